@@ -1,0 +1,71 @@
+# Shared build helpers: warnings, precompiled headers, libraries, tests, benchmarks, fuzzers.
+
+function(lumetra_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(LUMETRA_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# Precompiled Qt headers for targets that use Qt Widgets.
+function(lumetra_qt_pch target)
+    if(LUMETRA_PCH)
+        target_precompile_headers(${target} PRIVATE
+            <QtCore/QtCore>
+            <QtGui/QtGui>
+            <QtWidgets/QtWidgets>)
+    endif()
+endfunction()
+
+# lumetra_library(NAME SOURCES... [QT]) - a static library of one subsystem folder.
+# Sources are globbed by the caller; QT turns on the Qt precompiled header.
+function(lumetra_library name)
+    cmake_parse_arguments(ARG "QT" "" "SOURCES" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    lumetra_warnings(${name})
+    if(ARG_QT)
+        lumetra_qt_pch(${name})
+    endif()
+endfunction()
+
+# lumetra_add_test(tst_name [SOURCES extra...] LIBS libs...)
+# One QtTest executable from tst_name.cpp in the current folder, run by CTest on the offscreen
+# platform with its own HOME and XDG folders so no test sees another's settings.
+function(lumetra_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${name}.cpp ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    lumetra_warnings(${name})
+    if(LUMETRA_PCH AND TARGET lumetra_testpch)
+        target_precompile_headers(${name} REUSE_FROM lumetra_testpch)
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
+    file(MAKE_DIRECTORY "${home}")
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        LABELS "${ARG_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;LUMETRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMETRA_BINARY_DIR=${CMAKE_BINARY_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# lumetra_add_bench(name SOURCES... LIBS libs...) - a Google Benchmark program under bench/.
+function(lumetra_add_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    lumetra_warnings(${name})
+endfunction()
+
+# lumetra_add_fuzzer(name SOURCES... LIBS libs...) - a libFuzzer target under fuzz/.
+function(lumetra_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    lumetra_warnings(${name})
+endfunction()
