@@ -2,7 +2,16 @@
 
 #include <QtGlobal>
 
+// Q_INIT_RESOURCE must be used outside any namespace, once per .qrc file of this library.
+static void initResourceFiles()
+{
+    Q_INIT_RESOURCE(theme);
+    Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(flags);
+    Q_INIT_RESOURCE(translations);
+}
+
 void lumetraInitResources()
 {
-    // Each .qrc file of this folder gets a Q_INIT_RESOURCE line here.
+    initResourceFiles();
 }

@@ -1,0 +1,158 @@
+// Load and save of a full-scan file (ten finger pictures, three energy-field pictures and the
+// numeric result sections), side by side with a bare QXmlStreamReader pass over the same bytes.
+
+#include "datafile.h"
+#include "debuglogger.h"
+#include "kvxdocument.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString picture(int bytes, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray raw(bytes, Qt::Uninitialized);
+    for (char &c : raw)
+        c = char(random.bounded(256));
+    return QString::fromLatin1(raw.toBase64());
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path;
+    QByteArray bytes;
+
+    Fixture()
+    {
+        KVXDocument doc;
+        KVXNode *root = doc.createNodePath(QStringLiteral("lumetra"));
+        root->appendValue(QStringLiteral("version"), 1);
+        KVXNode *user = root->appendChild(QStringLiteral("userinfo"));
+        user->appendValue(QStringLiteral("name"), QStringLiteral("Bench Person"));
+        user->appendValue(QStringLiteral("sex"), 1);
+        user->appendValue(QStringLiteral("birthday"), QStringLiteral("1970-03-05"));
+        KVXNode *exp = root->appendChild(QStringLiteral("expinfo"));
+        exp->appendValue(QStringLiteral("comments"), QStringLiteral("benchmark"));
+        exp->appendValue(QStringLiteral("created"), QStringLiteral("2024-03-01T10:00:00Z"));
+        exp->appendValue(QStringLiteral("modified"), QStringLiteral("2024-03-01T10:00:00Z"));
+        exp->appendValue(QStringLiteral("offline"), QStringLiteral("0"));
+        KVXNode *energy = root->appendChild(QStringLiteral("energy"));
+        KVXNode *fingers = energy->appendChild(QStringLiteral("fingers"));
+        for (int f = 0; f < 10; ++f) {
+            KVXNode *finger = fingers->appendChild(QStringLiteral("finger%1").arg(f));
+            finger->appendValue(QStringLiteral("image"), picture(120000, quint32(f + 1)));
+            KVXNode *common = finger->appendChild(QStringLiteral("common"));
+            for (int k = 0; k < 40; ++k)
+                common->appendValue(QStringLiteral("Value%1").arg(k), k * 1.25 + f);
+            KVXNode *sectors = finger->appendChild(QStringLiteral("sectors"));
+            for (int s = 0; s < 12; ++s) {
+                sectors->appendValue(QStringLiteral("Area%1").arg(s), 1000 + s);
+                sectors->appendValue(QStringLiteral("Energy%1").arg(s), 0.5 * s);
+                sectors->appendValue(QStringLiteral("Name%1").arg(s), QStringLiteral("Sector %1").arg(s));
+            }
+            QStringList contour;
+            for (int j = 0; j < 720; ++j)
+                contour.append(QString::number(j));
+            finger->appendValue(QStringLiteral("contour"), contour.join(QLatin1Char('|')));
+        }
+        KVXNode *efield = energy->appendChild(QStringLiteral("efield"));
+        for (const QString &side :
+             { QStringLiteral("efieldl"), QStringLiteral("efieldf"), QStringLiteral("efieldr") }) {
+            KVXNode *node = efield->appendChild(side);
+            node->appendValue(QStringLiteral("image"),
+                              picture(400000, quint32(side.size() + side.at(6).unicode())));
+            node->appendValue(QStringLiteral("area"), 12345);
+            node->appendValue(QStringLiteral("energy"), 1.75);
+        }
+        KVXNode *lifestyle
+            = energy->appendChild(QStringLiteral("lifestyle"))->appendChild(QStringLiteral("common"));
+        lifestyle->appendValue(QStringLiteral("physical"), 70.5);
+        path = dir.filePath(QStringLiteral("full.kvx"));
+        doc.save(path);
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll();
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_BareXmlReader(benchmark::State &state)
+{
+    const QByteArray &bytes = fixture().bytes;
+    for (auto _ : state) {
+        QXmlStreamReader reader(bytes);
+        while (!reader.atEnd())
+            reader.readNext();
+        benchmark::DoNotOptimize(reader.hasError());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void BM_KVXDocumentLoad(benchmark::State &state)
+{
+    const QByteArray &bytes = fixture().bytes;
+    for (auto _ : state) {
+        KVXDocument doc;
+        benchmark::DoNotOptimize(doc.loadData(bytes));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void BM_DataFileLoad(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    DataFile file;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.load(f.path));
+    state.SetBytesProcessed(int64_t(state.iterations()) * f.bytes.size());
+}
+
+void BM_DataFileSave(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    DataFile file;
+    file.load(f.path);
+    file.setFileName(f.dir.filePath(QStringLiteral("saved.kvx")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.saveFile());
+    state.SetBytesProcessed(int64_t(state.iterations()) * f.bytes.size());
+}
+
+void BM_ToJSONString(benchmark::State &state)
+{
+    KVXDocument doc;
+    doc.loadData(fixture().bytes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            doc.toJSONString(QStringLiteral("lumetra/energy"), { QStringLiteral("image") }));
+}
+
+BENCHMARK(BM_BareXmlReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KVXDocumentLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataFileLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataFileSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToJSONString)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    DebugLogger::instance()->setLogPath(QDir::tempPath() + QStringLiteral("/bench_scanfile_logs"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class ServerCore;
+
+// The account a fresh server starts with: login "demo", a random password, a few cards and
+// labels. The password is shown once and written to "demo-account.txt" (owner-only) in the
+// data folder.
+class DemoAccount
+{
+public:
+    // Creates the account when the store has none; false when nothing was created.
+    static bool ensure(ServerCore &core, QString *login, QString *password);
+};

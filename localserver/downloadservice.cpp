@@ -1,0 +1,220 @@
+#include "downloadservice.h"
+
+#include "scannode.h"
+#include "servercore.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString isoUtc(qint64 secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(Qt::ISODate);
+}
+
+QByteArray readSmallFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(4 << 20);
+}
+
+} // namespace
+
+DownloadService::DownloadService(ServerCore &core)
+    : m_core(core)
+{
+}
+
+int DownloadService::checkAccess(const QString &login, const QString &pass, const QString &expid,
+                                 qint64 *scanId, int *exptype)
+{
+    if (m_core.accounts().authenticatePlain(login, pass).code != 0)
+        return 403;
+    const qint64 account = m_core.accounts().accountId(login);
+    bool ok = false;
+    *scanId = expid.toLongLong(&ok);
+    if (!ok || *scanId <= 0)
+        return 404;
+    std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
+    auto st = m_core.db().prepare("SELECT account, state, exptype FROM scans WHERE id = ?");
+    st->bind(1, *scanId);
+    if (!st->next() || st->integer(1) != 1)
+        return 404;
+    if (st->integer(0) != account)
+        return 403;
+    *exptype = int(st->integer(2));
+    return 0;
+}
+
+QByteArray DownloadService::buildScanFile(qint64 scanId)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
+    auto st = m_core.db().prepare(
+        "SELECT s.dt, s.modified, s.comments, s.result, c.name, c.sex, c.birthday "
+        "FROM scans s LEFT JOIN cards c ON c.id = s.card WHERE s.id = ? AND s.state = 1");
+    st->bind(1, scanId);
+    if (!st->next())
+        return {};
+    ScanNode root(QStringLiteral("lumetra"));
+    root.setValue(QStringLiteral("version"), 1);
+    ScanNode &user = root.child(QStringLiteral("userinfo"));
+    user.setValue(QStringLiteral("name"), st->text(4));
+    user.setValue(QStringLiteral("sex"), st->integer(5));
+    user.setValue(QStringLiteral("birthday"), st->text(6));
+    ScanNode &info = root.child(QStringLiteral("expinfo"));
+    info.setValue(QStringLiteral("comments"), st->text(2));
+    info.setValue(QStringLiteral("created"), isoUtc(st->integer(0)));
+    info.setValue(QStringLiteral("modified"), isoUtc(qMax(st->integer(0), st->integer(1))));
+    info.setValue(QStringLiteral("offline"), QStringLiteral("0"));
+    ScanNode result;
+    if (ScanNode::parse(st->text(3), &result)) {
+        // The stored result holds the kind's sections under a neutral root.
+        for (const auto &child : result.children())
+            root.addChild(child);
+        for (const auto &value : result.values())
+            root.setValue(value.first, value.second);
+    }
+    return root.toXml().toUtf8();
+}
+
+DownloadService::Reply DownloadService::scanFile(const QString &login, const QString &pass,
+                                                 const QString &expid)
+{
+    Reply reply;
+    qint64 scanId = 0;
+    int exptype = 0;
+    reply.status = checkAccess(login, pass, expid, &scanId, &exptype);
+    if (reply.status != 0) {
+        reply.contentType = "text/plain";
+        reply.body = reply.status == 403 ? "Forbidden" : "Not found";
+        return reply;
+    }
+    reply.status = 200;
+    reply.contentType = "application/xml";
+    reply.body = buildScanFile(scanId);
+    if (reply.body.isEmpty()) {
+        reply.status = 404;
+        reply.contentType = "text/plain";
+        reply.body = "Not found";
+    }
+    return reply;
+}
+
+DownloadService::Reply DownloadService::report(const QString &login, const QString &pass,
+                                               const QString &expid, const QString &type)
+{
+    Reply reply;
+    qint64 scanId = 0;
+    int exptype = 0;
+    reply.status = checkAccess(login, pass, expid, &scanId, &exptype);
+    reply.contentType = "text/plain";
+    if (reply.status != 0) {
+        reply.body = reply.status == 403 ? "Forbidden" : "Not found";
+        return reply;
+    }
+    if (exptype != 2 || type != QLatin1String("vantra")) {
+        reply.status = 404;
+        reply.body = "Not found";
+        return reply;
+    }
+    const QString base = m_core.baseUrl();
+    QJsonArray items {
+        QJsonObject {
+            { QStringLiteral("title"), QStringLiteral("Morning Balance Tea") },
+            { QStringLiteral("description"), QStringLiteral("A calm start: <b>herbal</b> blend.") },
+            { QStringLiteral("url"), base + QStringLiteral("/products/1") },
+            { QStringLiteral("image"),
+              QJsonObject { { QStringLiteral("url"), base + QStringLiteral("/images/product1.png") },
+                            { QStringLiteral("width"), 400 },
+                            { QStringLiteral("height"), 200 } } } },
+        QJsonObject { { QStringLiteral("title"), QStringLiteral("Breathing Course") },
+                      { QStringLiteral("description"), QStringLiteral("Ten short lessons.") },
+                      { QStringLiteral("url"), base + QStringLiteral("/products/2") } },
+    };
+    reply.status = 200;
+    reply.contentType = "application/json";
+    reply.body
+        = QJsonDocument(QJsonObject { { QStringLiteral("items"), items } }).toJson(QJsonDocument::Compact);
+    return reply;
+}
+
+DownloadService::Reply DownloadService::newsFeed()
+{
+    Reply reply;
+    reply.contentType = "application/rss+xml; charset=utf-8";
+    reply.body = readSmallFile(QDir(m_core.options().dataDir).filePath(QStringLiteral("news.xml")));
+    if (!reply.body.isEmpty())
+        return reply;
+    const QString base = m_core.baseUrl();
+    reply.body
+        = QStringLiteral(
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<rss version=\"2.0\"><channel><title>Lumetra news</title><link>%1/</link>\n"
+              "<item><title>Welcome to Lumetra</title><link>%1/news/1</link>"
+              "<description>&lt;p&gt;Your local server is running.&lt;/p&gt;</description>"
+              "<guid>lumetra-news-1</guid><pubDate>Mon, 04 Mar 2024 10:00:00 +0000</pubDate></item>\n"
+              "<item><title>&lt;b&gt;New&lt;/b&gt; report layouts</title><link>%1/news/2</link>"
+              "<description>&lt;p&gt;Reports now have &lt;i&gt;sections&lt;/i&gt;.&lt;/p&gt;</description>"
+              "<guid>lumetra-news-2</guid><pubDate>Tue, 05 Mar 2024 09:30:00 +0000</pubDate></item>\n"
+              "<item><title>Device firmware notes</title><link>%1/news/3</link>"
+              "<description>Notes for the third device generation.</description>"
+              "<guid>lumetra-news-3</guid><pubDate>Wed, 06 Mar 2024 08:15:00 +0000</pubDate></item>\n"
+              "</channel></rss>\n")
+              .arg(base)
+              .toUtf8();
+    return reply;
+}
+
+DownloadService::Reply DownloadService::updateList()
+{
+    Reply reply;
+    reply.contentType = "text/plain; charset=utf-8";
+    reply.body = readSmallFile(QDir(m_core.options().dataDir).filePath(QStringLiteral("update-list.txt")));
+    if (reply.body.isEmpty())
+        reply.body = "0\n";
+    return reply;
+}
+
+DownloadService::Reply DownloadService::share(const QString &token)
+{
+    Reply reply;
+    std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
+    auto st = m_core.db().prepare("SELECT content, type FROM shares WHERE token = ?");
+    st->bind(1, token);
+    if (!st->next()) {
+        reply.status = 404;
+        reply.contentType = "text/plain";
+        reply.body = "Not found";
+        return reply;
+    }
+    reply.body = st->blob(0);
+    reply.contentType = st->text(1) == QLatin1String("pdf") ? "application/pdf" : "image/png";
+    return reply;
+}
+
+DownloadService::Reply DownloadService::productImage(int index)
+{
+    Reply reply;
+    if (index != 1) {
+        reply.status = 404;
+        reply.contentType = "text/plain";
+        reply.body = "Not found";
+        return reply;
+    }
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(QColor(70, 130, 180));
+    QBuffer buffer(&reply.body);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    reply.contentType = "image/png";
+    return reply;
+}

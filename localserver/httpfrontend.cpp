@@ -1,0 +1,197 @@
+#include "httpfrontend.h"
+
+#include "downloadservice.h"
+#include "rpcdispatcher.h"
+#include "servercore.h"
+
+#include <httplib.h>
+
+#include <QDebug>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Bodies carry Base64 pictures, whole offline scans and PDF files.
+constexpr size_t kMaxBody = size_t(128) << 20;
+constexpr int kWorkerThreads = 16;
+
+void sleepFor(int ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// A reply that never completes: the connection closes after the headers.
+void dropConnection(httplib::Response &res)
+{
+    res.set_content_provider(1, "application/json",
+                             [](size_t, size_t, httplib::DataSink &) { return false; });
+}
+
+void send(httplib::Response &res, const DownloadService::Reply &reply)
+{
+    res.status = reply.status;
+    res.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.constData());
+}
+
+QString param(const httplib::Request &req, const char *key)
+{
+    return req.has_param(key) ? QString::fromUtf8(req.get_param_value(key).c_str()) : QString();
+}
+
+} // namespace
+
+struct HttpFrontend::Private
+{
+    Private(ServerCore &c, RpcDispatcher &d)
+        : core(c)
+        , dispatcher(d)
+        , downloads(c)
+    {
+    }
+
+    // Applies a configured download fault; true when the reply was replaced.
+    bool applyFault(const QString &name, httplib::Response &res)
+    {
+        const Fault fault = core.faults().faultFor(name);
+        sleepFor(fault.delayMs);
+        if (fault.drop) {
+            dropConnection(res);
+            return true;
+        }
+        if (fault.httpStatus) {
+            res.status = *fault.httpStatus;
+            res.set_content("Injected fault", "text/plain");
+            return true;
+        }
+        return false;
+    }
+
+    void setupRoutes();
+
+    ServerCore &core;
+    RpcDispatcher &dispatcher;
+    DownloadService downloads;
+    httplib::Server server;
+    std::thread thread;
+};
+
+void HttpFrontend::Private::setupRoutes()
+{
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server.set_payload_max_length(kMaxBody);
+    // Answers are small and go out in pieces; without this every reply waits for a delayed ACK.
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(1000);
+    server.set_keep_alive_timeout(30);
+    server.set_read_timeout(60);
+
+    // Replies go out uncompressed whatever the client accepts: the client streams downloads to
+    // disk and reports progress against the plain Content-Length. The request object handed to
+    // this hook is the server's own, so dropping the header here is sound.
+    server.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+        const_cast<httplib::Request &>(req).headers.erase("Accept-Encoding");
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    // Errors the HTTP layer raises itself (too large, bad request line) still answer JSON-RPC on
+    // the JSON-RPC endpoint, so a client sees a protocol error rather than an empty body.
+    server.set_error_handler([](const httplib::Request &req, httplib::Response &res) {
+        if (!res.body.empty())
+            return;
+        if (req.path == "/nuvo/rpc.php" || res.status == 413) {
+            const QByteArray body = RpcDispatcher::errorResponse(
+                QJsonValue::Null, -32600, QStringLiteral("Invalid Request (HTTP %1)").arg(res.status));
+            res.set_content(body.constData(), size_t(body.size()), "application/json");
+        } else {
+            res.set_content("Not found", "text/plain");
+        }
+    });
+    server.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
+        const QByteArray body
+            = RpcDispatcher::errorResponse(QJsonValue::Null, -32603, QStringLiteral("Internal error"));
+        res.status = 500;
+        res.set_content(body.constData(), size_t(body.size()), "application/json");
+    });
+
+    server.Post("/nuvo/rpc.php", [this](const httplib::Request &req, httplib::Response &res) {
+        const RpcDispatcher::Outcome outcome
+            = dispatcher.handle(QByteArray::fromRawData(req.body.data(), int(req.body.size())));
+        sleepFor(outcome.delayMs);
+        if (outcome.drop) {
+            dropConnection(res);
+            return;
+        }
+        res.status = outcome.httpStatus;
+        res.set_content(outcome.body.constData(), size_t(outcome.body.size()), "application/json");
+    });
+    server.Get("/nuvo/expget.php", [this](const httplib::Request &req, httplib::Response &res) {
+        if (!applyFault(QStringLiteral("expget"), res))
+            send(res, downloads.scanFile(param(req, "login"), param(req, "pass"), param(req, "expid")));
+    });
+    server.Get("/nuvo/expreport.php", [this](const httplib::Request &req, httplib::Response &res) {
+        if (!applyFault(QStringLiteral("expreport"), res))
+            send(res,
+                 downloads.report(param(req, "login"), param(req, "pass"), param(req, "expid"),
+                                  param(req, "type")));
+    });
+    server.Get("/news/feed.xml", [this](const httplib::Request &, httplib::Response &res) {
+        if (!applyFault(QStringLiteral("news"), res))
+            send(res, downloads.newsFeed());
+    });
+    server.Get("/update/list", [this](const httplib::Request &, httplib::Response &res) {
+        if (!applyFault(QStringLiteral("update"), res))
+            send(res, downloads.updateList());
+    });
+    server.Get(R"(/share/([A-Za-z0-9]{1,64}))", [this](const httplib::Request &req, httplib::Response &res) {
+        if (!applyFault(QStringLiteral("share"), res))
+            send(res, downloads.share(QString::fromStdString(req.matches[1])));
+    });
+    server.Get(R"(/images/product(\d{1,3})\.png)",
+               [this](const httplib::Request &req, httplib::Response &res) {
+                   send(res, downloads.productImage(QString::fromStdString(req.matches[1]).toInt()));
+               });
+    server.Get(R"(/(|account/.*|help/.*|products/.*|news/.*))",
+               [](const httplib::Request &, httplib::Response &res) {
+                   res.set_content(
+                       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Lumetra</title></head>"
+                       "<body><p>Lumetra local server.</p></body></html>",
+                       "text/html; charset=utf-8");
+               });
+}
+
+HttpFrontend::HttpFrontend(ServerCore &core, RpcDispatcher &dispatcher)
+    : d(std::make_unique<Private>(core, dispatcher))
+{
+    d->setupRoutes();
+}
+
+HttpFrontend::~HttpFrontend()
+{
+    stop();
+}
+
+int HttpFrontend::start(const QString &address, int port)
+{
+    const std::string host = address.toStdString();
+    int bound = -1;
+    if (port == 0) {
+        bound = d->server.bind_to_any_port(host);
+    } else if (d->server.bind_to_port(host, port)) {
+        bound = port;
+    }
+    if (bound <= 0)
+        return -1;
+    d->thread = std::thread([this] { d->server.listen_after_bind(); });
+    return bound;
+}
+
+void HttpFrontend::stop()
+{
+    if (d->thread.joinable()) {
+        d->server.stop();
+        d->thread.join();
+    }
+}

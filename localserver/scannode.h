@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+// One node of a scan file tree: named values (written as <name value="…"/>) and child nodes.
+// The server builds results with it, stores them as text and resolves data paths in them.
+class ScanNode
+{
+public:
+    ScanNode() = default;
+    explicit ScanNode(const QString &name)
+        : m_name(name)
+    {
+    }
+
+    const QString &name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
+    void setValue(const QString &key, const QString &value);
+    void setValue(const QString &key, qint64 value);
+    void setValue(const QString &key, int value) { setValue(key, qint64(value)); }
+    void setValue(const QString &key, double value);
+    bool hasValue(const QString &key) const;
+    QString value(const QString &key) const;
+    const QVector<QPair<QString, QString>> &values() const { return m_values; }
+
+    // The child of that name, created when missing.
+    ScanNode &child(const QString &name);
+    const ScanNode *findChild(const QString &name) const;
+    void addChild(ScanNode node);
+    const std::vector<ScanNode> &children() const { return m_children; }
+
+    // Writes this node's values and children (not the node's own element) at the given depth.
+    void writeContents(QString *out, int depth) const;
+    // Writes the node with its element.
+    void write(QString *out, int depth) const;
+    QString toXml() const;
+
+    // Reads the XML of one element (as written by write()); false on malformed text.
+    static bool parse(const QString &xml, ScanNode *out);
+
+    // Resolves "//*/a/b/key" (a/b/key below any node at any depth, shallowest first) or a plain
+    // "a/b/key" relative to this node. False when nothing matches.
+    bool resolve(const QString &path, QString *value) const;
+
+    static QString escape(const QString &text);
+
+private:
+    bool resolveRelative(const QStringList &parts, QString *value) const;
+
+    QString m_name;
+    QVector<QPair<QString, QString>> m_values;
+    std::vector<ScanNode> m_children;
+};

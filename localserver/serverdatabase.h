@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sqlstatement.h"
+
+#include <QString>
+
+#include <memory>
+#include <mutex>
+
+struct sqlite3;
+
+// The server's SQLite store. One connection, used under one lock: every request holds the lock
+// for its whole unit of work, so readers never see half a change.
+class ServerDatabase
+{
+public:
+    ServerDatabase() = default;
+    ~ServerDatabase();
+    ServerDatabase(const ServerDatabase &) = delete;
+    ServerDatabase &operator=(const ServerDatabase &) = delete;
+
+    bool open(const QString &path, QString *error);
+    std::recursive_mutex &mutex() { return m_mutex; }
+
+    std::unique_ptr<SqlStatement> prepare(const char *sql);
+    bool exec(const char *sql);
+    qint64 lastInsertId() const;
+    int changes() const;
+
+    // Groups the writes of one request; rolled back unless commit() was called.
+    class Transaction
+    {
+    public:
+        explicit Transaction(ServerDatabase &db);
+        ~Transaction();
+        bool commit();
+
+    private:
+        ServerDatabase &m_db;
+        bool m_done = false;
+    };
+
+private:
+    bool createSchema();
+
+    sqlite3 *m_db = nullptr;
+    std::recursive_mutex m_mutex;
+};

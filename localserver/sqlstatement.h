@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared SQLite statement. Values are always bound, never pasted into the SQL text.
+class SqlStatement
+{
+public:
+    SqlStatement(sqlite3 *db, const char *sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement &) = delete;
+    SqlStatement &operator=(const SqlStatement &) = delete;
+
+    bool isValid() const { return m_stmt != nullptr; }
+
+    SqlStatement &bind(int index, qint64 value);
+    SqlStatement &bind(int index, int value) { return bind(index, qint64(value)); }
+    SqlStatement &bind(int index, double value);
+    SqlStatement &bind(int index, const QString &value);
+    SqlStatement &bind(int index, const QByteArray &blob);
+    SqlStatement &bindNull(int index);
+
+    // True while a row is available; false at the end or on an error (see ok()).
+    bool next();
+    // Runs a statement that returns no rows; false on an error.
+    bool exec();
+    bool ok() const { return m_ok; }
+
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QString text(int column) const;
+    QByteArray blob(int column) const;
+    bool isNull(int column) const;
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+    bool m_ok = true;
+};

@@ -1,0 +1,141 @@
+#include "spectrum.h"
+
+#include "imagelimits.h"
+
+#include <cstdint>
+
+void calcImageSpectrum(const unsigned char *image, int width, int height, Spectrum &hist)
+{
+    hist.fill(0);
+    if (!isValidImage(image, width, height))
+        return;
+    // four partial histograms keep neighbouring equal pixels from waiting on each other
+    const int64_t n = static_cast<int64_t>(width) * height;
+    int partial[4][256] = {};
+    int64_t i = 0;
+    int64_t zeros = 0; // background runs would chain increments of one counter
+    for (; i + 4 <= n; i += 4) {
+        const unsigned char a = image[i], b = image[i + 1], c = image[i + 2], d = image[i + 3];
+        if ((a | b | c | d) == 0) {
+            zeros += 4;
+            continue;
+        }
+        ++partial[0][a];
+        ++partial[1][b];
+        ++partial[2][c];
+        ++partial[3][d];
+    }
+    for (; i < n; ++i)
+        ++partial[0][image[i]];
+    for (int v = 0; v < 256; ++v)
+        hist[static_cast<size_t>(v)] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
+    hist[0] += saturateToInt(zeros);
+}
+
+unsigned char calcSpectrumThreshold(const Spectrum &hist)
+{
+    int64_t total = 0;
+    for (int count : hist)
+        total += count;
+    const int64_t limit = total / 100;
+    int64_t c = 0;
+    int64_t b = 0;
+    for (int level = 254; level >= 0; --level) {
+        if (hist[level] > 0) {
+            b = c;
+            c = hist[level];
+        }
+        if (c > b && c >= limit && level <= 157)
+            return static_cast<unsigned char>(level + 1);
+    }
+    return 0;
+}
+
+unsigned char calcSpectrumMaxIntencity(const Spectrum &hist)
+{
+    for (int level = 255; level >= 1; --level) {
+        if (hist[level] > 0)
+            return static_cast<unsigned char>(level);
+    }
+    return 0;
+}
+
+int calcSpectrumMax(const Spectrum &hist)
+{
+    int best = 0;
+    for (int level = 1; level < 256; ++level) {
+        if (hist[level] > best)
+            best = hist[level];
+    }
+    return best;
+}
+
+unsigned char calcSpectrumMinIntencity(const Spectrum &hist, bool withZero)
+{
+    for (int level = withZero ? 0 : 1; level < 256; ++level) {
+        if (hist[level] > 0)
+            return static_cast<unsigned char>(level);
+    }
+    return 0;
+}
+
+unsigned char calcSpectrumMidIntencity(const Spectrum &hist)
+{
+    int64_t sum = 0;
+    int64_t count = 0;
+    for (int level = 1; level < 256; ++level) {
+        if (hist[level] > 0) {
+            sum += static_cast<int64_t>(level) * hist[level];
+            count += hist[level];
+        }
+    }
+    if (count == 0)
+        return 0;
+    return static_cast<unsigned char>(static_cast<double>(sum) / static_cast<double>(count));
+}
+
+unsigned char calcSpectrumPeakIntencity(const Spectrum &hist, bool withZero)
+{
+    int bestLevel = 0;
+    int bestCount = 0;
+    for (int level = withZero ? 0 : 1; level < 256; ++level) {
+        if (hist[level] > bestCount) {
+            bestCount = hist[level];
+            bestLevel = level;
+        }
+    }
+    return static_cast<unsigned char>(bestLevel);
+}
+
+int calcSpectrumSumIntencity(const Spectrum &hist, int first, int last)
+{
+    if (first < 0)
+        first = 0;
+    if (last > 255)
+        last = 255;
+    int64_t sum = 0;
+    for (int level = first; level <= last; ++level) {
+        if (hist[level] > 0)
+            sum += static_cast<int64_t>(level) * hist[level];
+    }
+    return saturateToInt(sum);
+}
+
+unsigned calcSpectrumArea(const Spectrum &hist, unsigned long first, unsigned long last)
+{
+    if (last > 255)
+        last = 255;
+    unsigned sum = 0;
+    for (unsigned long level = first; level <= last; ++level)
+        sum += static_cast<unsigned>(hist[level]);
+    return sum;
+}
+
+unsigned char calcSpectrumStartNonNoise(const Spectrum &hist, bool withZero)
+{
+    for (int level = withZero ? 0 : 1; level <= 254; ++level) {
+        if (hist[level] > 0)
+            return static_cast<unsigned char>(level);
+    }
+    return 255;
+}

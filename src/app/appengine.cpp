@@ -1,0 +1,156 @@
+#include "appengine.h"
+
+#include "appconfig.h"
+#include "appfolders.h"
+#include "debuglogger.h"
+#include "lumetraresources.h"
+#include "serviceregistry.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QNetworkProxyFactory>
+#include <QPixmapCache>
+#include <QStorageInfo>
+#include <QSysInfo>
+
+#include <climits>
+
+namespace {
+
+struct EngineSetup
+{
+    AppEngine::StartupHooks hooks;
+    AppEngine::DiskSpaceProvider diskSpace;
+    QStringList arguments;
+    bool argumentsSet = false;
+};
+
+EngineSetup &setup()
+{
+    static EngineSetup instance;
+    return instance;
+}
+
+void runHook(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+void AppEngine::init()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumetra"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("lumetra.example"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
+void AppEngine::setStartupHooks(const StartupHooks &hooks)
+{
+    setup().hooks = hooks;
+}
+
+void AppEngine::setDiskSpaceProvider(DiskSpaceProvider provider)
+{
+    setup().diskSpace = std::move(provider);
+}
+
+void AppEngine::setArguments(const QStringList &arguments)
+{
+    setup().arguments = arguments;
+    setup().argumentsSet = true;
+}
+
+const AppEngine::StartupHooks &AppEngine::hooks()
+{
+    return setup().hooks;
+}
+
+AppEngine::AppEngine(QObject *parent)
+    : QObject(parent)
+{
+    lumetraInitResources();
+    QCoreApplication::addLibraryPath(getExeFilePath() + QStringLiteral("plugins"));
+    QPixmapCache::setCacheLimit(1048576);
+
+    DebugLogger *log = DebugLogger::instance();
+    log->setLogPath(QStringLiteral("logs"));
+    log->write(QStringLiteral("-------------------------"));
+    log->write(
+        QStringLiteral("Start %1 (%2)!").arg(QString::fromLatin1(ProductName), QString::fromLatin1(Version)));
+    log->write(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
+    log->write(QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
+    log->write(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+
+    parseCommandLine();
+
+    AppConfig::instance()->load(getSettingsFileName());
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    runHook(hooks().contentSources);
+    runHook(hooks().translations);
+    measureVolume();
+    m_startYear = QDate::currentDate().year() + 10;
+    runHook(hooks().theme);
+    runHook(hooks().icons);
+    if (m_isDebug)
+        runHook(hooks().styleDebug);
+}
+
+AppEngine::~AppEngine()
+{
+    // Services whose release stores settings or must precede the exit line go first.
+    ServiceRegistry::releaseRange(INT_MIN, ServiceRegistry::ExitLine);
+    DebugLogger::instance()->write(QStringLiteral("Exit from %1!").arg(QString::fromLatin1(ProductName)));
+    // The settings store is released at its place even if nothing created it yet.
+    AppConfig::instance();
+    ServiceRegistry::releaseRange(ServiceRegistry::ExitLine, ServiceRegistry::DebugLogger);
+    ServiceRegistry::releaseRange(ServiceRegistry::DebugLogger, INT_MAX);
+}
+
+QString AppEngine::remoteHostUrlAccountsAjax() const
+{
+    return hooks().accountsAjaxUrl ? hooks().accountsAjaxUrl() : QString();
+}
+
+void AppEngine::parseCommandLine()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(ProductName));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("d"), QStringLiteral("Show debug information")));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Scan file to open"),
+                                 QStringLiteral("[file]"));
+    if (setup().argumentsSet)
+        parser.process(setup().arguments);
+    else
+        parser.process(*QCoreApplication::instance());
+    m_isDebug = parser.isSet(QStringLiteral("d"));
+}
+
+AppEngine::DiskSpace AppEngine::measureDiskSpace(const QString &path)
+{
+    QStorageInfo storage(path);
+    DiskSpace space;
+    if (storage.isValid() && storage.isReady()) {
+        space.valid = true;
+        space.available = storage.bytesAvailable();
+        space.total = storage.bytesTotal();
+    }
+    return space;
+}
+
+void AppEngine::measureVolume()
+{
+    const QString folder = getDataStorageDir();
+    const DiskSpace space = setup().diskSpace ? setup().diskSpace(folder) : measureDiskSpace(folder);
+    if (space.valid) {
+        m_freeDiskSpace = space.available;
+        m_totalDiskSpace = space.total;
+        m_isNoFreeDiskSpace = m_freeDiskSpace < MinFreeDiskSpace;
+    }
+}

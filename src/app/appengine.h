@@ -1,0 +1,90 @@
+#pragma once
+
+// The application engine: brings the process-wide services up in a fixed order (constructor)
+// and releases them in the fixed order of ServiceRegistry (destructor), the log last. It runs on
+// the GUI thread only and lives in the foundation library, so it never links the subsystems
+// above it: their start-up work arrives as StartupHooks and their shutdown through
+// ServiceRegistry. Both are set up by main() (the composition root) before the engine exists.
+
+#include <QCommandLineParser>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class AppEngine : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isDebug READ getIsDebug CONSTANT)
+    Q_PROPERTY(bool isDesktop READ getIsDesktop CONSTANT)
+    Q_PROPERTY(bool isTablet READ getIsTablet CONSTANT)
+    Q_PROPERTY(bool isNoFreeDiskSpace READ getNoFreeDiskSpace CONSTANT)
+    Q_PROPERTY(qint64 freeDiskSpace READ getFreeDiskSpace CONSTANT)
+    Q_PROPERTY(qint64 totalDiskSpace READ getTotalDiskSpace CONSTANT)
+    Q_PROPERTY(int startYear READ getStartYear CONSTANT)
+    Q_PROPERTY(QString zfDeviceName READ getZfDeviceName CONSTANT)
+    Q_PROPERTY(QString remoteHostUrlAccountsAjax READ remoteHostUrlAccountsAjax CONSTANT)
+
+public:
+    // What the volume of the data folder holds; valid is false when it could not be measured.
+    struct DiskSpace
+    {
+        bool valid = false;
+        qint64 available = 0;
+        qint64 total = 0;
+    };
+    using DiskSpaceProvider = std::function<DiskSpace(const QString &path)>;
+
+    // Start-up work of the subsystems above the foundation, run at their fixed steps.
+    struct StartupHooks
+    {
+        std::function<void()> contentSources; // server-side services, disk caches
+        std::function<void()> translations; // languages and translated reference tables
+        std::function<void()> theme; // theme manager set-up
+        std::function<void()> icons; // scan-kind icons
+        std::function<void()> styleDebug; // live style-sheet editor, only with "-d"
+        std::function<QString()> accountsAjaxUrl;
+    };
+
+    static constexpr const char *ProductName = "Lumetra";
+    static constexpr const char *Version = "6.1.3.88";
+    static constexpr qint64 MinFreeDiskSpace = 104857600;
+
+    // Before the application object exists: names, version and high-DPI attributes.
+    static void init();
+
+    // Set by main() before the engine is created; kept for the whole process.
+    static void setStartupHooks(const StartupHooks &hooks);
+    static void setDiskSpaceProvider(DiskSpaceProvider provider);
+    // The command line to parse instead of the application's arguments (tests, benchmarks).
+    static void setArguments(const QStringList &arguments);
+
+    explicit AppEngine(QObject *parent = nullptr);
+    ~AppEngine() override;
+
+    bool getIsDebug() const { return m_isDebug; }
+    bool getIsDesktop() const { return true; }
+    bool getIsTablet() const { return false; }
+    bool getNoFreeDiskSpace() const { return m_isNoFreeDiskSpace; }
+    qint64 getFreeDiskSpace() const { return m_freeDiskSpace; }
+    qint64 getTotalDiskSpace() const { return m_totalDiskSpace; }
+    int getStartYear() const { return m_startYear; }
+    QString getZfDeviceName() const { return QString::fromLatin1(ProductName); }
+    QString remoteHostUrlAccountsAjax() const;
+
+    static DiskSpace measureDiskSpace(const QString &path);
+
+protected:
+    static const StartupHooks &hooks();
+
+private:
+    void parseCommandLine();
+    void measureVolume();
+
+    bool m_isDebug = false;
+    bool m_isNoFreeDiskSpace = false;
+    qint64 m_freeDiskSpace = 0;
+    qint64 m_totalDiskSpace = 0;
+    int m_startYear = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+// The engine's small date and text helpers for date choosers and labels (translations in the
+// context "AppEngine"); the engine publishes them as invokable methods.
+
+#include <QDate>
+#include <QStringList>
+
+namespace DateTexts {
+QStringList daysList(bool withEmpty);
+QStringList monthList(bool withEmpty);
+// From startYear down to the current year - 100, both included.
+QStringList yearList(bool withEmpty, int startYear);
+QString monthShortName(int month);
+int weekNumber(const QDate &date);
+int daysInMonth(int year, int month);
+qint64 currentTimeStamp();
+QString capitalize(const QString &text);
+} // namespace DateTexts

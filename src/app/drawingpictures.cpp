@@ -1,0 +1,289 @@
+// Picture helpers of drawingutils.h.
+#include "drawingutils.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <climits>
+#include <cmath>
+#include <random>
+
+namespace {
+qreal applicationRatio()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
+}
+} // namespace
+
+QPixmap makeThumb(const QPixmap &pixmap, int size)
+{
+    const qreal ratio = applicationRatio();
+    const int side = int(size * ratio);
+    if (side <= 0 || pixmap.isNull())
+        return QPixmap();
+    QPixmap thumb(side, side);
+    thumb.fill(Qt::transparent);
+    QPainter painter(&thumb);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(
+        QBrush(pixmap.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    painter.drawRoundedRect(QRectF(0, 0, side, side), 2 * ratio, 2 * ratio);
+    painter.end();
+    thumb.setDevicePixelRatio(ratio);
+    return thumb;
+}
+
+QPixmap createThumb(const QPixmap &pixmap, int size, qreal devicePixelRatio)
+{
+    const int side = int(size * devicePixelRatio);
+    if (side <= 0 || pixmap.isNull())
+        return QPixmap();
+    QPixmap thumb(side, side);
+    thumb.fill(Qt::transparent);
+    const int w = pixmap.width();
+    const int h = pixmap.height();
+    const int square = qMin(w, h);
+    const QRect source
+        = w > h ? QRect((w - h) / 2, 0, square, square) : QRect(0, (h - w) / 2, square, square);
+    QPainter painter(&thumb);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(0, 0, side, side), pixmap, source);
+    painter.end();
+    thumb.setDevicePixelRatio(devicePixelRatio);
+    return thumb;
+}
+
+QPixmap joinPixmaps(const QVector<QPixmap> &pixmaps, bool vertical, int spacing, const QColor &background,
+                    Qt::Alignment alignment)
+{
+    if (pixmaps.isEmpty())
+        return QPixmap();
+    int width = 0;
+    int height = 0;
+    for (const QPixmap &p : pixmaps) {
+        if (vertical) {
+            width = qMax(width, p.width());
+            height += p.height();
+        } else {
+            width += p.width();
+            height = qMax(height, p.height());
+        }
+    }
+    const int gaps = (pixmaps.size() - 1) * spacing;
+    (vertical ? height : width) += gaps;
+    QPixmap result(qMax(1, width), qMax(1, height));
+    result.fill(background);
+    QPainter painter(&result);
+    int offset = 0;
+    for (const QPixmap &p : pixmaps) {
+        if (vertical) {
+            int x = 0;
+            if (alignment & Qt::AlignRight)
+                x = width - p.width();
+            else if (alignment & Qt::AlignHCenter)
+                x = (width - p.width()) / 2;
+            painter.drawPixmap(x, offset, p);
+            offset += p.height() + spacing;
+        } else {
+            int y = 0;
+            if (alignment & Qt::AlignBottom)
+                y = height - p.height();
+            else if (alignment & Qt::AlignVCenter)
+                y = (height - p.height()) / 2;
+            painter.drawPixmap(offset, y, p);
+            offset += p.width() + spacing;
+        }
+    }
+    return result;
+}
+
+QPixmap opaquePixmap(const QPixmap &pixmap, qreal opacity)
+{
+    QImage image(pixmap.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setOpacity(opacity);
+    painter.drawPixmap(0, 0, pixmap);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+QString resolve2xFileName(const QString &fileName)
+{
+    return resolve2xFileName(fileName, applicationRatio());
+}
+
+QString resolve2xFileName(const QString &fileName, qreal ratio)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (ratio <= 1 || dot < 0)
+        return fileName;
+    const int s = qRound(ratio * 10);
+    auto candidate = [&](int k) {
+        const QString n = k % 10 == 0 ? QString::number(k / 10) : QString::number(k);
+        return fileName.left(dot) + QLatin1Char('@') + n + QLatin1Char('x') + fileName.mid(dot);
+    };
+    if (s < 90) {
+        for (int k = s; k <= 89; k += 5) {
+            if (QFileInfo::exists(candidate(k)))
+                return candidate(k);
+        }
+    }
+    if (s >= 16) {
+        for (int k = qMin(s, 90) - 5;; k -= 5) {
+            if (QFileInfo::exists(candidate(k)))
+                return candidate(k);
+            if (k < 16)
+                break;
+        }
+    }
+    return fileName;
+}
+
+QPixmap loadPixmapFromResource(const QString &path)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
+    if (!pixmap.load(resolve2xFileName(path)))
+        return QPixmap();
+    QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+
+QByteArray imageToByteArray(const QImage &image)
+{
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    const int rowBytes = image.width() * image.depth() / 8;
+    bytes.reserve(rowBytes * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes);
+    return bytes;
+}
+
+std::array<int, 256> calcImageSpectrum(const QImage &image)
+{
+    std::array<int, 256> histogram {};
+    if (image.depth() != 8)
+        return histogram;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            ++histogram[line[x]];
+    }
+    return histogram;
+}
+
+void createGrayscalePalette(QImage &image)
+{
+    QVector<QRgb> table(256);
+    for (int i = 0; i < 256; ++i)
+        table[i] = qRgb(i, i, i);
+    image.setColorTable(table);
+}
+
+GaussNoise::GaussNoise()
+{
+    // Any standard normal source will do; a fixed seed keeps preview images reproducible.
+    std::mt19937 generator(20260101u);
+    std::normal_distribution<double> normal(0.0, 1.0);
+    for (quint8 &value : m_data) {
+        const quint8 v = quint8(int(std::trunc(5 * normal(generator) + 10)));
+        value = v >= 20 ? 20 : v;
+    }
+}
+
+quint8 GaussNoise::next()
+{
+    if (m_cursor >= int(m_data.size()))
+        m_cursor = 0;
+    return m_data[size_t(m_cursor++)];
+}
+
+Q_GLOBAL_STATIC(GaussNoise, globalGaussNoise)
+
+GaussNoise &gaussNoise()
+{
+    return *globalGaussNoise();
+}
+
+void eraseCircleOnQImage(QImage &image, int cx, int cy, unsigned radius, bool toBlack)
+{
+    if (image.depth() != 8)
+        return;
+    const qint64 r2 = qint64(radius) * qint64(radius);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const qint64 dx = cx - x;
+            const qint64 dy = cy - y;
+            if (dx * dx + dy * dy >= r2)
+                line[x] = toBlack ? 0 : gaussNoise().next();
+        }
+    }
+}
+
+void fillImageWithNoise(QImage &image)
+{
+    if (image.depth() != 8)
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = gaussNoise().next();
+    }
+}
+
+void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bool fitToPage)
+{
+    if (!document || dpiX <= 0 || dpiY <= 0)
+        return;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (format.width() > 0)
+                format.setWidth(std::trunc(format.width() * dpiX / 72.0));
+            if (format.height() > 0)
+                format.setHeight(std::trunc(format.height() * dpiY / 72.0));
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(format);
+        }
+    }
+    QTextFrame *root = document->rootFrame();
+    const QTextFrameFormat rootFormat = root->frameFormat();
+    const double maxWidth = fitToPage
+        ? document->pageSize().width() - rootFormat.leftMargin() - rootFormat.rightMargin()
+        : double(INT_MAX);
+    const QList<QTextFrame *> children = root->childFrames();
+    for (QTextFrame *frame : children) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        const QTextLength length = format.width();
+        double width = 1000;
+        if (length.type() == QTextLength::PercentageLength)
+            width = length.rawValue() * 1000 / 100;
+        else if (length.type() == QTextLength::FixedLength)
+            width = length.rawValue();
+        width = qMin(width * dpiX / 72.0, maxWidth);
+        format.setWidth(QTextLength(QTextLength::FixedLength, width));
+        table->setFormat(format);
+    }
+}

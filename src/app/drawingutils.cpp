@@ -1,0 +1,234 @@
+#include "drawingutils.h"
+
+#include "programcolors.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <cmath>
+#include <random>
+
+QPoint calcPolarPoint(const QPoint &center, double angleDegrees, double distance)
+{
+    return calcPolarPointRad(center, angleDegrees * M_PI / 180.0, distance);
+}
+
+QPoint calcPolarPointN(const QPoint &center, double angleDegrees, double distance)
+{
+    const double a = angleDegrees * M_PI / 180.0;
+    return QPoint(center.x() + int(std::trunc(std::cos(a) * distance)),
+                  center.y() + int(std::trunc(-distance * std::sin(a))));
+}
+
+QPoint calcPolarPointRad(const QPoint &center, double angle, double distance)
+{
+    return QPoint(center.x() + int(std::trunc(std::cos(angle) * distance)),
+                  center.y() + int(std::trunc(std::sin(angle) * distance)));
+}
+
+QPointF calcPolarPointRadF(const QPointF &center, double angle, double distance)
+{
+    return QPointF(center.x() + std::cos(angle) * distance, center.y() + std::sin(angle) * distance);
+}
+
+QPoint intersectLineAndRect(const QPoint &p1, const QPoint &p2, const QRect &rect)
+{
+    const QLineF segment(p1, p2);
+    const QLineF edges[] = {
+        QLineF(rect.left(), rect.top(), rect.right(), rect.top()),
+        QLineF(rect.left(), rect.bottom(), rect.right(), rect.bottom()),
+        QLineF(rect.left(), rect.top(), rect.left(), rect.bottom()),
+        QLineF(rect.right(), rect.top(), rect.right(), rect.bottom()),
+    };
+    for (const QLineF &edge : edges) {
+        QPointF crossing;
+        if (segment.intersects(edge, &crossing) == QLineF::BoundedIntersection)
+            return QPoint(qRound(crossing.x()), qRound(crossing.y()));
+    }
+    return QPoint(0, 0);
+}
+
+QSize getFontSize(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.size(Qt::TextSingleLine, text);
+}
+
+QFont setupFont(QPainter &painter, int pixelSize)
+{
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    font.setPointSize(qMax(1, dpi > 0 ? pixelSize * 72 / dpi : pixelSize));
+    return font;
+}
+
+void drawCenteredText(QPainter &painter, int x, int y, int width, const QString &text, bool vertical)
+{
+    const int lineHeight = painter.fontMetrics().height();
+    if (!vertical) {
+        painter.drawText(QRect(x, y, width, lineHeight), Qt::AlignHCenter, text);
+        return;
+    }
+    painter.save();
+    painter.translate(x, y);
+    painter.rotate(-90);
+    painter.drawText(QRect(0, 0, width, lineHeight), Qt::AlignHCenter, text);
+    painter.restore();
+}
+
+void drawFitText(QPainter &painter, const QRect &rect, int flags, const QString &text)
+{
+    const QFont original = painter.font();
+    QFont font = original;
+    double size = font.pointSizeF() >= 1 ? font.pointSizeF() : font.pixelSize() * 1.5;
+    for (;;) {
+        font.setPointSizeF(size);
+        painter.setFont(font);
+        const QRect box = painter.fontMetrics().boundingRect(rect, flags, text);
+        const double nextSize = size - 0.1;
+        if (!(nextSize > 1 && (box.width() > rect.width() || box.height() > rect.height())))
+            break;
+        size = nextSize;
+    }
+    painter.drawText(rect, flags, text);
+    painter.setFont(original);
+}
+
+QPixmap renderText(const QString &text, int minWidth, int pixelSize, int margin, const QColor &color,
+                   qreal devicePixelRatio)
+{
+    const int flags = Qt::TextWordWrap | Qt::AlignTop | Qt::AlignLeft;
+    QPixmap probe(1, 1);
+    QPainter measure(&probe);
+    const QFont font = setupFont(measure, pixelSize);
+    measure.setFont(font);
+    const QRect box = measure.fontMetrics().boundingRect(QRect(0, 0, minWidth, 10000), flags, text);
+    measure.end();
+
+    const int width = qMax(minWidth, box.width() + 2 * margin);
+    const int height = box.height() + 2 * margin;
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap pixmap(qMax(1, qRound(width * ratio)), qMax(1, qRound(height * ratio)));
+    pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(ratio);
+    QPainter painter(&pixmap);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRect(QPoint(margin, margin), QPoint(width - 1, height - 1)), flags, text);
+    return pixmap;
+}
+
+namespace {
+QLinearGradient verticalGradient(const QColor &color1, const QColor &color2)
+{
+    QLinearGradient gradient(0.5, 0, 0.5, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, color1);
+    gradient.setColorAt(1, color2);
+    return gradient;
+}
+} // namespace
+
+void drawGradientCircle(QPainter &painter, const QPoint &center, int radius, const QColor &color1,
+                        const QColor &color2)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(verticalGradient(color1, color2));
+    painter.drawEllipse(QRect(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius));
+    painter.restore();
+}
+
+void drawGradientRect(QPainter &painter, const QRect &rect, const QColor &color1, const QColor &color2,
+                      const QColor &frameColor)
+{
+    painter.save();
+    if (frameColor == QColor(Qt::transparent))
+        painter.setPen(Qt::NoPen);
+    else
+        painter.setPen(frameColor);
+    painter.setBrush(verticalGradient(color1, color2));
+    painter.drawRect(rect);
+    painter.restore();
+}
+
+QColor ligherColor(const QColor &color, int percentage)
+{
+    auto lift = [percentage](int c) { return c + (255 - c) * percentage / 100; };
+    return QColor(lift(color.red()), lift(color.green()), lift(color.blue()), lift(color.alpha()));
+}
+
+QColor getEnergyColor(double x)
+{
+    if (x <= 2)
+        return ZoneColors::ZRed;
+    if (x < 4)
+        return ZoneColors::ZLightRed;
+    if (x < 6)
+        return ZoneColors::ZGreen;
+    if (x < 8)
+        return ZoneColors::ZYellow;
+    return ZoneColors::ZDarkYellow;
+}
+
+QColor getBalanceColor(double x)
+{
+    if (x < 40)
+        return ZoneColors::ZRed;
+    if (x < 70)
+        return ZoneColors::ZLightRed;
+    return ZoneColors::ZGreen;
+}
+
+QColor getHSColor(double x)
+{
+    if (x < -2)
+        return ZoneColors::ZRed;
+    if (x < -0.6)
+        return ZoneColors::ZLightRed;
+    if (x < 1)
+        return ZoneColors::ZGreen;
+    if (x < 2)
+        return ZoneColors::ZYellow;
+    return ZoneColors::ZDarkYellow;
+}
+
+QColor getAreaCColor(double x)
+{
+    if (x < -2)
+        return ZoneColors::ZRed;
+    if (x < -1)
+        return ZoneColors::ZLightRed;
+    if (x < 1)
+        return ZoneColors::ZGreen;
+    if (x < 2)
+        return ZoneColors::ZYellow;
+    return ZoneColors::ZDarkYellow;
+}
+
+QPixmap pixmapFromColor(const QColor &color, int size, bool circle)
+{
+    QPixmap pixmap(qMax(1, size), qMax(1, size));
+    if (!circle) {
+        pixmap.fill(color);
+        return pixmap;
+    }
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, size, size));
+    return pixmap;
+}
+
+QIcon iconFromColor(const QColor &color, int size)
+{
+    return QIcon(pixmapFromColor(color, size, false));
+}

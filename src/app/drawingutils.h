@@ -1,0 +1,81 @@
+#pragma once
+
+// Painting and picture helpers shared by charts, finger panels and reports: polar points, line
+// and rectangle crossings, centred/fitted/rendered text, gradient fills, value-zone colours,
+// swatches, thumbnails, joined pictures, high-resolution resource names, grey histograms and the
+// noise used for empty preview images. GUI thread, except calcImageSpectrum and
+// createGrayscalePalette, which keep no state and may run anywhere.
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QVector>
+
+#include <array>
+
+class QPainter;
+class QTextDocument;
+
+// Geometry
+QPoint calcPolarPoint(const QPoint &center, double angleDegrees, double distance);
+QPoint calcPolarPointN(const QPoint &center, double angleDegrees, double distance);
+QPoint calcPolarPointRad(const QPoint &center, double angle, double distance);
+QPointF calcPolarPointRadF(const QPointF &center, double angle, double distance);
+QPoint intersectLineAndRect(const QPoint &p1, const QPoint &p2, const QRect &rect);
+
+// Text and fonts
+QSize getFontSize(const QFontMetrics &metrics, const QString &text);
+QFont setupFont(QPainter &painter, int pixelSize);
+void drawCenteredText(QPainter &painter, int x, int y, int width, const QString &text, bool vertical = false);
+void drawFitText(QPainter &painter, const QRect &rect, int flags, const QString &text);
+QPixmap renderText(const QString &text, int minWidth, int pixelSize, int margin, const QColor &color,
+                   qreal devicePixelRatio);
+
+// Fills and colours
+void drawGradientCircle(QPainter &painter, const QPoint &center, int radius, const QColor &color1,
+                        const QColor &color2);
+void drawGradientRect(QPainter &painter, const QRect &rect, const QColor &color1, const QColor &color2,
+                      const QColor &frameColor = Qt::transparent);
+QColor ligherColor(const QColor &color, int percentage);
+QColor getEnergyColor(double energy);
+QColor getBalanceColor(double percentage);
+QColor getHSColor(double deviation);
+QColor getAreaCColor(double deviation);
+QPixmap pixmapFromColor(const QColor &color, int size, bool circle = false);
+QIcon iconFromColor(const QColor &color, int size);
+
+// Pictures
+QPixmap makeThumb(const QPixmap &pixmap, int size);
+QPixmap createThumb(const QPixmap &pixmap, int size, qreal devicePixelRatio);
+QPixmap joinPixmaps(const QVector<QPixmap> &pixmaps, bool vertical, int spacing, const QColor &background,
+                    Qt::Alignment alignment);
+QPixmap opaquePixmap(const QPixmap &pixmap, qreal opacity);
+QString resolve2xFileName(const QString &fileName);
+QString resolve2xFileName(const QString &fileName, qreal devicePixelRatio);
+QPixmap loadPixmapFromResource(const QString &path);
+QByteArray imageToByteArray(const QImage &image);
+std::array<int, 256> calcImageSpectrum(const QImage &image);
+void createGrayscalePalette(QImage &image);
+void eraseCircleOnQImage(QImage &image, int cx, int cy, unsigned radius, bool toBlack);
+void fillImageWithNoise(QImage &image);
+void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bool fitToPage);
+
+// The shared noise table: 1000 values 0..20 centred on 10, read cyclically.
+class GaussNoise
+{
+public:
+    GaussNoise();
+    quint8 next();
+    quint8 at(int index) const { return m_data[size_t(index)]; }
+    int size() const { return int(m_data.size()); }
+    int cursor() const { return m_cursor; }
+
+private:
+    std::array<quint8, 1000> m_data {};
+    int m_cursor = 0;
+};
+GaussNoise &gaussNoise();

@@ -1,0 +1,120 @@
+#include "languagemanager.h"
+
+#include "appconfig.h"
+#include "languageitem.h"
+#include "qobjecthelper.h"
+#include "translatedtables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+const QString languageKey = QStringLiteral("lang/sellang");
+}
+
+LanguageManager::LanguageManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LanguageManager::~LanguageManager()
+{
+    for (QTranslator *translator : qAsConst(m_translators))
+        QCoreApplication::removeTranslator(translator);
+}
+
+QString LanguageManager::codeFromFileName(const QString &fileName)
+{
+    const int first = fileName.indexOf(QLatin1Char('_'));
+    const int last = fileName.lastIndexOf(QLatin1Char('.'));
+    if (first < 0 || last <= first)
+        return QString();
+    return fileName.mid(first + 1, last - first - 1);
+}
+
+void LanguageManager::clear()
+{
+    for (QTranslator *translator : qAsConst(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_translators.clear();
+    qDeleteAll(m_items);
+    m_items.clear();
+}
+
+void LanguageManager::initTranslations(const QString &folder, const QString &systemLocale)
+{
+    const QStringList files
+        = QDir(folder).entryList(QStringList(QStringLiteral("lumetra_*.qm")), QDir::Files, QDir::Name);
+    clear();
+
+    const bool haveConfig = AppConfig::exists() && AppConfig::instance()->isLoaded();
+    QString wanted = haveConfig ? AppConfig::instance()->stringValue(languageKey) : QString();
+    if (wanted.isEmpty()) {
+        wanted = (systemLocale.isEmpty() ? QLocale::system().name() : systemLocale).toLower();
+        const int underscore = wanted.indexOf(QLatin1Char('_'));
+        if (underscore >= 0)
+            wanted.truncate(underscore);
+    }
+
+    m_currentIndex = -1;
+    m_items.append(new LanguageItem(QStringLiteral("English"), QStringLiteral("en"), this));
+    for (const QString &file : files) {
+        auto *translator = new QTranslator(this);
+        if (!translator->load(file, folder)) {
+            delete translator;
+            continue;
+        }
+        const QString code = codeFromFileName(file);
+        m_translators.append(translator);
+        m_items.append(new LanguageItem(translator->translate("Language", "Langname"), code, this));
+        if (code == wanted)
+            setCurrentLangIndex(m_items.size() - 1);
+    }
+    if (m_currentIndex == -1)
+        setCurrentLangIndex(0);
+}
+
+void LanguageManager::setCurrentLangIndex(int value)
+{
+    if (value < 0 || value == m_currentIndex || value >= m_items.size())
+        return;
+    m_currentIndex = value;
+    for (QTranslator *translator : qAsConst(m_translators))
+        QCoreApplication::removeTranslator(translator);
+    if (value > 0 && value - 1 < m_translators.size())
+        QCoreApplication::installTranslator(m_translators.at(value - 1));
+    if (AppConfig::exists() && AppConfig::instance()->isLoaded())
+        AppConfig::instance()->setValue(languageKey, m_items.at(value)->locale());
+    TranslatedTables::rebuild();
+    emit currentLangIndexChanged();
+}
+
+QString LanguageManager::getCurrentLanguage() const
+{
+    return m_currentIndex >= 0 && m_currentIndex < m_items.size() ? m_items.at(m_currentIndex)->name()
+                                                                  : QString();
+}
+
+QString LanguageManager::getCurrentLanguageLocale() const
+{
+    return m_currentIndex >= 0 && m_currentIndex < m_items.size() ? m_items.at(m_currentIndex)->locale()
+                                                                  : QString();
+}
+
+QVariant LanguageManager::getLanguages() const
+{
+    QVariantList list;
+    const QStringList ignored = { QStringLiteral("objectName"), QStringLiteral("values") };
+    for (const LanguageItem *item : m_items)
+        list.append(QObjectHelper::qobject2qvariant(item, ignored));
+    return list;
+}
+
+bool LanguageManager::getRTL() const
+{
+    return QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+}

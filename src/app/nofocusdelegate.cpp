@@ -1,0 +1,61 @@
+#include "nofocusdelegate.h"
+
+#include "thememanager.h"
+#include "utilsgui.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+NoFocusDelegate::ProgressSource &progressSource()
+{
+    static NoFocusDelegate::ProgressSource source;
+    return source;
+}
+} // namespace
+
+NoFocusDelegate::NoFocusDelegate(QWidget *parent, bool drawProgress)
+    : QStyledItemDelegate(parent)
+    , m_drawProgress(drawProgress)
+{
+}
+
+void NoFocusDelegate::setProgressSource(ProgressSource source)
+{
+    progressSource() = std::move(source);
+}
+
+void NoFocusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const
+{
+    QStyleOptionViewItem copy(option);
+    defaultPaint(painter, copy, index);
+}
+
+void NoFocusDelegate::defaultPaint(QPainter *painter, QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    option.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, option, index);
+    if (m_drawProgress)
+        drawProgressIcon(painter, qobject_cast<QWidget *>(parent()), option, index);
+}
+
+void NoFocusDelegate::drawProgressIcon(QPainter *painter, QWidget *widget, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index)
+{
+    if (!painter || !progressSource())
+        return;
+    const int percent = progressSource()(index);
+    if (percent < 0)
+        return;
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool light = selected || (ThemeManager::exists() && ThemeManager::instance()->dark());
+    const QPixmap icon = getDownloadIcon(widget, 16, percent, light);
+    const int iconWidth = int(std::ceil(icon.width() / icon.devicePixelRatio()));
+    const QRect rect = option.rect;
+    const int x = option.direction == Qt::RightToLeft ? rect.left() + 2 : rect.right() - iconWidth - 2;
+    const int y = (rect.top() + rect.bottom()) / 2 - 7;
+    painter->drawPixmap(x, y, icon);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// One running copy per user. The first process takes a lock file in the user's runtime folder
+// and listens on a local socket whose name carries the user id (socket file readable by its
+// user only); a later process hands its joined command line to it and ends.
+//
+// Wire format: a 32-bit big-endian byte count, then the UTF-8 message; the receiver answers one
+// byte ('\x01') once it has emitted messageReceived. Oversized or broken messages are dropped.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultTimeout = 5000;
+    static constexpr quint32 MaxMessageSize = 1 << 20;
+
+    // id names the program; runtimeDir defaults to the user's runtime location.
+    explicit SingleInstance(const QString &id, QObject *parent = nullptr,
+                            const QString &runtimeDir = QString());
+    ~SingleInstance() override;
+
+    // True when another process of this user holds the lock.
+    bool isRunning() const { return !m_primary; }
+    // Offers message to the running instance; true when it took it within timeout milliseconds.
+    // Always false for the primary instance.
+    bool sendMessage(const QString &message, int timeout = DefaultTimeout);
+    // Becomes the primary instance if no other is running (also after a failed hand-over).
+    bool listen();
+    bool isListening() const { return m_server && m_server->isListening(); }
+
+    void setActivationWindow(QWidget *window, bool activateOnMessage = true);
+    QWidget *activationWindow() const { return m_window; }
+    QString socketPath() const { return m_socketPath; }
+
+public slots:
+    // Brings the activation window to the front (restores it when minimised).
+    void activateWindow();
+
+signals:
+    void messageReceived(const QString &message);
+
+private:
+    void acceptConnection();
+
+    QString m_socketPath;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+    bool m_primary = false;
+    QPointer<QWidget> m_window;
+    bool m_activateOnMessage = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+// Applies the light or dark theme (palette + style sheet from a theme folder of the resources)
+// to the whole application, by the user's choice or following the desktop appearance.
+// GUI thread only. Custom-painted widgets read dark() each time they paint; everything else
+// connects to `changed`, which is emitted whenever the applied theme actually switches.
+//
+// The appearance detector is a child of the manager: the desktop portal one by default,
+// replaceable through setDetector() (tests use FakeThemeChangeDetector) before init().
+
+#include "singleton.h"
+
+#include <QMap>
+#include <QPalette>
+#include <QPointer>
+
+class QSettings;
+#include "themechangedetector.h"
+
+class ThemeManager : public Singleton<ThemeManager>
+{
+    Q_OBJECT
+
+public:
+    explicit ThemeManager(QObject *parent = nullptr);
+    ~ThemeManager() override;
+
+    void init(const QString &root = QStringLiteral(":/theme"), const QString &light = QStringLiteral("light"),
+              const QString &dark = QStringLiteral("dark"));
+
+    // Takes ownership; the previous detector is deleted.
+    void setDetector(ThemeChangeDetector *detector);
+    ThemeChangeDetector *detector() const { return m_detector; }
+
+    void setTheme(bool dark);
+    bool dark() const { return m_dark; }
+    bool autoTheme() const { return m_auto; }
+    void setAutoTheme(bool on);
+    void setDarkTheme(bool dark);
+
+    void loadPalette(QPalette &palette, const QString &name);
+    static QPalette copyPalette(const QPalette &source);
+    static void loadPaletteRoles(QSettings &settings, const QString &group, QPalette &palette,
+                                 QPalette::ColorGroup colorGroup);
+    static const QMap<QPalette::ColorRole, QString> &rolesMappings();
+
+public slots:
+    void themeChanged(bool dark);
+
+signals:
+    void changed(bool dark);
+
+private:
+    QString themeFolder(const QString &name) const;
+
+    QString m_root = QStringLiteral(":/theme");
+    QString m_lightName = QStringLiteral("light");
+    QString m_darkName = QStringLiteral("dark");
+    QPointer<ThemeChangeDetector> m_detector;
+    bool m_auto = true;
+    bool m_dark = false;
+    bool m_applied = false;
+    QPalette m_palettes[2];
+    bool m_paletteLoaded[2] = { false, false };
+};

@@ -1,0 +1,178 @@
+// File and folder helpers of utils.h.
+#include "utils.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QTextStream>
+
+qint64 fileSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.size();
+}
+
+QString fileExtension(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+
+QString findSuitableFileName(const QString &folder, const QString &baseName, const QString &extension,
+                             bool numberOnly)
+{
+    for (quint64 counter = 0;; ++counter) {
+        const QString candidate
+            = QStringLiteral("%1%2%3.%4").arg(folder, baseName, QString::number(counter), extension);
+        if (!QFileInfo::exists(candidate))
+            return numberOnly ? baseName + QString::number(counter) : candidate;
+    }
+}
+
+QList<QFileInfo> listDirectory(const QString &folder, const QString &pattern, const QString &exclude,
+                               QDir::SortFlags sort)
+{
+    QString path = folder;
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator()))
+        path.chop(1);
+    const QDir dir(path);
+    const QStringList names = dir.entryList(QStringList(pattern), QDir::Files | QDir::NoSymLinks, sort);
+    QList<QFileInfo> result;
+    for (const QString &name : names) {
+        const QString full = path + QDir::separator() + name;
+        if (!exclude.isEmpty() && full.contains(exclude, Qt::CaseInsensitive))
+            continue;
+        result.append(QFileInfo(full));
+    }
+    return result;
+}
+
+void clearDirectory(const QString &folder, const QString &pattern, const QString &exclude,
+                    const QDateTime &limit)
+{
+    const QList<QFileInfo> files = listDirectory(folder, pattern, exclude, QDir::NoSort);
+    for (const QFileInfo &info : files) {
+        if (limit.isValid() && !(info.lastModified() < limit))
+            continue;
+        QFile::remove(info.absoluteFilePath());
+    }
+}
+
+void clearDirectoryMaxSize(const QString &folder, qint64 maxSize, const QString &pattern,
+                           const QString &exclude)
+{
+    if (maxSize <= 0)
+        return;
+    const QList<QFileInfo> files = listDirectory(folder, pattern, exclude, QDir::Time | QDir::Reversed);
+    qint64 total = 0;
+    for (const QFileInfo &info : files)
+        total += info.size();
+    for (int i = 0; i < files.size() && total > maxSize; ++i) {
+        QFile::remove(files.at(i).absoluteFilePath());
+        total -= files.at(i).size();
+    }
+}
+
+bool copyDirectory(const QString &source, const QString &destination, bool overwrite)
+{
+    const QDir sourceDir(source);
+    if (!sourceDir.exists())
+        return false;
+    QDir destDir(destination);
+    if (destDir.exists()) {
+        if (!overwrite)
+            return false;
+        destDir.removeRecursively();
+    }
+    if (!QDir().mkpath(destination))
+        return false;
+    const QString destCanonical = QFileInfo(destination).canonicalFilePath();
+
+    const QStringList folders = sourceDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : folders) {
+        const QString from = sourceDir.filePath(name);
+        // A destination inside the source would otherwise be copied into itself without end.
+        if (QFileInfo(from).canonicalFilePath() == destCanonical)
+            continue;
+        copyDirectory(from, QDir(destination).filePath(name), overwrite);
+    }
+    const QStringList files = sourceDir.entryList(QDir::Files | QDir::NoSymLinks);
+    for (const QString &name : files)
+        QFile::copy(sourceDir.filePath(name), QDir(destination).filePath(name));
+
+    destDir.refresh();
+    return destDir.exists();
+}
+
+QString sanitizeFileName(const QString &fileName)
+{
+    static const QRegularExpression reserved(QStringLiteral("[/?<>\\\\:*|\"]"));
+    static const QRegularExpression controls(QStringLiteral("[\\x{0000}-\\x{001F}\\x{0080}-\\x{009F}]"));
+    static const QRegularExpression onlyDots(QStringLiteral("^\\.+$"));
+    QString name = fileName;
+    name.remove(reserved);
+    name.remove(controls);
+    if (onlyDots.match(name).hasMatch())
+        return QString();
+    return name;
+}
+
+QString joinInsideFolder(const QString &folder, const QString &fileName)
+{
+    const QString name = sanitizeFileName(fileName);
+    if (name.isEmpty() || folder.isEmpty())
+        return QString();
+    const QString base = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString full = QDir::cleanPath(base + QLatin1Char('/') + name);
+    if (!full.startsWith(base + QLatin1Char('/')))
+        return QString();
+    return full;
+}
+
+QByteArray file2ba(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString file2base64(const QString &path)
+{
+    return QString::fromLatin1(file2ba(path).toBase64());
+}
+
+QStringList file2strings(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringList();
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    QStringList lines;
+    while (!stream.atEnd())
+        lines.append(stream.readLine());
+    return lines;
+}
+
+bool string2file(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream << text;
+    stream.flush();
+    return true;
+}
+
+bool ba2file(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    file.write(bytes);
+    return true;
+}

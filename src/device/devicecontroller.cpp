@@ -1,0 +1,453 @@
+#include "devicecontroller.h"
+
+#include "calcparams.h"
+#include "calibrator.h"
+#include "devicenoisetable.h"
+#include "deviceservices.h"
+#include "vorxdevice.h"
+
+#include <QMetaObject>
+#include <algorithm>
+
+namespace {
+
+QImage grayImage(const QByteArray &bytes, int w, int h)
+{
+    QImage img(w, h, QImage::Format_Indexed8);
+    DeviceServices::createGrayscalePalette(img);
+    for (int y = 0; y < h; ++y)
+        memcpy(img.scanLine(y), bytes.constData() + static_cast<qint64>(y) * w, static_cast<size_t>(w));
+    return img;
+}
+
+DeviceNoiseTable &fakeNoise()
+{
+    static DeviceNoiseTable table;
+    return table;
+}
+
+} // namespace
+
+DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QObject *parent)
+    : QObject(parent)
+    , m_worker(new DeviceWorker)
+    , m_parameters(new DeviceParametersModel(this))
+{
+    qRegisterMetaType<QByteArrayList>("QByteArrayList");
+    const QString g = QStringLiteral("ellipsesettings/");
+    m_ellipseSettings.isAuto = DeviceServices::value(g + "isauto", true).toBool();
+    m_ellipseSettings.ellipse.cx = DeviceServices::value(g + "cx", 185.0).toDouble();
+    m_ellipseSettings.ellipse.cy = DeviceServices::value(g + "cy", 142.5).toDouble();
+    m_ellipseSettings.ellipse.axisA = DeviceServices::value(g + "axisa", 60.0).toDouble();
+    m_ellipseSettings.ellipse.axisB = DeviceServices::value(g + "axisb", 60.0).toDouble();
+    m_ellipseSettings.ellipse.theta = DeviceServices::value(g + "theta", 4.71238898038469).toDouble();
+    m_ellipseSettings.eraseRadius = DeviceServices::value(g + "eraseradius", 120).toInt();
+    m_customEllipse = { 0, 0, 0, 0, 0 };
+    m_autoClean = DeviceServices::value(QStringLiteral("device/autoClean"), true).toBool();
+    m_fixedNoiseLevel = DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool();
+    m_noiseLevel = DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt();
+
+    if (transports)
+        m_worker->setTransportFactory(std::move(transports));
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(&m_thread, &QThread::started, m_worker, &DeviceWorker::run);
+    connect(m_worker, &DeviceWorker::connectionChanged, this, &DeviceController::connectionChanged);
+    connect(m_worker, &DeviceWorker::workModeChanged, this, &DeviceController::workModeChanged);
+    connect(m_worker, &DeviceWorker::serieCounterChanged, this, &DeviceController::serieCntChanged);
+    connect(m_worker, &DeviceWorker::parametersChanged, this, &DeviceController::parametersChanged);
+    connect(m_worker, &DeviceWorker::imageReceived, this, &DeviceController::imageReceived,
+            Qt::QueuedConnection);
+    connect(m_worker, &DeviceWorker::hardwareItemListChanged, this,
+            &DeviceController::hardwareItemListChanged);
+    connect(m_worker, &DeviceWorker::connecting, this, &DeviceController::connecting);
+    connect(m_worker, &DeviceWorker::endSerie, this, &DeviceController::endSerie);
+    connect(m_worker, &DeviceWorker::ticker, this, &DeviceController::ticker);
+    connect(m_worker, &DeviceWorker::paramsReceived, this, &DeviceController::paramsReceived);
+    connect(m_worker, &DeviceWorker::paramsSent, this, &DeviceController::paramsSent);
+
+    const QString hardware = DeviceServices::value(QStringLiteral("device/hardware"), QString()).toString();
+    const QString name = DeviceServices::value(QStringLiteral("device/hardwarename"), QString()).toString();
+    if (!hardware.isEmpty() || !name.isEmpty()) {
+        m_prefferedHardware = hardware;
+        m_prefferedHardwareName = name;
+        m_worker->setPrefferedHardware(hardware, name);
+        emit prefferedHardwareChanged();
+    }
+    m_fanTimer_.setInterval(1000);
+    connect(&m_fanTimer_, &QTimer::timeout, this, &DeviceController::fanTimout);
+    m_thread.start();
+    setCurrentFinger(0);
+}
+
+DeviceController::~DeviceController()
+{
+    m_fanTimer_.stop();
+    m_worker->stop();
+    m_thread.quit();
+    if (!m_thread.wait(30000))
+        DeviceServices::log(QStringLiteral("Device thread did not stop"));
+    DeviceServices::setValue(QStringLiteral("device/hardware"), m_prefferedHardware);
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), m_prefferedHardwareName);
+    const QString g = QStringLiteral("ellipsesettings/");
+    DeviceServices::setValue(g + "isauto", m_ellipseSettings.isAuto);
+    DeviceServices::setValue(g + "cx", m_ellipseSettings.ellipse.cx);
+    DeviceServices::setValue(g + "cy", m_ellipseSettings.ellipse.cy);
+    DeviceServices::setValue(g + "axisa", m_ellipseSettings.ellipse.axisA);
+    DeviceServices::setValue(g + "axisb", m_ellipseSettings.ellipse.axisB);
+    DeviceServices::setValue(g + "theta", m_ellipseSettings.ellipse.theta);
+    DeviceServices::setValue(g + "eraseradius", m_ellipseSettings.eraseRadius);
+    DeviceServices::setValue(QStringLiteral("device/autoClean"), m_autoClean);
+    DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), m_fixedNoiseLevel);
+    DeviceServices::setValue(QStringLiteral("device/noiseLevel"), m_noiseLevel);
+}
+
+QString DeviceController::deviceName() const
+{
+    return QString::fromLatin1(DeviceType::typeName(m_deviceType));
+}
+
+QString DeviceController::deviceStringState() const
+{
+    QString s = QStringLiteral("device{type=") + deviceName() + QStringLiteral("|chipid=%cid%") + m_chipId;
+    if (m_connected) {
+        const QVariantMap values = m_parameters->getValues(); // a map iterates in ascending name order
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            s += QLatin1Char('|') + it.key() + QLatin1Char('=') + it.value().toString();
+    }
+    return s + QLatin1Char('}');
+}
+
+#define LUMETRA_SET(member, value, signal)                                                                   \
+    do {                                                                                                     \
+        if ((member) != (value)) {                                                                           \
+            member = (value);                                                                                \
+            emit signal();                                                                                   \
+        }                                                                                                    \
+    } while (0)
+
+void DeviceController::setPrefferedHardware(const QString &hardware)
+{
+    setPrefferedHardwareAndName(hardware, m_prefferedHardwareName);
+}
+
+void DeviceController::setPrefferedHardwareName(const QString &name)
+{
+    setPrefferedHardwareAndName(m_prefferedHardware, name);
+}
+
+void DeviceController::setPrefferedHardwareAndName(const QString &hardware, const QString &name)
+{
+    if (hardware == m_prefferedHardware && name == m_prefferedHardwareName)
+        return;
+    m_prefferedHardware = hardware;
+    m_prefferedHardwareName = name;
+    m_worker->setPrefferedHardware(hardware, name);
+    emit prefferedHardwareChanged();
+}
+
+void DeviceController::setImageSize(const QSize &size)
+{
+    LUMETRA_SET(m_imageSize, size, imageSizeChanged);
+}
+
+void DeviceController::setCurrentFinger(int finger)
+{
+    LUMETRA_SET(m_currentFinger, finger, currentFingerChanged);
+}
+
+void DeviceController::setAutoClean(bool on)
+{
+    LUMETRA_SET(m_autoClean, on, autoCleanChanged);
+}
+
+void DeviceController::setManualClean(bool on)
+{
+    LUMETRA_SET(m_manualClean, on, manualCleanChanged);
+}
+
+void DeviceController::setFixedNoiseLevel(bool on)
+{
+    LUMETRA_SET(m_fixedNoiseLevel, on, fixedNoiseLevelChanged);
+}
+
+void DeviceController::setNoiseLevel(int level)
+{
+    LUMETRA_SET(m_noiseLevel, level, noiseLevelChanged);
+}
+
+void DeviceController::setFanOn(bool on)
+{
+    LUMETRA_SET(m_fanOn, on, fanOnChanged);
+}
+
+void DeviceController::setFanTimer(int value)
+{
+    LUMETRA_SET(m_fanTimer, value, fanTimerChanged);
+}
+
+void DeviceController::setBusy(bool busy)
+{
+    LUMETRA_SET(m_busy, busy, busyChanged);
+}
+
+bool DeviceController::calibrated() const
+{
+    const DeviceSnapshot s = m_worker->snapshot();
+    return s.open && s.calibrated;
+}
+
+void DeviceController::getBrightnessAndContrast(int &brightness, int &contrast) const
+{
+    const DeviceSnapshot s = m_worker->snapshot();
+    brightness = s.open ? s.brightness : 0;
+    contrast = s.open ? s.contrast : 0;
+}
+
+QVariantMap DeviceController::imageProcessParameters() const
+{
+    const DeviceSnapshot s = m_worker->snapshot();
+    return s.open ? s.imageProcessParameters : QVariantMap();
+}
+
+void DeviceController::setImageProcessParameters(const QVariantMap &map)
+{
+    m_worker->setImageProcessParameters(map);
+}
+
+void DeviceController::connectionChanged()
+{
+    setBusy(false);
+    const DeviceSnapshot s = m_worker->snapshot();
+    if (s.open) {
+        if (m_deviceType != s.type) {
+            m_deviceType = s.type;
+            emit deviceChanged();
+        }
+        LUMETRA_SET(m_chipId, s.chipId, chipIdChanged);
+        LUMETRA_SET(m_serialNumber, s.serialNumber, serialNumberChanged);
+        setImageSize(s.imageSize);
+        LUMETRA_SET(m_fanSupported, s.haveFan, fanSupportedChanged);
+        setFanOn(false);
+        setFanTimer(s.fanTimeout);
+        LUMETRA_SET(m_connected, true, connectedChanged);
+    } else {
+        LUMETRA_SET(m_connected, false, connectedChanged);
+        if (m_deviceType != DeviceType::UNKNOWN) {
+            m_deviceType = DeviceType::UNKNOWN;
+            emit deviceChanged();
+        }
+        LUMETRA_SET(m_chipId, QString(), chipIdChanged);
+        LUMETRA_SET(m_serialNumber, QString(), serialNumberChanged);
+        setImageSize(QSize(-1, -1));
+        LUMETRA_SET(m_fanSupported, false, fanSupportedChanged);
+        setFanOn(false);
+        setFanTimer(0);
+    }
+    parametersChanged();
+}
+
+void DeviceController::workModeChanged()
+{
+    const DeviceWorker::WorkMode mode = m_worker->workMode();
+    setBusy(mode != DeviceWorker::Idle);
+    LUMETRA_SET(m_isSerie, mode == DeviceWorker::Series, isSerieChanged);
+}
+
+void DeviceController::serieCntChanged(int counter)
+{
+    LUMETRA_SET(m_serieCounter, counter, serieCounterChanged);
+}
+
+void DeviceController::parametersChanged()
+{
+    const DeviceSnapshot s = m_worker->snapshot();
+    if (!s.open) {
+        if (m_parameters->count() > 0)
+            m_parameters->clear();
+        return;
+    }
+    QObject owner;
+    QVector<DeviceParameter *> copies;
+    for (const DeviceSnapshot::Parameter &p : s.parameters) {
+        auto *c = new DeviceParameter(static_cast<DeviceParameter::Type>(p.type), p.name, p.description,
+                                      p.min, p.max, p.readOnly, &owner);
+        c->setValue(p.value);
+        copies.append(c);
+    }
+    m_parameters->setValues(copies);
+    LUMETRA_SET(m_fanSupported, s.haveFan, fanSupportedChanged);
+}
+
+void DeviceController::getImage(int currentScanId, int finger)
+{
+    m_currentScanId = currentScanId;
+    m_worker->setScanFingerNumber(finger);
+    m_worker->setWorkMode(DeviceWorker::SingleImage);
+}
+
+void DeviceController::startSerie(int delay, int maxCaptures, int currentScanId, int startDelayMsecs,
+                                  int maxbadimages)
+{
+    m_currentScanId = currentScanId;
+    LUMETRA_SET(m_serieMaxCounter, maxCaptures, serieMaxCounterChanged);
+    if (m_fanSupported)
+        turnFan(true);
+    m_worker->setSeriesDelayTime(delay);
+    m_worker->setSeriesMaxCaptures(maxCaptures);
+    m_worker->setMaxBadImages(maxbadimages);
+    if (startDelayMsecs > 0)
+        m_worker->setSeriesStartDelayTime(startDelayMsecs);
+    m_worker->setWorkMode(DeviceWorker::Series);
+}
+
+void DeviceController::stopSerie()
+{
+    if (m_fanSupported) {
+        m_fanTimer_.stop();
+        m_worker->setFan(false);
+        setFanOn(false);
+    }
+    m_worker->setWorkMode(DeviceWorker::EndSeries);
+}
+
+void DeviceController::readParams()
+{
+    m_worker->readParams();
+}
+
+void DeviceController::writeParameters()
+{
+    m_worker->writeParams(m_parameters->getValues());
+}
+
+void DeviceController::closeDevice()
+{
+    DeviceWorker *worker = m_worker;
+    m_worker->post([worker](VorxDevice *, VorxHardware *) { worker->closeDevice(); });
+}
+
+void DeviceController::turnFan(bool on)
+{
+    const DeviceSnapshot s = m_worker->snapshot();
+    if (on) {
+        if (s.open)
+            setFanTimer(s.fanTimeout);
+        m_fanTimer_.start();
+    } else {
+        m_fanTimer_.stop();
+    }
+    if (s.open)
+        m_worker->setFan(on);
+    setFanOn(on);
+}
+
+void DeviceController::fanTimout()
+{
+    m_fanTimer = m_fanTimer - 1;
+    emit fanTimerChanged();
+    if (m_fanTimer <= 0) {
+        m_fanTimer_.stop();
+        if (m_connected)
+            m_worker->setFan(false);
+        setFanOn(false);
+    }
+}
+
+void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
+                                         bool customEllipse, QObject *ellipse, int currentScanId)
+{
+    m_currentScanId = currentScanId;
+    setImageSize(size);
+    QMetaObject::invokeMethod(
+        this,
+        [this, bytes, dt, customEllipse, ellipse]() { imageReceived({ bytes }, dt, customEllipse, ellipse); },
+        Qt::QueuedConnection);
+}
+
+void DeviceController::sendImageToDevice(const QImage &image, const QDateTime &dt, bool customEllipse,
+                                         QObject *ellipse, int currentScanId)
+{
+    const int rowBytes = image.width() * image.depth() / 8;
+    QByteArray bytes;
+    bytes.reserve(rowBytes * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes);
+    sendImageToDevice(bytes, image.size(), dt, customEllipse, ellipse, currentScanId);
+}
+
+void DeviceController::sendFakeImage(int currentScanId)
+{
+    QByteArray bytes(370 * 285, '\0');
+    DeviceNoiseTable &table = fakeNoise();
+    for (char &c : bytes)
+        c = static_cast<char>(table.next());
+    sendImageToDevice(bytes, QSize(370, 285), QDateTime::currentDateTime(), false, nullptr, currentScanId);
+}
+
+void DeviceController::imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
+                                     QObject *ellipse)
+{
+    LiveEllipse given;
+    if (customEllipse && ellipse) {
+        given.cx = ellipse->property("cx").toDouble();
+        given.cy = ellipse->property("cy").toDouble();
+        given.axisA = ellipse->property("axisA").toDouble();
+        given.axisB = ellipse->property("axisB").toDouble();
+        given.theta = ellipse->property("theta").toDouble();
+        m_customEllipse = given;
+    }
+    for (const QByteArray &bytes : images) {
+        const int w = m_imageSize.width();
+        const int h = m_imageSize.height();
+        const DeviceSnapshot s = m_worker->snapshot();
+        if (s.open && s.imageSize != m_imageSize)
+            setImageSize(s.imageSize);
+        analyse(bytes, w, h, dt, customEllipse && ellipse, given);
+    }
+    if (customEllipse && ellipse)
+        ellipse->deleteLater();
+}
+
+void DeviceController::analyse(QByteArray bytes, int w, int h, const QDateTime &dt, bool customEllipse,
+                               const LiveEllipse &given)
+{
+    if (w <= 0 || h <= 0 || bytes.size() < static_cast<qint64>(w) * h) {
+        DeviceServices::log(
+            QStringLiteral("Image of %1 bytes does not fit %2x%3, skipped").arg(bytes.size()).arg(w).arg(h));
+        return;
+    }
+    m_imageDateTime = dt;
+    m_image = grayImage(bytes, w, h);
+    LUMETRA_SET(m_isCustomEllipse, customEllipse, isCustomEllipseChanged);
+
+    LiveAnalysisSettings settings;
+    settings.finger = m_currentFinger;
+    settings.noise = m_fixedNoiseLevel ? static_cast<unsigned char>(m_noiseLevel) : 255;
+    settings.autoPosition = m_ellipseSettings.isAuto;
+    settings.configuredEllipse = m_ellipseSettings.ellipse;
+    settings.hasCaptureEllipse = customEllipse;
+    settings.captureEllipse = given;
+    settings.eraseRadius = m_ellipseSettings.eraseRadius;
+    settings.cleanOuter = m_autoClean || m_manualClean;
+    settings.energyMultiplier = Calibrator::calibrationMultiplier(m_chipId);
+
+    auto record = std::make_shared<CalcParams>(m_currentFinger);
+    runLiveAnalysis(reinterpret_cast<unsigned char *>(bytes.data()), w, h, settings, *record);
+    m_imageFiltered = grayImage(bytes, w, h);
+
+    const bool fastSeries = m_isSerie && m_worker->seriesDelayTime() < 1000;
+    if (!fastSeries) {
+        DeviceServices::writeImage(m_image, QString());
+        DeviceServices::writeImage(m_imageFiltered, QString());
+    }
+    // The previous record stays alive for whoever still holds it.
+    m_fingerParameters = std::move(record);
+    emit fingerParametersChanged();
+    emit imageReady(m_currentScanId);
+
+    if (m_fanOn && m_connected) {
+        setFanTimer(m_worker->snapshot().fanTimeout);
+        m_worker->setFan(true);
+    }
+}

@@ -1,0 +1,231 @@
+#pragma once
+
+// The one object through which the program uses the capture device. It owns the device thread and
+// the worker in it, mirrors their state as properties on the GUI thread, passes capture and
+// parameter requests on, runs the fan countdown, accepts images from outside and turns every
+// received image into the raw and processed pictures and a new analysis record.
+//
+// Threads: the controller lives on the GUI thread. The worker's signals reach it queued. It never
+// touches the driver: reads come from the worker's snapshot, driver operations are posted to the
+// worker and run between two turns of the device loop. Destruction stops the loop and waits for
+// the device thread (at most 30 s).
+
+#include "deviceparametersmodel.h"
+#include "deviceworker.h"
+#include "liveanalysis.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+
+struct CalcParams;
+
+class DeviceController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(int deviceType READ deviceType NOTIFY deviceChanged)
+    Q_PROPERTY(QString deviceName READ deviceName NOTIFY deviceChanged)
+    Q_PROPERTY(QString deviceStringState READ deviceStringState NOTIFY deviceChanged)
+    Q_PROPERTY(QString prefferedHardware READ prefferedHardware WRITE setPrefferedHardware NOTIFY
+                   prefferedHardwareChanged)
+    Q_PROPERTY(QString prefferedHardwareName READ prefferedHardwareName WRITE setPrefferedHardwareName NOTIFY
+                   prefferedHardwareChanged)
+    Q_PROPERTY(QString chipId READ chipId NOTIFY chipIdChanged)
+    Q_PROPERTY(QString serialNumber READ serialNumber NOTIFY serialNumberChanged)
+    Q_PROPERTY(QSize imageSize READ imageSize WRITE setImageSize NOTIFY imageSizeChanged)
+    Q_PROPERTY(QImage image READ image NOTIFY imageReady)
+    Q_PROPERTY(QImage imageFiltered READ imageFiltered NOTIFY imageReady)
+    Q_PROPERTY(QDateTime imageDateTime READ imageDateTime NOTIFY imageReady)
+    Q_PROPERTY(DeviceParametersModel *parameters READ parameters CONSTANT)
+    Q_PROPERTY(int currentFinger READ currentFinger WRITE setCurrentFinger NOTIFY currentFingerChanged)
+    Q_PROPERTY(bool autoClean READ autoClean WRITE setAutoClean NOTIFY autoCleanChanged)
+    Q_PROPERTY(bool manualClean READ manualClean WRITE setManualClean NOTIFY manualCleanChanged)
+    Q_PROPERTY(
+        bool fixedNoiseLevel READ fixedNoiseLevel WRITE setFixedNoiseLevel NOTIFY fixedNoiseLevelChanged)
+    Q_PROPERTY(int noiseLevel READ noiseLevel WRITE setNoiseLevel NOTIFY noiseLevelChanged)
+    Q_PROPERTY(bool fanSupported READ fanSupported NOTIFY fanSupportedChanged)
+    Q_PROPERTY(bool fanOn READ fanOn NOTIFY fanOnChanged)
+    Q_PROPERTY(int fanTimer READ fanTimer NOTIFY fanTimerChanged)
+    Q_PROPERTY(bool isSerie READ isSerie NOTIFY isSerieChanged)
+    Q_PROPERTY(int serieCounter READ serieCounter NOTIFY serieCounterChanged)
+    Q_PROPERTY(int serieMaxCounter READ serieMaxCounter NOTIFY serieMaxCounterChanged)
+    Q_PROPERTY(bool isCustomEllipse READ isCustomEllipse NOTIFY isCustomEllipseChanged)
+
+public:
+    // Where the analysis ellipse and the cut-off circle come from (settings group "ellipsesettings").
+    struct EllipsePosSettings
+    {
+        bool isAuto = true;
+        LiveEllipse ellipse;
+        int eraseRadius = 120;
+    };
+
+    explicit DeviceController(DeviceWorker::TransportFactory transports = nullptr, QObject *parent = nullptr);
+    ~DeviceController() override;
+
+    bool connected() const { return m_connected; }
+    bool busy() const { return m_busy; }
+    int deviceType() const { return m_deviceType; }
+    QString deviceName() const;
+    QString deviceStringState() const;
+    QString prefferedHardware() const { return m_prefferedHardware; }
+    QString prefferedHardwareName() const { return m_prefferedHardwareName; }
+    QString chipId() const { return m_chipId; }
+    QString serialNumber() const { return m_serialNumber; }
+    QSize imageSize() const { return m_imageSize; }
+    QImage image() const { return m_image; }
+    QImage imageFiltered() const { return m_imageFiltered; }
+    QDateTime imageDateTime() const { return m_imageDateTime; }
+    DeviceParametersModel *parameters() const { return m_parameters; }
+    int currentFinger() const { return m_currentFinger; }
+    bool autoClean() const { return m_autoClean; }
+    bool manualClean() const { return m_manualClean; }
+    bool fixedNoiseLevel() const { return m_fixedNoiseLevel; }
+    int noiseLevel() const { return m_noiseLevel; }
+    bool fanSupported() const { return m_fanSupported; }
+    bool fanOn() const { return m_fanOn; }
+    int fanTimer() const { return m_fanTimer; }
+    bool isSerie() const { return m_isSerie; }
+    int serieCounter() const { return m_serieCounter; }
+    int serieMaxCounter() const { return m_serieMaxCounter; }
+    bool isCustomEllipse() const { return m_isCustomEllipse; }
+    EllipsePosSettings &ellipsePosSettings() { return m_ellipseSettings; }
+    // The analysis record of the last image. Holders keep it alive; a new image never frees it
+    // under them.
+    std::shared_ptr<const CalcParams> fingerParameters() const { return m_fingerParameters; }
+
+    void setPrefferedHardware(const QString &hardware);
+    void setPrefferedHardwareName(const QString &name);
+    void setPrefferedHardwareAndName(const QString &hardware, const QString &name);
+    void setImageSize(const QSize &size);
+    void setCurrentFinger(int finger);
+    void setAutoClean(bool on);
+    void setManualClean(bool on);
+    void setFixedNoiseLevel(bool on);
+    void setNoiseLevel(int level);
+
+    Q_INVOKABLE void turnFan(bool on);
+    Q_INVOKABLE bool parameterExists(const QString &name) const
+    {
+        return m_parameters->parameterExists(name);
+    }
+    Q_INVOKABLE QVariant parameter(const QString &name) const { return m_parameters->parameter(name); }
+    Q_INVOKABLE void setParameter(const QString &name, const QVariant &value)
+    {
+        m_parameters->setParameter(name, value);
+    }
+    bool isZf3DeviceFamily() const { return m_deviceType > DeviceType::LUMETRA2; }
+    bool calibrated() const;
+    QVector<VorxHardware *> availableHardware() const { return m_worker->availableHardware(); }
+    void sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
+                           bool customEllipse, QObject *ellipse, int currentScanId);
+    void sendImageToDevice(const QImage &image, const QDateTime &dt, bool customEllipse, QObject *ellipse,
+                           int currentScanId);
+    void sendFakeImage(int currentScanId);
+    void getBrightnessAndContrast(int &brightness, int &contrast) const;
+    void setBrightnessAndContrast(int brightness, int contrast)
+    {
+        m_worker->setBrightnessAndContrast(brightness, contrast);
+    }
+    QVariantMap imageProcessParameters() const;
+    void setImageProcessParameters(const QVariantMap &map);
+    qint64 writeDirect(const QByteArray &bytes) { return m_worker->writeDirect(bytes); }
+    QByteArray readDirect(int n) { return m_worker->readDirect(n); }
+    qint64 bytesAvailable() { return m_worker->bytesAvailable(); }
+    void startRemoteScan() { m_worker->startRemoteScan(); }
+    DeviceWorker *worker() const { return m_worker; }
+
+public slots:
+    void getImage(int currentScanId = 0, int finger = -1);
+    void startSerie(int delay, int maxCaptures, int currentScanId = 0, int startDelayMsecs = 0,
+                    int maxbadimages = 5);
+    void stopSerie();
+    void readParams();
+    void writeParameters();
+    void imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
+                       QObject *ellipse);
+    void closeDevice();
+
+signals:
+    void connectedChanged();
+    void busyChanged();
+    void deviceChanged();
+    void prefferedHardwareChanged();
+    void chipIdChanged();
+    void serialNumberChanged();
+    void imageSizeChanged();
+    void imageReady(int currentScanId);
+    void fingerParametersChanged();
+    void currentFingerChanged();
+    void autoCleanChanged();
+    void manualCleanChanged();
+    void fixedNoiseLevelChanged();
+    void noiseLevelChanged();
+    void fanSupportedChanged();
+    void fanOnChanged();
+    void fanTimerChanged();
+    void isSerieChanged();
+    void serieCounterChanged();
+    void serieMaxCounterChanged();
+    void isCustomEllipseChanged();
+    void hardwareItemListChanged(const QString &hardwareName);
+    void endSerie();
+    void paramsReceived();
+    void paramsSent();
+    void ticker(int counter);
+    void connecting(bool connecting);
+
+private slots:
+    void connectionChanged();
+    void serieCntChanged(int counter);
+    void workModeChanged();
+    void parametersChanged();
+    void fanTimout();
+
+private:
+    void analyse(QByteArray bytes, int w, int h, const QDateTime &dt, bool customEllipse,
+                 const LiveEllipse &given);
+    void setFanOn(bool on);
+    void setFanTimer(int value);
+    void setBusy(bool busy);
+
+    QThread m_thread;
+    DeviceWorker *m_worker;
+    DeviceParametersModel *m_parameters;
+    QTimer m_fanTimer_;
+    EllipsePosSettings m_ellipseSettings;
+    LiveEllipse m_customEllipse {};
+
+    bool m_connected = false;
+    bool m_busy = false;
+    int m_deviceType = DeviceType::UNKNOWN;
+    QString m_prefferedHardware;
+    QString m_prefferedHardwareName;
+    QString m_chipId;
+    QString m_serialNumber;
+    QSize m_imageSize { -1, -1 };
+    QImage m_image;
+    QImage m_imageFiltered;
+    QDateTime m_imageDateTime;
+    std::shared_ptr<const CalcParams> m_fingerParameters;
+    int m_currentFinger = 0;
+    bool m_autoClean = true;
+    bool m_manualClean = false;
+    bool m_fixedNoiseLevel = false;
+    int m_noiseLevel = 0;
+    bool m_fanSupported = false;
+    bool m_fanOn = false;
+    int m_fanTimer = 0;
+    bool m_isSerie = false;
+    int m_serieCounter = 0;
+    int m_serieMaxCounter = 0;
+    bool m_isCustomEllipse = false;
+    int m_currentScanId = 0;
+    size_t m_fakeCursor = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+// The few application services the device layer needs: the program log (with the buffering that
+// folds repeated device searches into one entry), diagnostic pictures and the settings file.
+// Everything goes through this one seam so that the device code stays independent of how the
+// application wires its logger and settings; the application installs its own hooks at start.
+// All functions are thread-safe.
+
+#include <QImage>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class DeviceServices
+{
+public:
+    using LogSink = std::function<void(const QString &)>;
+    using ImageSink = std::function<void(const QImage &, const QString &)>;
+
+    static void log(const QString &text);
+    // Lines written between these two calls on the same thread become one entry.
+    static void beginBuffering();
+    static void endBuffering();
+    static void writeImage(const QImage &image, const QString &name);
+
+    static QVariant value(const QString &key, const QVariant &defaultValue);
+    static void setValue(const QString &key, const QVariant &value);
+    static int intValue(const QString &key, int defaultValue) { return value(key, defaultValue).toInt(); }
+
+    // Hooks: a null hook restores the built-in behaviour (Qt message log, no pictures, an INI file
+    // in the per-user configuration folder).
+    static void setLogSink(LogSink sink);
+    static void setImageSink(ImageSink sink);
+    static void setSettingsFile(const QString &path);
+    static QString settingsFile();
+
+    // Keeps only [A-Za-z0-9_-] so that outside texts (chip ids) never create settings groups.
+    static QString keySafe(const QString &text);
+
+    static void createGrayscalePalette(QImage &image);
+};

@@ -1,0 +1,207 @@
+#pragma once
+
+// The object in the device thread: creates the transports, searches and probes devices, opens the
+// driver that fits and runs the device loop (ticks, connection check, captures, parameter
+// exchanges, reconnection).
+//
+// Threads: everything here runs in the device thread except the calls listed as "any thread".
+// Requests from the GUI thread are plain values the loop picks up on its next turn (atomics, or
+// the preferred pair and the pending parameters under a lock). Operations that must reach the
+// driver or the transport are posted as jobs and run between two turns of the loop, never during
+// a capture, a parameter exchange, a probe or the connection check. What the GUI may read of the
+// driver comes from a snapshot copied after every change.
+
+#include "devicesnapshot.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+#include <QVariantMap>
+#include <QVector>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class VorxDevice;
+class VorxHardware;
+
+class DeviceWorker : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(
+        int scanFingerNumber READ scanFingerNumber WRITE setScanFingerNumber NOTIFY scanFingerNumberChanged)
+    Q_PROPERTY(
+        int seriesDelayTime READ seriesDelayTime WRITE setSeriesDelayTime NOTIFY seriesDelayTimeChanged)
+    Q_PROPERTY(int serieCounter READ serieCounter WRITE setSerieCounter NOTIFY serieCounterChanged)
+    Q_PROPERTY(int maxBadImages READ maxBadImages WRITE setMaxBadImages NOTIFY maxBadImagesChanged)
+
+public:
+    enum WorkMode
+    {
+        Idle = 0,
+        SingleImage = 1,
+        Series = 2,
+        EndSeries = 3,
+        ReadParams = 4,
+        WriteParams = 5
+    };
+    Q_ENUM(WorkMode)
+
+    using TransportFactory = std::function<QVector<VorxHardware *>()>;
+
+    explicit DeviceWorker(QObject *parent = nullptr);
+    ~DeviceWorker() override;
+
+    // Before the loop starts: which transports to create (tests put simulated ones here).
+    void setTransportFactory(TransportFactory factory) { m_factory = std::move(factory); }
+    static QVector<VorxHardware *> defaultTransports();
+
+    // Any thread.
+    int scanFingerNumber() const { return m_scanFingerNumber; }
+    int seriesDelayTime() const { return m_seriesDelayTime; }
+    int serieCounter() const { return m_serieCounter; }
+    int maxBadImages() const { return m_maxBadImages; }
+    void setScanFingerNumber(int finger);
+    void setSeriesDelayTime(int msecs);
+    void setSerieCounter(int counter);
+    void setMaxBadImages(int count);
+    void setWorkMode(WorkMode mode);
+    WorkMode workMode() const { return static_cast<WorkMode>(m_workMode.load()); }
+    bool connected() const;
+    DeviceSnapshot snapshot() const;
+    QVector<VorxHardware *> availableHardware() const;
+    void setSeriesMaxCaptures(int n);
+    void setSeriesStartDelayTime(int msecs);
+    void setPrefferedHardware(const QString &hardware, const QString &name);
+    void stop();
+
+    // Runs fn with the driver (or null) between two turns of the loop. post() returns at once;
+    // call() waits for the result, at most waitMs, and gives fallback when the loop does not run.
+    void post(std::function<void(VorxDevice *, VorxHardware *)> fn);
+    template<typename T>
+    T call(std::function<T(VorxDevice *, VorxHardware *)> fn, T fallback, int waitMs = 30000);
+
+    // Any thread, carried out in the loop.
+    qint64 writeDirect(const QByteArray &bytes);
+    QByteArray readDirect(int n);
+    qint64 bytesAvailable();
+    void setBrightnessAndContrast(int brightness, int contrast);
+    void setFan(bool on);
+    void setImageProcessParameters(const QVariantMap &map);
+    void startRemoteScan();
+
+    // Device thread only.
+    VorxDevice *device() const { return m_device; }
+
+public slots:
+    void run();
+    void readParams();
+    void writeParams(const QVariantMap &params);
+    void closeDevice();
+
+signals:
+    void scanFingerNumberChanged();
+    void seriesDelayTimeChanged();
+    // Carries the value: the loop may reset the counter before a queued receiver reads it.
+    void serieCounterChanged(int serieCounter);
+    void maxBadImagesChanged();
+    void connectionChanged();
+    void workModeChanged();
+    void imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
+                       QObject *ellipse);
+    void ticker(int counter);
+    void endSerie();
+    void paramsReceived();
+    void paramsSent();
+    void parametersChanged();
+    void hardwareItemListChanged(const QString &hardwareName);
+    void connecting(bool connecting);
+
+private:
+    bool openDevice();
+    bool probeDevice(VorxHardware *transport, const QString &openKey);
+    void capture(bool series);
+    void tick();
+    void actOnMode();
+    void processEventsAndSleep();
+    void runJobs();
+    void refreshSnapshot();
+    void changeMode(WorkMode mode);
+
+    TransportFactory m_factory;
+    QVector<VorxHardware *> m_transports;
+    VorxDevice *m_device = nullptr;
+    bool m_deviceReady = false; // the probe has finished: the GUI may see the driver
+    VorxHardware *m_current = nullptr;
+
+    std::atomic_int m_workMode { Idle };
+    std::atomic_int m_scanFingerNumber { -1 };
+    std::atomic_int m_seriesDelayTime { 5000 };
+    std::atomic_int m_serieCounter { 0 };
+    std::atomic_int m_maxBadImages { 5 };
+    std::atomic_int m_seriesMax { 0 };
+    std::atomic<qint64> m_nextSeriesTime { 0 };
+    std::atomic<qint64> m_seriesStartDelay { -1 };
+    std::atomic_bool m_stopRequest { false };
+    std::atomic_bool m_reopenRequest { false };
+    std::atomic_bool m_running { false };
+    std::atomic_int m_tickCounter { 0 };
+
+    QElapsedTimer m_clock;
+    qint64 m_loopTime = 0;
+    qint64 m_lastSecond = 0;
+    qint64 m_stepsDone = 0;
+    bool m_recovery = false;
+    int m_badCaptures = 0;
+    QDateTime m_captureTime;
+
+    mutable QMutex m_mutex; // preferred pair, pending values, jobs, snapshot, transports vector
+    QString m_prefferedHardware;
+    QString m_prefferedName;
+    QVariantMap m_pending;
+    QVector<std::function<void()>> m_jobs;
+    DeviceSnapshot m_snapshot;
+};
+
+template<typename T>
+T DeviceWorker::call(std::function<T(VorxDevice *, VorxHardware *)> fn, T fallback, int waitMs)
+{
+    struct Shared
+    {
+        QMutex mutex;
+        bool done = false;
+        T value;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->value = fallback;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_running)
+            return fallback;
+        m_jobs.append([this, fn, shared]() {
+            T v = fn(m_device, m_current);
+            QMutexLocker l(&shared->mutex);
+            shared->value = v;
+            shared->done = true;
+        });
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < waitMs) {
+        {
+            QMutexLocker l(&shared->mutex);
+            if (shared->done)
+                return shared->value;
+        }
+        {
+            QMutexLocker lock(&m_mutex);
+            if (!m_running)
+                break;
+        }
+        QThread::msleep(1);
+    }
+    QMutexLocker l(&shared->mutex);
+    return shared->done ? shared->value : fallback;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The relay transport: a capture device attached to another computer, reached through the account
+// server's WebSocket relay. Every read and write of the device protocol becomes one JSON text frame
+// and one answer; the drivers above do not know the device is remote.
+// Lives in the device thread: its socket and timers deliver only while that thread processes
+// events, which the waits below do. The device list is replaced under a lock.
+// The connection carries the enciphered login data as a query item so that the relay can tell
+// which account speaks; the account client supplies it (and the relay address) through
+// setAccess().
+
+#include "vorxhardware.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
+#include <QMutex>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+
+class QWebSocket;
+
+class VorxHardwareWeb : public VorxHardware
+{
+    Q_OBJECT
+
+public:
+    struct Access
+    {
+        std::function<QUrl()> relayUrl;
+        std::function<QString()> loginData;
+    };
+    // Answers larger than this are refused: a relay must not make the device thread allocate at will.
+    static constexpr int maxTransfer = 16 * 1024 * 1024;
+
+    explicit VorxHardwareWeb(QObject *parent = nullptr);
+    ~VorxHardwareWeb() override;
+
+    static void setAccess(const Access &access);
+
+    void close() override;
+    qint64 bytesAvailable() const override;
+    QString getName() const override { return QStringLiteral("Web"); }
+    bool autoConnect() const override { return false; }
+    bool listDevices() override;
+    bool checkConnection() override;
+
+    bool getDeviceParameters();
+    QMap<QString, QVariant> deviceParameters() const { return m_deviceParameters; }
+    void setDeviceParameters(const QMap<QString, QVariant> &params);
+    bool sendDeviceCommand(bool read, const QJsonValue &value, QJsonValue &result);
+    void setWaitTimeout(unsigned int msecs) { m_waitTimeout = msecs; }
+
+public slots:
+    void connectToHost();
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 size) override;
+    bool internalOpenDevice() override;
+
+private slots:
+    void sendListCommand();
+    void onConnected();
+    void onDisconnected();
+    void onTextMessageReceived(const QString &message);
+    void connectError();
+
+private:
+    bool request(const QJsonObject &message, QJsonValue *answer);
+    QByteArray fetch(int count);
+
+    unsigned int m_waitTimeout = 10000;
+    QTimer m_listTimer;
+    QJsonValue m_answer;
+    int m_pendingBytes = 0;
+    QByteArray m_prefetched;
+    QMutex m_listMutex;
+    QMap<QString, QVariant> m_deviceParameters;
+    QWebSocket *m_socket;
+};

@@ -1,0 +1,91 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>Language</name>
+    <message>
+        <source>Langname</source>
+        <translation>Русский</translation>
+    </message>
+</context>
+<context>
+    <name>MonthNames</name>
+    <message>
+        <source>Jan</source>
+        <translation>Янв</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Фев</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Мар</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Апр</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Июн</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Июл</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Авг</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Сен</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Окт</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Ноя</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Дек</translation>
+    </message>
+</context>
+<context>
+    <name>common</name>
+    <message>
+        <source>Energy</source>
+        <translation>Энергия</translation>
+    </message>
+    <message>
+        <source>Joules</source>
+        <translation>Джоулей</translation>
+    </message>
+</context>
+<context>
+    <name>DoshaInformation</name>
+    <message>
+        <source>Vata</source>
+        <translation>Вата</translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation>Управляет</translation>
+    </message>
+</context>
+<context>
+    <name>DoshaInfo</name>
+    <message>
+        <source>Governs</source>
+        <translation>Управляет</translation>
+    </message>
+</context>
+</TS>

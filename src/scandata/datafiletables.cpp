@@ -1,0 +1,358 @@
+// Result tables of DataFile: one column per scan, row labels in column 0.
+//
+// Lists whose items differ between scans (a man's and a woman's organs, vertebrae, teeth) are laid
+// out on the union of their names, so every value lands on the row of its own label.
+
+#include "analysisparams.h"
+#include "auraparams.h"
+#include "chakrainformation.h"
+#include "chakraparams.h"
+#include "datafile.h"
+#include "datatable.h"
+#include "enneagramparams.h"
+#include "fingerparams.h"
+#include "lifestyleparams.h"
+#include "organsparams.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+
+QString trc(const char *text, const char *context = "DataFile")
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// The first value's share of the sum in percent; 100 when the sum is (almost) zero.
+double getPercent(double value, double other)
+{
+    const double sum = value + other;
+    if (sum <= 0.000001)
+        return 100;
+    return value * 100.0 / sum;
+}
+
+bool equalsFour(double value)
+{
+    return qFuzzyCompare(value, 4.0);
+}
+
+// Ordered union of row labels over several scans: the first scan's order, then labels that only
+// later scans carry.
+class LabelRows
+{
+public:
+    int rowOf(const QString &label)
+    {
+        const auto it = m_rows.constFind(label);
+        if (it != m_rows.constEnd())
+            return it.value();
+        m_labels.append(label);
+        m_rows.insert(label, m_labels.size() - 1);
+        return m_labels.size() - 1;
+    }
+    const QStringList &labels() const { return m_labels; }
+    int size() const { return m_labels.size(); }
+
+private:
+    QStringList m_labels;
+    QHash<QString, int> m_rows;
+};
+
+QString toothLabel(const Tooth *tooth)
+{
+    return QStringLiteral("#%1 %2").arg(tooth->index()).arg(tooth->name());
+}
+
+} // namespace
+
+void DataFile::createParamsTable(const DataFileList &list, DataTable &table, bool title)
+{
+    const int o = title ? 1 : 0;
+    if (title)
+        table.set(0, 0, trc("Parameters"));
+    bool analysisLabels = false;
+    bool fingerLabels = false;
+    for (int j = 0; j < list.size(); ++j) {
+        const DataFile *scan = list.at(j);
+        const int c = j + 1;
+        const AnalysisParams *analysis = scan->analysisParams(false);
+        if (analysis->loaded()) {
+            if (!analysisLabels) {
+                analysisLabels = true;
+                table.set(o, 0, trc("Stress", "AnalysisParams"));
+                table.set(o + 1, 0, trc("Energy", "AnalysisParams"));
+                table.set(o + 2, 0, trc("Left energy domination", "AnalysisParams"));
+                table.set(o + 3, 0, trc("Right energy domination", "AnalysisParams"));
+                table.set(o + 4, 0, trc("Resilience", "AnalysisParams"));
+                table.set(o + 5, 0, trc("Energy reserve", "AnalysisParams"));
+            }
+            const QString dash = QStringLiteral("-");
+            table.set(o, c, analysis->stress());
+            table.set(o + 1, c, analysis->energy());
+            const double left = analysis->leftBalanceEnergyDomination();
+            const double right = analysis->rightBalanceEnergyDomination();
+            table.set(o + 2, c, equalsFour(left) ? QVariant(dash) : QVariant(left));
+            table.set(o + 3, c, equalsFour(right) ? QVariant(dash) : QVariant(right));
+            table.set(o + 4, c,
+                      analysis->resilience() == 0 ? QVariant(dash) : QVariant(analysis->resilience()));
+            const double reserve = analysis->energyReserve();
+            table.set(o + 5, c, equalsFour(reserve) ? QVariant(dash) : QVariant(reserve));
+        }
+        const FingerParams *fingers = scan->fingerParams(false);
+        if (fingers->loaded() && !fingers->fingers().isEmpty()) {
+            if (!fingerLabels) {
+                fingerLabels = true;
+                table.set(o + 9, 0, trc("EC", "FingerParam"));
+                table.set(o + 10, 0, trc("FC", "FingerParam"));
+            }
+            double entropy = 0;
+            double form = 0;
+            for (const FingerParam *finger : fingers->fingers()) {
+                entropy += finger->coeffEntropy();
+                form += finger->outerFormCoeff();
+            }
+            const int n = fingers->fingers().size();
+            table.set(o + 9, c, entropy / n);
+            table.set(o + 10, c, form / n);
+        }
+    }
+    table.set(o + 12, 0, trc("Energy field"));
+    table.set(o + 13, 0, trc("Left"));
+    table.set(o + 14, 0, trc("Area"));
+    table.set(o + 15, 0, trc("Energy"));
+    table.set(o + 17, 0, trc("Front"));
+    table.set(o + 18, 0, trc("Area"));
+    table.set(o + 19, 0, trc("Energy"));
+    table.set(o + 21, 0, trc("Right"));
+    table.set(o + 22, 0, trc("Area"));
+    table.set(o + 23, 0, trc("Energy"));
+    for (int j = 0; j < list.size(); ++j) {
+        const AuraParams *aura = list.at(j)->auraParams(false);
+        if (!aura->loaded())
+            continue;
+        const int c = j + 1;
+        table.set(o + 14, c, aura->left().area);
+        table.set(o + 15, c, aura->left().energy);
+        table.set(o + 18, c, aura->front().area);
+        table.set(o + 19, c, aura->front().energy);
+        table.set(o + 22, c, aura->right().area);
+        table.set(o + 23, c, aura->right().energy);
+    }
+}
+
+void DataFile::createLifestyleTable(const DataFileList &list, DataTable &table, bool title)
+{
+    const int o = title ? 1 : 0;
+    if (title)
+        table.set(0, 0, trc("Lifestyle"));
+    table.set(o, 0, trc("Name"));
+    table.set(o, 1, QStringLiteral("%"));
+    static const char *const labels[LifestyleParams::Count] = {
+        QT_TRANSLATE_NOOP("LifestyleParams", "Physical activity"),
+        QT_TRANSLATE_NOOP("LifestyleParams", "Nutrition"),
+        QT_TRANSLATE_NOOP("LifestyleParams", "Environment"),
+        QT_TRANSLATE_NOOP("LifestyleParams", "Psychology"),
+        QT_TRANSLATE_NOOP("LifestyleParams", "Regime of the day"),
+        QT_TRANSLATE_NOOP("LifestyleParams", "Hormonal activity"),
+    };
+    for (int j = 0; j < list.size(); ++j) {
+        const LifestyleParams *lifestyle = list.at(j)->lifestyleParams();
+        for (int i = 0; i < LifestyleParams::Count; ++i) {
+            if (j == 0)
+                table.set(o + 1 + i, 0, trc(labels[i], "LifestyleParams"));
+            table.set(o + 1 + i, j + 1, lifestyle->value(i));
+        }
+    }
+}
+
+void DataFile::createChakraTable(const DataFileList &list, DataTable &table, bool title,
+                                 const QString &titleText, bool centers)
+{
+    const int o = title ? 1 : 0;
+    if (title)
+        table.set(0, 0, titleText);
+    bool labels = false;
+    for (int j = 0; j < list.size(); ++j) {
+        const ChakraParams *chakras = list.at(j)->chakraParams(false);
+        if (!chakras->loaded())
+            continue;
+        if (!labels) {
+            labels = true;
+            const QVector<ChakraInfo> &info = ChakraInformation::instance()->items();
+            for (int g = 0; g < 7 && g < info.size(); ++g) {
+                const QString name = centers ? info.at(g).nameCenter : info.at(g).name;
+                table.set(o + 1 + g, 0, name);
+                table.set(o + 10 + g, 0, name);
+                table.set(o + 19 + g, 0, name);
+            }
+            table.set(o, 0, trc("Name"));
+            table.set(o, 1, trc("Energy", "ChakraParam"));
+            table.set(o + 9, 0, trc("Name"));
+            table.set(o + 9, 1, trc("Alignment", "ChakraParam"));
+            table.set(o + 18, 0, trc("Name"));
+            table.set(o + 18, 1, trc("Asymmetry", "ChakraParam"));
+            table.set(o + 27, 0, trc("Alignment", "ChakraParams"));
+        }
+        const int c = j + 1;
+        const QVector<ChakraParam> &entries = chakras->chakras();
+        for (int g = 0; g < 7 && g < entries.size(); ++g) {
+            const ChakraParam &chakra = entries.at(g);
+            table.set(o + 1 + g, c, chakra.value);
+            table.set(o + 10 + g, c, chakra.asymmetry < 0 ? -chakra.align : chakra.align);
+            table.set(o + 19 + g, c, chakra.asymmetry);
+        }
+        table.set(o + 27, c, chakras->midAlign());
+    }
+}
+
+void DataFile::createDoshasTable(const DataFileList &list, DataTable &table, bool title)
+{
+    const int o = title ? 1 : 0;
+    if (title)
+        table.set(0, 0, trc("Doshas"));
+    table.set(o, 0, trc("Name"));
+    table.set(o, 1, trc("Energy deviation"));
+    table.set(o + 5, 0, trc("Name"));
+    table.set(o + 5, 1, trc("Deviation"));
+    for (int j = 0; j < list.size(); ++j) {
+        const QVector<Dosha *> &doshas = list.at(j)->organsParams()->doshas();
+        for (int k = 0; k < doshas.size() && k < 4; ++k) {
+            table.set(o + 1 + k, 0, doshas.at(k)->name());
+            table.set(o + 6 + k, 0, doshas.at(k)->name());
+            table.set(o + 1 + k, j + 1, doshas.at(k)->value());
+            table.set(o + 6 + k, j + 1, doshas.at(k)->dev());
+        }
+    }
+}
+
+void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, bool title)
+{
+    if (list.isEmpty())
+        return;
+    const int o = title ? 1 : 0;
+    if (title)
+        table.set(0, 0, trc("Vertebrae"));
+    if (list.size() == 1) {
+        table.set(o, 0, trc("Name"));
+        table.set(o, 1, trc("Energy"));
+        table.set(o, 2, trc("Balance"));
+        const QVector<System *> &vertebras = list.first()->organsParams()->vertebras();
+        for (int k = 0; k < vertebras.size(); ++k) {
+            table.set(o + 1 + k, 0, vertebras.at(k)->name());
+            table.set(o + 1 + k, 1, vertebras.at(k)->value());
+            table.set(o + 1 + k, 2, vertebras.at(k)->balance());
+        }
+        return;
+    }
+    LabelRows rows;
+    for (const DataFile *scan : list) {
+        for (const System *vertebra : scan->organsParams()->vertebras())
+            rows.rowOf(vertebra->name());
+    }
+    const int v = rows.size();
+    table.set(o, 0, trc("Name"));
+    table.set(o, 1, trc("Energy"));
+    table.set(o + v + 2, 0, trc("Name"));
+    table.set(o + v + 2, 1, trc("Balance"));
+    for (int k = 0; k < v; ++k) {
+        table.set(o + 1 + k, 0, rows.labels().at(k));
+        table.set(o + v + 3 + k, 0, rows.labels().at(k));
+    }
+    for (int j = 0; j < list.size(); ++j) {
+        for (const System *vertebra : list.at(j)->organsParams()->vertebras()) {
+            const int k = rows.rowOf(vertebra->name());
+            table.set(o + 1 + k, j + 1, vertebra->value());
+            table.set(o + v + 3 + k, j + 1, vertebra->balance());
+        }
+    }
+}
+
+void DataFile::createTeethTable(const DataFileList &list, DataTable &table, bool title)
+{
+    const int o = title ? 1 : 0;
+    if (title)
+        table.set(0, 0, trc("Teeth"));
+    table.set(o, 0, trc("Name"));
+    table.set(o, 1, trc("Energy"));
+    LabelRows rows;
+    for (int j = 0; j < list.size(); ++j) {
+        for (const Tooth *tooth : list.at(j)->organsParams()->teeths()) {
+            const int k = rows.rowOf(toothLabel(tooth));
+            table.set(o + 1 + k, 0, toothLabel(tooth));
+            table.set(o + 1 + k, j + 1, tooth->value());
+        }
+    }
+}
+
+void DataFile::createEnneagramTable(const DataFileList &list, DataTable &table, bool title)
+{
+    const int o = title ? 1 : 0;
+    if (title)
+        table.set(0, 0, trc("Enneagram"));
+    table.set(o, 0, trc("Name"));
+    table.set(o, 1, QStringLiteral("%"));
+    // The loyalist and challenger values are not part of this table.
+    static const struct
+    {
+        const char *label;
+        int index;
+    } rows[] = {
+        { QT_TRANSLATE_NOOP("EnneagramParams", "Reformer"), 0 },
+        { QT_TRANSLATE_NOOP("EnneagramParams", "Helper"), 1 },
+        { QT_TRANSLATE_NOOP("EnneagramParams", "Archiever"), 2 },
+        { QT_TRANSLATE_NOOP("EnneagramParams", "Individualist"), 3 },
+        { QT_TRANSLATE_NOOP("EnneagramParams", "Investigator"), 4 },
+        { QT_TRANSLATE_NOOP("EnneagramParams", "Enthusiast"), 6 },
+        { QT_TRANSLATE_NOOP("EnneagramParams", "Peacemaker"), 8 },
+    };
+    for (int j = 0; j < list.size(); ++j) {
+        const EnneagramParams *enneagram = list.at(j)->enneagramParams();
+        for (int r = 0; r < 7; ++r) {
+            if (j == 0)
+                table.set(o + 1 + r, 0, trc(rows[r].label, "EnneagramParams"));
+            table.set(o + 1 + r, j + 1, enneagram->value(rows[r].index));
+        }
+    }
+}
+
+void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bool title)
+{
+    const int o = title ? 1 : 0;
+    if (title)
+        table.set(0, 0, trc("Yin Yang"));
+    table.set(o, 0, trc("Name"));
+    table.set(o, 1, trc("Energy"));
+    LabelRows rows;
+    for (int j = 0; j < list.size(); ++j) {
+        if (j == 0) {
+            table.set(o + 1, 0, trc("Yin"));
+            table.set(o + 2, 0, trc("Yang"));
+        }
+        const QVector<System *> &meridians = list.at(j)->organsParams()->meridians();
+        const int half = meridians.size() / 2;
+        double yin = 0;
+        double yang = 0;
+        for (int k = 0; k < meridians.size(); ++k) {
+            const int row = rows.rowOf(meridians.at(k)->name());
+            table.set(o + 3 + row, 0, meridians.at(k)->name());
+            table.set(o + 3 + row, j + 1, meridians.at(k)->value());
+            (k < half ? yin : yang) += meridians.at(k)->value();
+        }
+        table.set(o + 1, j + 1, getPercent(yin, yang));
+        table.set(o + 2, j + 1, getPercent(yang, yin));
+    }
+    const int r = table.rowCount();
+    table.set(r + 1, 0, trc("Name"));
+    table.set(r + 1, 1, trc("Balance"));
+    for (int j = 0; j < list.size(); ++j) {
+        for (const System *meridian : list.at(j)->organsParams()->meridians()) {
+            const int k = rows.rowOf(meridian->name());
+            table.set(r + 2 + k, 0, meridian->name());
+            table.set(r + 2 + k, j + 1, meridian->balance());
+        }
+    }
+}

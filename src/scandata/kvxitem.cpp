@@ -1,0 +1,144 @@
+#include "kvxitem.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Number texts are read with QString's own C-locale conversions; a text holding any character that
+// neither conversion can accept is a text outright, which keeps long Base64 pictures cheap to read.
+bool mayBeNumber(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == ' ' || (u >= 9 && u <= 13))
+            continue;
+        switch (u | 0x20) {
+        case 'e':
+        case 'n':
+        case 'a':
+        case 'i':
+        case 'f':
+        case 't':
+        case 'y':
+            continue;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+int truncateToInt(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+} // namespace
+
+KVXItem *KVXItem::fromFileText(const QString &name, const QString &text)
+{
+    if (name.compare(QLatin1String("ChipID"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("Chip_ID"), Qt::CaseInsensitive) == 0)
+        return new KVXStringItem(text);
+    if (mayBeNumber(text)) {
+        bool ok = false;
+        const int i = text.toInt(&ok, 10);
+        if (ok) {
+            auto *item = new KVXIntItem(i);
+            item->m_text = text;
+            return item;
+        }
+        const double d = text.toDouble(&ok);
+        if (ok) {
+            auto *item = new KVXDoubleItem(d);
+            item->m_text = text;
+            return item;
+        }
+    }
+    return new KVXStringItem(text);
+}
+
+QString KVXIntItem::toString() const
+{
+    return m_text.isNull() ? QString::number(m_value) : m_text;
+}
+
+void KVXIntItem::setValue(int value)
+{
+    m_value = value;
+    m_text.clear();
+}
+
+void KVXIntItem::setValue(double value)
+{
+    m_value = truncateToInt(value);
+    m_text.clear();
+}
+
+void KVXIntItem::setValue(const QString &value)
+{
+    m_value = value.toInt(nullptr, 10);
+    m_text.clear();
+}
+
+int KVXDoubleItem::toInt() const
+{
+    return truncateToInt(m_value);
+}
+
+QString KVXDoubleItem::toString() const
+{
+    return m_text.isNull() ? QString::number(m_value, 'f', 10) : m_text;
+}
+
+void KVXDoubleItem::setValue(int value)
+{
+    m_value = value;
+    m_text.clear();
+}
+
+void KVXDoubleItem::setValue(double value)
+{
+    m_value = value;
+    m_text.clear();
+}
+
+void KVXDoubleItem::setValue(const QString &value)
+{
+    m_value = value.toDouble();
+    m_text.clear();
+}
+
+int KVXStringItem::toInt() const
+{
+    return m_value.toInt(nullptr, 10);
+}
+
+double KVXStringItem::toDouble() const
+{
+    return m_value.toDouble();
+}
+
+void KVXStringItem::setValue(int value)
+{
+    m_value = QString::number(value);
+}
+
+void KVXStringItem::setValue(double value)
+{
+    m_value = QString::number(value, 'f', 15);
+}
+
+void KVXStringItem::setValue(const QString &value)
+{
+    m_value = value;
+}

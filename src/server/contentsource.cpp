@@ -1,0 +1,84 @@
+#include "contentsource.h"
+
+#include "cipherkey.h"
+#include "serverlog.h"
+#include "simplecrypt.h"
+
+ContentSource::ContentSource(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QJsonRpcMessage>();
+}
+
+QString ContentSource::loginDataPlainText(const QString &login, const QString &password)
+{
+    return login + QStringLiteral("|||") + password + QStringLiteral("|||") + QStringLiteral("lumetra");
+}
+
+QString ContentSource::encipher(const QString &plain)
+{
+    SimpleCrypt crypt(programCipherKey());
+    crypt.setCompressionMode(SimpleCrypt::CompressionOff);
+    return crypt.encryptToString(plain);
+}
+
+QString ContentSource::decipher(const QString &cipherText)
+{
+    SimpleCrypt crypt(programCipherKey());
+    crypt.setCompressionMode(SimpleCrypt::CompressionOff);
+    return crypt.decryptToString(cipherText);
+}
+
+void ContentSource::setLoginPassword(const QString &login, const QString &password)
+{
+    m_login = login;
+    m_password = password;
+    m_loginData = encipher(loginDataPlainText(login, password));
+    m_hasLogin = true;
+}
+
+QJsonRpcMessage ContentSource::createMessage(const QString &method, const QJsonObject &params) const
+{
+    QJsonObject named = params;
+    // Enciphered afresh for every request: its random byte makes each envelope different.
+    named.insert(QStringLiteral("logindata"),
+                 m_hasLogin ? encipher(loginDataPlainText(m_login, m_password)) : QString());
+    return QJsonRpcMessage::createRequest(method, named);
+}
+
+bool ContentSource::sendSimpleBlockingRequest(const QString &method, const QJsonObject &params,
+                                              QJsonValue &result)
+{
+    const QJsonRpcMessage response = sendBlockingRequest(method, params);
+    if (response.type() != QJsonRpcMessage::Response) {
+        serverLog(QStringLiteral("Err: %1 (%2)").arg(response.errorMessage()).arg(response.errorCode()));
+        return false;
+    }
+    result = response.result();
+    return true;
+}
+
+bool ContentSource::sendSimpleBlockingRequest(const QString &method, const QJsonObject &params,
+                                              QJsonObject &result)
+{
+    QJsonValue value;
+    if (!sendSimpleBlockingRequest(method, params, value))
+        return false;
+    result = value.toObject();
+    return true;
+}
+
+int ContentSource::sendSimpleBlockingRequest(const QString &method, const QJsonObject &params)
+{
+    QJsonValue value;
+    if (!sendSimpleBlockingRequest(method, params, value))
+        return -1;
+    if (value.isDouble())
+        return value.toInt();
+    // A number method that answers something else has not succeeded; an object speaks through its
+    // "errorcode".
+    if (value.isObject() && value.toObject().value(QStringLiteral("errorcode")).isDouble())
+        return value.toObject().value(QStringLiteral("errorcode")).toInt();
+    serverLog(QStringLiteral("Err: %1 answered no number").arg(method));
+    return -1;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// Hands out content sources that already carry the signed-in login, owns the two download
+// sources (scan files and partner report files, sharing the folder "cache") and keeps the login
+// they put into download addresses. Process-wide singleton; GUI thread only.
+
+#include "singleton.h"
+
+#include <QHash>
+
+class ContentSource;
+class DownloadSource;
+
+class ContentSourceManager : public Singleton<ContentSourceManager>
+{
+    Q_OBJECT
+
+public:
+    enum DownloadSourceType
+    {
+        EXP_DOWNLOAD_SOURCE = 0,
+        REPORT_DOWNLOAD_SOURCE = 1
+    };
+    Q_ENUM(DownloadSourceType)
+
+    static constexpr int CacheDays = 14;
+
+    explicit ContentSourceManager(QObject *parent = nullptr);
+    ~ContentSourceManager() override;
+
+    // Start-up: disk cache folder, both download sources and their 14-day clean-up.
+    static void init();
+
+    Q_INVOKABLE ContentSource *createSource(QObject *parent = nullptr);
+    Q_INVOKABLE DownloadSource *createDownloadSource(const QString &cdir, DownloadSourceType srctype,
+                                                     QObject *parent = nullptr);
+    Q_INVOKABLE DownloadSource *getDownloadSource(DownloadSourceType srctype = EXP_DOWNLOAD_SOURCE) const;
+
+    void setLoginPass(const QString &login, const QString &password);
+    QString login() const { return m_login; }
+    QString password() const { return m_password; }
+
+    Q_INVOKABLE bool expDownloaded(int id);
+    Q_INVOKABLE QString getExpFileName(int id);
+    Q_INVOKABLE void appendExpToDownloadQueue(int id);
+
+private slots:
+    void urlsChanged();
+
+private:
+    QHash<int, DownloadSource *> m_downloadSources;
+    QString m_login;
+    QString m_password;
+};

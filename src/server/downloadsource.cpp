@@ -1,0 +1,232 @@
+#include "downloadsource.h"
+
+#include "appfolders.h"
+#include "serverlog.h"
+#include "utils.h"
+
+#include <QDir>
+#include <QStorageInfo>
+#include <QTimer>
+
+namespace {
+
+const QString kOfflineMark = QStringLiteral("off_");
+
+qint64 freeSpace(const QString &folder)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : 0;
+}
+
+} // namespace
+
+DownloadSource::DownloadSource(const QString &cdir, FileFormat format, const QString &extension,
+                               QObject *parent)
+    : QObject(parent)
+    , m_folder(cdir)
+    , m_extension(extension)
+    , m_format(format)
+{
+    if (!m_folder.isEmpty() && !m_folder.endsWith(QLatin1Char('/')))
+        m_folder += QLatin1Char('/');
+    makeDirectory(m_folder);
+    m_maxFolderSize = qMin(freeSpace(m_folder) / 5, MaxFolderSizeLimit);
+}
+
+DownloadSource::~DownloadSource()
+{
+    // A download cut short by shutdown leaves no incomplete file behind.
+    if (m_output.isOpen()) {
+        m_output.close();
+        m_output.remove();
+    }
+}
+
+void DownloadSource::setLoginPassword(const QString &login, const QString &password)
+{
+    m_login = login;
+    m_password = password;
+}
+
+QString DownloadSource::getTempCacheFileName(int id) const
+{
+    return m_folder + QString::number(id) + QLatin1Char('.') + m_extension;
+}
+
+bool DownloadSource::isValidContent(const QByteArray &content, int format)
+{
+    const QByteArray text = content.trimmed();
+    switch (format) {
+    case ScanFile:
+        return text.left(8).toLower() == "<lumetra" && text.right(10).toLower() == "</lumetra>";
+    case JsonObject:
+        return text.startsWith('{') && text.endsWith('}');
+    default:
+        return false;
+    }
+}
+
+bool DownloadSource::exists(int id)
+{
+    QMutexLocker locker(&m_lock);
+    // The file under a running download is incomplete by nature: not there yet, and left alone.
+    if (id == m_currentId)
+        return false;
+    const QString name = getTempCacheFileName(id);
+    QFile file(name);
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        serverLog(QStringLiteral("Cached file '%1' cannot be read: %2").arg(name, file.errorString()));
+        return false;
+    }
+    const bool valid = isValidContent(file.readAll(), m_format);
+    file.close();
+    if (!valid)
+        file.remove();
+    return valid;
+}
+
+bool DownloadSource::isDownloading(int id)
+{
+    QMutexLocker locker(&m_lock);
+    return id == m_currentId || m_queue.contains(id);
+}
+
+QList<int> DownloadSource::queue()
+{
+    QMutexLocker locker(&m_lock);
+    return m_queue;
+}
+
+int DownloadSource::currentId()
+{
+    QMutexLocker locker(&m_lock);
+    return m_currentId;
+}
+
+void DownloadSource::append(int id)
+{
+    bool start = false;
+    {
+        QMutexLocker locker(&m_lock);
+        if (id == m_currentId || m_queue.contains(id))
+            return;
+        m_queue.prepend(id);
+        start = m_queue.size() == 1 && !m_output.isOpen();
+    }
+    emit added(id);
+    if (start)
+        QTimer::singleShot(0, this, &DownloadSource::startNextDownload);
+}
+
+void DownloadSource::moveToTop(int id)
+{
+    QMutexLocker locker(&m_lock);
+    const int index = m_queue.indexOf(id);
+    if (index > 0)
+        m_queue.move(index, 0);
+}
+
+void DownloadSource::clearCache()
+{
+    clearDirectory(m_folder, QStringLiteral("*.") + m_extension, kOfflineMark);
+}
+
+void DownloadSource::clearOldCache(int days)
+{
+    clearDirectory(m_folder, QStringLiteral("*.") + m_extension, kOfflineMark,
+                   QDateTime::currentDateTime().addDays(-days));
+}
+
+void DownloadSource::changeUrl(const QString &pattern)
+{
+    Q_UNUSED(pattern)
+}
+
+void DownloadSource::trimFolder()
+{
+    const qint64 limit = freeSpace(m_folder) < m_maxFolderSize / 5 ? m_maxFolderSize / 5 : m_maxFolderSize;
+    clearDirectoryMaxSize(m_folder, limit, QStringLiteral("*.") + m_extension, kOfflineMark);
+}
+
+void DownloadSource::startNextDownload()
+{
+    for (;;) {
+        int id = -1;
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_queue.isEmpty() || m_output.isOpen())
+                return;
+            id = m_queue.takeFirst();
+            m_currentId = id;
+            m_lastPercent = -1;
+        }
+
+        trimFolder();
+
+        QString problem;
+        {
+            QMutexLocker locker(&m_lock);
+            m_output.setFileName(getTempCacheFileName(id));
+            if (!m_output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                problem = QStringLiteral("Problem opening save file '%1': %2")
+                              .arg(m_output.fileName(), m_output.errorString());
+                m_currentId = -1;
+            }
+        }
+        if (!problem.isEmpty()) {
+            serverLog(problem);
+            continue;
+        }
+        emit started(id);
+        startDownload();
+        return;
+    }
+}
+
+void DownloadSource::writeReceived(const QByteArray &bytes)
+{
+    if (m_output.isOpen() && !bytes.isEmpty())
+        m_output.write(bytes);
+}
+
+void DownloadSource::reportProgress(qint64 received, qint64 total)
+{
+    if (total <= 0)
+        return;
+    const int percent = int(qBound<qint64>(0, received * 100 / total, 100));
+    int id = -1;
+    {
+        QMutexLocker locker(&m_lock);
+        if (percent == m_lastPercent || m_currentId < 0)
+            return;
+        m_lastPercent = percent;
+        id = m_currentId;
+    }
+    emit downloading(id, percent);
+}
+
+void DownloadSource::endDownload(bool isError, const QString &errorText)
+{
+    int id = -1;
+    bool failed = isError;
+    QString text = errorText;
+    {
+        QMutexLocker locker(&m_lock);
+        id = m_currentId;
+        if (m_output.isOpen()) {
+            m_output.flush();
+            if (m_output.error() != QFileDevice::NoError && !failed) {
+                failed = true;
+                text = m_output.errorString();
+            }
+            m_output.close();
+        }
+        if (failed)
+            m_output.remove();
+        m_currentId = -1;
+    }
+    emit finished(id, failed, text);
+    startNextDownload();
+}

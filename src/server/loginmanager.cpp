@@ -1,0 +1,235 @@
+#include "loginmanager.h"
+
+#include "appconfig.h"
+#include "appengine.h"
+#include "contentsource.h"
+#include "contentsourcemanager.h"
+#include "downloadsource.h"
+#include "networkmanager.h"
+#include "passwordkeyring.h"
+#include "serverlog.h"
+#include "translatedtables.h"
+#include "userdata.h"
+#include "utils.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+namespace {
+
+// Settings keys made from server names keep only a safe alphabet.
+QString safeKey(const QString &name)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_-]"));
+    QString key = name;
+    key.remove(unsafe);
+    return key;
+}
+
+} // namespace
+
+LoginManager::LoginManager(QObject *parent)
+    : QObject(parent)
+    , m_softVersion(QString::fromLatin1(AppEngine::Version))
+    , m_osType(getOSName())
+    , m_osVersion(QSysInfo::productVersion())
+    , m_cpuType(QSysInfo::currentCpuArchitecture())
+    , m_keyring(new PasswordKeyring(this))
+{
+    m_source = ContentSourceManager::instance()->createSource(this);
+    connect(m_source, &ContentSource::ready, this, &LoginManager::readLoginResponse);
+    connect(m_keyring, &PasswordKeyring::passwordRead, this,
+            [this](const QString &login, const QString &password, bool ok) {
+                // A late answer for a login the user has since changed is dropped.
+                if (ok && m_remember && login == m_login.trimmed())
+                    setPasswordText(password);
+            });
+}
+
+LoginManager::~LoginManager()
+{
+    delete m_source;
+}
+
+void LoginManager::setLanguage(const QString &language)
+{
+    if (m_language == language)
+        return;
+    m_language = language;
+    emit languageChanged();
+}
+
+void LoginManager::setRemember(bool value)
+{
+    if (m_remember == value)
+        return;
+    m_remember = value;
+    emit rememberChanged();
+}
+
+void LoginManager::setLoginText(const QString &value)
+{
+    if (m_login == value)
+        return;
+    m_login = value;
+    emit loginChanged();
+}
+
+void LoginManager::setPasswordText(const QString &value)
+{
+    if (m_password == value)
+        return;
+    m_password = value;
+    emit passwordChanged();
+}
+
+void LoginManager::doLogin(const QString &login, const QString &password, bool remember)
+{
+    emit beginlogin();
+    UserData *user = UserData::instance();
+    user->reset();
+    user->setLogin(login);
+    user->setPassword(password);
+    setRemember(remember);
+    setLoginText(login);
+    setPasswordText(password);
+
+    if (!m_source->isInit()) {
+        emit endlogin(tr("Can't init data source."));
+        return;
+    }
+    m_source->setLoginPassword(user->login(), user->password());
+
+    QJsonObject environment;
+    environment.insert(QStringLiteral("ostype"), m_osType);
+    environment.insert(QStringLiteral("osversion"), m_osVersion);
+    environment.insert(QStringLiteral("cpu"), m_cpuType);
+    QJsonObject params;
+    params.insert(QStringLiteral("softversion"), m_softVersion);
+    params.insert(QStringLiteral("lang"), m_language);
+    params.insert(QStringLiteral("environment"), environment);
+    m_source->sendRequest(QStringLiteral("user_getInfo"), params);
+}
+
+QString LoginManager::messageForCode(int code) const
+{
+    switch (code) {
+    case -1:
+        return tr("Please check internet connection.");
+    case 1:
+        return tr("Invalid login or password. Please try again.");
+    case 2:
+        return tr("Incorrect password, please try again.");
+    case 6:
+        return tr("You are using old version of %1 software. Please update your %1.")
+            .arg(QString::fromLatin1(AppEngine::ProductName));
+    default:
+        return tr("The server refused the login (error code %1).").arg(code);
+    }
+}
+
+void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
+{
+    if (response.type() != QJsonRpcMessage::Response) {
+        emit endlogin(tr("Error connect to server. Please check internet connection."));
+        serverLog(QStringLiteral("Err: %1 (%2)").arg(response.errorMessage()).arg(response.errorCode()));
+        return;
+    }
+    const QJsonValue resultValue = response.result();
+    const QJsonValue code = resultValue.toObject().value(QStringLiteral("errorcode"));
+    if (!resultValue.isObject() || !code.isDouble()) {
+        // Without a numeric result code nothing says the server accepted the login.
+        serverLog(QStringLiteral("Err: user_getInfo answered without a result code"));
+        emit endlogin(tr("Invalid answer from server."));
+        return;
+    }
+    const int errorCode = code.toInt();
+    if (errorCode != 0) {
+        emit endlogin(messageForCode(errorCode));
+        return;
+    }
+    storeSuccess(resultValue.toObject());
+    emit endlogin(QString());
+}
+
+void LoginManager::storeSuccess(const QJsonObject &result)
+{
+    UserData *user = UserData::instance();
+    user->load(result);
+    ContentSourceManager::instance()->setLoginPass(user->login(), user->password());
+
+    AppConfig *config = AppConfig::instance();
+    config->beginGroup(QStringLiteral("logins"));
+    const bool known = config->childKeys().contains(user->login());
+    config->endGroup();
+    if (!known)
+        config->setValue(QStringLiteral("logins/") + user->login(), true);
+
+    config->setValue(QStringLiteral("defl/rm"), m_remember);
+    if (m_remember) {
+        config->setValue(QStringLiteral("defl/lg"), user->login());
+        // The password itself goes to the keyring only; the settings never hold it.
+        config->setValue(QStringLiteral("defl/ps"), QString());
+        m_keyring->store(user->login(), m_password.trimmed());
+    }
+
+    // The translated reference tables (scan kinds, chakras, doshas among them) follow the
+    // account's options and language.
+    TranslatedTables::rebuild();
+
+    updateDataVersions(result.value(QStringLiteral("data_res_versions")));
+}
+
+void LoginManager::updateDataVersions(const QJsonValue &versions)
+{
+    if (!versions.isObject())
+        return;
+    AppConfig *config = AppConfig::instance();
+    ContentSourceManager *sources = ContentSourceManager::instance();
+    const QJsonObject table = versions.toObject();
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        const QString key = safeKey(it.key());
+        if (key.isEmpty())
+            continue;
+        const QString settingsKey = QStringLiteral("data_res_versions/") + key;
+        const int received = it.value().toInt();
+        const int stored = config->intValue(settingsKey, 0);
+        if (stored < received) {
+            DownloadSource *source = nullptr;
+            if (it.key() == QLatin1String("kvx"))
+                source = sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+            else if (it.key() == QLatin1String("vantra"))
+                source = sources->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+            if (it.key() == QLatin1String("kvx") || it.key() == QLatin1String("vantra")) {
+                if (source)
+                    source->clearCache();
+                NetworkManager::clearCache();
+            }
+        }
+        config->setValue(settingsKey, received);
+    }
+}
+
+void LoginManager::readConfig()
+{
+    AppConfig *config = AppConfig::instance();
+    config->beginGroup(QStringLiteral("logins"));
+    const QStringList names = config->childKeys();
+    config->endGroup();
+    if (names != m_logins) {
+        m_logins = names;
+        emit loginsChanged();
+    }
+
+    setRemember(config->boolValue(QStringLiteral("defl/rm"), false));
+    if (m_remember) {
+        setLoginText(config->stringValue(QStringLiteral("defl/lg")));
+        setPasswordText(QString());
+        if (!m_login.trimmed().isEmpty())
+            m_keyring->read(m_login.trimmed());
+    } else {
+        setLoginText(QString());
+        setPasswordText(QString());
+    }
+}

@@ -1,0 +1,146 @@
+#include "networkmanager.h"
+
+#include "appconfig.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+const char *const kLocalStandIn = "http://127.0.0.1:8765";
+
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+QString NetworkManager::defaultServerAddress()
+{
+    const QString fromEnvironment = qEnvironmentVariable("LUMETRA_SERVER").trimmed();
+    return fromEnvironment.isEmpty() ? QString::fromLatin1(kLocalStandIn) : fromEnvironment;
+}
+
+NetworkManager::NetworkManager(QObject *parent)
+    : Singleton<NetworkManager>(parent)
+    , m_plainManager(new QNetworkAccessManager)
+    , m_diskCache(new QNetworkDiskCache)
+    , m_cachedManager(new QNetworkAccessManager)
+{
+    registerRelease(ServiceRegistry::NetworkManager);
+    setCountry(QStringLiteral("en"));
+}
+
+NetworkManager::~NetworkManager()
+{
+    // Once init() made it the cached manager's cache, that manager owns the disk cache.
+    const bool cacheOwnedByManager = m_cachedManager->cache() == m_diskCache;
+    delete m_cachedManager;
+    if (!cacheOwnedByManager)
+        delete m_diskCache;
+    delete m_plainManager;
+}
+
+QUrl NetworkManager::normalizedServerUrl(const QString &text, bool allowInsecure)
+{
+    QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QUrl();
+    if (!trimmed.contains(QLatin1String("://")))
+        trimmed.prepend(QLatin1String("https://"));
+    QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    if (scheme == QLatin1String("http") && !allowInsecure && !isLoopbackHost(url.host()))
+        url.setScheme(QStringLiteral("https"));
+    else
+        url.setScheme(scheme);
+    // Only scheme, host and port count; a path, query or credentials in the setting are dropped.
+    QUrl result;
+    result.setScheme(url.scheme());
+    result.setHost(url.host());
+    result.setPort(url.port());
+    return result;
+}
+
+QUrl NetworkManager::serverUrlFor(const QString &code) const
+{
+    AppConfig *config = AppConfig::instance();
+    const bool allowInsecure = config->boolValue(QStringLiteral("server/allowInsecure"), false);
+    const QUrl fallback = normalizedServerUrl(defaultServerAddress(), allowInsecure);
+    QUrl main = normalizedServerUrl(config->stringValue(QStringLiteral("server/address")), allowInsecure);
+    if (!main.isValid())
+        main = fallback.isValid() ? fallback : QUrl(QString::fromLatin1(kLocalStandIn));
+    // The country table: one entry, the second server for "ru" (exact code, case counts).
+    if (code == QLatin1String("ru")) {
+        const QUrl second
+            = normalizedServerUrl(config->stringValue(QStringLiteral("server/address_ru")), allowInsecure);
+        if (second.isValid())
+            return second;
+    }
+    return main;
+}
+
+void NetworkManager::setCountry(const QString &code)
+{
+    m_country = code;
+    m_server = serverUrlFor(code);
+    const QString base = m_server.toString(QUrl::FullyEncoded);
+
+    m_rpcUrl = QUrl(base + QStringLiteral("/nuvo/rpc.php"));
+    m_filePattern = base + QStringLiteral("/nuvo/expget.php") + QStringLiteral("?login=%1&pass=%2&expid=%3");
+    m_reportPattern = base + QStringLiteral("/nuvo/expreport.php")
+        + QStringLiteral("?login=%1&pass=%2&expid=%3&type=vantra");
+    m_accountsAjax = base + QStringLiteral("/accounts/ajax.php");
+    m_newsFeedUrl = QUrl(base + QStringLiteral("/news/feed.xml"));
+
+    int relayPort = AppConfig::instance()->intValue(QStringLiteral("server/relayPort"), DefaultRelayPort);
+    if (relayPort <= 0 || relayPort > 65535)
+        relayPort = DefaultRelayPort;
+    QUrl relay;
+    relay.setScheme(m_server.scheme() == QLatin1String("https") ? QStringLiteral("wss")
+                                                                : QStringLiteral("ws"));
+    relay.setHost(m_server.host());
+    relay.setPort(relayPort);
+    relay.setPath(QStringLiteral("/"));
+    m_websocketUrl = relay;
+
+    emit urlsChanged();
+}
+
+QString NetworkManager::remoteAddr() const
+{
+    return m_server.authority();
+}
+
+void NetworkManager::init(const QString &folder)
+{
+    NetworkManager *self = instance();
+    self->m_diskCache->setCacheDirectory(folder);
+    self->m_cachedManager->setCache(self->m_diskCache);
+}
+
+void NetworkManager::clearCache()
+{
+    instance()->m_diskCache->clear();
+}
+
+QNetworkReply *NetworkManager::get(const QNetworkRequest &request, bool cached)
+{
+    return getManager(cached)->get(request);
+}
+
+QNetworkAccessManager *NetworkManager::getManager(bool cached)
+{
+    NetworkManager *self = instance();
+    return cached ? self->m_cachedManager : self->m_plainManager;
+}

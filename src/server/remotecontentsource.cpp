@@ -1,0 +1,55 @@
+#include "remotecontentsource.h"
+
+#include "networkmanager.h"
+#include "qjsonrpchttpclient.h"
+#include "serverlog.h"
+
+#include <QTimer>
+
+RemoteContentSource::RemoteContentSource(QObject *parent)
+    : ContentSource(parent)
+{
+    NetworkManager *network = NetworkManager::instance();
+    m_client = new QJsonRpcHttpClient(NetworkManager::getManager(false), this);
+    m_client->setEndPoint(network->remoteHostURL());
+    connect(network, &NetworkManager::urlsChanged, this,
+            [this]() { m_client->setEndPoint(NetworkManager::instance()->remoteHostURL()); });
+    m_init = true;
+}
+
+RemoteContentSource::~RemoteContentSource()
+{
+    delete m_client;
+}
+
+void RemoteContentSource::sendRequest(const QString &method, const QJsonObject &namedParameters)
+{
+    const QJsonRpcMessage message = createMessage(method, namedParameters);
+    QJsonRpcServiceReply *reply = m_client->sendMessage(message);
+    if (!reply) {
+        // Every asynchronous request ends in one ready(), also when it could not be sent.
+        const QJsonRpcMessage error
+            = message.createErrorResponse(-32603, QStringLiteral("invalid endpoint specified"));
+        QTimer::singleShot(0, this, [this, error]() { emit ready(error); });
+        return;
+    }
+    reply->setParent(this);
+    connect(reply, &QJsonRpcServiceReply::finished, this, &RemoteContentSource::finished);
+}
+
+void RemoteContentSource::finished()
+{
+    auto *reply = qobject_cast<QJsonRpcServiceReply *>(sender());
+    if (!reply) {
+        serverLog(QStringLiteral("Invalid reply in finished."));
+        return;
+    }
+    emit ready(reply->response());
+    reply->deleteLater();
+}
+
+QJsonRpcMessage RemoteContentSource::sendBlockingRequest(const QString &method,
+                                                         const QJsonObject &namedParameters)
+{
+    return m_client->sendMessageBlocking(createMessage(method, namedParameters), m_blockingTimeout);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// The account-server calls that a running scan, the calibration and link sharing make one at a
+// time and wait for. Each builds its named parameters, sends them through its own content source
+// (blocking, 60000 ms inactivity time-out; the nested event loop keeps the interface alive, so
+// callers must not start a second call on the same scan state meanwhile) and turns the answer
+// into a plain value. Object results without a numeric "errorcode" count as failures.
+//
+// The scan document is read through its properties ("userName", "userSex", "userBirthday",
+// "expType", "comments", "chipId", "created", "expLength", "offlineDataString"), so this layer
+// does not depend on the document model.
+
+#include <QImage>
+#include <QJsonObject>
+#include <QObject>
+#include <QVariantMap>
+
+class ContentSource;
+
+class RPCWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The analysis ellipse as the server corrects it.
+    struct FingerEllipse
+    {
+        double cx = 0;
+        double cy = 0;
+        double axisA = 0;
+        double axisB = 0;
+        double theta = 0;
+        bool operator==(const FingerEllipse &o) const
+        {
+            return cx == o.cx && cy == o.cy && axisA == o.axisA && axisB == o.axisB && theta == o.theta;
+        }
+    };
+
+    static constexpr int PostFingerAttempts = 5;
+
+    explicit RPCWorker(QObject *parent = nullptr);
+    ~RPCWorker() override;
+
+    ContentSource *contentSource() const { return m_source; }
+
+    int startExperiment(int cardId, int &expId, int expType, const QString &comments, const QString &chipId);
+    int postNewFinger(int expId, int expType, const QString &chipId, int finger, const QImage &image,
+                      double cx, double cy, FingerEllipse &ellipse, const QString &info);
+    bool removeFinger(int expId, int finger);
+    bool recalcFingers(int expId, int finger, const QString &ellipse);
+    bool calc(int expId);
+    bool postComments(int expId, const QString &comments);
+    bool getCalibrationParams(const QString &chipId, QVariantMap &params);
+    int setCalibration(const QJsonObject &calibration);
+    bool share(const QString &title, const QString &image, const QString &email, const QString &type,
+               QString &link);
+
+    static void prepareUploadRequest(const QObject *scan, int cardId, QJsonObject &request);
+    static void asyncUpload(ContentSource *source, const QObject *scan, int cardId);
+    static int syncUpload(const QObject *scan, int cardId);
+
+    // Reads "Ellipse|cx|cy|a|b|theta" into the ellipse; false (ellipse untouched) for other text.
+    static bool parseEllipseText(const QString &text, FingerEllipse &ellipse);
+    static QString imageToBase64Png(const QImage &image);
+
+private:
+    // The object form with a required numeric "errorcode": the code, or -1 without a valid answer.
+    int objectCall(const QString &method, const QJsonObject &params, QJsonObject &result,
+                   bool *answered = nullptr);
+
+    ContentSource *m_source = nullptr;
+};
+
+QDebug operator<<(QDebug debug, const RPCWorker::FingerEllipse &ellipse);
+
+Q_DECLARE_METATYPE(RPCWorker::FingerEllipse)

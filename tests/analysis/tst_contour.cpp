@@ -1,0 +1,421 @@
+#include "calcparams.h"
+#include "contour.h"
+#include "contourcalcparameters.h"
+#include "contourrange.h"
+#include "syntheticimages.h"
+
+#include <QtTest>
+
+class TestContour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ringGivesInnerAndOuterEdges();
+    void shortBeamIsAGap();
+    void gapAcrossZeroIsBridged();
+    void smoothingPullsOutwardBeamsBack_data();
+    void smoothingPullsOutwardBeamsBack();
+    void outerPassStops_data();
+    void outerPassStops();
+    void noContour_data();
+    void noContour();
+    void clipping_data();
+    void clipping();
+    void sectorIndexes_data();
+    void sectorIndexes();
+    void rangeMeasures();
+    void insideTests();
+    void batchInsideTestAgreesWithPointInContour_data();
+    void batchInsideTestAgreesWithPointInContour();
+    void removeOutsideContour();
+    void widthArray();
+};
+
+namespace {
+
+constexpr int kSize = 201;
+constexpr double kCentre = 100;
+
+ContourCalcParameters firstPass()
+{
+    return ContourCalcParameters();
+}
+
+CalcParams centredRecord()
+{
+    CalcParams record(0);
+    record.CX = kCentre;
+    record.CY = kCentre;
+    return record;
+}
+
+void fillAngles(CountourPoint *points, int count)
+{
+    for (int j = 0; j < count; ++j)
+        points[j].angle = j * 6.283185307179586 / 360;
+}
+
+} // namespace
+
+void TestContour::ringGivesInnerAndOuterEdges()
+{
+    TestImage img = ringImage(kSize, 30, 60);
+    CalcParams record = centredRecord();
+    calcContour(img.data(), img.width, img.height, record, firstPass());
+    QCOMPARE(record.CountourSize, 360);
+    for (int j = 0; j < 360; ++j) {
+        const CountourPoint &p = record.contour[j];
+        QCOMPARE(p.innerDist, 30);
+        QVERIFY2(p.outerDist == 59 || p.outerDist == 60, qPrintable(QString::number(j)));
+        QCOMPARE(p.angle, j * 6.283185307179586 / 360);
+    }
+    // axis beams walk whole pixels: exact edges
+    for (int j : { 0, 90, 180, 270 }) {
+        QCOMPARE(record.contour[j].outerDist, 60);
+    }
+    QCOMPARE(record.contour[0].innerX, 130);
+    QCOMPARE(record.contour[0].innerY, 100);
+    QCOMPARE(record.contour[90].innerY, 130);
+    QCOMPARE(record.contour[180].outerX, 40);
+    QCOMPARE(record.contour[270].outerY, 40);
+    QCOMPARE(record.MaxDistance, 60);
+}
+
+void TestContour::shortBeamIsAGap()
+{
+    TestImage img = ringImage(kSize, 30, 60);
+    img.at(100, 108) = 255; // beam 90 meets glow 8 pixels out
+    CalcParams record = centredRecord();
+    ContourCalcParameters settings = firstPass();
+    settings.smooth = false;
+    calcContour(img.data(), img.width, img.height, record, settings);
+    QCOMPARE(record.CountourSize, 360);
+    QCOMPARE(record.contour[90].innerDist, 30);
+    QCOMPARE(record.contour[90].innerY, 130);
+}
+
+void TestContour::gapAcrossZeroIsBridged()
+{
+    // The inner edge grows with the angle; beams 350-359 and 0-5 find no glow at all.
+    TestImage img(kSize, kSize);
+    img.paint(kCentre, kCentre, [](double d, double a) {
+        const double deg = a * 180 / M_PI;
+        // far enough out that beams 349 and 6 still meet pixels of their own side
+        if (deg > 349.25 || deg < 5.75)
+            return 0;
+        const double inner = 40 + deg / 12;
+        return d >= inner && d < 95 ? int(250 - (d - inner)) : 0;
+    });
+    CalcParams record = centredRecord();
+    ContourCalcParameters settings = firstPass();
+    settings.smooth = false;
+    calcContour(img.data(), img.width, img.height, record, settings);
+    QCOMPARE(record.CountourSize, 360);
+    const int c = record.contour[349].innerDist;
+    const int d = record.contour[6].innerDist;
+    QVERIFY2(c > 65 && d < 50, qPrintable(QStringLiteral("%1 %2").arg(c).arg(d)));
+    for (int i = 1; i <= 16; ++i) {
+        const int j = (349 + i) % 360;
+        QCOMPARE(record.contour[j].innerDist, c + (d - c) * i / 17);
+        QCOMPARE(record.contour[j].innerX,
+                 100 + int(record.contour[j].innerDist * std::cos(record.contour[j].angle)));
+        QCOMPARE(record.contour[j].innerY,
+                 100 + int(record.contour[j].innerDist * std::sin(record.contour[j].angle)));
+    }
+}
+
+void TestContour::smoothingPullsOutwardBeamsBack_data()
+{
+    QTest::addColumn<bool>("outwardOnly");
+    QTest::newRow("outward only") << true;
+    QTest::newRow("both ways") << false;
+}
+
+void TestContour::smoothingPullsOutwardBeamsBack()
+{
+    QFETCH(bool, outwardOnly);
+    // Ring from 40 out; along beam 0 the glow starts at 44 (10 % out), along beam 180 at 36.
+    TestImage img(kSize, kSize);
+    img.paint(kCentre, kCentre, [](double d, double) { return d >= 40 && d < 80 ? int(250 - (d - 40)) : 0; });
+    for (int x = 140; x < 144; ++x)
+        img.at(x, 100) = 0;
+    for (int x = 61; x <= 64; ++x)
+        img.at(x, 100) = 250;
+    CalcParams record = centredRecord();
+    ContourCalcParameters settings = firstPass();
+    settings.smooth = false;
+    calcContour(img.data(), img.width, img.height, record, settings);
+    QCOMPARE(record.contour[0].innerDist, 44);
+    QCOMPARE(record.contour[180].innerDist, 36);
+
+    settings.smooth = true;
+    settings.smoothPasses = 1;
+    settings.outwardOnly = outwardOnly;
+    calcContour(img.data(), img.width, img.height, record, settings);
+    QCOMPARE(record.contour[0].innerDist, 40);
+    QCOMPARE(record.contour[0].innerX, 140);
+    QCOMPARE(record.contour[180].innerDist, outwardOnly ? 36 : 39);
+}
+
+void TestContour::outerPassStops_data()
+{
+    QTest::addColumn<int>("gapLength");
+    QTest::addColumn<bool>("dimAfterGap");
+    QTest::addColumn<int>("outerDist");
+    // bright core 30-49, dim ring 50-69, then along beam 0: a gap, then dim or bright glow to 79
+    QTest::newRow("bright streak beyond the dim ring stops at its first pixel") << 0 << false << 71;
+    QTest::newRow("three dark pixels are passed over") << 3 << true << 80;
+    QTest::newRow("four dark pixels stop at the last glow") << 4 << true << 70;
+}
+
+void TestContour::outerPassStops()
+{
+    QFETCH(int, gapLength);
+    QFETCH(bool, dimAfterGap);
+    QFETCH(int, outerDist);
+    TestImage img(kSize, kSize);
+    img.paint(kCentre, kCentre, [](double d, double) {
+        return d >= 30 && d < 50 ? 220 : d >= 50 && d < 70 ? 20 : 0;
+    });
+    for (int x = 170 + gapLength; x < 180; ++x)
+        img.at(x, 100) = dimAfterGap ? 20 : 220;
+    CalcParams record = centredRecord();
+    calcContour(img.data(), img.width, img.height, record, firstPass());
+    QCOMPARE(record.contour[0].innerDist, 30);
+    QCOMPARE(record.contour[0].outerDist, outerDist);
+    QCOMPARE(record.contour[0].outerX, 100 + outerDist);
+    QCOMPARE(record.contour[180].outerDist, 70);
+}
+
+void TestContour::noContour_data()
+{
+    QTest::addColumn<int>("ringRadius");
+    QTest::addColumn<double>("centreX");
+    QTest::newRow("black image") << 0 << kCentre;
+    QTest::newRow("glow within 10 pixels") << 9 << kCentre;
+    QTest::newRow("centre outside the image") << 60 << -5.0;
+    QTest::newRow("centre not a number") << 60 << double(NAN);
+}
+
+void TestContour::noContour()
+{
+    QFETCH(int, ringRadius);
+    QFETCH(double, centreX);
+    TestImage img(kSize, kSize);
+    if (ringRadius > 0)
+        img.paint(kCentre, kCentre,
+                  [&](double d, double) { return d >= ringRadius - 3 && d < ringRadius ? 200 : 0; });
+    CalcParams record = centredRecord();
+    record.CX = centreX;
+    calcContour(img.data(), img.width, img.height, record, firstPass());
+    QCOMPARE(record.CountourSize, 0);
+    QCOMPARE(record.MaxDistance, 0);
+}
+
+void TestContour::clipping_data()
+{
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<QPoint>("clipped");
+    QTest::newRow("inside stays") << QPoint(50, 50) << QPoint(80, 90) << QPoint(80, 90);
+    QTest::newRow("corner: bottom first") << QPoint(50, 50) << QPoint(250, 300) << QPoint(90, 100);
+    QTest::newRow("corner: bottom then side") << QPoint(50, 50) << QPoint(300, 150) << QPoint(100, 70);
+    QTest::newRow("top, truncating") << QPoint(10, 10) << QPoint(13, -20) << QPoint(11, 0);
+    QTest::newRow("left") << QPoint(10, 50) << QPoint(-30, 30) << QPoint(0, 45);
+    QTest::newRow("straight down") << QPoint(10, 10) << QPoint(10, 500) << QPoint(10, 100);
+    QTest::newRow("edge itself is inside") << QPoint(10, 10) << QPoint(100, 100) << QPoint(100, 100);
+}
+
+void TestContour::clipping()
+{
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, end);
+    QFETCH(QPoint, clipped);
+    int x = end.x(), y = end.y();
+    clipBeamByRect(start.x(), start.y(), x, y, 100, 100);
+    QCOMPARE(QPoint(x, y), clipped);
+    QCOMPARE(computeOutCode(-1, 101, 100, 100), 1 | 8);
+    QCOMPARE(computeOutCode(101, -1, 100, 100), 2 | 4);
+}
+
+void TestContour::sectorIndexes_data()
+{
+    QTest::addColumn<double>("startDeg");
+    QTest::addColumn<double>("endDeg");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("through zero") << 315.0 << 45.0 << 314 << 45;
+    QTest::newRow("plain") << 45.0 << 80.0 << 45 << 79;
+    QTest::newRow("beam 250 lies below 250 degrees: ends here") << 200.0 << 250.0 << 200 << 250;
+    QTest::newRow("beam 250 lies below 250 degrees: not a start") << 250.0 << 280.0 << 251 << 279;
+    QTest::newRow("negative angles are brought round") << -45.0 << 45.0 << 314 << 45;
+    QTest::newRow("empty") << 10.2 << 10.5 << -1 << -1;
+}
+
+void TestContour::sectorIndexes()
+{
+    QFETCH(double, startDeg);
+    QFETCH(double, endDeg);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    CountourPoint points[360];
+    fillAngles(points, 360);
+    int f = 7, l = 7;
+    contourSectorIndexes(points, 360, startDeg * 0.017453292519943295, endDeg * 0.017453292519943295, f, l);
+    QCOMPARE(f, first);
+    QCOMPARE(l, last);
+}
+
+void TestContour::rangeMeasures()
+{
+    // A 10 x 10 square of four points around (5, 5).
+    CountourPoint points[4];
+    const int xs[] = { 10, 10, 0, 0 };
+    const int ys[] = { 5, 10, 10, 0 };
+    for (int j = 0; j < 4; ++j) {
+        points[j].innerX = points[j].outerX = xs[j];
+        points[j].innerY = points[j].outerY = ys[j];
+        points[j].innerDist = j + 1;
+        points[j].outerDist = 10 * (j + 1);
+    }
+    QCOMPARE(calcContourArea(points, 4, 0, 3, 5, 5, true, false), 75);
+    QCOMPARE(calcContourRadius(points, 4, 0, 3, true), 2.5);
+    QCOMPARE(calcContourRadius(points, 4, 1, 2, false), 25.0);
+    // wrapping range 3..0 holds points 3 and 0
+    QCOMPARE(calcContourRadius(points, 4, 3, 0, false), 25.0);
+    // first == last: every point and the first again
+    int dists[kMaxRangePoints];
+    QCOMPARE(prepareContourDist(dists, points, 4, 2, 2, true), 5);
+    QCOMPARE(dists[4], 3);
+    QCOMPARE(calcContourLength(points, 4, 0, 1, true), 10.0);
+    QCOMPARE(calcContourRadius(points, 0, 0, -1, true), 0.0);
+    QCOMPARE(calcContourArea(points, 4, -1, 2, 0, 0, true, true), 0);
+    // a range closed at the centre
+    QCOMPARE(calcContourArea(points, 4, 1, 2, 10, 0, true, true), 50);
+}
+
+void TestContour::insideTests()
+{
+    TestImage img = ringImage(kSize, 30, 60);
+    CalcParams record = centredRecord();
+    calcContour(img.data(), img.width, img.height, record, firstPass());
+    QVERIFY(pointInContour(record.contour, 360, 100, 100, 129, 100, true));
+    QVERIFY(pointInContour(record.contour, 360, 100, 100, 130, 100, true));
+    QVERIFY(!pointInContour(record.contour, 360, 100, 100, 131, 100, true));
+    QVERIFY(pointInContour(record.contour, 360, 100, 100, 100, 159, false));
+    QVERIFY(!pointInContour(record.contour, 360, 100, 100, 100, 161, false));
+    QVERIFY(pointInContour(record.contour, 360, 100, 100, 100, 100, true));
+    // between beam 359 and beam 0
+    QVERIFY(pointInContour(record.contour, 360, 100, 100, 125, 99, true));
+    QVERIFY(!pointInContour(record.contour, 0, 100, 100, 100, 100, true));
+    QVERIFY(pointInContourFast(record.contour, 360, 0, -59));
+    QVERIFY(!pointInContourFast(record.contour, 360, 0, -61));
+    QVERIFY(pointInContourFast(record.contour, 360, 42, 0));
+    QCOMPARE(countourAngleSearch(record.contour, 360, 0.5 * 0.017453292519943295), 0);
+    QCOMPARE(countourAngleSearch(record.contour, 360, 359.5 * 0.017453292519943295), -1);
+    QCOMPARE(countourAngleSearch(record.contour, 360, 100.2 * 0.017453292519943295), 100);
+}
+
+void TestContour::batchInsideTestAgreesWithPointInContour_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ring, inner") << 0;
+    QTest::newRow("ring, outer") << 1;
+    QTest::newRow("glow of an upright finger, off-centre") << 2;
+    QTest::newRow("gap across zero") << 3;
+    QTest::newRow("no contour") << 4;
+    QTest::newRow("foreign angles take the exact path") << 5;
+}
+
+void TestContour::batchInsideTestAgreesWithPointInContour()
+{
+    QFETCH(int, kind);
+    TestImage img = kind == 2 ? glowImage(301, 241, 4) : ringImage(kSize, 30, 60);
+    if (kind == 3)
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                double a = std::atan2(y - kCentre, x - kCentre);
+                if (a < 0)
+                    a += 2 * M_PI;
+                if (a > 6.0 || a < 0.3)
+                    img.at(x, y) = 0;
+            }
+    CalcParams record = centredRecord();
+    if (kind == 2) {
+        record.CX = 147.7;
+        record.CY = 122.2;
+    }
+    if (kind != 4)
+        calcContour(img.data(), img.width, img.height, record, firstPass());
+    if (kind == 5)
+        record.contour[17].angle += 1e-9;
+    const bool inner = kind != 1;
+    const int cx = int(record.CX), cy = int(record.CY);
+    const ContourInsideTest test(record.contour, record.CountourSize, cx, cy, inner);
+    int inside = 0;
+    for (int y = -3; y < img.height + 3; ++y)
+        for (int x = -3; x < img.width + 3; ++x) {
+            const bool expected = pointInContour(record.contour, record.CountourSize, cx, cy, x, y, inner);
+            if (test.contains(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            inside += expected;
+        }
+    QVERIFY(kind == 4 ? inside == 0 : inside > 1000);
+}
+
+void TestContour::removeOutsideContour()
+{
+    TestImage img = ringImage(kSize, 30, 60);
+    for (int x = 0; x < 10; ++x)
+        img.at(x, 5) = 99; // far outside the glow
+    img.at(100, 100) = 77; // inside the finger
+    CalcParams record = centredRecord();
+    calcContour(img.data(), img.width, img.height, record, firstPass());
+    const int ringPixels = img.nonZero() - 11;
+    removeOuterContourPixels(img.data(), img.width, img.height, record);
+    QCOMPARE(int(img.at(5, 5)), 0);
+    QCOMPARE(int(img.at(100, 100)), 77);
+    // only the outermost fringe of the ring, beyond beams that ended at 59, may go
+    QVERIFY(img.nonZero() - 1 > ringPixels * 0.99);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const double d = std::hypot(x - kCentre, y - kCentre);
+            if (d < 58 && d >= 30)
+                QVERIFY(img.at(x, y) != 0);
+            if (d > 61)
+                QCOMPARE(int(img.at(x, y)), 0);
+        }
+
+    // an outer contour that reaches the last column leaves the image alone
+    TestImage wide = ringImage(kSize, 30, 60);
+    CalcParams touching = centredRecord();
+    calcContour(wide.data(), wide.width, wide.height, touching, firstPass());
+    touching.contour[0].outerX = kSize - 1;
+    wide.at(3, 3) = 50;
+    removeOuterContourPixels(wide.data(), wide.width, wide.height, touching);
+    QCOMPARE(int(wide.at(3, 3)), 50);
+    CalcParams empty(0);
+    removeOuterContourPixels(wide.data(), wide.width, wide.height, empty);
+    QCOMPARE(int(wide.at(3, 3)), 50);
+}
+
+void TestContour::widthArray()
+{
+    TestImage img = ringImage(kSize, 30, 60);
+    CalcParams record = centredRecord();
+    calcContour(img.data(), img.width, img.height, record, firstPass());
+    // glow >= 200 runs from 30 to 46 along beam 0 (250 - 3 * 16 = 202)
+    const std::vector<double> widths = getCountourWidthArray(img.data(), img.width, img.height, record, 200);
+    QCOMPARE(int(widths.size()), 360);
+    QCOMPARE(widths[0], 16.0);
+    QCOMPARE(widths[90], 16.0);
+    // nothing reaches the threshold: the walk ends one pixel short of the inner point
+    const std::vector<double> none = getCountourWidthArray(img.data(), img.width, img.height, record, 255);
+    QCOMPARE(none[0], 1.0);
+    CalcParams empty(0);
+    QVERIFY(getCountourWidthArray(img.data(), img.width, img.height, empty, 1).empty());
+}
+
+QTEST_APPLESS_MAIN(TestContour)
+#include "tst_contour.moc"

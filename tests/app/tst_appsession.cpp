@@ -1,0 +1,403 @@
+#include "appconfig.h"
+#include "appenginewidgets.h"
+#include "appfolders.h"
+#include "appsession.h"
+#include "debuglogger.h"
+#include "placeholderlogindialog.h"
+#include "placeholdermainwindow.h"
+#include "serviceregistry.h"
+#include "singleinstance.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString logText()
+{
+    return QString::fromUtf8(readAll(getDataStorageDir() + QStringLiteral("logs/debug.txt")));
+}
+
+// Login dialogs that answer themselves, as a user would, once their modal loop runs.
+struct ScriptedLogins
+{
+    QList<bool> answers; // true: "Log in" is clicked; false: the dialog is closed
+    int shown = 0;
+
+    AppSession::LoginDialogFactory factory()
+    {
+        return [this] {
+            auto *dialog = new PlaceholderLoginDialog();
+            const bool accept = answers.value(shown, false);
+            ++shown;
+            QTimer::singleShot(0, dialog, [dialog, accept] {
+                if (accept)
+                    dialog->loginButton()->click();
+                else
+                    dialog->reject();
+            });
+            return dialog;
+        };
+    }
+};
+
+} // namespace
+
+class TestAppSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cancelledLoginShutsDownCleanly();
+    void startupOrder();
+    void debugOption_data();
+    void debugOption();
+    void logoutLoop();
+    void diskSpace_data();
+    void diskSpace();
+    void diskSpaceBoxDefaultsToAbort();
+    void largeIconsArePersisted();
+    void secondInstanceMessagesReachTheMainWindow();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestAppSession::initTestCase()
+{
+    AppEngine::init();
+    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
+}
+
+void TestAppSession::init()
+{
+    // Each case has its own data folder, so logs and settings never leak between cases.
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
+    AppEngine::setArguments({ QStringLiteral("lumetra") });
+    AppEngine::setStartupHooks({});
+    AppEngine::setDiskSpaceProvider([](const QString &) {
+        return AppEngine::DiskSpace { true, Q_INT64_C(50000000000), Q_INT64_C(100000000000) };
+    });
+}
+
+void TestAppSession::cleanup()
+{
+    QVERIFY(!AppEngineWidgets::exists());
+    QVERIFY(!ServiceRegistry::contains(ServiceRegistry::DebugLogger));
+}
+
+void TestAppSession::cancelledLoginShutsDownCleanly()
+{
+    ScriptedLogins logins { { false } };
+    AppSession session(nullptr);
+    session.setLoginDialogFactory(logins.factory());
+    bool windowMade = false;
+    session.setMainWindowFactory([&windowMade] {
+        windowMade = true;
+        return new PlaceholderMainWindow();
+    });
+    QCOMPARE(session.run(QString()), 0);
+    QCOMPARE(logins.shown, 1);
+    QVERIFY(!windowMade);
+
+    const QStringList lines = logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 6);
+    QCOMPARE(lines[0].mid(23), QStringLiteral("|-------------------------"));
+    QCOMPARE(lines[1].mid(24), QStringLiteral("Start Lumetra (6.1.3.88)!"));
+    QVERIFY(lines[2].mid(24).startsWith(QStringLiteral("CPU: ")));
+    QVERIFY(lines[3].mid(24).startsWith(QStringLiteral("Kernel: ")));
+    QVERIFY(lines[4].mid(24).startsWith(QStringLiteral("OS Version: ")));
+    QCOMPARE(lines.last().mid(24), QStringLiteral("Exit from Lumetra!"));
+    // The settings store wrote its file when it was released.
+    QVERIFY(readAll(getSettingsFileName()).contains("largeicons=false"));
+}
+
+void TestAppSession::startupOrder()
+{
+    QStringList steps;
+    AppEngine::StartupHooks hooks;
+    hooks.contentSources = [&steps] {
+        steps << QStringLiteral("content");
+        // Settings are loaded before the first subsystem starts.
+        QVERIFY(AppConfig::instance()->isLoaded());
+    };
+    hooks.translations = [&steps] { steps << QStringLiteral("translations"); };
+    hooks.theme = [&steps] {
+        steps << QStringLiteral("theme");
+        ServiceRegistry::add(ServiceRegistry::ThemeManager, [&steps] {
+            steps << QStringLiteral("release theme");
+            QVERIFY(!logText().contains(QStringLiteral("Exit from")));
+            AppConfig::instance()->setValue(QStringLiteral("theme/dark"), true);
+        });
+    };
+    hooks.icons = [&steps] {
+        steps << QStringLiteral("icons");
+        ServiceRegistry::add(ServiceRegistry::Compare, [&steps] {
+            steps << QStringLiteral("release compare");
+            QVERIFY(logText().contains(QStringLiteral("Exit from Lumetra!")));
+        });
+        ServiceRegistry::add(ServiceRegistry::DeviceController, [&steps] {
+            steps << QStringLiteral("release device");
+            // The device writes its settings before the store goes.
+            QVERIFY(AppConfig::exists());
+            AppConfig::instance()->setValue(QStringLiteral("device/hardware"), 3);
+        });
+        ServiceRegistry::add(ServiceRegistry::IconSource, [&steps] {
+            steps << QStringLiteral("release icons");
+            QVERIFY(!AppConfig::exists());
+            QVERIFY(DebugLogger::exists());
+        });
+    };
+    hooks.styleDebug = [&steps] { steps << QStringLiteral("style"); };
+    AppEngine::setStartupHooks(hooks);
+
+    ScriptedLogins logins { { false } };
+    AppSession session(nullptr);
+    session.setLoginDialogFactory(logins.factory());
+    connect(&session, &AppSession::loginDialogCreated, this, [&steps] { steps << QStringLiteral("login"); });
+    QCOMPARE(session.run(QString()), 0);
+    QCOMPARE(steps,
+             (QStringList { QStringLiteral("content"), QStringLiteral("translations"),
+                            QStringLiteral("theme"), QStringLiteral("icons"), QStringLiteral("login"),
+                            QStringLiteral("release theme"), QStringLiteral("release compare"),
+                            QStringLiteral("release device"), QStringLiteral("release icons") }));
+    const QByteArray ini = readAll(getSettingsFileName());
+    QVERIFY(ini.contains("dark=true"));
+    QVERIFY(ini.contains("hardware=3"));
+}
+
+void TestAppSession::debugOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("debug");
+    QTest::newRow("plain") << QStringList { QStringLiteral("lumetra") } << false;
+    QTest::newRow("-d") << QStringList { QStringLiteral("lumetra"), QStringLiteral("-d") } << true;
+    QTest::newRow("-d and a file") << QStringList { QStringLiteral("lumetra"), QStringLiteral("-d"),
+                                                    QStringLiteral("a.kvx") }
+                                   << true;
+}
+
+void TestAppSession::debugOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, debug);
+    AppEngine::setArguments(arguments);
+    bool styleAttached = false;
+    AppEngine::StartupHooks hooks;
+    hooks.styleDebug = [&styleAttached] { styleAttached = true; };
+    AppEngine::setStartupHooks(hooks);
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    QCOMPARE(engine->getIsDebug(), debug);
+    QCOMPARE(engine->property("isDebug").toBool(), debug);
+    QCOMPARE(styleAttached, debug);
+    QCOMPARE(engine->getStartYear(), QDate::currentDate().year() + 10);
+    QCOMPARE(engine->getZfDeviceName(), QStringLiteral("Lumetra"));
+    QVERIFY(engine->getIsDesktop());
+    QVERIFY(!engine->getIsTablet());
+    AppEngineWidgets::free();
+}
+
+void TestAppSession::logoutLoop()
+{
+    {
+        // The user had asked to be remembered.
+        AppConfig config;
+        config.load(getSettingsFileName());
+        config.setValue(QStringLiteral("defl/rm"), true);
+    }
+    int serviceReleases = 0;
+    AppEngine::StartupHooks hooks;
+    hooks.icons = [&serviceReleases] {
+        ServiceRegistry::add(ServiceRegistry::Compare, [&serviceReleases] { ++serviceReleases; });
+    };
+    AppEngine::setStartupHooks(hooks);
+
+    ScriptedLogins logins { { true, true } };
+    AppSession session(nullptr);
+    session.setLoginDialogFactory(logins.factory());
+    int logoutHooks = 0;
+    session.addLogoutHook([&logoutHooks, &serviceReleases] {
+        ++logoutHooks;
+        QCOMPARE(serviceReleases, 0);
+        QVERIFY(!logText().contains(QStringLiteral("Exit from")));
+    });
+    QList<QStringList> opened;
+    int windows = 0;
+    connect(&session, &AppSession::mainWindowShown, this, [&](MainWindowBase *window) {
+        auto *placeholder = qobject_cast<PlaceholderMainWindow *>(window);
+        QVERIFY(placeholder);
+        opened.append(placeholder->openedFiles());
+        if (windows++ == 0) {
+            QVERIFY(AppConfig::instance()->boolValue(QStringLiteral("defl/rm")));
+            QTimer::singleShot(0, placeholder, [placeholder] { placeholder->logoutAction()->trigger(); });
+        } else {
+            QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("defl/rm"), true), false);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+        }
+    });
+
+    QCOMPARE(session.run(QStringLiteral("/data/scan.kvx")), 7);
+    QCOMPARE(logins.shown, 2);
+    QCOMPARE(windows, 2);
+    QCOMPARE(logoutHooks, 1);
+    QCOMPARE(serviceReleases, 1);
+    // Both main windows got the process's own arguments.
+    QCOMPARE(
+        opened,
+        (QList<QStringList> { { QStringLiteral("/data/scan.kvx") }, { QStringLiteral("/data/scan.kvx") } }));
+    QCOMPARE(logText().count(QStringLiteral("Exit from Lumetra!")), 1);
+    QCOMPARE(logText().count(QStringLiteral("Start Lumetra")), 1);
+    QVERIFY(readAll(getSettingsFileName()).contains("rm=false"));
+}
+
+void TestAppSession::diskSpace_data()
+{
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("available");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("loginsShown");
+    QTest::newRow("exactly 100 MiB: no question") << true << qint64(104857600) << 0 << false << 0 << 1;
+    QTest::newRow("one byte less, Abort")
+        << true << qint64(104857599) << int(QMessageBox::Abort) << true << -1 << 0;
+    QTest::newRow("one byte less, Ignore")
+        << true << qint64(104857599) << int(QMessageBox::Ignore) << true << 0 << 1;
+    QTest::newRow("box closed counts as Abort")
+        << true << qint64(0) << int(QMessageBox::NoButton) << true << -1 << 0;
+    QTest::newRow("volume not measurable: enough") << false << qint64(0) << 0 << false << 0 << 1;
+}
+
+void TestAppSession::diskSpace()
+{
+    QFETCH(bool, valid);
+    QFETCH(qint64, available);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, result);
+    QFETCH(int, loginsShown);
+    const qint64 total = Q_INT64_C(21474836480);
+    AppEngine::setDiskSpaceProvider([=](const QString &path) {
+        [&] { QCOMPARE(path, getDataStorageDir()); }();
+        return AppEngine::DiskSpace { valid, available, total };
+    });
+    ScriptedLogins logins { { false } };
+    AppSession session(nullptr);
+    session.setLoginDialogFactory(logins.factory());
+    QString title;
+    QString text;
+    session.setDiskSpaceQuestion([&](const QString &t, const QString &x) {
+        title = t;
+        text = x;
+        return QMessageBox::StandardButton(answer);
+    });
+    QCOMPARE(session.run(QString()), result);
+    QCOMPARE(!title.isEmpty(), asked);
+    QCOMPARE(logins.shown, loginsShown);
+    if (asked) {
+        QCOMPARE(title, QStringLiteral("Not enough free disk space"));
+        QCOMPARE(
+            text,
+            QStringLiteral(
+                "Lumetra requires additional free space. Please free up more disk space by deleting old or "
+                "unnecessary files.\n\nFree space %1 (20.00 GB)")
+                .arg(getFileSizeString(available)));
+    }
+    // Even the Abort path ends with the full shutdown.
+    QVERIFY(logText().endsWith(QStringLiteral("|Exit from Lumetra!\n")));
+}
+
+void TestAppSession::diskSpaceBoxDefaultsToAbort()
+{
+    AppEngine::setDiskSpaceProvider([](const QString &) {
+        return AppEngine::DiskSpace { true, 1024, 2048 };
+    });
+    ScriptedLogins logins { { false } };
+    AppSession session(nullptr);
+    session.setLoginDialogFactory(logins.factory());
+    QString seen;
+    // The real critical box: Return takes its default button.
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = box->windowTitle();
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::Abort | QMessageBox::Ignore);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Abort));
+        QVERIFY(box->text().endsWith(QStringLiteral("Free space 1,024 Bytes (2,048 Bytes)")));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(session.run(QString()), -1);
+    QCOMPARE(seen, QStringLiteral("Not enough free disk space"));
+    QCOMPARE(logins.shown, 0);
+}
+
+void TestAppSession::largeIconsArePersisted()
+{
+    {
+        AppConfig config;
+        config.load(getSettingsFileName());
+        config.setValue(QStringLiteral("theme/largeicons"), true);
+    }
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    QVERIFY(engine->largeIcons());
+    QCOMPARE(engine->iconSize(), QSize(24, 24));
+    QSignalSpy changed(engine, &AppEngineWidgets::largeIconsChanged);
+    engine->setLargeIcons(true);
+    QCOMPARE(changed.count(), 0);
+    engine->setProperty("largeIcons", false);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(engine->iconSize(), QSize(16, 16));
+    AppEngineWidgets::free();
+    QVERIFY(readAll(getSettingsFileName()).contains("largeicons=false"));
+}
+
+void TestAppSession::secondInstanceMessagesReachTheMainWindow()
+{
+    QTemporaryDir runtime;
+    const QString id = QStringLiteral("session-test");
+    SingleInstance single(id, nullptr, runtime.path());
+    QVERIFY(!single.isRunning());
+    QVERIFY(single.isListening());
+
+    ScriptedLogins logins { { true } };
+    AppSession session(&single);
+    session.setLoginDialogFactory(logins.factory());
+    QStringList opened;
+    int raised = 0;
+    connect(&session, &AppSession::mainWindowShown, this, [&](MainWindowBase *window) {
+        QCOMPARE(single.activationWindow(), window);
+        connect(window, &MainWindowBase::needToShow, this, [&raised] { ++raised; });
+        auto *sender = new QProcess(window);
+        sender->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/apphelper"));
+        sender->setArguments(
+            { QStringLiteral("send"), runtime.path(), id, QStringLiteral("/tmp/second.kvx") });
+        connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), window,
+                [&, window, sender](int code) {
+                    QCOMPARE(code, 0);
+                    opened = qobject_cast<PlaceholderMainWindow *>(window)->openedFiles();
+                    sender->deleteLater();
+                    QCoreApplication::exit(0);
+                });
+        sender->start();
+    });
+    QCOMPARE(session.run(QString()), 0);
+    QCOMPARE(opened, QStringList { QStringLiteral("/tmp/second.kvx") });
+    // The message asked for the window to come to the front.
+    QCOMPARE(raised, 1);
+    QVERIFY(!single.activationWindow());
+}
+
+QTEST_MAIN(TestAppSession)
+#include "tst_appsession.moc"

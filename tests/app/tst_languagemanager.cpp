@@ -1,0 +1,226 @@
+#include "appconfig.h"
+#include "datetexts.h"
+#include "languageitem.h"
+#include "languagemanager.h"
+#include "lumetraresources.h"
+#include "translatedtables.h"
+#include "utils.h"
+
+#include <QtTest>
+
+// Languages against the real built-in translations.
+class TestLanguageManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyLanguageNamesItself();
+    void startLanguage_data();
+    void startLanguage();
+    void switchingRebuildsTables();
+    void ignoredSwitches();
+    void brokenTranslationLeftOut();
+    void rightToLeft();
+    void codes_data();
+    void codes();
+    void dateTexts();
+
+private:
+    QTemporaryDir m_dir;
+    int m_rebuilds = 0;
+    QStringList m_rebuildOrder;
+};
+
+void TestLanguageManager::initTestCase()
+{
+    lumetraInitResources();
+    TranslatedTables::add(TranslatedTables::DoshaInformation, [this] {
+        ++m_rebuilds;
+        m_rebuildOrder << "dosha";
+    });
+    TranslatedTables::add(TranslatedTables::ExpTypesModel, [this] { m_rebuildOrder << "kinds"; });
+}
+
+void TestLanguageManager::init()
+{
+    QFile::remove(m_dir.filePath("config.ini"));
+    AppConfig::instance()->load(m_dir.filePath("config.ini"));
+    m_rebuilds = 0;
+    m_rebuildOrder.clear();
+}
+
+void TestLanguageManager::cleanup()
+{
+    AppConfig::free();
+}
+
+void TestLanguageManager::everyLanguageNamesItself()
+{
+    LanguageManager languages;
+    languages.initTranslations(":/lang", "en_US");
+    const QStringList codes = { "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                                "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
+    QCOMPARE(languages.getLanguagesVector().size(), codes.size() + 1);
+    QCOMPARE(languages.getLanguagesVector().first()->name(), QStringLiteral("English"));
+    QVERIFY(QFile::exists(":/lang/images/en.svg"));
+    for (int i = 0; i < codes.size(); ++i) {
+        const LanguageItem *item = languages.getLanguagesVector().at(i + 1);
+        QCOMPARE(item->locale(), codes.at(i));
+        QVERIFY2(!item->name().isEmpty(), qPrintable(codes.at(i)));
+        QVERIFY2(QFile::exists(QStringLiteral(":/lang/images/%1.svg").arg(codes.at(i))),
+                 qPrintable(codes.at(i)));
+    }
+    const QVariantList list = languages.getLanguages().toList();
+    QCOMPARE(list.size(), 21);
+    QCOMPARE(list.at(16).toMap().value("locale").toString(), QStringLiteral("ru"));
+    QCOMPARE(list.at(16).toMap().value("name").toString(), QString::fromUtf8("Русский"));
+    QCOMPARE(list.at(16).toMap().size(), 2);
+}
+
+void TestLanguageManager::startLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("expectedCode");
+    QTest::newRow("system ru_RU") << QString() << "ru_RU"
+                                  << "ru";
+    QTest::newRow("system zh_CN") << QString() << "zh_CN"
+                                  << "en";
+    QTest::newRow("stored de wins") << "de"
+                                    << "ru_RU"
+                                    << "de";
+    QTest::newRow("stored unknown") << "xx"
+                                    << "ru_RU"
+                                    << "en";
+}
+
+void TestLanguageManager::startLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, expectedCode);
+    if (!stored.isEmpty())
+        AppConfig::instance()->setValue("lang/sellang", stored);
+    LanguageManager languages;
+    languages.initTranslations(":/lang", systemLocale);
+    QCOMPARE(languages.getCurrentLanguageLocale(), expectedCode);
+    QCOMPARE(AppConfig::instance()->stringValue("lang/sellang"), expectedCode);
+    QCOMPARE(m_rebuilds, 1);
+    QCOMPARE(getMonthName(0), expectedCode == "ru" ? QString::fromUtf8("Янв") : QStringLiteral("Jan"));
+}
+
+void TestLanguageManager::switchingRebuildsTables()
+{
+    LanguageManager languages;
+    languages.initTranslations(":/lang", "ru_RU");
+    const int russian = languages.getCurrentLangIndex();
+    QCOMPARE(createEnergyText(1, true, false), QString::fromUtf8("Энергия 1 Джоулей (×10ˉ²)"));
+    QSignalSpy changed(&languages, &LanguageManager::currentLangIndexChanged);
+    m_rebuildOrder.clear();
+
+    languages.setCurrentLangIndex(0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_rebuildOrder, QStringList({ "kinds", "dosha" }));
+    QCOMPARE(getMonthName(0), QStringLiteral("Jan"));
+    QCOMPARE(languages.getCurrentLanguage(), QStringLiteral("English"));
+    QCOMPARE(AppConfig::instance()->stringValue("lang/sellang"), QStringLiteral("en"));
+
+    languages.setCurrentLangIndex(russian);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(getMonthName(11), QString::fromUtf8("Дек"));
+
+    // One switch replaces the other translation: German over Russian leaves no Russian text.
+    const int german = languages.getCurrentLangIndex() - 11;
+    QCOMPARE(languages.getLanguagesVector().at(german)->locale(), QStringLiteral("de"));
+    languages.setCurrentLangIndex(german);
+    QCOMPARE(getMonthName(0), QStringLiteral("Jan"));
+    QCOMPARE(getMonthName(2), QString::fromUtf8("Mär"));
+}
+
+void TestLanguageManager::ignoredSwitches()
+{
+    LanguageManager languages;
+    languages.initTranslations(":/lang", "en_GB");
+    QCOMPARE(languages.getCurrentLangIndex(), 0);
+    QSignalSpy changed(&languages, &LanguageManager::currentLangIndexChanged);
+    const int before = m_rebuilds;
+    languages.setCurrentLangIndex(0);
+    languages.setCurrentLangIndex(-1);
+    languages.setCurrentLangIndex(languages.getLanguagesVector().size());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_rebuilds, before);
+}
+
+void TestLanguageManager::brokenTranslationLeftOut()
+{
+    QTemporaryDir folder;
+    QFile::copy(":/lang/lumetra_de.qm", folder.filePath("lumetra_de.qm"));
+    QFile broken(folder.filePath("lumetra_xx.qm"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a translation");
+    broken.close();
+    AppConfig::instance()->setValue("lang/sellang", "xx");
+    LanguageManager languages;
+    languages.initTranslations(folder.path(), "ru_RU");
+    QCOMPARE(languages.getLanguagesVector().size(), 2);
+    QCOMPARE(languages.getCurrentLanguageLocale(), QStringLiteral("en"));
+}
+
+void TestLanguageManager::rightToLeft()
+{
+    AppConfig::instance()->setValue("lang/sellang", "ar");
+    LanguageManager languages;
+    languages.initTranslations(":/lang");
+    QVERIFY(languages.getRTL());
+    languages.setCurrentLangIndex(0);
+    QVERIFY(!languages.getRTL());
+}
+
+void TestLanguageManager::codes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("plain") << "lumetra_de.qm"
+                           << "de";
+    QTest::newRow("two parts") << "lumetra_pt_br.qm"
+                               << "pt_br";
+    QTest::newRow("no underscore") << "lumetra.qm"
+                                   << "";
+    QTest::newRow("no dot") << "lumetra_de"
+                            << "";
+}
+
+void TestLanguageManager::codes()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, code);
+    QCOMPARE(LanguageManager::codeFromFileName(file), code);
+}
+
+void TestLanguageManager::dateTexts()
+{
+    const QStringList days = DateTexts::daysList(true);
+    QCOMPARE(days.size(), 32);
+    QCOMPARE(days.first(), QStringLiteral("DD"));
+    QCOMPARE(days.at(1), QStringLiteral("01"));
+    QCOMPARE(DateTexts::monthList(false).size(), 12);
+    QCOMPARE(DateTexts::monthList(true).first(), QStringLiteral("MM"));
+    const int year = QDate::currentDate().year();
+    const QStringList years = DateTexts::yearList(true, year + 10);
+    QCOMPARE(years.size(), 112);
+    QCOMPARE(years.at(0), QStringLiteral("YYYY"));
+    QCOMPARE(years.at(1), QString::number(year + 10));
+    QCOMPARE(years.last(), QString::number(year - 100));
+    QCOMPARE(DateTexts::capitalize("hELLO wORLD"), QStringLiteral("Hello world"));
+    QCOMPARE(DateTexts::capitalize(QString()), QString());
+    QCOMPARE(DateTexts::daysInMonth(2024, 2), 29);
+    QCOMPARE(DateTexts::daysInMonth(2024, 13), 0);
+    QCOMPARE(DateTexts::weekNumber(QDate(2021, 1, 3)), 53);
+    QVERIFY(DateTexts::currentTimeStamp() > qint64(1700000000));
+    QCOMPARE(DateTexts::monthShortName(12), QString());
+}
+
+QTEST_MAIN(TestLanguageManager)
+#include "tst_languagemanager.moc"

@@ -1,0 +1,314 @@
+#include "appconfig.h"
+#include "fakethemechangedetector.h"
+#include "iconsource.h"
+#include "lumetraresources.h"
+#include "portalthemechangedetector.h"
+#include "thememanager.h"
+#include "themeproxystyle.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QDBusVariant>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// Theme switching against the real built-in theme resources, rendered offscreen.
+class TestThemeManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startTheme_data();
+    void startTheme();
+    void followsDesktopOnlyInAutoMode();
+    void everySwitchEmitsChanged();
+    void paletteRoles();
+    void invalidColourText();
+    void renderedThemes_data();
+    void renderedThemes();
+    void monoIconRecolouring_data();
+    void monoIconRecolouring();
+    void flagsStoredAtRelease();
+    void portalValues_data();
+    void portalValues();
+    void scanKindIcons();
+
+private:
+    FakeThemeChangeDetector *startManager(bool desktopDark);
+    QTemporaryDir m_dir;
+};
+
+void TestThemeManager::initTestCase()
+{
+    lumetraInitResources();
+    QVERIFY(QFile::exists(":/theme/light/palette.ini"));
+    QVERIFY(QFile::exists(":/theme/dark/style.css"));
+}
+
+void TestThemeManager::init()
+{
+    QFile::remove(m_dir.filePath("config.ini"));
+    AppConfig::instance()->load(m_dir.filePath("config.ini"));
+}
+
+void TestThemeManager::cleanup()
+{
+    ThemeManager::free();
+    AppConfig::free();
+}
+
+FakeThemeChangeDetector *TestThemeManager::startManager(bool desktopDark)
+{
+    auto *fake = new FakeThemeChangeDetector(desktopDark);
+    ThemeManager::instance()->setDetector(fake);
+    return fake;
+}
+
+void TestThemeManager::startTheme_data()
+{
+    QTest::addColumn<QVariant>("autoSetting");
+    QTest::addColumn<QVariant>("darkSetting");
+    QTest::addColumn<bool>("desktopDark");
+    QTest::addColumn<bool>("expectedDark");
+    QTest::newRow("no settings, desktop dark") << QVariant() << QVariant() << true << true;
+    QTest::newRow("no settings, desktop light") << QVariant() << QVariant(true) << false << false;
+    QTest::newRow("manual dark") << QVariant(false) << QVariant(true) << false << true;
+    QTest::newRow("manual light, desktop dark") << QVariant(false) << QVariant() << true << false;
+}
+
+void TestThemeManager::startTheme()
+{
+    QFETCH(QVariant, autoSetting);
+    QFETCH(QVariant, darkSetting);
+    QFETCH(bool, desktopDark);
+    QFETCH(bool, expectedDark);
+    if (autoSetting.isValid())
+        AppConfig::instance()->setValue("theme/auto", autoSetting);
+    if (darkSetting.isValid())
+        AppConfig::instance()->setValue("theme/dark", darkSetting);
+    startManager(desktopDark);
+    QSignalSpy changed(ThemeManager::instance(), &ThemeManager::changed);
+    ThemeManager::instance()->init();
+    QCOMPARE(ThemeManager::instance()->dark(), expectedDark);
+    QCOMPARE(ThemeManager::instance()->autoTheme(), !autoSetting.isValid() || autoSetting.toBool());
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(expectedDark ? "#1E1E1E" : "#FFFFFF"));
+    QVERIFY(qApp->styleSheet().contains(expectedDark ? "#1E1E1E" : "#ffffff"));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestThemeManager::followsDesktopOnlyInAutoMode()
+{
+    FakeThemeChangeDetector *desktop = startManager(false);
+    ThemeManager *manager = ThemeManager::instance();
+    manager->init();
+    QSignalSpy changed(manager, &ThemeManager::changed);
+
+    desktop->setDark(false); // what is already in force: nothing
+    QCOMPARE(changed.count(), 0);
+    desktop->setDark(true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).toBool(), true);
+    QVERIFY(manager->dark());
+
+    manager->setAutoTheme(false);
+    desktop->setDark(false);
+    QVERIFY(manager->dark());
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestThemeManager::everySwitchEmitsChanged()
+{
+    FakeThemeChangeDetector *desktop = startManager(false);
+    ThemeManager *manager = ThemeManager::instance();
+    AppConfig::instance()->setValue("theme/auto", false);
+    manager->init();
+    QSignalSpy changed(manager, &ThemeManager::changed);
+
+    // Turning automatic mode on while the desktop is dark applies dark, and says so.
+    desktop->setDark(true, false);
+    manager->setAutoTheme(true);
+    QVERIFY(manager->dark());
+    QCOMPARE(changed.count(), 1);
+    manager->setAutoTheme(true); // unchanged: nothing
+    QCOMPARE(changed.count(), 1);
+
+    manager->setAutoTheme(false);
+    manager->setDarkTheme(false);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.last().at(0).toBool(), false);
+    manager->setDarkTheme(false);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#FFFFFF"));
+}
+
+void TestThemeManager::paletteRoles()
+{
+    startManager(false);
+    ThemeManager::instance()->init();
+    const QPalette light = QApplication::palette();
+    QCOMPARE(light.color(QPalette::Active, QPalette::Text), QColor("#333333"));
+    QCOMPARE(light.color(QPalette::Disabled, QPalette::Text), QColor("#919191"));
+    QCOMPARE(light.color(QPalette::Inactive, QPalette::Text), QColor("#333333"));
+    QCOMPARE(light.color(QPalette::Active, QPalette::LinkVisited), QColor("#E87D1D"));
+    ThemeManager::instance()->setDarkTheme(true);
+    const QPalette dark = QApplication::palette();
+    QCOMPARE(dark.color(QPalette::Disabled, QPalette::Base), QColor("#434343"));
+    QCOMPARE(dark.color(QPalette::Active, QPalette::AlternateBase), QColor("#292929"));
+    // Roles the file does not set come from the palette in force when it was first loaded.
+    QCOMPARE(dark.color(QPalette::Active, QPalette::ToolTipText),
+             light.color(QPalette::Active, QPalette::ToolTipText));
+    QCOMPARE(ThemeManager::rolesMappings().size(), 19);
+    QVERIFY(!ThemeManager::rolesMappings().values().contains("PlaceholderText"));
+}
+
+void TestThemeManager::invalidColourText()
+{
+    const QString path = m_dir.filePath("bad.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[all]\nWindow=notacolour\nText=#123456\nUnknownRole=#FFFFFF\n");
+    file.close();
+    QSettings settings(path, QSettings::IniFormat);
+    QPalette palette;
+    ThemeManager::loadPaletteRoles(settings, "all", palette, QPalette::All);
+    QVERIFY(!palette.color(QPalette::Active, QPalette::Window).isValid());
+    QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), QColor("#123456"));
+}
+
+void TestThemeManager::renderedThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("light") << false << QColor("#FFFFFF");
+    QTest::newRow("dark") << true << QColor("#1E1E1E");
+}
+
+void TestThemeManager::renderedThemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, window);
+    startManager(dark);
+    ThemeManager::instance()->init();
+
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *button = new QPushButton("Go");
+    button->setProperty("class", "btn-primary");
+    button->setMinimumSize(80, 30);
+    auto *title = new QLabel("Title");
+    title->setProperty("class", "largetitle");
+    layout->addWidget(button);
+    layout->addWidget(title);
+    page.resize(200, 100);
+    page.ensurePolished();
+    const QImage shot = page.grab().toImage();
+    QCOMPARE(shot.pixelColor(1, 1), window);
+    // The button's fill comes from the style class, whatever the theme.
+    const QPoint inButton = button->geometry().topLeft() + QPoint(4, button->height() / 2);
+    QCOMPARE(shot.pixelColor(inButton), QColor("#546672"));
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor("#0397d6"));
+    QCOMPARE(title->font().pixelSize(), 18);
+}
+
+void TestThemeManager::monoIconRecolouring_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("mono");
+    QTest::addColumn<QColor>("expected"); // invalid: left to the base style
+    QTest::newRow("dark normal") << true << int(QIcon::Normal) << true << QColor("#A6A6A6");
+    QTest::newRow("dark active") << true << int(QIcon::Active) << true << QColor("#FFFFFF");
+    QTest::newRow("dark selected") << true << int(QIcon::Selected) << true << QColor("#FFFFFF");
+    QTest::newRow("dark disabled") << true << int(QIcon::Disabled) << true << QColor();
+    QTest::newRow("dark coloured") << true << int(QIcon::Normal) << false << QColor();
+    QTest::newRow("light normal") << false << int(QIcon::Normal) << true << QColor();
+    QTest::newRow("light selected") << false << int(QIcon::Selected) << true << QColor("#FFFFFF");
+    QTest::newRow("light coloured selected") << false << int(QIcon::Selected) << false << QColor();
+}
+
+void TestThemeManager::monoIconRecolouring()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, mode);
+    QFETCH(bool, mono);
+    QFETCH(QColor, expected);
+    startManager(dark);
+    ThemeManager::instance()->init();
+
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int x = 0; x < 8; ++x)
+        image.setPixelColor(x, 4, mono ? QColor(40, 40, 40, 200) : QColor(200, 20, 20, 200));
+    QCOMPARE(ThemeProxyStyle::isMonoIcon(image), mono);
+
+    // Through the application style, which the manager installed (behind the style sheet).
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    const QImage out = QApplication::style()
+                           ->generatedIconPixmap(QIcon::Mode(mode), QPixmap::fromImage(image), &option)
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32);
+    const QColor line = out.pixelColor(3, 4);
+    if (expected.isValid()) {
+        QCOMPARE(line.rgb(), expected.rgb());
+        QCOMPARE(line.alpha(), 200);
+        QCOMPARE(out.pixelColor(0, 0).alpha(), 0);
+    } else {
+        QVERIFY(line.rgb() != QColor("#A6A6A6").rgb() || mode == QIcon::Disabled);
+        QVERIFY(line.rgb() != QColor("#FFFFFF").rgb());
+    }
+}
+
+void TestThemeManager::flagsStoredAtRelease()
+{
+    startManager(false);
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setAutoTheme(false);
+    ThemeManager::instance()->setDarkTheme(true);
+    ThemeManager::free();
+    QCOMPARE(AppConfig::instance()->boolValue("theme/auto", true), false);
+    QCOMPARE(AppConfig::instance()->boolValue("theme/dark", false), true);
+}
+
+void TestThemeManager::portalValues_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("prefer dark") << QVariant(uint(1)) << true;
+    QTest::newRow("prefer light") << QVariant(uint(2)) << false;
+    QTest::newRow("no preference") << QVariant(uint(0)) << false;
+    QTest::newRow("wrapped twice") << QVariant::fromValue(
+        QDBusVariant(QVariant::fromValue(QDBusVariant(uint(1)))))
+                                   << true;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("dark")) << false;
+    QTest::newRow("nothing") << QVariant() << false;
+}
+
+void TestThemeManager::portalValues()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, dark);
+    QCOMPARE(PortalThemeChangeDetector::isDarkScheme(value), dark);
+}
+
+void TestThemeManager::scanKindIcons()
+{
+    IconSource::registerDefaults();
+    QCOMPARE(IconSource::instance()->path(2), QStringLiteral(":/images/icons/aura.svg"));
+    QCOMPARE(IconSource::instance()->path(8), QStringLiteral(":/images/icons/one_finger.svg"));
+    QVERIFY(!IconSource::instance()->icon(2).pixmap(16, 16).isNull());
+    QVERIFY(IconSource::instance()->path(0).isEmpty());
+    QVERIFY(IconSource::instance()->icon(0).isNull());
+    QVERIFY(IconSource::instance()->path(-1).isEmpty());
+    IconSource::put(2, "qrc:/images/icons/fingers.svg");
+    QCOMPARE(IconSource::instance()->path(2), QStringLiteral("qrc:/images/icons/fingers.svg"));
+    QVERIFY(!IconSource::instance()->icon(2).pixmap(16, 16).isNull());
+    IconSource::free();
+}
+
+QTEST_MAIN(TestThemeManager)
+#include "tst_thememanager.moc"

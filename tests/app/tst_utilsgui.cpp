@@ -1,0 +1,455 @@
+#include "appconfig.h"
+#include "programcolors.h"
+#include "scripteddialoghandler.h"
+#include "utilsgui.h"
+
+#include <QtTest>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+// Stand-ins for the export writers: only what openOutFile needs of them.
+struct FakeWriter
+{
+    virtual ~FakeWriter() = default;
+    virtual bool open(const QString &path)
+    {
+        opened = path;
+        return true;
+    }
+    virtual QString kind() const = 0;
+    QString opened;
+};
+struct FakeCsv : FakeWriter
+{
+    explicit FakeCsv(QObject *) { }
+    QString kind() const override { return "csv"; }
+};
+struct FakeExcel : FakeWriter
+{
+    explicit FakeExcel(QObject *) { }
+    QString kind() const override { return "xlsx"; }
+};
+} // namespace
+
+class TestUtilsGui : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rememberedFolder();
+    void cancelledDialog();
+    void exportFileKind_data();
+    void exportFileKind();
+    void pdfName_data();
+    void pdfName();
+    void question_data();
+    void question();
+    void placement_data();
+    void placement();
+    void downloadIcon();
+    void counterBadge();
+    void fontSizes();
+    void toolBarOrder();
+    void separators();
+    void soloMenuClick();
+    void firstVisibleAction();
+    void correctedToolBar();
+    void smallWidgets();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestUtilsGui::init()
+{
+    QFile::remove(m_dir.filePath("config.ini"));
+    AppConfig::instance()->load(m_dir.filePath("config.ini"));
+    m_dialogs = ScriptedDialogHandler::install();
+}
+
+void TestUtilsGui::cleanup()
+{
+    m_dialogs.reset();
+    AppConfig::free();
+}
+
+void TestUtilsGui::rememberedFolder()
+{
+    (*m_dialogs)->answerFile("/a/b/c.csv");
+    QCOMPARE(getSaveFileName(nullptr, "Save", "x.csv", "*.csv"), QStringLiteral("/a/b/c.csv"));
+    QCOMPARE((*m_dialogs)->fileRequests.at(0).startPath, QDir::homePath() + QDir::separator() + "x.csv");
+    QCOMPARE((*m_dialogs)->fileRequests.at(0).kind, FileDialogRequest::Save);
+    QCOMPARE(AppConfig::instance()->stringValue("fnamedialog/currentpath"), QStringLiteral("/a/b"));
+
+    (*m_dialogs)->answerFile("/a/b/d.kvx");
+    getOpenFileName(nullptr, "Open", "y.kvx", "*.kvx");
+    QCOMPARE((*m_dialogs)->fileRequests.at(1).startPath,
+             QStringLiteral("/a/b") + QDir::separator() + "y.kvx");
+    QCOMPARE((*m_dialogs)->fileRequests.at(1).kind, FileDialogRequest::Open);
+}
+
+void TestUtilsGui::cancelledDialog()
+{
+    AppConfig::instance()->setValue("fnamedialog/currentpath", "/keep");
+    QVERIFY(getOpenFileName(nullptr, "Open", "y", "*").isEmpty());
+    QCOMPARE(AppConfig::instance()->stringValue("fnamedialog/currentpath"), QStringLiteral("/keep"));
+    std::shared_ptr<FakeWriter> file = std::make_shared<FakeCsv>(nullptr);
+    FakeWriter *before = file.get();
+    const bool opened = openOutFile<FakeCsv, FakeExcel>(file, nullptr, "export");
+    QVERIFY(!opened);
+    QCOMPARE(file.get(), before);
+    QTextDocument doc;
+    QVERIFY(saveToPDF(nullptr, "report", &doc).isEmpty());
+}
+
+void TestUtilsGui::exportFileKind_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("xlsx capitals") << "/t/a.XLSX"
+                                   << "xlsx";
+    QTest::newRow("no extension") << "/t/a"
+                                  << "csv";
+    QTest::newRow("txt") << "/t/a.txt"
+                         << "csv";
+}
+
+void TestUtilsGui::exportFileKind()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, kind);
+    (*m_dialogs)->answerFile(chosen);
+    std::shared_ptr<FakeWriter> file;
+    const bool opened = openOutFile<FakeCsv, FakeExcel>(file, nullptr, "export");
+    QVERIFY(opened);
+    QCOMPARE(file->kind(), kind);
+    QCOMPARE(file->opened, chosen);
+    QCOMPARE((*m_dialogs)->fileRequests.at(0).caption, QStringLiteral("Export to CSV"));
+    QCOMPARE((*m_dialogs)->fileRequests.at(0).filter,
+             QStringLiteral("CSV files (*.csv);;Excel files (*.xlsx)"));
+}
+
+void TestUtilsGui::pdfName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "report"
+                               << "report.pdf";
+    QTest::newRow("upper-case suffix") << "report.PDF"
+                                       << "report.PDF";
+    QTest::newRow("other suffix") << "report.out"
+                                  << "report.out";
+}
+
+void TestUtilsGui::pdfName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    (*m_dialogs)->answerFile(dir.filePath(chosen));
+    QTextDocument doc;
+    doc.setHtml("<p>Hello PDF</p>");
+    QCOMPARE(saveToPDF(nullptr, "base", &doc), dir.filePath(written));
+    QFile pdf(dir.filePath(written));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QCOMPARE((*m_dialogs)->fileRequests.at(0).startPath.endsWith("base.pdf"), true);
+    // A4 less 50 points each way.
+    QVERIFY(qAbs(doc.pageSize().width() - (595.28 - 50)) < 1);
+}
+
+void TestUtilsGui::question_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    QTest::newRow("closed") << int(QMessageBox::Escape) << false;
+}
+
+void TestUtilsGui::question()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, yes);
+    (*m_dialogs)->answerMessage(QMessageBox::StandardButton(answer));
+    QCOMPARE(askQuestion(nullptr, "Title", "Really?"), yes);
+    const MessageRequest request = (*m_dialogs)->messageRequests.at(0);
+    QCOMPARE(request.kind, MessageRequest::Question);
+    QCOMPARE(request.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(request.defaultButton, QMessageBox::NoButton);
+    QCOMPARE(request.text, QStringLiteral("Really?"));
+}
+
+void TestUtilsGui::placement_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("expected");
+    // Available area (0, 20, 800, 580): right 799, bottom 599.
+    QTest::newRow("inside") << QRect(10, 30, 100, 100) << QPoint(10, 30);
+    QTest::newRow("past right and bottom") << QRect(750, 550, 100, 100) << QPoint(699, 499);
+    QTest::newRow("larger than the area") << QRect(10, 10, 1000, 1000) << QPoint(0, 20);
+    QTest::newRow("above the top") << QRect(10, 0, 50, 50) << QPoint(10, 20);
+}
+
+void TestUtilsGui::placement()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, expected);
+    QCOMPARE(positionWindowFitDesktop(frame, QRect(0, 20, 800, 580)), expected);
+    QCOMPARE(positionWindowFitDesktop(frame, QRect()), QPoint(0, 0));
+
+    QWidget window;
+    const QRect area = getActiveScreenRect(&window);
+    QVERIFY(area.isNull()); // no native window yet
+    QVERIFY(windowFitDesktop(&window, 10));
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = getActiveScreenRect(&window);
+    QVERIFY(!screen.isNull());
+    centerWindowOnDesktop(&window);
+    QCOMPARE(window.frameGeometry().left(),
+             screen.left() + (screen.width() - window.frameGeometry().width()) / 2);
+    const QSize free = screen.size() - window.frameGeometry().size();
+    QVERIFY(windowFitDesktop(&window, qMin(free.width(), free.height()) / 2 - 1));
+    // Frame plus twice the margin equal to (or beyond) the available width does not fit.
+    QVERIFY(!windowFitDesktop(&window, (free.width() + 1) / 2));
+}
+
+void TestUtilsGui::downloadIcon()
+{
+    QWidget widget;
+    const QPixmap none = getDownloadIcon(&widget, 20, -5, true);
+    QPixmap cached;
+    QVERIFY(QPixmapCache::find(downloadIconKey(20, true, 0), &cached));
+    QCOMPARE(downloadIconKey(20, true, -5), QStringLiteral("__dicon_20_1_0"));
+    QCOMPARE(downloadIconKey(16, false, 150), QStringLiteral("__dicon_16_0_100"));
+    const QImage full = getDownloadIcon(&widget, 40, 150, false).toImage();
+    const QImage empty = getDownloadIcon(&widget, 40, 0, false).toImage();
+    // Full pie: a point left of the centre is green; with 0 % it is not.
+    QCOMPARE(full.pixelColor(5, 20), ProgramColors::PLightGreen);
+    QVERIFY(empty.pixelColor(5, 20) != ProgramColors::PLightGreen);
+    QVERIFY(!none.isNull());
+    const QImage quarter = getDownloadIcon(&widget, 40, 25, false).toImage();
+    QCOMPARE(quarter.pixelColor(28, 10), ProgramColors::PLightGreen); // upper right
+    QVERIFY(quarter.pixelColor(10, 10) != ProgramColors::PLightGreen); // upper left
+    QCOMPARE(getDownloadIcon(&widget, 40, 25, false).cacheKey(),
+             getDownloadIcon(&widget, 40, 25, false).cacheKey());
+}
+
+void TestUtilsGui::counterBadge()
+{
+    QPixmap base(40, 40);
+    base.fill(Qt::white);
+    base.setDevicePixelRatio(2.0);
+    const QImage drawn = RenderCounter(base, 3, true, false).toImage();
+    // Placed by the logical width (20): the badge ends at the right edge, not beyond it.
+    auto isRed = [&drawn](int x, int y) {
+        const QColor c = drawn.pixelColor(x, y);
+        return c.red() > 200 && c.green() < 150;
+    };
+    QVERIFY(isRed(36, 4));
+    QVERIFY(!isRed(2, 4));
+    QVERIFY(!isRed(36, 38));
+
+    QAction action;
+    QPixmap plain(16, 16);
+    plain.fill(Qt::blue);
+    QTemporaryDir dir;
+    QVERIFY(plain.save(dir.filePath("i.png")));
+    setOnOffIconCounter(&action, dir.filePath("i.png"), QSize(16, 16), 0, true, true);
+    QCOMPARE(action.icon().pixmap(16, 16).toImage().pixelColor(15, 0), QColor(Qt::blue));
+    setOnOffIconCounter(&action, dir.filePath("i.png"), QSize(16, 16), 7, true, true);
+    QVERIFY(action.icon().pixmap(16, 16).toImage().pixelColor(14, 2) != QColor(Qt::blue));
+}
+
+void TestUtilsGui::fontSizes()
+{
+    QFont pixels;
+    pixels.setPixelSize(13);
+    QCOMPARE(getFontPixelSize(pixels, nullptr), 13);
+    QFont points;
+    points.setPointSize(12);
+    QCOMPARE(getFontPixelSize(points, nullptr), 16);
+    QWidget widget;
+    QCOMPARE(getFontPixelSize(points, &widget), 12 * widget.logicalDpiY() / 72);
+    QCOMPARE(setupFontSize(&widget, 24).pointSize(), 24 * 72 / widget.logicalDpiY());
+
+    QLabel label("one two three four five six");
+    label.setWordWrap(true);
+    label.setMargin(3);
+    const QSize narrow = getLabelSize(&label, 40);
+    const QSize wide = getLabelSize(&label, 1000);
+    QVERIFY(narrow.height() > wide.height());
+    QCOMPARE(wide.width(), 1000);
+    const QPixmap grabbed = grabLabel(&label, 1000, 2.0);
+    QCOMPARE(grabbed.width(), 2000);
+    QCOMPARE(grabbed.devicePixelRatio(), 2.0);
+}
+
+void TestUtilsGui::toolBarOrder()
+{
+    QToolBar bar;
+    QList<QAction *> actions;
+    for (const char *key : { "a", "b", "c", "d" }) {
+        QAction *action = bar.addAction(QString::fromLatin1(key));
+        action->setProperty("key", QString::fromLatin1(key));
+        actions << action;
+    }
+    int index = -1;
+    QCOMPARE(getToolBarAction(&bar, "c", index), actions[2]);
+    QCOMPARE(index, 2);
+    QCOMPARE(getToolBarAction(&bar, "zz", index), nullptr);
+    QCOMPARE(index, 4);
+    QCOMPARE(getToolBarAction(&bar, 4), nullptr);
+
+    actions[1]->setProperty("first", true);
+    reorderToolBarActions(&bar, { { "d", true }, { "missing", true }, { "a", false }, { "c", true } });
+    QStringList keys;
+    for (QAction *a : bar.actions())
+        keys << a->property("key").toString();
+    // d to 0, a to 2, c to 3; then b (first) to the front.
+    QCOMPARE(keys, QStringList({ "b", "d", "a", "c" }));
+    QVERIFY(!actions[0]->isVisible());
+    QCOMPARE(actions[0]->property("hidden").toBool(), true);
+    QCOMPARE(actions[3]->property("hidden").toBool(), false);
+}
+
+void TestUtilsGui::separators()
+{
+    QToolBar bar;
+    QList<QAction *> all;
+    all << bar.addSeparator() << bar.addAction("a") << bar.addSeparator() << bar.addSeparator()
+        << bar.addAction("b") << bar.addSeparator() << bar.addSeparator();
+    removeEmptySeparatorsFromToolbar(&bar);
+    QString shape;
+    for (QAction *a : bar.actions()) {
+        if (a->isVisible())
+            shape += a->isSeparator() ? "|" : a->text();
+    }
+    QCOMPARE(shape, QStringLiteral("a|b"));
+    restoreHiddenSeparatorsOnToolbar(&bar);
+    for (QAction *a : all)
+        QVERIFY(a->isVisible());
+}
+
+void TestUtilsGui::soloMenuClick()
+{
+    QMenu menu;
+    QList<QAction *> items;
+    for (int i = 0; i < 3; ++i) {
+        QAction *a = menu.addAction(QString::number(i));
+        a->setCheckable(true);
+        a->setChecked(true);
+        items << a;
+    }
+    menu.addSeparator();
+    items[1]->setChecked(false); // the user unchecks one of a fully checked menu
+    checkOnlyOneMenuAction(&menu, items[1]);
+    QCOMPARE(items[0]->isChecked(), false);
+    QCOMPARE(items[1]->isChecked(), true);
+    QCOMPARE(items[2]->isChecked(), false);
+    // One other entry unchecked: nothing changes.
+    items[0]->setChecked(true);
+    items[1]->setChecked(false);
+    checkOnlyOneMenuAction(&menu, items[1]);
+    QCOMPARE(items[0]->isChecked(), true);
+    QCOMPARE(items[1]->isChecked(), false);
+}
+
+void TestUtilsGui::firstVisibleAction()
+{
+    QActionGroup group(nullptr);
+    QAction hidden("h"), first("f"), second("s");
+    for (QAction *a : { &hidden, &first, &second }) {
+        a->setCheckable(true);
+        group.addAction(a);
+    }
+    hidden.setVisible(false);
+    second.setChecked(true);
+    QSignalSpy triggered(&first, &QAction::triggered);
+    QVERIFY(activateFirstvisibleAction({ &hidden, &first, &second }, true));
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(activateFirstvisibleAction({ &hidden, &first, &second }, false));
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(first.isChecked());
+    QVERIFY(!activateFirstvisibleAction({ &hidden }, false));
+}
+
+void TestUtilsGui::correctedToolBar()
+{
+    QToolBar bar;
+    QAction *a = bar.addAction("a");
+    QAction *b = bar.addAction("b");
+    getActionButton(b)->setProperty("class", "left_border btn_small");
+    QCOMPARE(addActionToToolBar(&bar, new QAction("c", &bar), "tabtoolbarbtn", Qt::ToolButtonTextOnly)
+                 ->property("class")
+                 .toString(),
+             QStringLiteral("tabtoolbarbtn"));
+    bar.show();
+    correctToolBar(&bar, true);
+    QCOMPARE(getActionButton(a)->property("class").toString(), QStringLiteral("left_border"));
+    QCOMPARE(getActionButton(b)->property("class").toString(), QStringLiteral("btn_small"));
+    QVERIFY(bar.styleSheet().startsWith("QMenu{ background: white; }"));
+}
+
+void TestUtilsGui::smallWidgets()
+{
+    QComboBox combo;
+    QCOMPARE(findIndexForComboData(&combo, 5), -1);
+    combo.addItem("x", 3);
+    combo.addItem("y", 5);
+    QCOMPARE(findIndexForComboData(&combo, 5), 1);
+
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    QPointer<QLabel> kept = new QLabel("kept", &host);
+    auto *inner = new QVBoxLayout;
+    inner->addWidget(kept);
+    layout->addLayout(inner);
+    QPointer<QLabel> removed = new QLabel("gone");
+    layout->addWidget(removed);
+    clearLayout(layout, false);
+    QCOMPARE(layout->count(), 0);
+    QVERIFY(kept);
+    QVERIFY(removed);
+    layout->addWidget(removed);
+    clearLayout(layout, true);
+    QVERIFY(!removed);
+
+    QSplitter splitter(Qt::Vertical);
+    splitter.addWidget(new QLabel("1"));
+    splitter.addWidget(new QLabel("2"));
+    decorateSplitter(&splitter);
+    QCOMPARE(splitter.handleWidth(), 7);
+    decorateSplitterHandle(&splitter, 1);
+    const QList<QFrame *> grips = splitter.handle(1)->findChildren<QFrame *>();
+    QCOMPARE(grips.size(), 3);
+    QCOMPARE(grips.first()->size(), QSize(30, 1));
+
+    QTabWidget tabs;
+    auto *page = new QWidget;
+    tabs.addTab(new QWidget, "a");
+    tabs.addTab(page, "b");
+    hideTab(&tabs, page);
+    QCOMPARE(tabs.count(), 1);
+    delete page;
+
+    QLabel text("t");
+    setTextColor(&text, Qt::red);
+    QCOMPARE(text.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::red));
+}
+
+QTEST_MAIN(TestUtilsGui)
+#include "tst_utilsgui.moc"

@@ -1,0 +1,277 @@
+#include "devicerig.h"
+#include "ptypeer.h"
+#include "vorxhardwareemulator.h"
+#include "vorxhardwareserial.h"
+#include "vorxlumetra3.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+#include <thread>
+
+using Gen = DeviceSimulator::Generation;
+
+class TestDeviceTransports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void usbListing();
+    void usbOpenFailures_data();
+    void usbOpenFailures();
+    void usbChipIdAndSettings();
+    void usbShortReadAndQueue();
+    void writeDiscardsLateAnswer();
+    void serialListing_data();
+    void serialListing();
+    void serialOpenFailures();
+    void serialThirdGenerationOverPty();
+    void serialShortReadAndStop();
+    void emulatorTransport();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestDeviceTransports::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("config.ini")));
+}
+
+void TestDeviceTransports::usbListing()
+{
+    auto api = std::make_shared<FakeFtdiApi>();
+    VorxHardwareFTDI hw(api);
+    QVERIFY(hw.listDevices());
+    QVERIFY(hw.items().isEmpty());
+    QVERIFY(!hw.open(QIODevice::ReadWrite));
+    QCOMPARE(hw.lastError(), QStringLiteral("FTDI Device not found."));
+
+    api->addChip("A1", nullptr).description = "Vorx Camera ";
+    api->addChip("B2", nullptr);
+    QVERIFY(hw.listDevices());
+    QCOMPARE(hw.items().size(), 1);
+    const VorxHardwareItem item = hw.items().first();
+    QCOMPARE(item.name, QStringLiteral("Vorx Camera"));
+    QCOMPARE(item.openKey, QStringLiteral("B2"));
+    QCOMPARE(item.details,
+             QStringLiteral("Device: 1\n Flags: 0x2\n Type: 0x5\n ID: 0x4036001\n LocId: 0x22\n "
+                            "SerialNumber: B2\n Description: Vorx Camera\n ftHandle: 0x0000000000000000\n"));
+    api->failCount = true;
+    QVERIFY(!hw.listDevices());
+}
+
+void TestDeviceTransports::usbOpenFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("not attached") << "absent"
+                                  << "FTDI Device open error: 2";
+    QTest::newRow("baud rate") << "baud"
+                               << "FTDI Set baud rate error";
+    QTest::newRow("eeprom") << "eeprom"
+                            << "FTDI Error: 4";
+}
+
+void TestDeviceTransports::usbOpenFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, error);
+    auto api = std::make_shared<FakeFtdiApi>();
+    FakeFtdiApi::Chip &chip = api->addChip("A1", nullptr);
+    if (fault == "baud")
+        chip.failBaud = 4;
+    else if (fault == "eeprom")
+        chip.failEeprom = 4;
+    VorxHardwareFTDI hw(api);
+    hw.setPrefferedName(fault == "absent" ? QStringLiteral("ZZ") : QStringLiteral("A1"));
+    const int callsBefore = api->calls;
+    QVERIFY(!hw.open(QIODevice::ReadWrite));
+    QCOMPARE(hw.lastError(), error);
+    QVERIFY(!chip.opened); // the handle is closed again
+    if (fault == "absent")
+        QCOMPARE(api->calls, callsBefore + 1);
+}
+
+void TestDeviceTransports::usbChipIdAndSettings()
+{
+    QCOMPARE(VorxHardwareFTDI::scrambleChipID(0xABCD1234u), 0xEE42F1FEu);
+    auto api = std::make_shared<FakeFtdiApi>();
+    FakeFtdiApi::Chip &chip = api->addChip("A1", nullptr);
+    chip.word43 = 0x44E4;
+    chip.word44 = 0x1F89;
+    VorxHardwareFTDI hw(api);
+    QVERIFY(!hw.setTimeout(700)); // closed: stored, not applied
+    QCOMPARE(hw.timeout(), 700u);
+    QVERIFY(hw.open(QIODevice::ReadWrite));
+    QCOMPARE(hw.chipID(), QStringLiteral("0A27704C"));
+    QCOMPARE(hw.serial(), QStringLiteral("A1"));
+    QCOMPARE(chip.baud, 921600u);
+    QCOMPARE(chip.flow, quint16(0x0100));
+    QCOMPARE(chip.readTimeout, 700u);
+    QVERIFY(hw.checkConnection());
+    chip.connected = false;
+    QVERIFY(!hw.checkConnection());
+    QCOMPARE(hw.bytesAvailable(), qint64(0));
+    hw.close();
+    QVERIFY(hw.chipID().isEmpty());
+}
+
+void TestDeviceTransports::usbShortReadAndQueue()
+{
+    DeviceRig rig(Gen::Gen3);
+    QVERIFY(rig.open());
+    QCOMPARE(rig.hw->write(QByteArray::fromHex("C00000C0")), qint64(4));
+    QCOMPARE(rig.hw->bytesAvailable(), qint64(12));
+    char buf[20];
+    QCOMPARE(rig.hw->read(buf, 5), qint64(5));
+    QCOMPARE(rig.hw->read(buf, 20), qint64(7));
+    QVERIFY(rig.hw->lastError().isEmpty());
+    rig.api->chip("SIM0001")->failRead = true;
+    QCOMPARE(rig.hw->read(buf, 1), qint64(0));
+    QCOMPARE(rig.hw->lastError(), QStringLiteral("Failed to read the data, error: 4"));
+}
+
+void TestDeviceTransports::writeDiscardsLateAnswer()
+{
+    DeviceRig rig(Gen::Gen3);
+    QVERIFY(rig.open());
+    rig.hw->write(QByteArray::fromHex("C00000C0")); // its answer is never read
+    rig.hw->write(QByteArray::fromHex("C00000C0"));
+    QCOMPARE(rig.hw->bytesAvailable(), qint64(12));
+}
+
+void TestDeviceTransports::serialListing_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("manufacturer");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("ftdi maker") << "Something"
+                                << "FTDI" << true;
+    QTest::newRow("camera description") << "Vorx Camera"
+                                        << "Other" << true;
+    QTest::newRow("neither") << "Modem"
+                             << "ftdi" << false;
+    QTest::newRow("empty fields") << ""
+                                  << "FTDI" << true;
+}
+
+void TestDeviceTransports::serialListing()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, manufacturer);
+    QFETCH(bool, listed);
+    SerialPortEntry e;
+    e.portName = QStringLiteral("ttyUSB7");
+    e.systemLocation = QStringLiteral("/dev/ttyUSB7");
+    e.description = description;
+    e.manufacturer = manufacturer;
+    e.hasVendorIdentifier = true;
+    e.vendorIdentifier = 0x0403;
+    VorxHardwareSerial hw([e]() { return QVector<SerialPortEntry> { e }; });
+    QVERIFY(hw.listDevices());
+    QCOMPARE(hw.items().size(), listed ? 1 : 0);
+    if (listed && description.isEmpty())
+        QCOMPARE(
+            hw.items().first().details,
+            QStringLiteral("Port: ttyUSB7\n Location: /dev/ttyUSB7\n Description: N/A\n Manufacturer: FTDI\n "
+                           "Serial number: N/A\n Vendor Identifier: 403\n Product Identifier: N/A\n"));
+}
+
+void TestDeviceTransports::serialOpenFailures()
+{
+    QVector<SerialPortEntry> ports;
+    VorxHardwareSerial hw([&ports]() { return ports; });
+    QVERIFY(!hw.open(QIODevice::ReadWrite));
+    QVERIFY(hw.lastError().isEmpty());
+    SerialPortEntry e;
+    e.portName = QStringLiteral("/nonexistent/port");
+    e.manufacturer = QStringLiteral("FTDI");
+    ports = { e };
+    QVERIFY(!hw.open(QIODevice::ReadWrite));
+    QCOMPARE(hw.lastError(), QStringLiteral("Preffered port not selected"));
+    hw.setPrefferedName(e.portName);
+    QVERIFY(!hw.open(QIODevice::ReadWrite));
+    QVERIFY(hw.lastError().startsWith(QStringLiteral("Failed to open port /nonexistent/port, error: ")));
+}
+
+void TestDeviceTransports::serialThirdGenerationOverPty()
+{
+    auto sim = std::make_shared<DeviceSimulator>(Gen::Gen3);
+    sim->compressed = true;
+    PtyPeer peer(sim);
+    QVERIFY(peer.isValid());
+    SerialPortEntry e;
+    e.portName = peer.slavePath();
+    e.description = QStringLiteral("Vorx Camera");
+    e.serialNumber = QStringLiteral("PTY1");
+    VorxHardwareSerial hw([e]() { return QVector<SerialPortEntry> { e }; });
+    hw.setTimeout(500);
+    hw.setPrefferedName(peer.slavePath());
+    QVERIFY2(hw.open(QIODevice::ReadWrite), qPrintable(hw.lastError()));
+    QCOMPARE(hw.serial(), QStringLiteral("PTY1"));
+    VorxLumetra3 driver;
+    driver.setProcessImage(false);
+    QVERIFY(driver.open(&hw));
+    QCOMPARE(driver.type(), DeviceType::TOBBIN);
+    QVERIFY(driver.writeParams({ { "gain", 99 } }));
+    QTRY_VERIFY(sim->lastWriteChecksumOk);
+    QList<QByteArray> images;
+    bool compressed = false;
+    QVERIFY(driver.getImage(images, compressed, -1, false));
+    QVERIFY(compressed);
+    QCOMPARE(images.first().size(), 200);
+    QCOMPARE(quint8(images.first().at(199)), DeviceSimulator::imagePixel(199));
+    QVERIFY(driver.readParams());
+    QCOMPARE(driver.findParam("gain")->value().toInt(), 99);
+}
+
+void TestDeviceTransports::serialShortReadAndStop()
+{
+    PtyPeer peer;
+    QVERIFY(peer.isValid());
+    SerialPortEntry e;
+    e.portName = peer.slavePath();
+    e.manufacturer = QStringLiteral("FTDI");
+    VorxHardwareSerial hw([e]() { return QVector<SerialPortEntry> { e }; });
+    hw.setTimeout(300);
+    hw.setPrefferedName(peer.slavePath());
+    QVERIFY(hw.open(QIODevice::ReadWrite));
+    peer.writeRaw("12345");
+    char buf[12];
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(hw.read(buf, 12), qint64(5));
+    QVERIFY(t.elapsed() >= 300);
+
+    // A stop from another thread ends a waiting read with 0.
+    std::thread stopper([&hw]() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        hw.stop();
+    });
+    hw.setTimeout(5000);
+    peer.writeRaw("ab");
+    t.restart();
+    QCOMPARE(hw.read(buf, 12), qint64(0));
+    QVERIFY(t.elapsed() < 3000);
+    stopper.join();
+}
+
+void TestDeviceTransports::emulatorTransport()
+{
+    VorxHardwareEmulator hw;
+    QVERIFY(hw.listDevices());
+    QCOMPARE(hw.items().size(), 1);
+    QCOMPARE(hw.items().first().serial, VorxHardwareEmulator::chipIdentifier);
+    QVERIFY(hw.open(QIODevice::ReadWrite));
+    QCOMPARE(hw.write(QByteArray::fromHex("C00000C0")), qint64(4));
+    char buf[12];
+    QCOMPARE(hw.read(buf, 11), qint64(0));
+    QCOMPARE(hw.read(buf, 12), qint64(12));
+    QCOMPARE(QByteArray(buf, 12),
+             QByteArray::fromHex("450045") + QByteArray("emulator") + QByteArray("\x19"));
+}
+
+QTEST_GUILESS_MAIN(TestDeviceTransports)
+#include "tst_devicetransports.moc"

@@ -1,0 +1,354 @@
+#include "calcparams.h"
+#include "calibrationdata.h"
+#include "calibrator.h"
+#include "devicecontroller.h"
+#include "devicerig.h"
+#include "deviceworker.h"
+#include "ptypeer.h"
+#include "vorxhardwareemulator.h"
+#include "vorxhardwareserial.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using Gen = DeviceSimulator::Generation;
+
+namespace {
+
+// A worker in its own thread, with the transports the test gives it.
+struct WorkerRun
+{
+    QThread thread;
+    DeviceWorker *worker = new DeviceWorker;
+
+    explicit WorkerRun(DeviceWorker::TransportFactory factory)
+    {
+        worker->setTransportFactory(std::move(factory));
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, worker, &DeviceWorker::run);
+        thread.start();
+    }
+    ~WorkerRun()
+    {
+        worker->stop();
+        thread.quit();
+        thread.wait(30000);
+        delete worker;
+    }
+};
+
+} // namespace
+
+class TestDeviceWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void generationsOverUsb_data();
+    void generationsOverUsb();
+    void probeFaults_data();
+    void probeFaults();
+    void lostDeviceIsReopenedAndImageRecovered();
+    void firstGenerationRefusedOnSerial();
+    void controllerWithEmulator();
+    void controllerSeriesAndModeChanges();
+    void calibrationRecords();
+    void calibrationDataSets_data();
+    void calibrationDataSets();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestDeviceWorker::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("config.ini")));
+}
+
+void TestDeviceWorker::generationsOverUsb_data()
+{
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("chipId");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("writeName");
+    const QString scrambled = QStringLiteral("%1")
+                                  .arg(VorxHardwareFTDI::scrambleChipID(0xABCD1234u), 8, 16, QLatin1Char('0'))
+                                  .toUpper();
+    QTest::newRow("first") << int(Gen::Gen1) << int(DeviceType::LUMETRA) << scrambled << QSize(36, 26)
+                           << "gain";
+    QTest::newRow("second") << int(Gen::Gen2) << int(DeviceType::LUMETRA2) << "0102030405060708090A0B0C"
+                            << QSize(36, 26) << "pulsewidth";
+    QTest::newRow("third") << int(Gen::Gen3) << int(DeviceType::TOBBIN) << "3C0031000D51333338363233"
+                           << QSize(20, 10) << "hi_volt";
+}
+
+void TestDeviceWorker::generationsOverUsb()
+{
+    QFETCH(int, generation);
+    QFETCH(int, type);
+    QFETCH(QString, chipId);
+    QFETCH(QSize, size);
+    QFETCH(QString, writeName);
+    auto api = std::make_shared<FakeFtdiApi>();
+    auto sim = std::make_shared<DeviceSimulator>(static_cast<Gen>(generation));
+    api->addChip("SIM0001", sim);
+    WorkerRun run([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QSignalSpy received(run.worker, &DeviceWorker::paramsReceived);
+    QSignalSpy sent(run.worker, &DeviceWorker::paramsSent);
+    QSignalSpy images(run.worker, &DeviceWorker::imageReceived);
+    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 10000);
+    const DeviceSnapshot s = run.worker->snapshot();
+    QCOMPARE(int(s.type), type);
+    QCOMPARE(s.chipId, chipId);
+    QCOMPARE(s.serialNumber, QStringLiteral("SIM0001"));
+    QCOMPARE(s.imageSize, size);
+
+    run.worker->readParams();
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+    QTRY_COMPARE(run.worker->workMode(), DeviceWorker::Idle);
+    run.worker->writeParams({ { writeName, 17 } });
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 10000);
+    QTRY_COMPARE(run.worker->workMode(), DeviceWorker::Idle);
+    bool found = false;
+    for (const DeviceSnapshot::Parameter &p : run.worker->snapshot().parameters)
+        if (p.name == writeName)
+            found = p.value.toInt() == 17;
+    QVERIFY(found);
+
+    run.worker->setWorkMode(DeviceWorker::SingleImage);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, 10000);
+    const QByteArrayList list = images.first().first().value<QByteArrayList>();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().size(), size.width() * size.height());
+}
+
+void TestDeviceWorker::probeFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("bad checksum") << "checksum"
+                                  << "Can't get serial number: invalid checksum";
+    QTest::newRow("unknown kind") << "kind"
+                                  << "Wrong serial number: xxxxxxxx";
+    QTest::newRow("silent") << "silent"
+                            << "Can't get serial number: ";
+    QTest::newRow("eeprom") << "eeprom"
+                            << "Can't open FTDI device: FTDI Error: 4";
+    QTest::newRow("wrong description") << "description"
+                                       << "List empty";
+}
+
+void TestDeviceWorker::probeFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, logLine);
+    LogCapture log;
+    auto api = std::make_shared<FakeFtdiApi>();
+    auto sim = std::make_shared<DeviceSimulator>(fault == "kind" ? Gen::Unknown : Gen::Gen3);
+    FakeFtdiApi::Chip &chip = api->addChip("SIM0001", sim);
+    if (fault == "checksum")
+        sim->faults().badProbeChecksum = true;
+    else if (fault == "silent")
+        sim->faults().silent = true;
+    else if (fault == "eeprom")
+        chip.failEeprom = 4;
+    else if (fault == "description")
+        chip.description = "vorx camera";
+    WorkerRun run([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(logLine), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("No suitable devices found.")), 10000);
+    QVERIFY(!run.worker->connected());
+}
+
+void TestDeviceWorker::lostDeviceIsReopenedAndImageRecovered()
+{
+    LogCapture log;
+    auto api = std::make_shared<FakeFtdiApi>();
+    auto sim = std::make_shared<DeviceSimulator>(Gen::Gen2);
+    api->addChip("SIM0001", sim);
+    WorkerRun run([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QSignalSpy images(run.worker, &DeviceWorker::imageReceived);
+    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 10000);
+    run.worker->setMaxBadImages(1);
+    sim->faults().silent = true; // captures fail
+    run.worker->setWorkMode(DeviceWorker::SingleImage);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Error receiving image...")), 10000);
+    QTRY_COMPARE(run.worker->workMode(), DeviceWorker::Idle);
+    sim->faults().silent = false;
+    // At the bad-capture limit the next request closes, reopens and fetches the held image.
+    run.worker->setWorkMode(DeviceWorker::SingleImage);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, 15000);
+    QVERIFY(log.contains(QStringLiteral("Try to receive image from buffer after disconnect...")));
+    QVERIFY(run.worker->connected());
+}
+
+void TestDeviceWorker::firstGenerationRefusedOnSerial()
+{
+    LogCapture log;
+    auto sim = std::make_shared<DeviceSimulator>(Gen::Gen1);
+    PtyPeer peer(sim);
+    QVERIFY(peer.isValid());
+    SerialPortEntry entry;
+    entry.portName = peer.slavePath();
+    entry.manufacturer = QStringLiteral("FTDI");
+    WorkerRun run([entry]() {
+        return QVector<VorxHardware *> { new VorxHardwareSerial(
+            [entry]() { return QVector<SerialPortEntry> { entry }; }) };
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log.contains(QStringLiteral("Can't get ChipID on serial device. Need to fix driver.")), 15000);
+    QVERIFY(!run.worker->connected());
+}
+
+void TestDeviceWorker::controllerWithEmulator()
+{
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
+    Calibrator::setCalibrationDates(VorxHardwareEmulator::chipIdentifier, 10, 20, 2.0);
+    int pictures = 0;
+    DeviceServices::setImageSink([&pictures](const QImage &, const QString &) { ++pictures; });
+    {
+        DeviceController controller;
+        QSignalSpy ready(&controller, &DeviceController::imageReady);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 10000);
+        QCOMPARE(controller.chipId(), VorxHardwareEmulator::chipIdentifier);
+        QCOMPARE(controller.deviceName(), QStringLiteral("EMULATOR"));
+        QCOMPARE(controller.imageSize(), QSize(370, 285));
+        QTRY_COMPARE(controller.parameters()->count(), 3);
+        QVERIFY(controller.fanSupported());
+        QVERIFY(controller.deviceStringState().startsWith(
+            QStringLiteral("device{type=EMULATOR|chipid=%cid%E0A1B2C3D4E5F60718293A4B|battery=")));
+
+        controller.getImage(42);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+        QCOMPARE(ready.first().first().toInt(), 42);
+        QVERIFY(controller.fingerParameters());
+        QVERIFY(controller.fingerParameters()->Area > 0);
+        QVERIFY(controller.fingerParameters()->Energy > 0);
+        QCOMPARE(controller.image().size(), QSize(370, 285));
+        QCOMPARE(controller.imageFiltered().format(), QImage::Format_Indexed8);
+        QCOMPARE(pictures, 2);
+
+        // An injected image of another size is read with its own size; the property returns to
+        // the device's size.
+        std::shared_ptr<const CalcParams> held = controller.fingerParameters();
+        controller.sendImageToDevice(QByteArray(100 * 80, '\x40'), QSize(100, 80),
+                                     QDateTime::currentDateTime(), false, nullptr, 7);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
+        QCOMPARE(controller.image().size(), QSize(100, 80));
+        QCOMPARE(controller.imageSize(), QSize(370, 285));
+        QVERIFY(held->Area > 0); // the earlier record is still valid for its holder
+
+        // Parameters: the model edits, the device is written on request.
+        controller.setParameter(QStringLiteral("fan_timeout"), 12);
+        QSignalSpy sent(&controller, &DeviceController::paramsSent);
+        controller.writeParameters();
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 10000);
+        QTRY_COMPARE(controller.busy(), false);
+        controller.turnFan(true);
+        QCOMPARE(controller.fanTimer(), 12);
+        QVERIFY(controller.fanOn());
+    }
+    DeviceServices::setImageSink(nullptr);
+}
+
+void TestDeviceWorker::controllerSeriesAndModeChanges()
+{
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    DeviceController controller;
+    QSignalSpy ready(&controller, &DeviceController::imageReady);
+    QSignalSpy counter(&controller, &DeviceController::serieCounterChanged);
+    QSignalSpy ended(&controller, &DeviceController::endSerie);
+    QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 10000);
+
+    controller.startSerie(300, 3, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 5000);
+    QCOMPARE(controller.serieCounter(), 3);
+    QTRY_VERIFY(!controller.busy());
+
+    // Captures while the work mode keeps changing: no race, no hang.
+    for (int i = 0; i < 40; ++i) {
+        switch (i % 5) {
+        case 0:
+            controller.getImage(i);
+            break;
+        case 1:
+            controller.startSerie(50, 0, i);
+            break;
+        case 2:
+            controller.readParams();
+            break;
+        case 3:
+            controller.stopSerie();
+            break;
+        default:
+            controller.setPrefferedHardwareAndName(QStringLiteral("Emulator"),
+                                                   i % 2 ? QStringLiteral("Emulator") : QString());
+            break;
+        }
+        QTest::qWait(15);
+    }
+    controller.stopSerie();
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 10000);
+    QVERIFY(ready.count() > 3);
+}
+
+void TestDeviceWorker::calibrationRecords()
+{
+    QCOMPARE(Calibrator::calibrationMultiplier(QStringLiteral("NEVER")), 1.0);
+    Calibrator::setCalibrationDates(QStringLiteral("A1"), 0, 1700000000, 1.25);
+    Calibrator::setCalibrationDates(QStringLiteral("B2"), 1700000001, 1700000001, 0.5);
+    QCOMPARE(Calibrator::calibrationMultiplier(QStringLiteral("A1")), 1.25);
+    QCOMPARE(Calibrator::calibrationDate(QStringLiteral("A1")), quint64(0));
+    QCOMPARE(Calibrator::calibrationDateOffline(QStringLiteral("A1")), quint64(1700000000));
+    QCOMPARE(Calibrator::calibrationMultiplier(QStringLiteral("B2")), 0.5);
+}
+
+void TestDeviceWorker::calibrationDataSets_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("delayTime");
+    QTest::addColumn<int>("pulseK");
+    QTest::addColumn<double>("contrastStep");
+    QTest::newRow("first") << int(DeviceType::LUMETRA) << 5000 << 200 << 1.3;
+    QTest::newRow("second") << int(DeviceType::LUMETRA2) << 1000 << 500 << 1.3;
+    QTest::newRow("unknown") << int(DeviceType::UNKNOWN) << 1000 << 500 << 1.3;
+    QTest::newRow("third") << int(DeviceType::LUMETRA3) << 1000 << 75 << 1.1;
+    QTest::newRow("emulator") << int(DeviceType::EMULATOR) << 1000 << 75 << 1.1;
+}
+
+void TestDeviceWorker::calibrationDataSets()
+{
+    QFETCH(int, type);
+    QFETCH(int, delayTime);
+    QFETCH(int, pulseK);
+    QFETCH(double, contrastStep);
+    const QString chip = QStringLiteral("CAL%1").arg(type);
+    {
+        CalibrationData data;
+        data.save(); // before setType: nothing
+        data.setType(static_cast<DeviceType::Type>(type), chip, Calibrator::m_calibrationSection);
+        QCOMPARE(data.iParam("delayTime"), delayTime);
+        QCOMPARE(data.iParam("pulseK"), pulseK);
+        QCOMPARE(data.dParam("contrastStep"), contrastStep);
+        QCOMPARE(data.names().size(), 24);
+        data.setParams({ { "pulseK", 77 }, { "serverExtra", 5 }, { "objectName", "x" }, { "bad/key", 1 } });
+        QCOMPARE(data.iParam("serverExtra"), 5);
+        QVERIFY(data.objectName().isEmpty());
+        data.save();
+    }
+    CalibrationData again;
+    again.setType(static_cast<DeviceType::Type>(type), chip + QStringLiteral("/.."),
+                  Calibrator::m_calibrationSection);
+    QCOMPARE(again.group(),
+             QStringLiteral("calibration_%1_%2").arg(QString::fromLatin1(DeviceType::typeName(type)), chip));
+    QCOMPARE(again.iParam("pulseK"), 77);
+    QCOMPARE(again.iParam("delayTime"), delayTime);
+}
+
+QTEST_MAIN(TestDeviceWorker)
+#include "tst_deviceworker.moc"

@@ -1,0 +1,157 @@
+#include "serverfixture.h"
+
+#include "servercore.h"
+
+#include <QBuffer>
+#include <QEventLoop>
+#include <QImage>
+#include <QJsonDocument>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <cmath>
+
+ServerFixture::ServerFixture()
+{
+    m_nam.setProxy(QNetworkProxy::NoProxy);
+}
+
+bool ServerFixture::start(const ServerOptions &extra)
+{
+    ServerOptions options = extra;
+    options.dataDir = m_dir.path();
+    options.httpPort = 0;
+    options.relayPort = 0;
+    options.createDemo = extra.createDemo;
+    options.fastPasswordHash = true;
+    m_server = std::make_unique<LumetraServer>(options);
+    QString error;
+    if (!m_server->start(&error)) {
+        qWarning() << error;
+        return false;
+    }
+    AccountStore &accounts = m_server->core().accounts();
+    return accounts.createAccount(QStringLiteral("alice"), QStringLiteral("alice-pass"),
+                                  { { QStringLiteral("fname"), QStringLiteral("Alice") } })
+        > 0
+        && accounts.createAccount(QStringLiteral("bob"), QStringLiteral("bob-pass")) > 0;
+}
+
+QString ServerFixture::base() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_server->httpPort());
+}
+
+QString ServerFixture::loginData(const QString &login, const QString &password) const
+{
+    return m_server->core().accounts().cipher().encrypt(login + QStringLiteral("|||")
+                                                        + AccountStore::passwordDigest(password)
+                                                        + QStringLiteral("|||lumetra"));
+}
+
+QByteArray ServerFixture::post(const QByteArray &body, int *httpStatus, bool *networkError)
+{
+    QNetworkRequest request(QUrl(base() + QStringLiteral("/nuvo/rpc.php")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Accept", "application/json-rpc");
+    QNetworkReply *reply = m_nam.post(request, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray data = reply->readAll();
+    if (httpStatus)
+        *httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (networkError)
+        *networkError = reply->error() != QNetworkReply::NoError;
+    reply->deleteLater();
+    return data;
+}
+
+QByteArray ServerFixture::get(const QString &pathAndQuery, int *httpStatus, QByteArray *contentLength,
+                              bool *networkError)
+{
+    QNetworkReply *reply = m_nam.get(QNetworkRequest(QUrl(base() + pathAndQuery)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray data = reply->readAll();
+    if (httpStatus)
+        *httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (contentLength)
+        *contentLength = reply->rawHeader("Content-Length");
+    if (networkError)
+        *networkError
+            = reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied;
+    reply->deleteLater();
+    return data;
+}
+
+QJsonObject ServerFixture::rpc(const QString &method, QJsonObject params, const QString &login,
+                               const QString &password, int *httpStatus)
+{
+    params.insert(QStringLiteral("logindata"), loginData(login, password));
+    const QJsonObject request { { QStringLiteral("id"), m_nextId++ },
+                                { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+                                { QStringLiteral("method"), method },
+                                { QStringLiteral("params"), params } };
+    return QJsonDocument::fromJson(post(QJsonDocument(request).toJson(QJsonDocument::Indented), httpStatus))
+        .object();
+}
+
+QJsonValue ServerFixture::result(const QString &method, const QJsonObject &params, const QString &login,
+                                 const QString &password)
+{
+    return rpc(method, params, login, password).value(QStringLiteral("result"));
+}
+
+qint64 ServerFixture::addCard(const QString &name, int sex, const QString &birthday, const QString &login,
+                              const QString &password)
+{
+    const QJsonObject fields { { QStringLiteral("id"), -1 },
+                               { QStringLiteral("name"), name },
+                               { QStringLiteral("sex"), sex },
+                               { QStringLiteral("birthday"), birthday },
+                               { QStringLiteral("comments"), QString() },
+                               { QStringLiteral("label"), 0 } };
+    if (result(QStringLiteral("cards_addCard"), { { QStringLiteral("fieldsarray"), fields } }, login,
+               password)
+            .toInt(-1)
+        != 0)
+        return 0;
+    const QJsonObject cards = result(QStringLiteral("cards_getCards"),
+                                     { { QStringLiteral("frompos"), 0 },
+                                       { QStringLiteral("limit"), 0 },
+                                       { QStringLiteral("orderfield"), QStringLiteral("id|1") } },
+                                     login, password)
+                                  .toObject();
+    return qint64(cards.value(QStringLiteral("cardslist"))
+                      .toArray()
+                      .first()
+                      .toObject()
+                      .value(QStringLiteral("id"))
+                      .toDouble());
+}
+
+QByteArray ServerFixture::fingerPng(int seed)
+{
+    QImage image(320, 240, QImage::Format_Grayscale8);
+    image.fill(0);
+    const double cx = 160 + seed % 7, cy = 120 + seed % 5;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = (x - cx) / 70.0, dy = (y - cy) / 55.0;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            if (r > 0.6 && r < 1.2)
+                line[x] = uchar(90 + (x * 7 + y * 3 + seed * 11) % 120);
+        }
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}

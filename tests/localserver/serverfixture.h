@@ -1,0 +1,48 @@
+#pragma once
+
+#include "lumetraserver.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A stand-in server started in-process on free ports with two accounts, and a client that
+// talks to it over real HTTP the way the program does.
+class ServerFixture
+{
+public:
+    ServerFixture();
+    bool start(const ServerOptions &extra = {});
+
+    LumetraServer &server() { return *m_server; }
+    QString dataDir() const { return m_dir.path(); }
+    QString base() const;
+
+    // The enciphered login data of an account.
+    QString loginData(const QString &login, const QString &password) const;
+    // Sends one JSON-RPC request; returns the whole response object (empty on a transport error).
+    QJsonObject rpc(const QString &method, QJsonObject params, const QString &login = QStringLiteral("alice"),
+                    const QString &password = QStringLiteral("alice-pass"), int *httpStatus = nullptr);
+    // The "result" of a call.
+    QJsonValue result(const QString &method, const QJsonObject &params,
+                      const QString &login = QStringLiteral("alice"),
+                      const QString &password = QStringLiteral("alice-pass"));
+    QByteArray post(const QByteArray &body, int *httpStatus, bool *networkError = nullptr);
+    QByteArray get(const QString &pathAndQuery, int *httpStatus, QByteArray *contentLength = nullptr,
+                   bool *networkError = nullptr);
+
+    qint64 addCard(const QString &name, int sex = 0, const QString &birthday = {},
+                   const QString &login = QStringLiteral("alice"),
+                   const QString &password = QStringLiteral("alice-pass"));
+
+    // A synthetic 8-bit finger picture: a glowing ring around the centre.
+    static QByteArray fingerPng(int seed = 0);
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<LumetraServer> m_server;
+    QNetworkAccessManager m_nam;
+    int m_nextId = 1;
+};

@@ -1,0 +1,164 @@
+#include "accountstore.h"
+#include "logincipher.h"
+#include "serverdatabase.h"
+
+#include <QTemporaryDir>
+#if __has_include("simplecrypt.h")
+#include "simplecrypt.h"
+#define HAVE_CLIENT_CIPHER 1
+#endif
+#include <QtTest>
+
+class TestLoginCipher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripAndRandomByte();
+    void frozenVector();
+    void rejects_data();
+    void rejects();
+    void authenticate_data();
+    void authenticate();
+    void serverHashCost();
+    void agreesWithClientCipher();
+};
+
+void TestLoginCipher::roundTripAndRandomByte()
+{
+    const LoginCipher cipher;
+    const QString plain = QStringLiteral("demo|||0123456789abcdef0123456789abcdef|||lumetra");
+    const QString a = cipher.encrypt(plain);
+    QString b = cipher.encrypt(plain);
+    for (int i = 0; i < 8 && a == b; ++i) // one chance in 256 per draw that the random bytes agree
+        b = cipher.encrypt(plain);
+    QVERIFY(a != b);
+    QString outA, outB;
+    QVERIFY(cipher.decrypt(a, &outA));
+    QVERIFY(cipher.decrypt(b, &outB));
+    QCOMPARE(outA, plain);
+    QCOMPARE(outB, plain);
+    // Non-ASCII logins survive as UTF-8.
+    QString out;
+    QVERIFY(cipher.decrypt(cipher.encrypt(QStringLiteral("Jürgen|||x|||lumetra")), &out));
+    QCOMPARE(out, QStringLiteral("Jürgen|||x|||lumetra"));
+}
+
+void TestLoginCipher::frozenVector()
+{
+    // The byte form: version 3, flags 2, then the chained body (random byte, CRC, payload).
+    const LoginCipher cipher(Q_UINT64_C(0x0102030405060708));
+    const QByteArray raw = QByteArray::fromBase64(cipher.encrypt(QStringLiteral("a"), 0x55).toLatin1());
+    QCOMPARE(raw.size(), 2 + 1 + 2 + 1);
+    QCOMPARE(int(raw.at(0)), 3);
+    QCOMPARE(int(raw.at(1)), 2);
+    const quint16 crc = qChecksum("a", 1);
+    const quint8 k0 = 0x08, k1 = 0x07, k2 = 0x06, k3 = 0x05;
+    const quint8 c0 = 0x55 ^ k0;
+    const quint8 c1 = quint8(crc >> 8) ^ k1 ^ c0;
+    const quint8 c2 = quint8(crc & 0xff) ^ k2 ^ c1;
+    const quint8 c3 = quint8('a') ^ k3 ^ c2;
+    QCOMPARE(quint8(raw.at(2)), c0);
+    QCOMPARE(quint8(raw.at(3)), c1);
+    QCOMPARE(quint8(raw.at(4)), c2);
+    QCOMPARE(quint8(raw.at(5)), c3);
+}
+
+void TestLoginCipher::rejects_data()
+{
+    QTest::addColumn<QString>("cipherText");
+    const LoginCipher cipher;
+    const QString good = cipher.encrypt(QStringLiteral("demo|||d|||lumetra"), 7);
+    QByteArray flipped = QByteArray::fromBase64(good.toLatin1());
+    flipped[8] = char(flipped[8] ^ 0x10);
+    QByteArray badVersion = QByteArray::fromBase64(good.toLatin1());
+    badVersion[0] = 2;
+    QTest::newRow("flipped body byte") << QString::fromLatin1(flipped.toBase64());
+    QTest::newRow("wrong version") << QString::fromLatin1(badVersion.toBase64());
+    QTest::newRow("wrong key") << LoginCipher(42).encrypt(QStringLiteral("demo|||d|||lumetra"));
+    QTest::newRow("not base64") << QStringLiteral("%%%***");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("too short") << QString::fromLatin1(QByteArray("\x03\x02", 2).toBase64());
+}
+
+void TestLoginCipher::rejects()
+{
+    QFETCH(QString, cipherText);
+    QString out;
+    QVERIFY(!LoginCipher().decrypt(cipherText, &out));
+}
+
+void TestLoginCipher::authenticate_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<int>("code");
+    const QString digest = AccountStore::passwordDigest(QStringLiteral("secret"));
+    QTest::newRow("ok") << QStringLiteral("ann|||%1|||lumetra").arg(digest) << 0;
+    QTest::newRow("login with separator") << QStringLiteral("a|||b|||%1|||lumetra").arg(digest) << 0;
+    QTest::newRow("wrong digest") << QStringLiteral("ann|||%1|||lumetra").arg(QString(32, QLatin1Char('0')))
+                                  << 2;
+    QTest::newRow("unknown login") << QStringLiteral("nobody|||%1|||lumetra").arg(digest) << 1;
+    QTest::newRow("login case differs") << QStringLiteral("Ann|||%1|||lumetra").arg(digest) << 1;
+    QTest::newRow("wrong client word") << QStringLiteral("ann|||%1|||other").arg(digest) << 1;
+    QTest::newRow("empty login data") << QStringLiteral("||||||lumetra") << 1;
+}
+
+void TestLoginCipher::authenticate()
+{
+    QFETCH(QString, plain);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    ServerDatabase db;
+    QString error;
+    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    AccountStore store(db, LoginCipher::kDefaultKey, true);
+    QVERIFY(store.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+    QVERIFY(store.createAccount(QStringLiteral("a|||b"), QStringLiteral("secret")) > 0);
+    QCOMPARE(store.createAccount(QStringLiteral("ann"), QStringLiteral("other")), qint64(0));
+    // Twice: the second check comes from the verified cache and must agree.
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(store.authenticate(store.cipher().encrypt(plain)).code, code);
+    // The password itself is not stored, only its salted hash.
+    auto st = db.prepare("SELECT pwhash FROM accounts WHERE login = 'ann'");
+    QVERIFY(st->next());
+    QVERIFY(st->text(0).startsWith(QLatin1String("$argon2")));
+
+    QVERIFY(!st->text(0).contains(AccountStore::passwordDigest(QStringLiteral("secret"))));
+}
+
+void TestLoginCipher::serverHashCost()
+{
+    QTemporaryDir dir;
+    ServerDatabase db;
+    QString error;
+    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    // Accounts made by the server itself use the full interactive cost.
+    AccountStore full(db, LoginCipher::kDefaultKey);
+    QVERIFY(full.createAccount(QStringLiteral("full"), QStringLiteral("secret")) > 0);
+    auto cost = db.prepare("SELECT pwhash FROM accounts WHERE login = 'full'");
+    QVERIFY(cost->next());
+    QVERIFY2(cost->text(0).contains(QLatin1String("m=65536")), qPrintable(cost->text(0)));
+    const QString data = full.cipher().encrypt(
+        QStringLiteral("full|||%1|||lumetra").arg(AccountStore::passwordDigest(QStringLiteral("secret"))));
+    QCOMPARE(full.authenticate(data).code, 0);
+}
+
+void TestLoginCipher::agreesWithClientCipher()
+{
+#ifdef HAVE_CLIENT_CIPHER
+    QCOMPARE(LoginCipher::kDefaultKey, SimpleCrypt::DefaultKey);
+    SimpleCrypt client(SimpleCrypt::DefaultKey);
+    client.setCompressionMode(SimpleCrypt::CompressionOff);
+    client.setIntegrityMode(SimpleCrypt::IntegrityCrc16);
+    const QString plain = QStringLiteral("Zoë|||0123456789abcdef0123456789abcdef|||lumetra");
+    QString out;
+    QVERIFY(LoginCipher().decrypt(client.encryptToString(plain), &out));
+    QCOMPARE(out, plain);
+    QCOMPARE(client.decryptToString(LoginCipher().encrypt(plain)), plain);
+#else
+    QSKIP("the client cipher is not in this tree");
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestLoginCipher)
+#include "tst_logincipher.moc"

@@ -1,0 +1,621 @@
+#include "servercore.h"
+#include "serverfixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+// The JSON-RPC side of the stand-in server over real HTTP: framing, login codes, result
+// conventions, ownership between accounts, lists, labels, devices, downloads and faults.
+class TestRpcServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void framing_data();
+    void framing();
+    void loginCodes_data();
+    void loginCodes();
+    void foreignIdsAreRefused();
+    void cardsPagingAndFind();
+    void cardEdits();
+    void labels();
+    void deviceAndCalibration();
+    void feedsAndShares();
+    void faults();
+    void demoAccount();
+
+private:
+    std::unique_ptr<ServerFixture> f;
+};
+
+void TestRpcServer::init()
+{
+    f = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.minVersion = QStringLiteral("6.1.0.0");
+    options.createDemo = false;
+    QVERIFY(f->start(options));
+}
+
+void TestRpcServer::cleanup()
+{
+    f.reset();
+}
+
+void TestRpcServer::framing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QJsonValue>("id");
+    QTest::newRow("not json") << QByteArray("{nope") << -32700 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("empty body") << QByteArray() << -32700 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("array") << QByteArray("[1,2]") << -32700 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("method not a string")
+        << QByteArray(R"({"id":3,"jsonrpc":"2.0","method":5,"params":{}})") << -32600 << QJsonValue(3);
+    QTest::newRow("unknown method") << QByteArray(
+        R"({"id":7,"jsonrpc":"2.0","method":"exp_hack","params":{}})")
+                                    << -32601 << QJsonValue(7);
+    QTest::newRow("positional params")
+        << QByteArray(R"({"id":8,"jsonrpc":"2.0","method":"user_getInfo","params":["a"]})") << -32602
+        << QJsonValue(8);
+    QTest::newRow("large id echoed") << QByteArray(
+        R"({"id":9007199254740991,"jsonrpc":"2.0","method":"nope","params":{}})")
+                                     << -32601 << QJsonValue(9007199254740991.0);
+}
+
+void TestRpcServer::framing()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    QFETCH(QJsonValue, id);
+    int status = 0;
+    const QJsonObject reply = QJsonDocument::fromJson(f->post(body, &status)).object();
+    QCOMPARE(status, 200);
+    QCOMPARE(reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), code);
+    QCOMPARE(reply.value(QStringLiteral("id")), id);
+    QVERIFY(!reply.contains(QStringLiteral("result")));
+}
+
+void TestRpcServer::loginCodes_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("softversion");
+    QTest::addColumn<int>("errorcode");
+    QTest::newRow("ok") << "alice"
+                        << "alice-pass"
+                        << "6.1.3.88" << 0;
+    QTest::newRow("unknown login") << "carol"
+                                   << "alice-pass"
+                                   << "6.1.3.88" << 1;
+    QTest::newRow("wrong password") << "alice"
+                                    << "bob-pass"
+                                    << "6.1.3.88" << 2;
+    QTest::newRow("old version") << "alice"
+                                 << "alice-pass"
+                                 << "6.0.9.9" << 6;
+    QTest::newRow("password trimmed") << "alice"
+                                      << "  alice-pass "
+                                      << "6.1.3.88" << 0;
+}
+
+void TestRpcServer::loginCodes()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, softversion);
+    QFETCH(int, errorcode);
+    const QJsonObject params { { QStringLiteral("softversion"), softversion },
+                               { QStringLiteral("lang"), QStringLiteral("en") },
+                               { QStringLiteral("environment"),
+                                 QJsonObject { { QStringLiteral("ostype"), QStringLiteral("mac") } } } };
+    const QJsonValue result = f->result(QStringLiteral("user_getInfo"), params, login, password);
+    QVERIFY2(result.isObject(), "user_getInfo must always answer an object");
+    const QJsonObject info = result.toObject();
+    QVERIFY(info.value(QStringLiteral("errorcode")).isDouble());
+    QCOMPARE(info.value(QStringLiteral("errorcode")).toInt(), errorcode);
+    if (errorcode != 0)
+        return;
+    QCOMPARE(info.value(QStringLiteral("fname")).toString(), QStringLiteral("Alice"));
+    const QJsonObject functions = info.value(QStringLiteral("functions")).toObject();
+    QCOMPARE(functions.value(QStringLiteral("scan"))
+                 .toObject()
+                 .value(QStringLiteral("one_finger_min_images"))
+                 .toInt(),
+             4);
+    QVERIFY(functions.value(QStringLiteral("urls"))
+                .toObject()
+                .value(QStringLiteral("account"))
+                .toString()
+                .endsWith(QLatin1Char('/')));
+    QVERIFY(functions.value(QStringLiteral("urls"))
+                .toObject()
+                .value(QStringLiteral("update"))
+                .toString()
+                .startsWith(f->base()));
+    QCOMPARE(
+        functions.value(QStringLiteral("view")).toObject().value(QStringLiteral("analysis_name")).toString(),
+        QStringLiteral("Analysis"));
+    QCOMPARE(info.value(QStringLiteral("data_res_versions")).toObject().value(QStringLiteral("kvx")).toInt(),
+             1);
+    QCOMPARE(info.value(QStringLiteral("sentexpcount")).toInt(), 0);
+}
+
+void TestRpcServer::foreignIdsAreRefused()
+{
+    // Bob's records, and what Alice may try on them.
+    const qint64 bobCard
+        = f->addCard(QStringLiteral("Bob Self"), 0, {}, QStringLiteral("bob"), QStringLiteral("bob-pass"));
+    QVERIFY(bobCard > 0);
+    QCOMPARE(f->result(QStringLiteral("labels_addLabel"),
+                       { { QStringLiteral("isexp"), false },
+                         { QStringLiteral("fieldsarray"),
+                           QJsonObject { { QStringLiteral("id"), -1 },
+                                         { QStringLiteral("name"), QStringLiteral("B") },
+                                         { QStringLiteral("color"), 1 } } } },
+                       QStringLiteral("bob"), QStringLiteral("bob-pass"))
+                 .toInt(-1),
+             0);
+    const qint64 bobLabel
+        = qint64(f->result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } },
+                           QStringLiteral("bob"), QStringLiteral("bob-pass"))
+                     .toObject()
+                     .value(QStringLiteral("labellist"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QStringLiteral("id"))
+                     .toDouble());
+    const QJsonObject started = f->result(QStringLiteral("exp_startExperiment"),
+                                          { { QStringLiteral("cardid"), bobCard },
+                                            { QStringLiteral("exptype"), 8 },
+                                            { QStringLiteral("comments"), QString() },
+                                            { QStringLiteral("chipid"), QStringLiteral("C1") } },
+                                          QStringLiteral("bob"), QStringLiteral("bob-pass"))
+                                    .toObject();
+    const qint64 bobScan = qint64(started.value(QStringLiteral("retid")).toDouble());
+    QVERIFY(bobScan > 0);
+    const qint64 aliceCard = f->addCard(QStringLiteral("Alice Self"));
+
+    struct Case
+    {
+        const char *method;
+        QJsonObject params;
+    };
+    const QVector<Case> numeric {
+        { "cards_editCard",
+          { { QStringLiteral("fieldsarray"),
+              QJsonObject { { QStringLiteral("id"), bobCard },
+                            { QStringLiteral("name"), QStringLiteral("x") } } } } },
+        { "cards_editCard",
+          { { QStringLiteral("fieldsarray"),
+              QJsonObject { { QStringLiteral("id"), aliceCard },
+                            { QStringLiteral("label"), bobLabel } } } } },
+        { "cards_deleteCard", { { QStringLiteral("id"), bobCard } } },
+        { "labels_editLabel",
+          { { QStringLiteral("isexp"), false },
+            { QStringLiteral("fieldsarray"),
+              QJsonObject { { QStringLiteral("id"), bobLabel },
+                            { QStringLiteral("name"), QStringLiteral("x") },
+                            { QStringLiteral("color"), 0 } } } } },
+        { "labels_deleteLabel", { { QStringLiteral("isexp"), false }, { QStringLiteral("id"), bobLabel } } },
+        { "exp_removeFinger", { { QStringLiteral("expid"), bobScan }, { QStringLiteral("num"), 0 } } },
+        { "exp_recalcFingers",
+          { { QStringLiteral("expid"), bobScan },
+            { QStringLiteral("fingernum"), 1 },
+            { QStringLiteral("ellipse"), QString() } } },
+        { "exp_calcExp", { { QStringLiteral("expid"), bobScan } } },
+        { "exp_updateExpComments",
+          { { QStringLiteral("expid"), bobScan }, { QStringLiteral("comments"), QStringLiteral("x") } } },
+        { "exp_editExp",
+          { { QStringLiteral("expid"), bobScan },
+            { QStringLiteral("comments"), QStringLiteral("x") },
+            { QStringLiteral("expdata"), QString() } } },
+        { "exp_editExpFields",
+          { { QStringLiteral("fields"),
+              QJsonObject { { QStringLiteral("id"), bobScan }, { QStringLiteral("label"), 0 } } } } },
+        { "exp_deleteExp", { { QStringLiteral("expid"), bobScan } } },
+        { "exp_moveExp",
+          { { QStringLiteral("expid"), bobScan }, { QStringLiteral("destcardid"), aliceCard } } },
+        { "exp_sendExp",
+          { { QStringLiteral("expid"), bobScan },
+            { QStringLiteral("sendlogin"), QStringLiteral("alice") } } },
+        { "exp_uploadExperiment",
+          { { QStringLiteral("exptype"), 1 },
+            { QStringLiteral("cardid"), bobCard },
+            { QStringLiteral("expdata"), QStringLiteral("!expdatasplitter!1;2;3") },
+            { QStringLiteral("created"), 5 } } },
+    };
+    for (const Case &c : numeric) {
+        const QJsonValue result = f->result(QString::fromLatin1(c.method), c.params);
+        QVERIFY2(result.isDouble(), c.method);
+        QVERIFY2(result.toInt() != 0 && result.toInt() != 10 && result.toInt() != 20, c.method);
+    }
+    // Bad login data on a numeric method is a bare number too.
+    QCOMPARE(f->result(QStringLiteral("exp_deleteExp"), { { QStringLiteral("expid"), bobScan } },
+                       QStringLiteral("alice"), QStringLiteral("wrong")),
+             QJsonValue(2));
+
+    const QVector<Case> objects {
+        { "cards_getCard", { { QStringLiteral("id"), bobCard } } },
+        { "exp_getExpList",
+          { { QStringLiteral("cardid"), bobCard },
+            { QStringLiteral("frompos"), 0 },
+            { QStringLiteral("limit"), 10 } } },
+        { "exp_startExperiment",
+          { { QStringLiteral("cardid"), bobCard },
+            { QStringLiteral("exptype"), 2 },
+            { QStringLiteral("comments"), QString() },
+            { QStringLiteral("chipid"), QString() } } },
+    };
+    for (const Case &c : objects) {
+        const QJsonValue result = f->result(QString::fromLatin1(c.method), c.params);
+        QVERIFY2(result.isObject(), c.method);
+        QCOMPARE(result.toObject().value(QStringLiteral("errorcode")).toInt(), 6);
+    }
+    const QJsonObject finger
+        = f->rpc(QStringLiteral("exp_postNewFinger"),
+                 { { QStringLiteral("exptype"), 8 },
+                   { QStringLiteral("expid"), bobScan },
+                   { QStringLiteral("expfinger"), 1 },
+                   { QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng().toBase64()) },
+                   { QStringLiteral("adddata"), QStringLiteral("0") } });
+    QCOMPARE(finger.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32602);
+    const QJsonObject values
+        = f->result(QStringLiteral("exp_getParams"),
+                    { { QStringLiteral("idlist"), QString::number(bobScan) },
+                      { QStringLiteral("params"), QStringLiteral("//*/params/common/Energy") } })
+              .toObject();
+    QCOMPARE(values.value(QStringLiteral("errorcode")).toInt(), 0);
+    QVERIFY(values.value(QStringLiteral("values")).toObject().isEmpty());
+
+    // Nothing of Bob's changed.
+    const QJsonObject bobCards
+        = f->result(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } },
+                    QStringLiteral("bob"), QStringLiteral("bob-pass"))
+              .toObject();
+    QCOMPARE(bobCards.value(QStringLiteral("total")).toInt(), 1);
+    QCOMPARE(bobCards.value(QStringLiteral("cardslist"))
+                 .toArray()
+                 .first()
+                 .toObject()
+                 .value(QStringLiteral("name"))
+                 .toString(),
+             QStringLiteral("Bob Self"));
+    QVERIFY(
+        f->server().core().ownsScan(f->server().core().accounts().accountId(QStringLiteral("bob")), bobScan));
+}
+
+void TestRpcServer::cardsPagingAndFind()
+{
+    for (int i = 0; i < 45; ++i)
+        QVERIFY(f->addCard(QStringLiteral("%1person %2")
+                               .arg(QChar(i % 3 == 0 ? 'b' : 'k'))
+                               .arg(i, 2, 10, QLatin1Char('0')))
+                > 0);
+    const qint64 special = f->addCard(QStringLiteral("Zed"));
+    QJsonObject page = f->result(QStringLiteral("cards_getCards"),
+                                 { { QStringLiteral("frompos"), 40 },
+                                   { QStringLiteral("limit"), 20 },
+                                   { QStringLiteral("qfilter"), QString() },
+                                   { QStringLiteral("qlabelfilter"), QStringLiteral("-1") },
+                                   { QStringLiteral("orderfield"), QStringLiteral("name|0") },
+                                   { QStringLiteral("adddata"), QString() } })
+                           .toObject();
+    QCOMPARE(page.value(QStringLiteral("total")).toInt(), 46);
+    QCOMPARE(page.value(QStringLiteral("cardslist")).toArray().size(), 6);
+    QCOMPARE(page.value(QStringLiteral("alphabet")).toString(), QStringLiteral("BKZ"));
+    const QJsonObject card = page.value(QStringLiteral("cardslist")).toArray().last().toObject();
+    QCOMPARE(card.value(QStringLiteral("name")).toString(), QStringLiteral("Zed"));
+    QVERIFY(card.contains(QStringLiteral("birthday")) && card.contains(QStringLiteral("label"))
+            && !card.contains(QStringLiteral("_labelname")));
+
+    page = f->result(QStringLiteral("cards_getCards"),
+                     { { QStringLiteral("frompos"), 0 },
+                       { QStringLiteral("limit"), 20 },
+                       { QStringLiteral("qfilter"), QStringLiteral("BPERSON") } })
+               .toObject();
+    QCOMPARE(page.value(QStringLiteral("total")).toInt(), 15);
+    QCOMPARE(page.value(QStringLiteral("alphabet")).toString(), QStringLiteral("B"));
+
+    struct Find
+    {
+        QString fname;
+        int pagenum;
+    };
+    // Sorted by name: 15 "bperson" (pages 0, 1), 30 "kperson", then "Zed" at position 45.
+    for (const Find &c : { Find { QStringLiteral("###k***"), 1 }, Find { QStringLiteral("###z***"), 4 },
+                           Find { QStringLiteral("###%1+++").arg(special), 4 },
+                           Find { QStringLiteral("Zed"), 4 }, Find { QStringLiteral("zed"), -1 },
+                           Find { QStringLiteral("nobody"), -1 }, Find { QStringLiteral("###q***"), -1 } }) {
+        const QJsonObject found = f->result(QStringLiteral("cards_findCard"),
+                                            { { QStringLiteral("fname"), c.fname },
+                                              { QStringLiteral("orderfield"), QStringLiteral("name|0") },
+                                              { QStringLiteral("pagesize"), 10 } })
+                                      .toObject();
+        QCOMPARE(found.value(QStringLiteral("errorcode")).toInt(), 0);
+        QVERIFY2(found.value(QStringLiteral("pagenum")).toInt() == c.pagenum, qPrintable(c.fname));
+    }
+    // A page size of 0 is guarded, not a division by zero.
+    QCOMPARE(
+        f->result(QStringLiteral("cards_findCard"),
+                  { { QStringLiteral("fname"), QStringLiteral("Zed") }, { QStringLiteral("pagesize"), 0 } })
+            .toObject()
+            .value(QStringLiteral("pagenum"))
+            .toInt(),
+        45);
+}
+
+void TestRpcServer::cardEdits()
+{
+    const qint64 id = f->addCard(QStringLiteral("  Mia  "), 1, QStringLiteral("1990-01-02"));
+    auto card = [&] {
+        return f->result(QStringLiteral("cards_getCard"), { { QStringLiteral("id"), id } })
+            .toObject()
+            .value(QStringLiteral("cardslist"))
+            .toArray()
+            .first()
+            .toObject();
+    };
+    QCOMPARE(card().value(QStringLiteral("name")).toString(), QStringLiteral("Mia"));
+    // Only the keys sent change.
+    QCOMPARE(f->result(QStringLiteral("cards_editCard"),
+                       { { QStringLiteral("fieldsarray"),
+                           QJsonObject { { QStringLiteral("id"), id },
+                                         { QStringLiteral("comments"), QStringLiteral("note") } } } }),
+             QJsonValue(0));
+    QCOMPARE(card().value(QStringLiteral("comments")).toString(), QStringLiteral("note"));
+    QCOMPARE(card().value(QStringLiteral("birthday")).toString(), QStringLiteral("1990-01-02"));
+    QCOMPARE(f->result(QStringLiteral("cards_editCard"),
+                       { { QStringLiteral("fieldsarray"),
+                           QJsonObject { { QStringLiteral("id"), id },
+                                         { QStringLiteral("birthday"), QString() } } } }),
+             QJsonValue(0));
+    QCOMPARE(card().value(QStringLiteral("birthday")).toString(), QString());
+    // A bad date is refused and changes nothing.
+    QCOMPARE(f->result(QStringLiteral("cards_editCard"),
+                       { { QStringLiteral("fieldsarray"),
+                           QJsonObject { { QStringLiteral("id"), id },
+                                         { QStringLiteral("name"), QStringLiteral("New") },
+                                         { QStringLiteral("birthday"), QStringLiteral("1990-02-30") } } } }),
+             QJsonValue(5));
+    QCOMPARE(card().value(QStringLiteral("name")).toString(), QStringLiteral("Mia"));
+    // Wrong types are protocol errors.
+    const QJsonObject bad
+        = f->rpc(QStringLiteral("cards_getCard"), { { QStringLiteral("id"), QStringLiteral("1") } });
+    QCOMPARE(bad.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32602);
+    QCOMPARE(f->result(QStringLiteral("cards_deleteCard"), { { QStringLiteral("id"), id } }), QJsonValue(0));
+    QCOMPARE(f->result(QStringLiteral("cards_getCard"), { { QStringLiteral("id"), id } })
+                 .toObject()
+                 .value(QStringLiteral("errorcode"))
+                 .toInt(),
+             6);
+}
+
+void TestRpcServer::labels()
+{
+    auto add = [&](bool isexp, const QString &name, int color) {
+        return f->result(QStringLiteral("labels_addLabel"),
+                         { { QStringLiteral("isexp"), isexp },
+                           { QStringLiteral("fieldsarray"),
+                             QJsonObject { { QStringLiteral("id"), -1 },
+                                           { QStringLiteral("name"), name },
+                                           { QStringLiteral("color"), color } } } });
+    };
+    QCOMPARE(add(false, QStringLiteral(" Red "), -65536), QJsonValue(0));
+    QCOMPARE(add(true, QStringLiteral("Scan label"), 255), QJsonValue(0));
+    QCOMPARE(add(false, QStringLiteral("bad!expdatasplitter!name"), 1), QJsonValue(5));
+    const QJsonObject cardLabels
+        = f->result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } }).toObject();
+    QCOMPARE(cardLabels.value(QStringLiteral("total")).toInt(), 1);
+    const QJsonObject label = cardLabels.value(QStringLiteral("labellist")).toArray().first().toObject();
+    QCOMPARE(label.value(QStringLiteral("name")).toString(), QStringLiteral(" Red "));
+    QCOMPARE(label.value(QStringLiteral("color")).toInt(), -65536);
+    const qint64 labelId = qint64(label.value(QStringLiteral("id")).toDouble());
+
+    // A card label cannot be edited as a scan label.
+    QCOMPARE(f->result(QStringLiteral("labels_editLabel"),
+                       { { QStringLiteral("isexp"), true },
+                         { QStringLiteral("fieldsarray"),
+                           QJsonObject { { QStringLiteral("id"), labelId },
+                                         { QStringLiteral("name"), QStringLiteral("x") },
+                                         { QStringLiteral("color"), 0 } } } }),
+             QJsonValue(6));
+
+    const qint64 card = f->addCard(QStringLiteral("Labelled"));
+    f->addCard(QStringLiteral("Plain"));
+    QCOMPARE(f->result(QStringLiteral("cards_editCard"),
+                       { { QStringLiteral("fieldsarray"),
+                           QJsonObject { { QStringLiteral("id"), card },
+                                         { QStringLiteral("label"), labelId } } } }),
+             QJsonValue(0));
+    auto countWith = [&](const QString &filter) {
+        return f
+            ->result(QStringLiteral("cards_getCards"),
+                     { { QStringLiteral("limit"), 0 }, { QStringLiteral("qlabelfilter"), filter } })
+            .toObject()
+            .value(QStringLiteral("total"))
+            .toInt();
+    };
+    QCOMPARE(countWith(QString::number(labelId)), 1);
+    QCOMPARE(countWith(QStringLiteral("0")), 1);
+    QCOMPARE(countWith(QStringLiteral("0,%1").arg(labelId)), 2);
+    QCOMPARE(countWith(QStringLiteral("-1")), 2);
+    QCOMPARE(f->result(QStringLiteral("labels_deleteLabel"),
+                       { { QStringLiteral("isexp"), false }, { QStringLiteral("id"), labelId } }),
+             QJsonValue(0));
+    QCOMPARE(countWith(QStringLiteral("0")), 2);
+}
+
+void TestRpcServer::deviceAndCalibration()
+{
+    QJsonObject info = f->result(QStringLiteral("dev_getDeviceInfo"),
+                                 { { QStringLiteral("chipid"), QStringLiteral("UNKNOWN") } })
+                           .toObject();
+    QCOMPARE(info.value(QStringLiteral("errorcode")).toInt(), 0);
+    QCOMPARE(info.value(QStringLiteral("deviceinfo")).toObject().value(QStringLiteral("firststart")).toInt(),
+             0);
+
+    const QJsonObject calibration { { QStringLiteral("chipid"), QStringLiteral("CHIP7") },
+                                    { QStringLiteral("calvalue"), QStringLiteral("120.50") },
+                                    { QStringLiteral("multiplier"), QStringLiteral("1.07884") },
+                                    { QStringLiteral("devicetype"), QStringLiteral("LUMETRA3") },
+                                    { QStringLiteral("testobjectarea"), QStringLiteral("11000.00") } };
+    QCOMPARE(f->result(QStringLiteral("cal_setCalibration"), calibration), QJsonValue(0));
+    QJsonObject broken = calibration;
+    broken.insert(QStringLiteral("calvalue"), QStringLiteral("abc"));
+    QCOMPARE(f->result(QStringLiteral("cal_setCalibration"), broken), QJsonValue(5));
+    const ScanCalibration stored = f->server().core().calibrationFor(QStringLiteral("CHIP7"), QString());
+    QCOMPARE(stored.midIntensity, 120.5);
+    QCOMPARE(stored.deviceType, QStringLiteral("LUMETRA3"));
+    info = f->result(QStringLiteral("dev_getDeviceInfo"),
+                     { { QStringLiteral("chipid"), QStringLiteral("CHIP7") } })
+               .toObject();
+    QVERIFY(
+        info.value(QStringLiteral("deviceinfo")).toObject().value(QStringLiteral("lastcalibration")).toInt()
+        > 0);
+    QVERIFY(info.value(QStringLiteral("deviceinfo")).toObject().value(QStringLiteral("firststart")).toInt()
+            > 0);
+
+    QFile overrides(QDir(f->dataDir()).filePath(QStringLiteral("calibration-params.json")));
+    QVERIFY(overrides.open(QIODevice::WriteOnly));
+    overrides.write(R"({"CHIP7": {"numImages": 12, "targetArea": 900.5, "secret": 1, "delay": "x"}})");
+    overrides.close();
+    const QJsonObject params = f->result(QStringLiteral("cal_calibrationParams"),
+                                         { { QStringLiteral("chipid"), QStringLiteral("CHIP7") } })
+                                   .toObject();
+    QCOMPARE(params,
+             (QJsonObject { { QStringLiteral("errorcode"), 0 },
+                            { QStringLiteral("numImages"), 12 },
+                            { QStringLiteral("targetArea"), 900.5 } }));
+}
+
+void TestRpcServer::feedsAndShares()
+{
+    int status = 0;
+    QByteArray length;
+    const QByteArray feed = f->get(QStringLiteral("/news/feed.xml"), &status, &length);
+    QCOMPARE(status, 200);
+    QCOMPARE(length.toInt(), feed.size());
+    QCOMPARE(feed.count("<item>"), 3);
+    QCOMPARE(f->get(QStringLiteral("/update/list?os=linux"), &status).trimmed(), QByteArray("0"));
+    QFile list(QDir(f->dataDir()).filePath(QStringLiteral("update-list.txt")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("1\n6.1.4.0=x\n");
+    list.close();
+    QCOMPARE(f->get(QStringLiteral("/update/list?os=linux"), &status), QByteArray("1\n6.1.4.0=x\n"));
+
+    const QByteArray png = ServerFixture::fingerPng();
+    const QJsonObject shared = f->result(QStringLiteral("share_put"),
+                                         { { QStringLiteral("title"), QStringLiteral("t") },
+                                           { QStringLiteral("image"), QString::fromLatin1(png.toBase64()) },
+                                           { QStringLiteral("emailaddress"), QString() },
+                                           { QStringLiteral("type"), QString() } })
+                                   .toObject();
+    QCOMPARE(shared.value(QStringLiteral("errorcode")).toInt(), 0);
+    const QString url = shared.value(QStringLiteral("url")).toString();
+    QVERIFY(url.startsWith(f->base() + QStringLiteral("/share/")));
+    QVERIFY(url.size() < 100);
+    QCOMPARE(f->get(url.mid(f->base().size()), &status), png);
+    QCOMPARE(status, 200);
+    // A PDF claimed to be a picture, or bytes that are no Base64, are refused.
+    QCOMPARE(f->result(QStringLiteral("share_put"),
+                       { { QStringLiteral("image"), QString::fromLatin1(QByteArray("%PDF-1.4").toBase64()) },
+                         { QStringLiteral("type"), QString() } })
+                 .toObject()
+                 .value(QStringLiteral("errorcode"))
+                 .toInt(),
+             5);
+    QCOMPARE(f->rpc(QStringLiteral("share_put"),
+                    { { QStringLiteral("image"), QStringLiteral("@@@") },
+                      { QStringLiteral("type"), QStringLiteral("pdf") } })
+                 .value(QStringLiteral("error"))
+                 .toObject()
+                 .value(QStringLiteral("code"))
+                 .toInt(),
+             -32602);
+    f->get(QStringLiteral("/share/unknown"), &status);
+    QCOMPARE(status, 404);
+}
+
+void TestRpcServer::faults()
+{
+    Fault error;
+    error.rpcError = -32000;
+    f->server().core().faults().setFault(QStringLiteral("labels_getLabels"), error);
+    QCOMPARE(f->rpc(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } })
+                 .value(QStringLiteral("error"))
+                 .toObject()
+                 .value(QStringLiteral("code"))
+                 .toInt(),
+             -32000);
+
+    Fault refusal;
+    refusal.result = 7;
+    f->server().core().faults().setFault(QStringLiteral("exp_calcExp"), refusal);
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), { { QStringLiteral("expid"), 1 } }), QJsonValue(7));
+
+    Fault drop;
+    drop.drop = true;
+    f->server().core().faults().setFault(QStringLiteral("cards_getCards"), drop);
+    QJsonObject request { { QStringLiteral("id"), 1 },
+                          { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+                          { QStringLiteral("method"), QStringLiteral("cards_getCards") },
+                          { QStringLiteral("params"),
+                            QJsonObject {
+                                { QStringLiteral("logindata"),
+                                  f->loginData(QStringLiteral("alice"), QStringLiteral("alice-pass")) } } } };
+    int status = 0;
+    bool networkError = false;
+    f->post(QJsonDocument(request).toJson(), &status, &networkError);
+    QVERIFY(networkError);
+
+    // The file knob, and the server keeps serving.
+    f->server().core().faults().clear();
+    QFile file(QDir(f->dataDir()).filePath(QStringLiteral("faults.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"user_getInfo": {"httpStatus": 500, "delayMs": 50}, "news": {"httpStatus": 503}})");
+    file.close();
+    f->rpc(QStringLiteral("user_getInfo"), {}, QStringLiteral("alice"), QStringLiteral("alice-pass"),
+           &status);
+    QCOMPARE(status, 500);
+    f->get(QStringLiteral("/news/feed.xml"), &status);
+    QCOMPARE(status, 503);
+    QVERIFY(file.remove());
+    QCOMPARE(
+        f->result(QStringLiteral("cards_getCards"), {}).toObject().value(QStringLiteral("errorcode")).toInt(),
+        0);
+}
+
+void TestRpcServer::demoAccount()
+{
+    ServerFixture demo;
+    QVERIFY(demo.start());
+    const QString login = demo.server().demoLogin();
+    const QString password = demo.server().demoPassword();
+    QCOMPARE(login, QStringLiteral("demo"));
+    QVERIFY(password.size() >= 10);
+    const QFileInfo file(QDir(demo.dataDir()).filePath(QStringLiteral("demo-account.txt")));
+    QVERIFY(file.exists());
+    QCOMPARE(file.permissions()
+                 & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    const QJsonObject cards
+        = demo.result(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } }, login, password)
+              .toObject();
+    QCOMPARE(cards.value(QStringLiteral("errorcode")).toInt(), 0);
+    QVERIFY(cards.value(QStringLiteral("total")).toInt() >= 3);
+    QCOMPARE(demo.result(QStringLiteral("cards_findCard"),
+                         { { QStringLiteral("fname"), login }, { QStringLiteral("pagesize"), 10 } }, login,
+                         password)
+                 .toObject()
+                 .value(QStringLiteral("pagenum"))
+                 .toInt(),
+             0);
+}
+
+QTEST_GUILESS_MAIN(TestRpcServer)
+#include "tst_rpcserver.moc"

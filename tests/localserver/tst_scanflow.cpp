@@ -1,0 +1,679 @@
+#include "accountstore.h"
+#include "fallbackscanengine.h"
+#include "scannode.h"
+#include "servercore.h"
+#include "serverfixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+// Scans end to end over HTTP: capture (start, fingers, calculation), the downloadable file,
+// lists and their filters, edits, sending, and uploads of offline scans.
+class TestScanFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fullScan();
+    void unreadableFinger();
+    void oneFinger();
+    void stressScan();
+    void uploads_data();
+    void uploads();
+    void environmentAndEdits();
+    void listFilters();
+    void builtInEngine();
+
+private:
+    qint64 start(qint64 card, int exptype);
+    QJsonObject postFinger(qint64 scan, int exptype, int finger, const QByteArray &png,
+                           const QString &adddata = {});
+    ScanNode download(qint64 scan, int *status = nullptr, const QString &login = QStringLiteral("alice"),
+                      const QString &password = QStringLiteral("alice-pass"));
+    qint64 fullScanOf(qint64 card);
+    static QString offlineRecords(const QList<int> &fingers, int fieldsPerRecord = 5);
+
+    std::unique_ptr<ServerFixture> f;
+};
+
+namespace {
+
+const QString kDevice = QStringLiteral("device{type=LUMETRA3|chipid=%cid%CHIP1|gain=3|hi_volt=80}");
+
+QJsonObject obj(std::initializer_list<QPair<QString, QJsonValue>> list)
+{
+    QJsonObject o;
+    for (const auto &p : list)
+        o.insert(p.first, p.second);
+    return o;
+}
+
+} // namespace
+
+void TestScanFlow::init()
+{
+    f = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(f->start(options));
+}
+
+void TestScanFlow::cleanup()
+{
+    f.reset();
+}
+
+qint64 TestScanFlow::start(qint64 card, int exptype)
+{
+    const QJsonObject r = f->result(QStringLiteral("exp_startExperiment"),
+                                    obj({ { QStringLiteral("cardid"), card },
+                                          { QStringLiteral("exptype"), exptype },
+                                          { QStringLiteral("comments"), QString() },
+                                          { QStringLiteral("chipid"), QStringLiteral("CHIP1") } }))
+                              .toObject();
+    return r.value(QStringLiteral("errorcode")).toInt(-1) == 0
+        ? qint64(r.value(QStringLiteral("retid")).toDouble())
+        : -1;
+}
+
+QJsonObject TestScanFlow::postFinger(qint64 scan, int exptype, int finger, const QByteArray &png,
+                                     const QString &adddata)
+{
+    return f
+        ->result(QStringLiteral("exp_postNewFinger"),
+                 obj({ { QStringLiteral("exptype"), exptype },
+                       { QStringLiteral("expid"), scan },
+                       { QStringLiteral("expfinger"), finger },
+                       { QStringLiteral("exppic"), QString::fromLatin1(png.toBase64()) },
+                       { QStringLiteral("expcx"), 160 },
+                       { QStringLiteral("expcy"), 120 },
+                       { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
+                       { QStringLiteral("adddata"), adddata + kDevice } }))
+        .toObject();
+}
+
+ScanNode TestScanFlow::download(qint64 scan, int *status, const QString &login, const QString &password)
+{
+    int code = 0;
+    QByteArray length;
+    const QByteArray body = f->get(QStringLiteral("/nuvo/expget.php?login=%1&pass=%2&expid=%3")
+                                       .arg(login, AccountStore::passwordDigest(password))
+                                       .arg(scan),
+                                   &code, &length);
+    if (status)
+        *status = code;
+    ScanNode root;
+    if (code == 200) {
+        [&] {
+            QCOMPARE(length.toInt(), body.size());
+            QVERIFY(body.startsWith("<lumetra>"));
+            QVERIFY(body.trimmed().endsWith("</lumetra>"));
+            QVERIFY(ScanNode::parse(QString::fromUtf8(body), &root));
+        }();
+    }
+    return root;
+}
+
+qint64 TestScanFlow::fullScanOf(qint64 card)
+{
+    const qint64 scan = start(card, 2);
+    for (int finger = 0; finger < 10; ++finger)
+        postFinger(scan, 2, finger, ServerFixture::fingerPng(finger));
+    return f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })).toInt(-1) == 0
+        ? scan
+        : -1;
+}
+
+QString TestScanFlow::offlineRecords(const QList<int> &fingers, int fieldsPerRecord)
+{
+    QString data;
+    int index = 0;
+    for (int finger : fingers) {
+        QStringList fields { QString::number(finger), QStringLiteral("160"), QStringLiteral("120.5"),
+                             QString::fromLatin1(ServerFixture::fingerPng(finger).toBase64()),
+                             QString::number(index++) + kDevice };
+        data += QStringLiteral("!expdatasplitter!")
+            + fields.mid(0, fieldsPerRecord).join(QStringLiteral("!expdatasplitter_int!"));
+    }
+    return data;
+}
+
+void TestScanFlow::fullScan()
+{
+    const qint64 card = f->addCard(QStringLiteral("Eva"), 1, QStringLiteral("1985-07-01"));
+    const qint64 scan = start(card, 2);
+    QVERIFY(scan > 0);
+    // Not listed and not downloadable before the calculation.
+    int status = 0;
+    download(scan, &status);
+    QCOMPARE(status, 404);
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(5));
+
+    for (int finger = 0; finger < 10; ++finger) {
+        const QJsonObject r = postFinger(scan, 2, finger, ServerFixture::fingerPng(finger));
+        QVERIFY(r.value(QStringLiteral("errorcode")).toInt() <= 3);
+        const QStringList parts = r.value(QStringLiteral("outputstr")).toString().split(QLatin1Char('|'));
+        QCOMPARE(parts.size(), 6);
+        QCOMPARE(parts.first(), QStringLiteral("Ellipse"));
+        QVERIFY(qAbs(parts.at(1).toDouble() - 160) < 10);
+    }
+    // A retried finger replaces the first one.
+    QCOMPARE(postFinger(scan, 2, 3, ServerFixture::fingerPng(33)).value(QStringLiteral("errorcode")).toInt(),
+             0);
+    QCOMPARE(f->result(QStringLiteral("exp_updateExpComments"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("comments"), QStringLiteral("first\nscan") } })),
+             QJsonValue(0));
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+
+    const ScanNode file = download(scan, &status);
+    QCOMPARE(status, 200);
+    QCOMPARE(file.value(QStringLiteral("version")), QStringLiteral("1"));
+    QVERIFY(!file.findChild(QStringLiteral("offlineinfo")));
+    QCOMPARE(file.findChild(QStringLiteral("userinfo"))->value(QStringLiteral("sex")), QStringLiteral("1"));
+    QCOMPARE(file.findChild(QStringLiteral("userinfo"))->value(QStringLiteral("birthday")),
+             QStringLiteral("1985-07-01"));
+    QCOMPARE(file.findChild(QStringLiteral("expinfo"))->value(QStringLiteral("comments")),
+             QStringLiteral("first\nscan"));
+    QVERIFY(file.findChild(QStringLiteral("expinfo"))
+                ->value(QStringLiteral("created"))
+                .endsWith(QLatin1Char('Z')));
+    const ScanNode *energy = file.findChild(QStringLiteral("energy"));
+    QVERIFY(energy);
+    const ScanNode *fingers = energy->findChild(QStringLiteral("fingers"));
+    QVERIFY(fingers);
+    QCOMPARE(int(fingers->children().size()), 10);
+    for (const char *name : { "L1", "R1", "L2", "R2", "L3", "R3", "L4", "R4", "L5", "R5" }) {
+        const ScanNode *finger = fingers->findChild(QString::fromLatin1(name));
+        QVERIFY2(finger, name);
+        QVERIFY(!QByteArray::fromBase64(finger->value(QStringLiteral("picture")).toLatin1()).isEmpty());
+        QVERIFY(finger->findChild(QStringLiteral("ellipse"))->hasValue(QStringLiteral("AxisA")));
+        QCOMPARE(finger->findChild(QStringLiteral("device"))->value(QStringLiteral("type")),
+                 QStringLiteral("LUMETRA3"));
+    }
+    QCOMPARE(fingers->findChild(QStringLiteral("R4"))->value(QStringLiteral("picture")),
+             QString::fromLatin1(ServerFixture::fingerPng(33).toBase64()));
+    for (const char *section :
+         { "efield", "params", "calibration", "chakras", "diagram", "organs", "lifestyle", "enneagram" })
+        QVERIFY2(energy->findChild(QString::fromLatin1(section)), section);
+    for (const char *view : { "efieldl", "efieldf", "efieldr" })
+        QVERIFY(energy->findChild(QStringLiteral("efield"))
+                    ->findChild(QString::fromLatin1(view))
+                    ->hasValue(QStringLiteral("picture")));
+    QString value;
+    QVERIFY(file.resolve(QStringLiteral("energy/params/common/ResilienceW"), &value));
+    QVERIFY(file.resolve(QStringLiteral("energy/lifestyle/common/sleepingW"), &value));
+    QVERIFY(energy->findChild(QStringLiteral("organs"))->findChild(QStringLiteral("meridiansW")));
+    QVERIFY(file.resolve(QStringLiteral("energy/organs/meridians/Name11"), &value));
+    QCOMPARE(value, QStringLiteral("Yang of Bladder"));
+    QVERIFY(!file.resolve(QStringLiteral("energy/organs/meridians/Name12"), &value));
+
+    // Lists, values, the partner report.
+    const QJsonObject list = f->result(QStringLiteral("exp_getExpList"),
+                                       obj({ { QStringLiteral("cardid"), card },
+                                             { QStringLiteral("frompos"), 0 },
+                                             { QStringLiteral("limit"), 10 },
+                                             { QStringLiteral("typefilter"), -1 },
+                                             { QStringLiteral("ymdfilter"), QString() },
+                                             { QStringLiteral("orderfield"), QStringLiteral("dt|1") },
+                                             { QStringLiteral("labelfilter"), QStringLiteral("-1") } }))
+                                 .toObject();
+    QCOMPARE(list.value(QStringLiteral("total")).toInt(), 1);
+    QCOMPARE(list.value(QStringLiteral("explist"))
+                 .toArray()
+                 .first()
+                 .toObject()
+                 .value(QStringLiteral("expdata"))
+                 .toString(),
+             QString());
+    const QJsonObject values
+        = f->result(
+               QStringLiteral("exp_getParams"),
+               obj({ { QStringLiteral("idlist"), QStringLiteral("%1,999999").arg(scan) },
+                     { QStringLiteral("params"),
+                       QStringLiteral(
+                           "//*/params/common/Energy|||//*/chakras/common/Asymmetry0|||//*/nothing/x") } }))
+              .toObject()
+              .value(QStringLiteral("values"))
+              .toObject();
+    QCOMPARE(values.keys(), QStringList { QString::number(scan) });
+    const QJsonObject entry = values.value(QString::number(scan)).toObject();
+    QVERIFY(entry.value(QStringLiteral("//*/params/common/Energy")).isDouble());
+    QVERIFY(entry.contains(QStringLiteral("//*/chakras/common/Asymmetry0")));
+    QCOMPARE(entry.size(), 2);
+    QByteArray length;
+    const QByteArray report
+        = f->get(QStringLiteral("/nuvo/expreport.php?login=alice&pass=%1&expid=%2&type=vantra")
+                     .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
+                     .arg(scan),
+                 &status, &length);
+    QCOMPARE(status, 200);
+    QVERIFY(QJsonDocument::fromJson(report).object().value(QStringLiteral("items")).isArray());
+
+    // Downloads refuse strangers.
+    download(scan, &status, QStringLiteral("bob"), QStringLiteral("bob-pass"));
+    QCOMPARE(status, 403);
+    download(scan, &status, QStringLiteral("alice"), QStringLiteral("wrong"));
+    QCOMPARE(status, 403);
+    download(987654, &status);
+    QCOMPARE(status, 404);
+
+    // Sending: once to Bob, then refused as a repeat; unknown logins get 10.
+    const QJsonObject toBob
+        = obj({ { QStringLiteral("expid"), scan }, { QStringLiteral("sendlogin"), QStringLiteral("bob") } });
+    QCOMPARE(f->result(QStringLiteral("exp_sendExp"), toBob), QJsonValue(0));
+    QCOMPARE(f->result(QStringLiteral("exp_sendExp"), toBob), QJsonValue(20));
+    QCOMPARE(f->result(QStringLiteral("exp_sendExp"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("sendlogin"), QStringLiteral("nobody") } })),
+             QJsonValue(10));
+    const QJsonObject received = f->result(QStringLiteral("exp_getReceivedExpList"),
+                                           obj({ { QStringLiteral("qfilter"), QStringLiteral("ALI") } }),
+                                           QStringLiteral("bob"), QStringLiteral("bob-pass"))
+                                     .toObject();
+    QCOMPARE(received.value(QStringLiteral("total")).toInt(), 1);
+    const QJsonObject copy = received.value(QStringLiteral("explist")).toArray().first().toObject();
+    QCOMPARE(copy.value(QStringLiteral("fromlogin")).toString(), QStringLiteral("alice"));
+    QCOMPARE(copy.value(QStringLiteral("name")).toString(), QStringLiteral("Eva"));
+    QCOMPARE(
+        f->result(QStringLiteral("exp_getLastExpList"), {}, QStringLiteral("bob"), QStringLiteral("bob-pass"))
+            .toObject()
+            .value(QStringLiteral("total"))
+            .toInt(),
+        0);
+    QCOMPARE(f->result(QStringLiteral("user_getInfo"), {}, QStringLiteral("bob"), QStringLiteral("bob-pass"))
+                 .toObject()
+                 .value(QStringLiteral("sentexpcount"))
+                 .toInt(),
+             1);
+    download(qint64(copy.value(QStringLiteral("id")).toDouble()), &status, QStringLiteral("bob"),
+             QStringLiteral("bob-pass"));
+    QCOMPARE(status, 200);
+
+    // Deleting the card takes its scans along.
+    QCOMPARE(f->result(QStringLiteral("cards_deleteCard"), obj({ { QStringLiteral("id"), card } })),
+             QJsonValue(0));
+    download(scan, &status);
+    QCOMPARE(status, 404);
+}
+
+void TestScanFlow::unreadableFinger()
+{
+    const qint64 scan = start(f->addCard(QStringLiteral("P")), 2);
+    for (int finger = 0; finger < 10; ++finger)
+        postFinger(scan, 2, finger, ServerFixture::fingerPng(finger));
+    const QJsonObject r = postFinger(scan, 2, 4, QByteArray("not a png at all"));
+    QCOMPARE(r.value(QStringLiteral("errorcode")).toInt(), 4);
+    QVERIFY(!r.contains(QStringLiteral("outputstr")));
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(5));
+    // Bad Base64 and a finger out of range are protocol errors.
+    QJsonObject params = obj({ { QStringLiteral("exptype"), 2 },
+                               { QStringLiteral("expid"), scan },
+                               { QStringLiteral("expfinger"), 1 },
+                               { QStringLiteral("exppic"), QStringLiteral("***") },
+                               { QStringLiteral("adddata"), QString() } });
+    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
+                 .value(QStringLiteral("error"))
+                 .toObject()
+                 .value(QStringLiteral("code"))
+                 .toInt(),
+             -32602);
+    params.insert(QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng().toBase64()));
+    params.insert(QStringLiteral("expfinger"), 10);
+    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
+                 .value(QStringLiteral("error"))
+                 .toObject()
+                 .value(QStringLiteral("code"))
+                 .toInt(),
+             -32602);
+    params.insert(QStringLiteral("expfinger"), 4);
+    params.insert(QStringLiteral("exptype"), 4);
+    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
+                 .value(QStringLiteral("error"))
+                 .toObject()
+                 .value(QStringLiteral("code"))
+                 .toInt(),
+             -32602);
+    params.insert(QStringLiteral("exptype"), 2);
+    QCOMPARE(f->result(QStringLiteral("exp_postNewFinger"), params)
+                 .toObject()
+                 .value(QStringLiteral("errorcode"))
+                 .toInt(),
+             0);
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+    // Kinds the capture never starts.
+    const QJsonObject refused = f->result(QStringLiteral("exp_startExperiment"),
+                                          obj({ { QStringLiteral("cardid"), f->addCard(QStringLiteral("Q")) },
+                                                { QStringLiteral("exptype"), 1 } }))
+                                    .toObject();
+    QCOMPARE(refused.value(QStringLiteral("errorcode")).toInt(), 0);
+    QCOMPARE(refused.value(QStringLiteral("retid")).toInt(), -1);
+}
+
+void TestScanFlow::oneFinger()
+{
+    const qint64 scan = start(f->addCard(QStringLiteral("One")), 8);
+    for (int index = 0; index < 3; ++index)
+        QCOMPARE(postFinger(scan, 8, 2, ServerFixture::fingerPng(index), QString::number(index))
+                     .value(QStringLiteral("errorcode"))
+                     .toInt(),
+                 0);
+    QCOMPARE(f->result(QStringLiteral("exp_removeFinger"),
+                       obj({ { QStringLiteral("expid"), scan }, { QStringLiteral("num"), 1 } })),
+             QJsonValue(0));
+    QCOMPARE(f->result(QStringLiteral("exp_removeFinger"),
+                       obj({ { QStringLiteral("expid"), scan }, { QStringLiteral("num"), 1 } })),
+             QJsonValue(0));
+    QCOMPARE(postFinger(scan, 8, 2, ServerFixture::fingerPng(3),
+                        QStringLiteral("3ellipse{150.000000|110.000000|60.000000|50.000000|0.100000}"))
+                 .value(QStringLiteral("outputstr"))
+                 .toString(),
+             QStringLiteral("Ellipse|150.000000|110.000000|60.000000|50.000000|0.100000"));
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("fingernum"), 7 },
+                             { QStringLiteral("ellipse"), QString() } })),
+             QJsonValue(0));
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("fingernum"), 7 },
+                             { QStringLiteral("ellipse"), QStringLiteral("1|2|x") } })),
+             QJsonValue(5));
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+    const ScanNode file = download(scan);
+    const ScanNode *fingers
+        = file.findChild(QStringLiteral("fingerlist"))->findChild(QStringLiteral("fingers"));
+    QStringList names;
+    for (const auto &child : fingers->children()) {
+        names << child.name();
+        QCOMPARE(child.findChild(QStringLiteral("common"))->value(QStringLiteral("Finger")),
+                 QStringLiteral("7"));
+    }
+    QCOMPARE(
+        names,
+        (QStringList { QStringLiteral("finger0"), QStringLiteral("finger2"), QStringLiteral("finger3") }));
+    QCOMPARE(fingers->findChild(QStringLiteral("finger3"))
+                 ->findChild(QStringLiteral("ellipse"))
+                 ->value(QStringLiteral("AxisA"))
+                 .toDouble(),
+             60.0);
+    QVERIFY(file.findChild(QStringLiteral("fingerlist"))->findChild(QStringLiteral("calibration")));
+}
+
+void TestScanFlow::stressScan()
+{
+    const qint64 scan = start(f->addCard(QStringLiteral("S")), 4);
+    postFinger(scan, 4, 8, ServerFixture::fingerPng(1));
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(5));
+    postFinger(scan, 4, 3, ServerFixture::fingerPng(2));
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+    const ScanNode file = download(scan);
+    QVERIFY(!file.findChild(QStringLiteral("energy")));
+    const ScanNode *fingers = file.findChild(QStringLiteral("params"))->findChild(QStringLiteral("fingers"));
+    QVERIFY(fingers->findChild(QStringLiteral("fingerL")) && fingers->findChild(QStringLiteral("fingerR")));
+    QString value;
+    QVERIFY(file.resolve(QStringLiteral("//*/params/common/Stress"), &value));
+}
+
+void TestScanFlow::uploads_data()
+{
+    QTest::addColumn<int>("exptype");
+    QTest::addColumn<QString>("expdata");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("listed");
+    QList<int> ten;
+    for (int i = 0; i < 10; ++i)
+        ten << i;
+    QTest::newRow("full scan") << 2 << offlineRecords(ten) << 0 << 1;
+    QTest::newRow("nine records") << 2 << offlineRecords(ten.mid(0, 9)) << 5 << 0;
+    QTest::newRow("three fields") << 2 << offlineRecords(ten, 3) << 5 << 0;
+    QTest::newRow("unreadable picture")
+        << 4 << offlineRecords({ 8, 3 }).replace(QStringLiteral("iVBOR"), QStringLiteral("AAAAA")) << 5 << 0;
+    QTest::newRow("stress") << 4 << offlineRecords({ 8, 3 }) << 0 << 1;
+    QTest::newRow("one finger") << 8 << offlineRecords({ 2, 2, 2, 2 }) << 0 << 1;
+    QTest::newRow("environment") << 1
+                                 << QStringLiteral("!expdatasplitter!100;5;1.5!expdatasplitter!lbl;0;a;b")
+                                 << 0 << 1;
+    QTest::newRow("environment malformed") << 1 << QStringLiteral("!expdatasplitter!100;5") << 5 << 0;
+    QTest::newRow("calibration")
+        << 3
+        << QStringLiteral(
+               R"({"chipid":"OFF1","calvalue":"99.00","multiplier":"1.31313","devicetype":"LUMETRA2","testobjectarea":"10000.00"})")
+        << 0 << 0;
+    QTest::newRow("calibration malformed") << 3 << QStringLiteral("{") << 5 << 0;
+    QTest::newRow("unknown kind") << 7 << QStringLiteral("x") << 5 << 0;
+}
+
+void TestScanFlow::uploads()
+{
+    QFETCH(int, exptype);
+    QFETCH(QString, expdata);
+    QFETCH(int, code);
+    QFETCH(int, listed);
+    const QJsonObject params
+        = obj({ { QStringLiteral("fieldsarray"),
+                  obj({ { QStringLiteral("name"), QStringLiteral(" Offline Person ") },
+                        { QStringLiteral("sex"), 1 },
+                        { QStringLiteral("birthday"), QStringLiteral("1970-01-31") } }) },
+                { QStringLiteral("exptype"), exptype },
+                { QStringLiteral("comments"), QStringLiteral("offline") },
+                { QStringLiteral("chipid"), QStringLiteral("OFF1") },
+                { QStringLiteral("created"), 1700000000 },
+                { QStringLiteral("explength"), 1 },
+                { QStringLiteral("expdata"), expdata },
+                { QStringLiteral("cardid"), -1 } });
+    QCOMPARE(f->result(QStringLiteral("exp_uploadExperiment"), params), QJsonValue(code));
+    // A repeat after a client time-out stores nothing new.
+    if (code == 0)
+        QCOMPARE(f->result(QStringLiteral("exp_uploadExperiment"), params), QJsonValue(0));
+    const QJsonObject recent
+        = f->result(QStringLiteral("exp_getLastExpList"), obj({ { QStringLiteral("limit"), 0 } })).toObject();
+    QCOMPARE(recent.value(QStringLiteral("total")).toInt(), listed);
+    if (!listed)
+        return;
+    const QJsonObject item = recent.value(QStringLiteral("explist")).toArray().first().toObject();
+    QCOMPARE(item.value(QStringLiteral("name")).toString(), QStringLiteral("Offline Person"));
+    QCOMPARE(item.value(QStringLiteral("dt")).toInt(), 1700000000);
+    const ScanNode file = download(qint64(item.value(QStringLiteral("id")).toDouble()));
+    QCOMPARE(file.findChild(QStringLiteral("expinfo"))->value(QStringLiteral("created")),
+             QStringLiteral("2023-11-14T22:13:20Z"));
+    const char *section = exptype == 1 ? "plotdata"
+        : exptype == 2                 ? "energy"
+        : exptype == 4                 ? "params"
+                                       : "fingerlist";
+    QVERIFY(file.findChild(QString::fromLatin1(section)));
+    // A second upload for the same person finds the card made by the first.
+    QCOMPARE(f->result(QStringLiteral("cards_getCards"), obj({ { QStringLiteral("limit"), 0 } }))
+                 .toObject()
+                 .value(QStringLiteral("total"))
+                 .toInt(),
+             1);
+}
+
+void TestScanFlow::environmentAndEdits()
+{
+    const qint64 card = f->addCard(QStringLiteral("Env"));
+    const QJsonObject params
+        = obj({ { QStringLiteral("fieldsarray"),
+                  obj({ { QStringLiteral("name"), QStringLiteral("Env") },
+                        { QStringLiteral("sex"), 0 },
+                        { QStringLiteral("birthday"), QString() } }) },
+                { QStringLiteral("exptype"), 1 },
+                { QStringLiteral("comments"), QString() },
+                { QStringLiteral("chipid"), QString() },
+                { QStringLiteral("created"), 1600000000 },
+                { QStringLiteral("explength"), 2 },
+                { QStringLiteral("expdata"), QStringLiteral("!expdatasplitter!1;2;3!expdatasplitter!2;3;4") },
+                { QStringLiteral("cardid"), card } });
+    QCOMPARE(f->result(QStringLiteral("exp_uploadExperiment"), params), QJsonValue(0));
+    const qint64 scan
+        = qint64(f->result(QStringLiteral("exp_getExpList"), obj({ { QStringLiteral("cardid"), card } }))
+                     .toObject()
+                     .value(QStringLiteral("explist"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QStringLiteral("id"))
+                     .toDouble());
+    const QString before
+        = download(scan).findChild(QStringLiteral("plotdata"))->value(QStringLiteral("plots"));
+    // Comments with an empty data text keep the series.
+    QCOMPARE(f->result(QStringLiteral("exp_editExp"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("comments"), QStringLiteral("<b>x</b>") },
+                             { QStringLiteral("expdata"), QString() } })),
+             QJsonValue(0));
+    ScanNode file = download(scan);
+    QCOMPARE(file.findChild(QStringLiteral("plotdata"))->value(QStringLiteral("plots")), before);
+    QCOMPARE(file.findChild(QStringLiteral("expinfo"))->value(QStringLiteral("comments")),
+             QStringLiteral("<b>x</b>"));
+    // Malformed data is refused and keeps the old series; good data regenerates it.
+    QCOMPARE(f->result(QStringLiteral("exp_editExp"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("comments"), QStringLiteral("y") },
+                             { QStringLiteral("expdata"), QStringLiteral("!expdatasplitter!zz") } })),
+             QJsonValue(5));
+    QCOMPARE(download(scan).findChild(QStringLiteral("expinfo"))->value(QStringLiteral("comments")),
+             QStringLiteral("<b>x</b>"));
+    QCOMPARE(f->result(QStringLiteral("exp_editExp"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("comments"), QStringLiteral("y") },
+                             { QStringLiteral("expdata"), QStringLiteral("!expdatasplitter!1;2;3") } })),
+             QJsonValue(0));
+    QVERIFY(download(scan).findChild(QStringLiteral("plotdata"))->value(QStringLiteral("plots")) != before);
+
+    // Move to another card: the file follows the new person.
+    const qint64 other = f->addCard(QStringLiteral("Other"), 1);
+    QCOMPARE(f->result(QStringLiteral("exp_moveExp"),
+                       obj({ { QStringLiteral("expid"), scan }, { QStringLiteral("destcardid"), other } })),
+             QJsonValue(0));
+    QCOMPARE(download(scan).findChild(QStringLiteral("userinfo"))->value(QStringLiteral("name")),
+             QStringLiteral("Other"));
+    QCOMPARE(f->result(QStringLiteral("exp_deleteExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+    int status = 0;
+    download(scan, &status);
+    QCOMPARE(status, 404);
+}
+
+void TestScanFlow::listFilters()
+{
+    // Lists do not depend on how scans are computed; the built-in calculation keeps this quick.
+    f->server().core().setEngine(std::make_unique<FallbackScanEngine>());
+    const qint64 card = f->addCard(QStringLiteral("Lists"));
+    QList<qint64> scans;
+    for (int i = 0; i < 3; ++i)
+        scans << fullScanOf(card);
+    const qint64 stress = start(card, 4);
+    postFinger(stress, 4, 8, ServerFixture::fingerPng());
+    postFinger(stress, 4, 3, ServerFixture::fingerPng());
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), stress } })),
+             QJsonValue(0));
+    QCOMPARE(f->result(QStringLiteral("labels_addLabel"),
+                       obj({ { QStringLiteral("isexp"), true },
+                             { QStringLiteral("fieldsarray"),
+                               obj({ { QStringLiteral("id"), -1 },
+                                     { QStringLiteral("name"), QStringLiteral("L") },
+                                     { QStringLiteral("color"), 0 } }) } })),
+             QJsonValue(0));
+    const qint64 label
+        = qint64(f->result(QStringLiteral("labels_getLabels"), obj({ { QStringLiteral("isexp"), true } }))
+                     .toObject()
+                     .value(QStringLiteral("labellist"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QStringLiteral("id"))
+                     .toDouble());
+    QCOMPARE(
+        f->result(
+            QStringLiteral("exp_editExpFields"),
+            obj({ { QStringLiteral("fields"),
+                    obj({ { QStringLiteral("id"), scans.at(1) }, { QStringLiteral("label"), label } }) } })),
+        QJsonValue(0));
+
+    auto ids = [&](const QJsonObject &extra) {
+        QJsonObject params = obj({ { QStringLiteral("cardid"), card },
+                                   { QStringLiteral("frompos"), 0 },
+                                   { QStringLiteral("limit"), 0 },
+                                   { QStringLiteral("orderfield"), QStringLiteral("id|0") } });
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            params.insert(it.key(), it.value());
+        QList<qint64> out;
+        for (const auto &item : f->result(QStringLiteral("exp_getExpList"), params)
+                                    .toObject()
+                                    .value(QStringLiteral("explist"))
+                                    .toArray())
+            out << qint64(item.toObject().value(QStringLiteral("id")).toDouble());
+        return out;
+    };
+    QCOMPARE(ids({}), (QList<qint64> { scans.at(0), scans.at(1), scans.at(2), stress }));
+    QCOMPARE(ids(obj({ { QStringLiteral("typefilter"), 4 } })), QList<qint64> { stress });
+    QCOMPARE(ids(obj({ { QStringLiteral("typefilter"), 2402 } })).size(), 4);
+    QCOMPARE(ids(obj({ { QStringLiteral("typefilter"), 2002 } })).size(), 3);
+    QCOMPARE(ids(obj({ { QStringLiteral("labelfilter"), QString::number(label) } })),
+             QList<qint64> { scans.at(1) });
+    QCOMPARE(ids(obj({ { QStringLiteral("labelfilter"), QStringLiteral("0") } })).size(), 3);
+    QCOMPARE(ids(obj({ { QStringLiteral("orderfield"), QStringLiteral("id|1") },
+                       { QStringLiteral("limit"), 2 },
+                       { QStringLiteral("frompos"), 1 } })),
+             (QList<qint64> { scans.at(2), scans.at(1) }));
+    const QString today = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy|MM|dd"));
+    QCOMPARE(ids(obj({ { QStringLiteral("ymdfilter"), today + QStringLiteral("|+00:00") } })).size(), 4);
+    QCOMPARE(ids(obj({ { QStringLiteral("ymdfilter"), QStringLiteral("1999|00|00|+00:00") } })).size(), 0);
+    QCOMPARE(f->rpc(QStringLiteral("exp_getExpList"),
+                    obj({ { QStringLiteral("cardid"), card },
+                          { QStringLiteral("ymdfilter"), QStringLiteral("1999") } }))
+                 .value(QStringLiteral("error"))
+                 .toObject()
+                 .value(QStringLiteral("code"))
+                 .toInt(),
+             -32602);
+    // Labels from the other family are refused.
+    QCOMPARE(f->result(QStringLiteral("exp_editExpFields"),
+                       obj({ { QStringLiteral("fields"),
+                               obj({ { QStringLiteral("id"), scans.at(0) },
+                                     { QStringLiteral("label"), label + 1000 } }) } })),
+             QJsonValue(6));
+}
+
+void TestScanFlow::builtInEngine()
+{
+    // The calculation that stands in when the batch layer is not part of the build makes the
+    // same file structure.
+    f->server().core().setEngine(std::make_unique<FallbackScanEngine>());
+    const qint64 scan = fullScanOf(f->addCard(QStringLiteral("Built-in"), 1));
+    QVERIFY(scan > 0);
+    const ScanNode file = download(scan);
+    const ScanNode *energy = file.findChild(QStringLiteral("energy"));
+    QVERIFY(energy);
+    QCOMPARE(int(energy->findChild(QStringLiteral("fingers"))->children().size()), 10);
+    for (const char *section :
+         { "efield", "params", "calibration", "chakras", "diagram", "organs", "lifestyle", "enneagram" })
+        QVERIFY2(energy->findChild(QString::fromLatin1(section)), section);
+    QString value;
+    QVERIFY(file.resolve(QStringLiteral("energy/params/common/ResilienceW"), &value));
+    QVERIFY(file.resolve(QStringLiteral("energy/organs/meridiansW/Name11"), &value));
+    QCOMPARE(value, QStringLiteral("Yang of Bladder"));
+    const qint64 one = start(f->addCard(QStringLiteral("Built-in one")), 8);
+    postFinger(one, 8, 4, ServerFixture::fingerPng(), QStringLiteral("5"));
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), one } })),
+             QJsonValue(0));
+    QVERIFY(download(one)
+                .findChild(QStringLiteral("fingerlist"))
+                ->findChild(QStringLiteral("fingers"))
+                ->findChild(QStringLiteral("finger5")));
+}
+
+QTEST_GUILESS_MAIN(TestScanFlow)
+#include "tst_scanflow.moc"

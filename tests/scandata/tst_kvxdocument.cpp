@@ -1,0 +1,461 @@
+#include "kvxdocument.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
+
+class TestKVXDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writerGolden();
+    void textKeepsItsForm_data();
+    void textKeepsItsForm();
+    void programValuesRoundTrip_data();
+    void programValuesRoundTrip();
+    void rereadFileIsByteIdentical();
+    void malformedFilesFail_data();
+    void malformedFilesFail();
+    void unopenableFileKeepsTree();
+    void readerExtras();
+    void siblingReplacesEarlier();
+    void arrays();
+    void boolAndDates();
+    void paths();
+    void toJson();
+    void saveFailures();
+    void standardReaderSeesLineBreaks();
+    void concurrentReaders();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestKVXDocument::writerGolden()
+{
+    KVXDocument doc;
+    KVXNode *root = doc.rootNode()->appendChild(QStringLiteral("lumetra"));
+    root->appendValue(QStringLiteral("version"), 1);
+    KVXNode *user = root->appendChild(QStringLiteral("userinfo"));
+    user->appendValue(QStringLiteral("name"), QStringLiteral("A & B"));
+    user->appendValue(QStringLiteral("sex"), 1);
+    user->appendValue(QStringLiteral("weight"), 0.5);
+    user->appendValue(QStringLiteral("note"), QStringLiteral("\"q\" 'a' <b>\tx\ny\rz"));
+    const QString path = m_dir.filePath(QStringLiteral("golden.kvx"));
+    QVERIFY(doc.save(path));
+    const QByteArray expected
+        = "<lumetra>\n"
+          "    <version value=\"1\"/>\n"
+          "    <userinfo>\n"
+          "        <name value=\"A &amp; B\"/>\n"
+          "        <sex value=\"1\"/>\n"
+          "        <weight value=\"0.5000000000\"/>\n"
+          "        <note value=\"&quot;q&quot; &#039;a&#039; &lt;b&gt;&#9;x&#10;y&#13;z\"/>\n"
+          "    </userinfo>\n"
+          "</lumetra>\n";
+    const QByteArray actual = readAll(path);
+    QCOMPARE(actual.size(), expected.size());
+    QCOMPARE(actual, expected);
+}
+
+void TestKVXDocument::textKeepsItsForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("leading zeros") << "name"
+                                   << "007" << int(QMetaType::Int);
+    QTest::newRow("short real") << "comments"
+                                << "1.5" << int(QMetaType::Double);
+    QTest::newRow("exponent") << "value"
+                              << "1e3" << int(QMetaType::Double);
+    QTest::newRow("plus sign") << "value"
+                               << "+12" << int(QMetaType::Int);
+    QTest::newRow("blanks around") << "value"
+                                   << " 42 " << int(QMetaType::Int);
+    QTest::newRow("nan text") << "comments"
+                              << "nan" << int(QMetaType::Double);
+    QTest::newRow("plain text") << "name"
+                                << "Ann" << int(QMetaType::QString);
+    QTest::newRow("empty") << "name"
+                           << "" << int(QMetaType::QString);
+    QTest::newRow("chip id") << "chipid"
+                             << "0012" << int(QMetaType::QString);
+    QTest::newRow("chip id upper") << "CHIPID"
+                                   << "0012" << int(QMetaType::QString);
+    QTest::newRow("chip id underscore") << "chip_id"
+                                        << "0012" << int(QMetaType::QString);
+    QTest::newRow("not a chip id") << "ChipIDs"
+                                   << "0012" << int(QMetaType::Int);
+    QTest::newRow("huge integer") << "value"
+                                  << "99999999999" << int(QMetaType::Double);
+    QTest::newRow("base64") << "pic"
+                            << "iVBORw0KGgo=" << int(QMetaType::QString);
+}
+
+void TestKVXDocument::textKeepsItsForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, type);
+
+    const QString path = m_dir.filePath(QStringLiteral("text.kvx"));
+    KVXDocument doc;
+    doc.createNodePath(QStringLiteral("lumetra/userinfo"))->appendValue(name, text);
+    QVERIFY(doc.save(path));
+
+    KVXDocument reread;
+    QVERIFY2(reread.load(path), qPrintable(reread.errorString()));
+    const KVXItem *item = reread.path(QStringLiteral("lumetra/userinfo"))->value(name);
+    QVERIFY(item);
+    QCOMPARE(item->toVariant().userType(), type);
+    QCOMPARE(item->toString(), text);
+
+    QVERIFY(reread.save(path));
+    KVXDocument third;
+    QVERIFY(third.load(path));
+    QCOMPARE(third.path(QStringLiteral("lumetra/userinfo"))->stringValue(name, QStringLiteral("missing")),
+             text);
+}
+
+void TestKVXDocument::programValuesRoundTrip_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("int") << QVariant(-17) << "-17";
+    QTest::newRow("int max") << QVariant(2147483647) << "2147483647";
+    QTest::newRow("double") << QVariant(0.5) << "0.5000000000";
+    QTest::newRow("double rounded") << QVariant(1.0 / 3.0) << "0.3333333333";
+    QTest::newRow("text") << QVariant(QStringLiteral("Zoë & \"Jo\"")) << "Zoë & \"Jo\"";
+    QTest::newRow("multi-line text") << QVariant(QStringLiteral("abc\ndef\tghi\r\n")) << "abc\ndef\tghi\r\n";
+}
+
+void TestKVXDocument::programValuesRoundTrip()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, written);
+
+    KVXDocument doc;
+    KVXNode *node = doc.createNodePath(QStringLiteral("/lumetra//expinfo/"));
+    if (value.userType() == QMetaType::Int)
+        node->appendValue(QStringLiteral("v"), value.toInt());
+    else if (value.userType() == QMetaType::Double)
+        node->appendValue(QStringLiteral("v"), value.toDouble());
+    else
+        node->appendValue(QStringLiteral("v"), value.toString());
+    QCOMPARE(node->stringValue(QStringLiteral("v"), QString()), written);
+
+    const QString path = m_dir.filePath(QStringLiteral("program.kvx"));
+    QVERIFY(doc.save(path));
+    KVXDocument reread;
+    QVERIFY(reread.load(path));
+    const KVXNode *readNode = reread.path(QStringLiteral("lumetra/expinfo"));
+    QVERIFY(readNode);
+    QCOMPARE(readNode->stringValue(QStringLiteral("v"), QString()), written);
+    if (value.userType() == QMetaType::Int)
+        QCOMPARE(readNode->intValue(QStringLiteral("v"), 0), value.toInt());
+    if (value.userType() == QMetaType::Double)
+        QVERIFY(std::fabs(readNode->doubleValue(QStringLiteral("v"), 0) - value.toDouble()) < 1e-10);
+}
+
+void TestKVXDocument::rereadFileIsByteIdentical()
+{
+    const QByteArray original = "<lumetra>\n"
+                                "    <version value=\"1\"/>\n"
+                                "    <zeta value=\"007\"/>\n"
+                                "    <alpha value=\"1.50\"/>\n"
+                                "    <energy>\n"
+                                "        <b value=\"x&amp;y\"/>\n"
+                                "        <a value=\"1|2|3\"/>\n"
+                                "        <fingers>\n"
+                                "        </fingers>\n"
+                                "    </energy>\n"
+                                "    <userinfo>\n"
+                                "        <name value=\"-0\"/>\n"
+                                "    </userinfo>\n"
+                                "</lumetra>\n";
+    const QString path = m_dir.filePath(QStringLiteral("order.kvx"));
+    QVERIFY(writeAll(path, original));
+    KVXDocument doc;
+    QVERIFY(doc.load(path));
+    QVERIFY(doc.save(path));
+    QCOMPARE(readAll(path), original);
+}
+
+void TestKVXDocument::malformedFilesFail_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("truncated") << QByteArray("<lumetra>\n    <userinfo>\n        <name value=\"A\"/>\n") << 4;
+    QTest::newRow("cut inside a tag") << QByteArray("<lumetra>\n    <userinfo>\n        <name val") << 3;
+    QTest::newRow("mismatched end tag") << QByteArray("<lumetra>\n  <a>\n  </b>\n</lumetra>\n") << 3;
+    QTest::newRow("two roots") << QByteArray("<a/>\n<b/>\n") << 2;
+    QTest::newRow("empty file") << QByteArray() << 1;
+    QTest::newRow("unquoted attribute") << QByteArray("<lumetra>\n<x value=1/>\n</lumetra>\n") << 2;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << 1;
+}
+
+void TestKVXDocument::malformedFilesFail()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, line);
+
+    const QString path = m_dir.filePath(QStringLiteral("bad.kvx"));
+    QVERIFY(writeAll(path, data));
+    KVXDocument doc;
+    QVERIFY(!doc.load(path));
+    QVERIFY2(doc.errorString().startsWith(QStringLiteral("XML ERROR: %1: ").arg(line)),
+             qPrintable(doc.errorString()));
+}
+
+void TestKVXDocument::unopenableFileKeepsTree()
+{
+    KVXDocument doc;
+    doc.createNodePath(QStringLiteral("lumetra/userinfo"))
+        ->appendValue(QStringLiteral("name"), QStringLiteral("Ann"));
+    QVERIFY(!doc.load(m_dir.filePath(QStringLiteral("missing.kvx"))));
+    QVERIFY(doc.errorString().isEmpty());
+    QCOMPARE(doc.stringData(QStringLiteral("lumetra/userinfo"), QStringLiteral("name"), QString()),
+             QStringLiteral("Ann"));
+}
+
+void TestKVXDocument::readerExtras()
+{
+    const QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<!-- comment -->\n"
+                            "<lumetra>\n"
+                            "  some text\n"
+                            "  <?pi data?>\n"
+                            "  <energy version=\"1\">\n"
+                            "    <version value=\"1\"/>\n"
+                            "  </energy>\n"
+                            "  <params version=\"2\"/>\n"
+                            "  <expinfo>\n"
+                            "    <comments value=\"&laquo;x&raquo;&nbsp;&copy;\"/>\n"
+                            "    <other value=\"a&unknownentity;b\"/>\n"
+                            "    <stray value=\"1\"><inner value=\"2\"/></stray>\n"
+                            "  </expinfo>\n"
+                            "  <after value=\"3\"/>\n"
+                            "</lumetra>\n";
+    KVXDocument doc;
+    QVERIFY2(doc.loadData(data), qPrintable(doc.errorString()));
+    const KVXItem *nodeVersion = doc.path(QStringLiteral("lumetra/params"))->value(QStringLiteral("version"));
+    QVERIFY(nodeVersion);
+    QCOMPARE(nodeVersion->toVariant().userType(), int(QMetaType::QString));
+    QCOMPARE(nodeVersion->toString(), QStringLiteral("2"));
+    // A value element named "version" wins over the attribute: it is stored later.
+    QCOMPARE(
+        doc.path(QStringLiteral("lumetra/energy"))->value(QStringLiteral("version"))->toVariant().userType(),
+        int(QMetaType::Int));
+    const KVXNode *expinfo = doc.path(QStringLiteral("lumetra/expinfo"));
+    QCOMPARE(expinfo->stringValue(QStringLiteral("comments"), QString()), QStringLiteral("«x»\u00a0©"));
+    QCOMPARE(expinfo->stringValue(QStringLiteral("other"), QString()), QStringLiteral("ab"));
+    // A child inside a value element lands beside it and leaves the nesting intact.
+    QCOMPARE(expinfo->intValue(QStringLiteral("inner"), 0), 2);
+    QCOMPARE(doc.path(QStringLiteral("lumetra"))->intValue(QStringLiteral("after"), 0), 3);
+
+    // A character XML cannot carry is dropped on writing, so the file stays readable.
+    doc.path(QStringLiteral("lumetra/expinfo"))
+        ->appendValue(QStringLiteral("control"), QString(QStringLiteral("x") + QChar(0) + QChar(0x1b) + "y"));
+    KVXDocument reread;
+    QVERIFY2(reread.loadData(doc.saveToData()), qPrintable(reread.errorString()));
+    QCOMPARE(
+        reread.path(QStringLiteral("lumetra/expinfo"))->stringValue(QStringLiteral("control"), QString()),
+        QStringLiteral("xy"));
+}
+
+void TestKVXDocument::siblingReplacesEarlier()
+{
+    KVXDocument doc;
+    QVERIFY(
+        doc.loadData("<lumetra><a><x value=\"1\"/></a><a><y value=\"2\"/></a><v value=\"1\"/><v value=\"t\"/>"
+                     "</lumetra>"));
+    const KVXNode *a = doc.path(QStringLiteral("lumetra/a"));
+    QVERIFY(!a->value(QStringLiteral("x")));
+    QCOMPARE(a->intValue(QStringLiteral("y"), 0), 2);
+    QCOMPARE(doc.path(QStringLiteral("lumetra"))->stringValue(QStringLiteral("v"), QString()),
+             QStringLiteral("t"));
+}
+
+void TestKVXDocument::arrays()
+{
+    KVXNode node;
+    node.appendValue(QStringLiteral("gap"), QStringLiteral("1||3"));
+    node.appendValue(QStringLiteral("trail"), QStringLiteral("1|2|"));
+    node.appendValue(QStringLiteral("odd"), QStringLiteral("1|2|3"));
+    node.appendValue(QStringLiteral("four"), QStringLiteral("1|2|3|4"));
+    node.appendValue(QStringLiteral("reals"), QStringLiteral("1.5|x|-2"));
+
+    QCOMPARE(node.intArray(QStringLiteral("missing"), 10000), QVector<int>({ 0 }));
+    QCOMPARE(node.intArray(QStringLiteral("gap"), 10000), QVector<int>({ 1, 0, 3 }));
+    QCOMPARE(node.intArray(QStringLiteral("trail"), 256), QVector<int>({ 1, 2, 0 }));
+    QCOMPARE(node.intArray(QStringLiteral("gap"), 0), QVector<int>());
+    QCOMPARE(node.intArray(QStringLiteral("four"), 2), QVector<int>({ 1, 2 }));
+    QCOMPARE(node.doubleArray(QStringLiteral("reals"), 10000), QVector<double>({ 1.5, 0, -2 }));
+    QCOMPARE(node.pointArray(QStringLiteral("odd"), 10000), QVector<QPoint>({ QPoint(1, 2) }));
+    QCOMPARE(node.pointArray(QStringLiteral("four"), 3), QVector<QPoint>({ QPoint(1, 2) }));
+}
+
+void TestKVXDocument::boolAndDates()
+{
+    KVXNode node;
+    node.appendValue(QStringLiteral("two"), QStringLiteral("2"));
+    node.appendValue(QStringLiteral("when"), QStringLiteral("2024-03-01T10:00:00"));
+    node.appendValue(QStringLiteral("day"), QStringLiteral("1970-03-05"));
+    node.appendValue(QStringLiteral("bad"), QStringLiteral("yesterday"));
+
+    QVERIFY(!node.boolValue(QStringLiteral("missing"), 1));
+    QVERIFY(node.boolValue(QStringLiteral("missing"), 0));
+    QVERIFY(!node.boolValue(QStringLiteral("two"), 1));
+    QVERIFY(node.boolValue(QStringLiteral("two"), 2));
+
+    const QDateTime utc = node.dateTimeValue(QStringLiteral("when"), true);
+    QCOMPARE(utc.timeSpec(), Qt::UTC);
+    QCOMPARE(utc, QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC));
+    QCOMPARE(node.dateValue(QStringLiteral("day")), QDate(1970, 3, 5));
+    QCOMPARE(node.dateValue(QStringLiteral("missing")), QDate::currentDate());
+    QVERIFY(!node.dateValue(QStringLiteral("bad")).isValid());
+
+    QCOMPARE(node.intValueAlt(QStringLiteral("two"), QStringLiteral("twoW"), true, 7), 2.0);
+    node.appendValue(QStringLiteral("twoW"), 5);
+    QCOMPARE(node.intValueAlt(QStringLiteral("two"), QStringLiteral("twoW"), true, 7), 5.0);
+    QCOMPARE(node.intValueAlt(QStringLiteral("two"), QStringLiteral("twoW"), false, 7), 2.0);
+    QCOMPARE(node.doubleValueAlt(QStringLiteral("none"), QStringLiteral("noneW"), true, 7.5), 7.5);
+}
+
+void TestKVXDocument::paths()
+{
+    KVXDocument doc;
+    KVXNode *deep = doc.createNodePath(QStringLiteral("lumetra/energy/organs"));
+    QCOMPARE(doc.path(QStringLiteral("//lumetra/energy//organs/")), deep);
+    QCOMPARE(doc.path(QString()), doc.rootNode());
+    QCOMPARE(doc.createNodePath(QStringLiteral("lumetra/energy/organs")), deep);
+    QVERIFY(!doc.path(QStringLiteral("lumetra/Energy")));
+    QCOMPARE(doc.stringData(QStringLiteral("lumetra/none"), QStringLiteral("x"), QStringLiteral("def")),
+             QStringLiteral("def"));
+    QCOMPARE(doc.dateTimeData(QStringLiteral("lumetra/none"), QStringLiteral("x"), true).timeSpec(), Qt::UTC);
+
+    KVXNode *copy = doc.rootNode()->copy();
+    QVERIFY(copy->child(QStringLiteral("lumetra"))
+                ->child(QStringLiteral("energy"))
+                ->child(QStringLiteral("organs")));
+    QVERIFY(copy->child(QStringLiteral("lumetra")) != doc.path(QStringLiteral("lumetra")));
+    delete copy;
+}
+
+void TestKVXDocument::toJson()
+{
+    KVXDocument doc;
+    QVERIFY(
+        doc.loadData("<lumetra><energy><n value=\"3\"/><r value=\"2.5\"/><t value=\"abc\"/>"
+                     "<pic value=\"xyz\"/><sub><pic value=\"q\"/><k value=\"1\"/></sub><same value=\"1\"/>"
+                     "<same><z value=\"0\"/></same></energy></lumetra>"));
+    const QStringList excluded { QStringLiteral("pic") };
+    const QJsonObject object
+        = QJsonDocument::fromJson(doc.toJSONString(QStringLiteral("lumetra/energy"), excluded).toUtf8())
+              .object();
+    QCOMPARE(object.value(QStringLiteral("n")).toDouble(), 3.0);
+    QVERIFY(object.value(QStringLiteral("n")).isDouble());
+    QCOMPARE(object.value(QStringLiteral("r")).toDouble(), 2.5);
+    QCOMPARE(object.value(QStringLiteral("t")).toString(), QStringLiteral("abc"));
+    QVERIFY(!object.contains(QStringLiteral("pic")));
+    QVERIFY(!object.value(QStringLiteral("sub")).toObject().contains(QStringLiteral("pic")));
+    QVERIFY(object.value(QStringLiteral("same")).isObject());
+    QVERIFY(doc.toJSONString(QStringLiteral("lumetra/none"), excluded).isNull());
+}
+
+void TestKVXDocument::saveFailures()
+{
+    KVXDocument doc;
+    doc.createNodePath(QStringLiteral("lumetra"))->appendValue(QStringLiteral("version"), 1);
+    QVERIFY(!doc.save(m_dir.filePath(QStringLiteral("no/such/folder/x.kvx"))));
+
+    // A failed write leaves the previous file as it was.
+    const QString path = m_dir.filePath(QStringLiteral("kept.kvx"));
+    QVERIFY(writeAll(path, "old"));
+    // A folder standing where the file should go cannot be replaced.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.kvx")));
+    QVERIFY(!doc.save(m_dir.filePath(QStringLiteral("folder.kvx"))));
+
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool saved = doc.save(path);
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (saved)
+        QSKIP("the folder stays writable for this user (running as root)");
+    QCOMPARE(readAll(path), QByteArray("old"));
+}
+
+void TestKVXDocument::standardReaderSeesLineBreaks()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    KVXDocument doc;
+    doc.createNodePath(QStringLiteral("lumetra/expinfo"))
+        ->appendValue(QStringLiteral("comments"), QStringLiteral("line 1\nline\t2"));
+    const QString path = m_dir.filePath(QStringLiteral("std.kvx"));
+    QVERIFY(doc.save(path));
+    QProcess process;
+    process.start(python,
+                  { QStringLiteral("-c"),
+                    QStringLiteral("import sys, xml.etree.ElementTree as E\n"
+                                   "r = E.parse(sys.argv[1]).getroot()\n"
+                                   "sys.stdout.write(repr(r.find('expinfo/comments').get('value')))"),
+                    path });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("'line 1\\nline\\t2'"));
+}
+
+void TestKVXDocument::concurrentReaders()
+{
+    KVXDocument doc;
+    KVXNode *fingers = doc.createNodePath(QStringLiteral("lumetra/energy/fingers"));
+    for (int f = 0; f < 10; ++f) {
+        KVXNode *finger = fingers->appendChild(QStringLiteral("finger%1").arg(f));
+        for (int k = 0; k < 200; ++k)
+            finger->appendValue(QStringLiteral("Area%1").arg(k), k * f);
+    }
+    QVector<QFuture<int>> futures;
+    for (int f = 0; f < 10; ++f) {
+        futures.append(QtConcurrent::run([&doc, f] {
+            const KVXNode *finger = doc.path(QStringLiteral("lumetra/energy/fingers/finger%1").arg(f));
+            int sum = 0;
+            for (int k = 0; k < 200; ++k)
+                sum += finger->intValue(QStringLiteral("Area%1").arg(k), -1);
+            return sum;
+        }));
+    }
+    for (int f = 0; f < 10; ++f)
+        QCOMPARE(futures[f].result(), f * 199 * 200 / 2);
+}
+
+QTEST_MAIN(TestKVXDocument)
+#include "tst_kvxdocument.moc"

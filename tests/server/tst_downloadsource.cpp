@@ -1,0 +1,275 @@
+#include "networkmanager.h"
+#include "remotedownloadsource.h"
+#include "testhttpserver.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray scanFile(int size)
+{
+    QByteArray body = "<lumetra version=\"1\">\n";
+    while (body.size() < size - 12)
+        body += "<v a=\"1\"/>\n";
+    body += "</lumetra>\n";
+    return body;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestDownloadSource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void downloadWithProgress();
+    void queueNewestFirst();
+    void failedDownloads_data();
+    void failedDownloads();
+    void integrity_data();
+    void integrity();
+    void unreadableCachedFileCountsAsAbsent();
+    void housekeepingSparesOfflineScans();
+
+private:
+    std::unique_ptr<RemoteDownloadSource> makeSource(DownloadSource::FileFormat format
+                                                     = DownloadSource::ScanFile);
+
+    QTemporaryDir m_dir;
+    QString m_cache;
+    std::unique_ptr<TestHttpServer> m_server;
+};
+
+void TestDownloadSource::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<TestHttpServer>();
+    initServerTestEnvironment(m_dir.path(), m_server->baseUrl());
+}
+
+void TestDownloadSource::init()
+{
+    m_server->clearRequests();
+    static int folder = 0;
+    m_cache = m_dir.path() + QStringLiteral("/cache") + QString::number(++folder) + QLatin1Char('/');
+}
+
+std::unique_ptr<RemoteDownloadSource> TestDownloadSource::makeSource(DownloadSource::FileFormat format)
+{
+    NetworkManager *network = NetworkManager::instance();
+    const bool scans = format == DownloadSource::ScanFile;
+    auto source = std::make_unique<RemoteDownloadSource>(m_cache, format, scans ? "kvx" : "json",
+                                                         scans ? network->getFilePath()
+                                                               : network->remoteGetReportFilePath());
+    source->setLoginPassword(QStringLiteral("a+b&c=d é"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+    return source;
+}
+
+void TestDownloadSource::downloadWithProgress()
+{
+    const QByteArray body = scanFile(20000);
+    m_server->setHandler([body](const RecordedRequest &) {
+        HttpAnswer a { 200, body, "text/xml" };
+        a.mode = HttpAnswer::Paced;
+        a.chunkSize = 2000;
+        a.chunkDelayMs = 20;
+        return a;
+    });
+    auto source = makeSource();
+    QSignalSpy started(source.get(), &DownloadSource::started);
+    QSignalSpy progress(source.get(), &DownloadSource::downloading);
+    QSignalSpy finished(source.get(), &DownloadSource::finished);
+    source->append(4711);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(finished.first().at(0).toInt(), 4711);
+    QCOMPARE(finished.first().at(1).toBool(), false);
+
+    QVERIFY(progress.count() >= 3);
+    int last = -1;
+    for (const QList<QVariant> &signal : qAsConst(progress)) {
+        QCOMPARE(signal.at(0).toInt(), 4711);
+        QVERIFY(signal.at(1).toInt() > last);
+        last = signal.at(1).toInt();
+    }
+    QCOMPARE(last, 100);
+
+    QVERIFY(source->exists(4711));
+    QFile file(source->getTempCacheFileName(4711));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), body);
+
+    // The query values reach the server exactly, each under its own key.
+    const RecordedRequest request = m_server->requests().first();
+    QCOMPARE(request.path, QByteArray("/nuvo/expget.php"));
+    QCOMPARE(request.query.value(QStringLiteral("login")), QStringLiteral("a+b&c=d é"));
+    QCOMPARE(request.query.value(QStringLiteral("pass")), QStringLiteral("0123456789abcdef0123456789abcdef"));
+    QCOMPARE(request.query.value(QStringLiteral("expid")), QStringLiteral("4711"));
+    QCOMPARE(request.query.size(), 3);
+    QVERIFY(!serverTestLog().contains(QStringLiteral("0123456789abcdef0123456789abcdef")));
+}
+
+void TestDownloadSource::queueNewestFirst()
+{
+    const QByteArray body = scanFile(6000);
+    m_server->setHandler([body](const RecordedRequest &) {
+        HttpAnswer a { 200, body, "text/xml" };
+        a.mode = HttpAnswer::Paced;
+        a.chunkSize = 1000;
+        a.chunkDelayMs = 100;
+        return a;
+    });
+    auto source = makeSource();
+    QSignalSpy added(source.get(), &DownloadSource::added);
+    QSignalSpy started(source.get(), &DownloadSource::started);
+    QSignalSpy finished(source.get(), &DownloadSource::finished);
+    // A receiver may call back into the source: no lock is held while signals go out.
+    connect(source.get(), &DownloadSource::added, source.get(),
+            [&source](int id) { source->isDownloading(id); });
+
+    source->append(1);
+    QVERIFY(started.wait(5000));
+    source->append(2);
+    source->append(3);
+    source->append(2);
+    source->append(1);
+    QCOMPARE(added.count(), 3);
+    QCOMPARE(source->queue(), QList<int>({ 3, 2 }));
+    source->moveToTop(2);
+    QCOMPARE(source->queue(), QList<int>({ 2, 3 }));
+    source->moveToTop(99);
+    QCOMPARE(source->queue(), QList<int>({ 2, 3 }));
+    QVERIFY(source->isDownloading(1));
+
+    // The file under the running download is neither reported nor deleted.
+    QVERIFY(!source->exists(1));
+    QVERIFY(QFile::exists(source->getTempCacheFileName(1)));
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 15000);
+    QList<int> order;
+    for (const QList<QVariant> &signal : qAsConst(started))
+        order << signal.at(0).toInt();
+    QCOMPARE(order, QList<int>({ 1, 2, 3 }));
+    QVERIFY(source->exists(1) && source->exists(2) && source->exists(3));
+    QCOMPARE(source->currentId(), -1);
+}
+
+void TestDownloadSource::failedDownloads_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("isError");
+    QTest::addColumn<bool>("progressSignals");
+
+    QTest::newRow("truncated body") << int(HttpAnswer::Truncated) << 200 << true << true;
+    QTest::newRow("not found") << int(HttpAnswer::Whole) << 404 << true << false;
+    QTest::newRow("forbidden") << int(HttpAnswer::Whole) << 403 << true << false;
+    QTest::newRow("no length") << int(HttpAnswer::ChunkedNoLength) << 200 << false << false;
+}
+
+void TestDownloadSource::failedDownloads()
+{
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    QFETCH(bool, isError);
+    QFETCH(bool, progressSignals);
+
+    const QByteArray body = scanFile(50000);
+    m_server->setHandler([=](const RecordedRequest &) {
+        HttpAnswer a { status, body, "text/xml" };
+        a.mode = HttpAnswer::Mode(mode);
+        a.chunkSize = 4000;
+        return a;
+    });
+    auto source = makeSource();
+    QSignalSpy progress(source.get(), &DownloadSource::downloading);
+    QSignalSpy finished(source.get(), &DownloadSource::finished);
+    source->append(5);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().at(1).toBool(), isError);
+    QCOMPARE(QFile::exists(source->getTempCacheFileName(5)), !isError);
+    QCOMPARE(source->exists(5), !isError);
+    if (!progressSignals)
+        QCOMPARE(progress.count(), 0);
+    const QString error = finished.first().at(2).toString();
+    if (isError) {
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(QStringLiteral("pass")), qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("0123456789abcdef")), qPrintable(error));
+    }
+}
+
+void TestDownloadSource::integrity_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("scan") << 0 << QByteArray("<lumetra><a/></lumetra>") << true;
+    QTest::newRow("scan other case and blanks")
+        << 0 << QByteArray("\n  <LUMETRA v=\"1\"></Lumetra>\r\n") << true;
+    QTest::newRow("scan cut off") << 0 << QByteArray("<lumetra><a/><b") << false;
+    QTest::newRow("scan empty") << 0 << QByteArray() << false;
+    QTest::newRow("report object") << 1 << QByteArray(" {\"items\": []}\n") << true;
+    QTest::newRow("report array") << 1 << QByteArray("[1, 2]") << false;
+    QTest::newRow("report cut off") << 1 << QByteArray("{\"items\": [") << false;
+}
+
+void TestDownloadSource::integrity()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, valid);
+
+    auto source = makeSource(DownloadSource::FileFormat(format));
+    const QString name = source->getTempCacheFileName(77);
+    writeFile(name, content);
+    QCOMPARE(source->exists(77), valid);
+    // A failed test deletes the file so that the next request downloads it again.
+    QCOMPARE(QFile::exists(name), valid);
+    QVERIFY(!source->exists(78));
+}
+
+void TestDownloadSource::unreadableCachedFileCountsAsAbsent()
+{
+    auto source = makeSource();
+    const QString name = source->getTempCacheFileName(9);
+    QVERIFY(QDir().mkpath(name));
+    QVERIFY(!source->exists(9));
+    QVERIFY(QFileInfo::exists(name));
+}
+
+void TestDownloadSource::housekeepingSparesOfflineScans()
+{
+    auto source = makeSource();
+    const QStringList names = { QStringLiteral("1.kvx"), QStringLiteral("2.kvx"), QStringLiteral("off_3.kvx"),
+                                QStringLiteral("OFF_4.kvx"), QStringLiteral("5.json") };
+    for (const QString &name : names)
+        writeFile(m_cache + name, "<lumetra></lumetra>");
+    QFile old(m_cache + QStringLiteral("1.kvx"));
+    QVERIFY(old.open(QIODevice::ReadWrite));
+    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
+    old.close();
+
+    source->clearOldCache(14);
+    QVERIFY(!QFile::exists(m_cache + QStringLiteral("1.kvx")));
+    QVERIFY(QFile::exists(m_cache + QStringLiteral("2.kvx")));
+
+    source->clearCache();
+    QVERIFY(!QFile::exists(m_cache + QStringLiteral("2.kvx")));
+    QVERIFY(QFile::exists(m_cache + QStringLiteral("off_3.kvx")));
+    QVERIFY(QFile::exists(m_cache + QStringLiteral("OFF_4.kvx")));
+    QVERIFY(QFile::exists(m_cache + QStringLiteral("5.json")));
+}
+
+QTEST_MAIN(TestDownloadSource)
+#include "tst_downloadsource.moc"

@@ -1,0 +1,160 @@
+#include "appconfig.h"
+#include "testhttpserver.h"
+#include "userdata.h"
+
+#include <QtTest>
+
+class TestUserData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void builtInDefaults();
+    void functionOptions_data();
+    void functionOptions();
+    void answerWithoutFunctions();
+    void accountFields();
+    void receivedCount();
+    void loginAndDigest();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestUserData::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    initServerTestEnvironment(m_dir.path(), QStringLiteral("http://127.0.0.1:8765"));
+}
+
+void TestUserData::init()
+{
+    UserData::instance()->reset();
+}
+
+void TestUserData::builtInDefaults()
+{
+    UserData *user = UserData::instance();
+    QVERIFY(!user->loaded());
+    QCOMPARE(user->getTranslated(QStringLiteral("scan"), QStringLiteral("full_scan_name")),
+             QStringLiteral("Full Scan"));
+    QCOMPARE(user->getFunctionOptionInt(QStringLiteral("scan"), QStringLiteral("environment_skip_time")),
+             180000);
+    QCOMPARE(user->getFunctionOptionInt(QStringLiteral("scan"), QStringLiteral("one_finger_min_images")), 4);
+    QVERIFY(user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("account"))
+                .endsWith(QLatin1Char('/')));
+    QVERIFY(user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name")).isEmpty());
+    // After a reset the birthday is today, not an invalid date.
+    QCOMPARE(user->birthday(), QDate::currentDate());
+}
+
+void TestUserData::functionOptions_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QVariant>("defaultValue");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("existing function, empty option") << "urls"
+                                                     << "" << QVariant(5) << QVariant(true);
+    QTest::newRow("empty function table still exists") << "empty"
+                                                       << "" << QVariant(5) << QVariant(true);
+    QTest::newRow("missing function") << "nothing"
+                                      << "" << QVariant(5) << QVariant(5);
+    QTest::newRow("missing option") << "urls"
+                                    << "nope" << QVariant(QStringLiteral("d"))
+                                    << QVariant(QStringLiteral("d"));
+    QTest::newRow("null is invalid, not the default")
+        << "view"
+        << "analysis_name" << QVariant(QStringLiteral("d")) << QVariant();
+    QTest::newRow("number") << "scan"
+                            << "one_finger_min_images" << QVariant() << QVariant(7.0);
+    QTest::newRow("case counts") << "Scan"
+                                 << "one_finger_min_images" << QVariant(1) << QVariant(1);
+}
+
+void TestUserData::functionOptions()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, option);
+    QFETCH(QVariant, defaultValue);
+    QFETCH(QVariant, expected);
+
+    const QJsonObject answer = QJsonDocument::fromJson(R"({"errorcode":0,"functions":{
+        "urls":{"account":"http://x/"}, "empty":{}, "view":{"analysis_name":null,"blank":"   "},
+        "scan":{"one_finger_min_images":7}}})")
+                                   .object();
+    UserData *user = UserData::instance();
+    user->load(answer);
+    QCOMPARE(user->getFunctionOption(function, option, defaultValue), expected);
+    QCOMPARE(user->getFunctionOptionString(QStringLiteral("view"), QStringLiteral("analysis_name"),
+                                           QStringLiteral("d")),
+             QString());
+    QCOMPARE(user->getFunctionOptionInt(QStringLiteral("view"), QStringLiteral("analysis_name"), 9), 0);
+    QCOMPARE(user->getTranslated(QStringLiteral("view"), QStringLiteral("blank")), QString());
+}
+
+void TestUserData::answerWithoutFunctions()
+{
+    UserData *user = UserData::instance();
+    user->load(QJsonObject());
+    QVERIFY(user->loaded());
+    QCOMPARE(user->getTranslated(QStringLiteral("scan"), QStringLiteral("full_scan_name")), QString());
+    QCOMPARE(user->getFunctionOptionInt(QStringLiteral("scan"), QStringLiteral("environment_skip_time"), 11),
+             11);
+    QCOMPARE(
+        user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("help"), QStringLiteral("d")),
+        QStringLiteral("d"));
+}
+
+void TestUserData::accountFields()
+{
+    UserData *user = UserData::instance();
+    QSignalSpy account(user, &UserData::accountNameChanged);
+    user->load(QJsonDocument::fromJson(R"({"fname":"Ada","lname":"Lovelace","sex":1,"birthday":"1815-12-10",
+        "account":"ada@example.org","sentexpcount":"x"})")
+                   .object());
+    QCOMPARE(user->fname(), QStringLiteral("Ada"));
+    QCOMPARE(user->lname(), QStringLiteral("Lovelace"));
+    QCOMPARE(user->sex(), 1);
+    QCOMPARE(user->birthday(), QDate(1815, 12, 10));
+    QCOMPARE(user->accountName(), QStringLiteral("ada@example.org"));
+    QCOMPARE(user->sentExperimentCount(), 0);
+    QCOMPARE(account.count(), 1);
+
+    user->load(QJsonDocument::fromJson(R"({"birthday":"10.12.1815","fname":5})").object());
+    QVERIFY(!user->birthday().isValid());
+    QCOMPARE(user->fname(), QString());
+}
+
+void TestUserData::receivedCount()
+{
+    AppConfig::instance()->setValue(QStringLiteral("main/receivedcount"), 7);
+    UserData *user = UserData::instance();
+    user->load(QJsonDocument::fromJson(R"({"sentexpcount":5})").object());
+    QCOMPARE(user->receivedExperimentsCount(), -2);
+    user->viewReceived();
+    QCOMPARE(user->receivedExperimentsCount(), 0);
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("main/receivedcount")), 5);
+}
+
+void TestUserData::loginAndDigest()
+{
+    UserData *user = UserData::instance();
+    QSignalSpy password(user, &UserData::passwordChanged);
+    user->setLogin(QStringLiteral("  demo "));
+    QCOMPARE(user->login(), QStringLiteral("demo"));
+    user->setPassword(QStringLiteral(" secret "));
+    user->setPassword(QStringLiteral("secret"));
+    QCOMPARE(password.count(), 2);
+    // printf %s secret | md5sum
+    QCOMPARE(user->password(), QStringLiteral("5ebe2294ecd0e0f08eab7690d2a6ee69"));
+    QCOMPARE(password.at(0).first().toString(), password.at(1).first().toString());
+    user->reset();
+    QCOMPARE(user->login(), QStringLiteral("demo"));
+}
+
+QTEST_MAIN(TestUserData)
+#include "tst_userdata.moc"
