@@ -6,7 +6,7 @@
 #include "geometry.h"
 #include "imagelimits.h"
 #include "linewalk.h"
-#include "spectrum.h"
+#include "brightnesshistogram.h"
 
 #include <algorithm>
 #include <cmath>

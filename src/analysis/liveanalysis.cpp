@@ -8,7 +8,7 @@
 #include "imagelimits.h"
 #include "noisefilter.h"
 #include "sectorcalc.h"
-#include "spectrum.h"
+#include "brightnesshistogram.h"
 #include "statistics.h"
 #include "tcalibrationdata.h"
 

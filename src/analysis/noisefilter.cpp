@@ -3,7 +3,7 @@
 #include "analysisworkspace.h"
 #include "calcparams.h"
 #include "imagelimits.h"
-#include "spectrum.h"
+#include "brightnesshistogram.h"
 
 #include <algorithm>
 #include <climits>

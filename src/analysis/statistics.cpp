@@ -7,7 +7,7 @@
 #include "geometry.h"
 #include "imagelimits.h"
 #include "sectorcalc.h"
-#include "spectrum.h"
+#include "brightnesshistogram.h"
 #include "tcalibrationdata.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "analysisworkspace.h"
 #include "calcparams.h"
 #include "noisefilter.h"
-#include "spectrum.h"
+#include "brightnesshistogram.h"
 #include "syntheticimages.h"
 
 #include <QtTest>

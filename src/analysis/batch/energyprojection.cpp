@@ -6,7 +6,7 @@
 #include "geometry.h"
 #include "imagelimits.h"
 #include "picture8bit.h"
-#include "spectrum.h"
+#include "brightnesshistogram.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "spectrum.h"
+#include "brightnesshistogram.h"
 
 #include "imagelimits.h"
 

@@ -1,4 +1,4 @@
-#include "spectrum.h"
+#include "brightnesshistogram.h"
 
 #include <QtTest>
 
@@ -83,4 +83,4 @@ void TestSpectrum::imageSpectrumCountsEveryPixel()
 }
 
 QTEST_APPLESS_MAIN(TestSpectrum)
-#include "tst_spectrum.moc"
+#include "tst_brightnesshistogram.moc"
