@@ -24,6 +24,29 @@ void copyName(char (&field)[100], const char *text)
     field[sizeof field - 1] = '\0';
 }
 
+// The contour as the flat arrays of the analysis file: x/y pairs and inner/outer distance pairs.
+struct ContourArrays
+{
+    int inner[2 * CalcParams::ContourPoints];
+    int outer[2 * CalcParams::ContourPoints];
+    int dist[2 * CalcParams::ContourPoints];
+    double angle[CalcParams::ContourPoints];
+
+    void pack(const CalcParams &r, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            const CountourPoint &p = r.contour[i];
+            inner[2 * i] = p.innerX;
+            inner[2 * i + 1] = p.innerY;
+            outer[2 * i] = p.outerX;
+            outer[2 * i + 1] = p.outerY;
+            dist[2 * i] = p.innerDist;
+            dist[2 * i + 1] = p.outerDist;
+            angle[i] = p.angle;
+        }
+    }
+};
+
 } // namespace
 
 void SaveToIni(const Sector &s, const CFastINI &ini, const char *suffix)
@@ -113,20 +136,10 @@ bool saveToConfigFile(const CalcParams &r, const QString &path)
     ini.write("OuterFormCoeff", r.OuterFormCoeff);
     const int n = std::clamp(r.CountourSize, 0, CalcParams::ContourPoints);
     if (n > 0) {
-        int inner[2 * CalcParams::ContourPoints];
-        int outer[2 * CalcParams::ContourPoints];
-        int dist[2 * CalcParams::ContourPoints];
-        double angle[CalcParams::ContourPoints];
-        for (int i = 0; i < n; ++i) {
-            const CountourPoint &p = r.contour[i];
-            inner[2 * i] = p.innerX;
-            inner[2 * i + 1] = p.innerY;
-            outer[2 * i] = p.outerX;
-            outer[2 * i + 1] = p.outerY;
-            dist[2 * i] = p.innerDist;
-            dist[2 * i + 1] = p.outerDist;
-            angle[i] = p.angle;
-        }
+        ContourArrays a;
+        a.pack(r, n);
+        int *inner = a.inner, *outer = a.outer, *dist = a.dist;
+        double *angle = a.angle;
         ini.writeArray("inner", inner, 2ul * unsigned(n));
         ini.writeArray("outer", outer, 2ul * unsigned(n));
         ini.writeArray("dist", dist, 2ul * unsigned(n));
@@ -200,20 +213,10 @@ void loadFromConfigFile(CalcParams &r, const CFastINI &ini)
     const int n = r.CountourSize;
     if (n > 0) {
         // Slots a short array does not reach keep the point's previous values.
-        int inner[2 * CalcParams::ContourPoints];
-        int outer[2 * CalcParams::ContourPoints];
-        int dist[2 * CalcParams::ContourPoints];
-        double angle[CalcParams::ContourPoints];
-        for (int i = 0; i < n; ++i) {
-            const CountourPoint &p = r.contour[i];
-            inner[2 * i] = p.innerX;
-            inner[2 * i + 1] = p.innerY;
-            outer[2 * i] = p.outerX;
-            outer[2 * i + 1] = p.outerY;
-            dist[2 * i] = p.innerDist;
-            dist[2 * i + 1] = p.outerDist;
-            angle[i] = p.angle;
-        }
+        ContourArrays a;
+        a.pack(r, n);
+        int *inner = a.inner, *outer = a.outer, *dist = a.dist;
+        double *angle = a.angle;
         ini.readArray("contour", "inner", inner, 2ul * unsigned(n));
         ini.readArray("contour", "outer", outer, 2ul * unsigned(n));
         ini.readArray("contour", "dist", dist, 2ul * unsigned(n));
