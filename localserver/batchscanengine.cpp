@@ -70,6 +70,30 @@ int analyse(const QDir &folder, const QString &name, const FingerImage &image, c
                       ellipse.isEmpty() ? nullptr : ellipse.constData(), *params);
 }
 
+// The finger analyses made when the pictures were posted are what the full calculation would make
+// again (same picture, finger, ellipse and calibration), so they go straight into the work folder
+// as the scan-level calculation expects them. False (nothing reused) when any is missing or was
+// made under another calibration.
+bool reuseAnalyses(const FingerImage *const (&byFinger)[10], const ScanCalibration &calibration,
+                   const QString &folderPath)
+{
+    const QString key = calibration.key();
+    for (int f = 0; f < 10; ++f) {
+        if (!byFinger[f] || byFinger[f]->analysis.isEmpty() || byFinger[f]->analysisCalibration != key)
+            return false;
+    }
+    const QDir folder(folderPath);
+    if (!saveToConfig(toBatch(calibration), folder.filePath(QStringLiteral("calibration.ini"))))
+        return false;
+    for (int f = 0; f < 10; ++f) {
+        const QString name = QString::fromLatin1(FingerNames[f]);
+        if (!writeFile(folder.filePath(name + QStringLiteral(".png")), byFinger[f]->png)
+            || !writeFile(folder.filePath(name + QStringLiteral(".ini")), byFinger[f]->analysis))
+            return false;
+    }
+    return true;
+}
+
 ScanNode calibrationNode(const QString &path)
 {
     ScanNode node(QStringLiteral("calibration"));
@@ -120,6 +144,7 @@ FingerAnalysis BatchScanEngine::analyseFinger(const FingerImage &image, const Sc
     if (code < 0 || !fingerNode(folder.filePath(name + QStringLiteral(".ini")), image, name, &result.node))
         return result; // code 4: unreadable
     result.code = code;
+    result.analysis = readFile(folder.filePath(name + QStringLiteral(".ini")));
     if (const ScanNode *ellipse = result.node.findChild(QStringLiteral("ellipse"))) {
         result.cx = ellipse->value(QStringLiteral("CX")).toDouble();
         result.cy = ellipse->value(QStringLiteral("CY")).toDouble();
@@ -162,7 +187,9 @@ bool BatchScanEngine::calculate(int exptype, const QVector<FingerImage> &images,
                 return false;
             }
         }
-        const FullScanResult result = ScanBatch::computeFullScan(request);
+        const FullScanResult result = reuseAnalyses(byFinger, calibration, work.path())
+            ? ScanBatch::computeScanResults(work.path(), calibrationPath)
+            : ScanBatch::computeFullScan(request);
         if (!result.ok) {
             *error = result.error;
             return false;

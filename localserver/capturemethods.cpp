@@ -114,9 +114,9 @@ FingerAnalysis CaptureMethods::storeFinger(qint64 scanId, const QString &chipId,
         st->bind(1, scanId).bind(2, image.slot).exec();
         return analysis;
     }
-    auto st = m_core.db().prepare(
-        "INSERT OR REPLACE INTO images(scan, slot, finger, png, adddata, ellipse, node, code) "
-        "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+    auto st = m_core.db().prepare("INSERT OR REPLACE INTO images(scan, slot, finger, png, adddata, ellipse, "
+                                  "node, code, analysis, calkey) "
+                                  "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     st->bind(1, scanId)
         .bind(2, image.slot)
         .bind(3, image.finger)
@@ -124,7 +124,12 @@ FingerAnalysis CaptureMethods::storeFinger(qint64 scanId, const QString &chipId,
         .bind(5, image.adddata)
         .bind(6, image.ellipseText)
         .bind(7, analysis.node.toXml())
-        .bind(8, analysis.code);
+        .bind(8, analysis.code)
+        .bind(10, calibration.key());
+    if (analysis.analysis.isEmpty())
+        st->bindNull(9);
+    else
+        st->bind(9, analysis.analysis);
     if (!st->exec())
         throw RpcError { -32603, QStringLiteral("Internal error: image not stored") };
     return analysis;
@@ -227,9 +232,9 @@ int CaptureMethods::calculate(qint64 scanId)
     QVector<FingerImage> images;
     QVector<ScanNode> nodes;
     QSet<int> fingers;
-    auto st
-        = m_core.db().prepare("SELECT slot, finger, png, adddata, ellipse, node FROM images WHERE scan = ? "
-                              "ORDER BY slot");
+    auto st = m_core.db().prepare(
+        "SELECT slot, finger, png, adddata, ellipse, node, analysis, calkey FROM images WHERE scan = ? "
+        "ORDER BY slot");
     st->bind(1, scanId);
     while (st->next()) {
         FingerImage image;
@@ -238,6 +243,10 @@ int CaptureMethods::calculate(qint64 scanId)
         image.png = st->blob(2);
         image.adddata = st->text(3);
         image.ellipseText = st->text(4);
+        if (!st->isNull(6)) {
+            image.analysis = st->blob(6);
+            image.analysisCalibration = st->text(7);
+        }
         ScanNode node;
         if (!ScanNode::parse(st->text(5), &node))
             return 5;

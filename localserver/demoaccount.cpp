@@ -1,5 +1,6 @@
 #include "demoaccount.h"
 
+#include "scanfixtures.h"
 #include "servercore.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
         int sex;
         const char *birthday;
     };
+    qint64 ownCard = 0;
     for (const Card &c : { Card { "demo", 0, "1980-05-17" }, Card { "Anna Berg", 1, "1975-11-02" },
                            Card { "Peter Lind", 0, "1992-03-28" }, Card { "Maria Sol", 1, "" } }) {
         auto card = core.db().prepare("INSERT INTO cards(account, name, sex, birthday) VALUES(?, ?, ?, ?)");
@@ -72,7 +74,10 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
             .bind(2, QString::fromUtf8(c.name))
             .bind(3, c.sex)
             .bind(4, QString::fromLatin1(c.birthday));
-        card->exec();
+        if (card->exec() && ownCard == 0)
+            ownCard = core.db().lastInsertId();
     }
+    // The client cannot record meditations; the demo shows one.
+    ScanFixtures::addMeditation(core, account, ownCard);
     return transaction.commit();
 }

@@ -42,6 +42,8 @@ Fault FaultInjector::fromJson(const QJsonObject &object)
     if (object.value(QStringLiteral("httpStatus")).isDouble())
         f.httpStatus = qBound(100, object.value(QStringLiteral("httpStatus")).toInt(), 599);
     f.drop = object.value(QStringLiteral("drop")).toBool();
+    if (object.value(QStringLiteral("truncateAt")).isDouble())
+        f.truncateAt = qMax(0, object.value(QStringLiteral("truncateAt")).toInt());
     return f;
 }
 

@@ -9,7 +9,8 @@
 #include <optional>
 
 // What a test asks the server to do wrong for one method or download: answer late, answer with
-// a JSON-RPC error, an HTTP status or another business code, or drop the connection.
+// a JSON-RPC error, an HTTP status or another business code, drop the connection, or cut a
+// download short.
 struct Fault
 {
     int delayMs = 0;
@@ -17,6 +18,8 @@ struct Fault
     std::optional<int> result; // business code instead of the answer ("errorcode" or number)
     std::optional<int> httpStatus; // HTTP status with the answer
     bool drop = false; // close the connection without an answer
+    // Downloads only: announce the whole length but close after this many body bytes.
+    std::optional<int> truncateAt;
 };
 
 // Off unless configured: by setFault() in-process, or by a "faults.json" file in the data folder

@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -36,6 +37,22 @@ void send(httplib::Response &res, const DownloadService::Reply &reply)
     res.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.constData());
 }
 
+// A reply whose Content-Length promises the whole body but whose connection closes after the
+// first `keep` bytes, as a broken transfer would.
+void sendTruncated(httplib::Response &res, const DownloadService::Reply &reply, int keep)
+{
+    res.status = reply.status;
+    const QByteArray body = reply.body;
+    const size_t cut = size_t(qMin(keep, body.size()));
+    res.set_content_provider(size_t(body.size()), reply.contentType.constData(),
+                             [body, cut](size_t offset, size_t, httplib::DataSink &sink) {
+                                 if (offset >= cut)
+                                     return false;
+                                 sink.write(body.constData() + offset, cut - offset);
+                                 return true;
+                             });
+}
+
 QString param(const httplib::Request &req, const char *key)
 {
     return req.has_param(key) ? QString::fromUtf8(req.get_param_value(key).c_str()) : QString();
@@ -53,9 +70,11 @@ struct HttpFrontend::Private
     }
 
     // Applies a configured download fault; true when the reply was replaced.
-    bool applyFault(const QString &name, httplib::Response &res)
+    bool applyFault(const QString &name, httplib::Response &res, std::optional<int> *truncateAt = nullptr)
     {
         const Fault fault = core.faults().faultFor(name);
+        if (truncateAt)
+            *truncateAt = fault.truncateAt;
         sleepFor(fault.delayMs);
         if (fault.drop) {
             dropConnection(res);
@@ -128,8 +147,15 @@ void HttpFrontend::Private::setupRoutes()
         res.set_content(outcome.body.constData(), size_t(outcome.body.size()), "application/json");
     });
     server.Get("/nuvo/expget.php", [this](const httplib::Request &req, httplib::Response &res) {
-        if (!applyFault(QStringLiteral("expget"), res))
-            send(res, downloads.scanFile(param(req, "login"), param(req, "pass"), param(req, "expid")));
+        std::optional<int> truncateAt;
+        if (applyFault(QStringLiteral("expget"), res, &truncateAt))
+            return;
+        const DownloadService::Reply reply
+            = downloads.scanFile(param(req, "login"), param(req, "pass"), param(req, "expid"));
+        if (truncateAt && reply.status == 200)
+            sendTruncated(res, reply, *truncateAt);
+        else
+            send(res, reply);
     });
     server.Get("/nuvo/expreport.php", [this](const httplib::Request &req, httplib::Response &res) {
         if (!applyFault(QStringLiteral("expreport"), res))

@@ -13,6 +13,13 @@ struct ScanCalibration
     double energyMultiplier = 1.0;
     QString deviceType;
     double testObjectArea = 11070.0;
+
+    // Tells calibrations apart: finger analyses made under another one are not reused.
+    QString key() const
+    {
+        return QString::asprintf("%.9g|%.9g|%.9g|", midIntensity, energyMultiplier, testObjectArea)
+            + deviceType;
+    }
 };
 
 // One stored finger image of a scan.
@@ -23,6 +30,10 @@ struct FingerImage
     QByteArray png;
     QString adddata; // as posted
     QString ellipseText; // a custom ellipse "cx|cy|a|b|theta", or empty
+    // The engine's own analysis of this image when it was posted (empty when there is none) and
+    // the key of the calibration it was made with; a calculation may reuse it.
+    QByteArray analysis;
+    QString analysisCalibration;
 };
 
 // The analysis of one posted finger: its quality code, the ellipse the client gets back and the
@@ -32,6 +43,7 @@ struct FingerAnalysis
     int code = 4; // 0 ok, 1 default ellipse, 2 contour gap, 3 contour at border, 4 unreadable
     double cx = 0, cy = 0, axisA = 0, axisB = 0, theta = 0;
     ScanNode node;
+    QByteArray analysis; // engine-specific, kept with the image for the scan's calculation
 };
 
 // The calculations behind a scan. The server holds one engine; the one in use today is a small

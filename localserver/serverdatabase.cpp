@@ -35,7 +35,8 @@ CREATE INDEX IF NOT EXISTS scans_card ON scans(card);
 CREATE TABLE IF NOT EXISTS images(
     scan INTEGER NOT NULL, slot INTEGER NOT NULL, finger INTEGER NOT NULL, png BLOB NOT NULL,
     adddata TEXT NOT NULL DEFAULT '', ellipse TEXT NOT NULL DEFAULT '', node TEXT,
-    code INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(scan, slot));
+    code INTEGER NOT NULL DEFAULT 0, analysis BLOB, calkey TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(scan, slot));
 CREATE TABLE IF NOT EXISTS devices(
     chipid TEXT PRIMARY KEY, firststart INTEGER NOT NULL DEFAULT 0,
     laststart INTEGER NOT NULL DEFAULT 0, lastcalibration INTEGER NOT NULL DEFAULT 0,
@@ -81,7 +82,19 @@ bool ServerDatabase::open(const QString &path, QString *error)
 
 bool ServerDatabase::createSchema()
 {
-    return exec(kSchema);
+    if (!exec(kSchema))
+        return false;
+    // Stores made before images kept their analysis get the columns added (empty: not reused).
+    bool hasAnalysis = false;
+    {
+        auto columns = prepare("PRAGMA table_info(images)");
+        while (columns->next())
+            hasAnalysis = hasAnalysis || columns->text(1) == QLatin1String("analysis");
+    }
+    if (!hasAnalysis)
+        return exec("ALTER TABLE images ADD COLUMN analysis BLOB")
+            && exec("ALTER TABLE images ADD COLUMN calkey TEXT NOT NULL DEFAULT ''");
+    return true;
 }
 
 std::unique_ptr<SqlStatement> ServerDatabase::prepare(const char *sql)

@@ -1,5 +1,6 @@
 // Throughput and latency of the stand-in server on loopback: a light JSON-RPC call and a scan
-// list from several client threads, and the calculation of a full scan.
+// list from several client threads, and the calculation of a full scan (with the finger analyses
+// kept from posting time, and from the pictures alone).
 
 #include "lumetraserver.h"
 #include "servercore.h"
@@ -195,11 +196,35 @@ void BM_FullScanCalc(benchmark::State &state)
              false);
 }
 
+// The same calculation when no finger analysis from posting time can be reused (stores made before
+// the analyses were kept, or a calibration changed in between): every picture is analysed again.
+void BM_FullScanCalcFromPictures(benchmark::State &state)
+{
+    auto c = client();
+    const QByteArray body
+        = rpcBody(QStringLiteral("exp_calcExp"), { { QStringLiteral("expid"), g_server->fullScan } });
+    ServerDatabase &db = g_server->server->core().db();
+    int errors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            std::lock_guard<std::recursive_mutex> lock(db.mutex());
+            db.prepare("UPDATE images SET analysis = NULL")->exec();
+        }
+        state.ResumeTiming();
+        if (call(*c, body).toInt(-1) != 0)
+            ++errors;
+    }
+    if (errors)
+        state.SkipWithError("requests failed");
+}
+
 } // namespace
 
 BENCHMARK(BM_LightRequest)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK(BM_ExpList)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK(BM_FullScanCalc)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullScanCalcFromPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

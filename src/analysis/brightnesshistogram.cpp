@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-void calcImageSpectrum(const unsigned char *image, int width, int height, Spectrum &hist)
+void calcImageSpectrum(const unsigned char *image, int width, int height, BrightnessHistogram &hist)
 {
     hist.fill(0);
     if (!isValidImage(image, width, height))
@@ -32,7 +32,7 @@ void calcImageSpectrum(const unsigned char *image, int width, int height, Spectr
     hist[0] += saturateToInt(zeros);
 }
 
-unsigned char calcSpectrumThreshold(const Spectrum &hist)
+unsigned char calcSpectrumThreshold(const BrightnessHistogram &hist)
 {
     int64_t total = 0;
     for (int count : hist)
@@ -51,7 +51,7 @@ unsigned char calcSpectrumThreshold(const Spectrum &hist)
     return 0;
 }
 
-unsigned char calcSpectrumMaxIntencity(const Spectrum &hist)
+unsigned char calcSpectrumMaxIntencity(const BrightnessHistogram &hist)
 {
     for (int level = 255; level >= 1; --level) {
         if (hist[level] > 0)
@@ -60,7 +60,7 @@ unsigned char calcSpectrumMaxIntencity(const Spectrum &hist)
     return 0;
 }
 
-int calcSpectrumMax(const Spectrum &hist)
+int calcSpectrumMax(const BrightnessHistogram &hist)
 {
     int best = 0;
     for (int level = 1; level < 256; ++level) {
@@ -70,7 +70,7 @@ int calcSpectrumMax(const Spectrum &hist)
     return best;
 }
 
-unsigned char calcSpectrumMinIntencity(const Spectrum &hist, bool withZero)
+unsigned char calcSpectrumMinIntencity(const BrightnessHistogram &hist, bool withZero)
 {
     for (int level = withZero ? 0 : 1; level < 256; ++level) {
         if (hist[level] > 0)
@@ -79,7 +79,7 @@ unsigned char calcSpectrumMinIntencity(const Spectrum &hist, bool withZero)
     return 0;
 }
 
-unsigned char calcSpectrumMidIntencity(const Spectrum &hist)
+unsigned char calcSpectrumMidIntencity(const BrightnessHistogram &hist)
 {
     int64_t sum = 0;
     int64_t count = 0;
@@ -94,7 +94,7 @@ unsigned char calcSpectrumMidIntencity(const Spectrum &hist)
     return static_cast<unsigned char>(static_cast<double>(sum) / static_cast<double>(count));
 }
 
-unsigned char calcSpectrumPeakIntencity(const Spectrum &hist, bool withZero)
+unsigned char calcSpectrumPeakIntencity(const BrightnessHistogram &hist, bool withZero)
 {
     int bestLevel = 0;
     int bestCount = 0;
@@ -107,7 +107,7 @@ unsigned char calcSpectrumPeakIntencity(const Spectrum &hist, bool withZero)
     return static_cast<unsigned char>(bestLevel);
 }
 
-int calcSpectrumSumIntencity(const Spectrum &hist, int first, int last)
+int calcSpectrumSumIntencity(const BrightnessHistogram &hist, int first, int last)
 {
     if (first < 0)
         first = 0;
@@ -121,7 +121,7 @@ int calcSpectrumSumIntencity(const Spectrum &hist, int first, int last)
     return saturateToInt(sum);
 }
 
-unsigned calcSpectrumArea(const Spectrum &hist, unsigned long first, unsigned long last)
+unsigned calcSpectrumArea(const BrightnessHistogram &hist, unsigned long first, unsigned long last)
 {
     if (last > 255)
         last = 255;
@@ -131,7 +131,7 @@ unsigned calcSpectrumArea(const Spectrum &hist, unsigned long first, unsigned lo
     return sum;
 }
 
-unsigned char calcSpectrumStartNonNoise(const Spectrum &hist, bool withZero)
+unsigned char calcSpectrumStartNonNoise(const BrightnessHistogram &hist, bool withZero)
 {
     for (int level = withZero ? 0 : 1; level <= 254; ++level) {
         if (hist[level] > 0)

@@ -1,12 +1,12 @@
 #include "contour.h"
 
+#include "brightnesshistogram.h"
 #include "calcparams.h"
 #include "contourcalcparameters.h"
 #include "contourrange.h"
 #include "geometry.h"
 #include "imagelimits.h"
 #include "linewalk.h"
-#include "brightnesshistogram.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,7 +272,7 @@ void clipBeamByRect(int x0, int y0, int &x1, int &y1, int width, int height)
 void calcContour(const unsigned char *image, int width, int height, CalcParams &record,
                  const ContourCalcParameters &settings)
 {
-    Spectrum histogram;
+    BrightnessHistogram histogram;
     calcImageSpectrum(image, width, height, histogram);
     calcContour(image, width, height, record, settings, histogram);
 }

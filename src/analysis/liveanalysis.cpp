@@ -1,6 +1,7 @@
 #include "liveanalysis.h"
 
 #include "analysisworkspace.h"
+#include "brightnesshistogram.h"
 #include "calcparams.h"
 #include "contour.h"
 #include "contourcalcparameters.h"
@@ -8,7 +9,6 @@
 #include "imagelimits.h"
 #include "noisefilter.h"
 #include "sectorcalc.h"
-#include "brightnesshistogram.h"
 #include "statistics.h"
 #include "tcalibrationdata.h"
 
@@ -67,7 +67,7 @@ bool runLiveAnalysis(unsigned char *image, int width, int height, const LiveAnal
     }
     // Nothing changes the picture between the cut and the optional cleaning, so its histogram is
     // counted once, during the cut.
-    Spectrum histogram;
+    BrightnessHistogram histogram;
     removePixelsOutsideCircle(image, width, height, truncToInt(cutX), truncToInt(cutY), settings.eraseRadius,
                               &histogram);
 

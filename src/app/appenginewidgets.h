@@ -21,6 +21,7 @@ public:
     bool largeIcons() const { return m_largeIcons; }
     void setLargeIcons(bool on);
     QSize iconSize() const;
+    void checkAndUnloadDriver(); // the USB driver repair; defined in usbdriverfix.cpp
 
 signals:
     void largeIconsChanged();

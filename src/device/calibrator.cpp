@@ -1,16 +1,642 @@
 #include "calibrator.h"
 
+#include "calcparams.h"
+#include "devicecontroller.h"
 #include "deviceservices.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QTimer>
+#include <cmath>
 
 const QString Calibrator::m_calibrationSection = QStringLiteral("calibration");
 
 namespace {
+
 QString key(const QString &prefix, const QString &chipId)
 {
     // A chip id comes from a device or the relay: it must never open a settings sub-group.
     return Calibrator::m_calibrationSection + QLatin1Char('/') + prefix + DeviceServices::keySafe(chipId);
 }
+
+Calibrator::BackendFactory &backendFactory()
+{
+    static Calibrator::BackendFactory factory;
+    return factory;
+}
+
+template<typename T> double mean(const QVector<T> &values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    double sum = 0.0;
+    for (const T v : values)
+        sum += static_cast<double>(v);
+    return sum / values.size();
+}
+
+const char *const kFailedText = QT_TRANSLATE_NOOP(
+    "Calibrator",
+    "Calibration has failed. Please check the connection of the calibration cable and try again. If the "
+    "problem persists - contact your local representative.");
+
 } // namespace
+
+Calibrator::Calibrator(DeviceController *controller, QObject *parent)
+    : QObject(parent)
+    , m_controller(controller)
+{
+    m_interval = DeviceServices::intValue(key(QStringLiteral("interval"), QString()), 30);
+    if (backendFactory())
+        m_backend = backendFactory()();
+}
+
+Calibrator::~Calibrator()
+{
+    ++m_run;
+    DeviceServices::setValue(key(QStringLiteral("interval"), QString()), m_interval);
+    m_data.save();
+}
+
+void Calibrator::setBackendFactory(BackendFactory factory)
+{
+    backendFactory() = std::move(factory);
+}
+
+void Calibrator::setBackend(std::unique_ptr<CalibrationBackend> backend)
+{
+    m_backend = std::move(backend);
+}
+
+void Calibrator::setOffline(bool offline)
+{
+    if (m_offline == offline)
+        return;
+    m_offline = offline;
+    emit offlineChanged();
+}
+
+void Calibrator::setWorking(bool on)
+{
+    if (m_working == on)
+        return;
+    m_working = on;
+    emit workingChanged();
+}
+
+void Calibrator::setWaiting(bool on)
+{
+    if (m_waiting == on)
+        return;
+    m_waiting = on;
+    emit waitingChanged();
+}
+
+void Calibrator::setProgress(double value)
+{
+    if (qFuzzyCompare(m_progress + 1.0, value + 1.0))
+        return;
+    m_progress = value;
+    emit progressChanged();
+}
+
+bool Calibrator::waitTime(int msecs)
+{
+    const quint64 run = m_run;
+    const QPointer<Calibrator> self(this);
+    if (msecs > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return self && m_run == run;
+}
+
+void Calibrator::connectController(bool all)
+{
+    DeviceController *c = m_controller;
+    connect(c, &DeviceController::connectedChanged, this, &Calibrator::connectionChanged);
+    if (all) {
+        connect(c, &DeviceController::serieCounterChanged, this, &Calibrator::serieCounterChanged);
+        connect(c, &DeviceController::imageReady, this, &Calibrator::imageReady);
+        connect(c, &DeviceController::endSerie, this, &Calibrator::endSerie);
+    }
+    connect(c, &DeviceController::paramsSent, this, &Calibrator::paramsSent);
+    if (all)
+        connect(c, &DeviceController::ticker, this, &Calibrator::ticker);
+}
+
+void Calibrator::disconnectController()
+{
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+}
+
+bool Calibrator::thirdGenerationOrSecond() const
+{
+    return m_controller->deviceType() == DeviceType::LUMETRA2 || m_controller->isZf3DeviceFamily();
+}
+
+QString Calibrator::powerName() const
+{
+    return m_controller->isZf3DeviceFamily() ? QStringLiteral("hi_volt") : QStringLiteral("pulsewidth");
+}
+
+QString Calibrator::blackLevelName() const
+{
+    return m_controller->isZf3DeviceFamily() ? QStringLiteral("gain") : QStringLiteral("blacklevel");
+}
+
+void Calibrator::start()
+{
+    if (!m_controller)
+        return;
+    m_resetting = false;
+    disconnectController(); // a run that is still going gives way to the new one
+    ++m_run;
+    connectController(true);
+    if (!m_controller->connected()) {
+        stop();
+        return;
+    }
+    const QString chipId = m_controller->chipId();
+    m_data.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), chipId, m_calibrationSection);
+
+    if (!m_offline) {
+        const quint64 run = m_run;
+        const QPointer<Calibrator> self(this);
+        emit downloadParams();
+        QVariantMap params;
+        const bool ok = m_backend && m_backend->getCalibrationParams(chipId, params);
+        if (!self || m_run != run)
+            return;
+        emit endDownloadParams();
+        if (!ok) {
+            emit error(tr("Error calculating data. Please try again."));
+            stop();
+            return;
+        }
+        m_data.setParams(params);
+    }
+
+    DeviceServices::log(QStringLiteral("Calibration started"));
+    setWorking(true);
+    setProgress(0.0);
+    if (thirdGenerationOrSecond()) {
+        setDelayPulseFan();
+    } else {
+        m_state = VoltageSerie;
+        startCalibrationSerie(m_data.iParam("numImages"), false);
+    }
+}
+
+void Calibrator::stop()
+{
+    disconnectController();
+    ++m_run;
+    setWorking(false);
+    setWaiting(false);
+    if (m_resetting) {
+        DeviceServices::log(QStringLiteral("Devi\u0441e was reset."));
+        return;
+    }
+    DeviceServices::log(QStringLiteral("Calibration stopped"));
+    if (m_controller)
+        m_controller->stopSerie();
+    emit complete(false);
+}
+
+void Calibrator::reset()
+{
+    if (!m_controller)
+        return;
+    disconnectController();
+    ++m_run;
+    m_resetting = true;
+    connectController(false);
+    setWorking(true);
+    DeviceServices::log(QStringLiteral("Reset device"));
+    setBrightnessAndContrast(0, 0);
+    setPowerLevel(240, false);
+    m_controller->setParameter(QStringLiteral("filter_mode"), 2);
+    setBlackLevel(135);
+}
+
+void Calibrator::failWith(const QString &text)
+{
+    emit error(text);
+    stop();
+}
+
+void Calibrator::connectionChanged()
+{
+    if (m_controller && m_controller->connected()) {
+        m_data.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), m_controller->chipId(),
+                       m_calibrationSection);
+    } else {
+        stop();
+        m_data.save();
+    }
+}
+
+void Calibrator::serieCounterChanged()
+{
+    const int max = m_controller->serieMaxCounter();
+    if (max <= 0)
+        return;
+    setProgress(m_controller->serieCounter() * 100.0 / max);
+}
+
+void Calibrator::startCalibrationSerie(int count, bool delayFirst)
+{
+    const int delayTime = m_data.iParam("delayTime");
+    if (delayFirst) {
+        DeviceServices::log(QStringLiteral("Wait %1 msec").arg(delayTime));
+        if (!waitTime(delayTime))
+            return;
+    }
+    DeviceServices::log(QStringLiteral("Start serie: %1").arg(count));
+    m_areas.clear();
+    m_intensities.clear();
+    setProgress(0.0);
+    m_controller->startSerie(delayTime, count, 0, delayTime, 1);
+}
+
+void Calibrator::imageReady()
+{
+    const std::shared_ptr<const CalcParams> finger = m_controller->fingerParameters();
+    if (!finger)
+        return;
+    const CalcParams &p = *finger;
+    DeviceServices::log(QStringLiteral("AREA: %1").arg(p.Area));
+
+    const QSize size = m_controller->imageSize();
+    const int w = size.width();
+    const int h = size.height();
+    const int cx = static_cast<int>(p.CX);
+    const int cy = static_cast<int>(p.CY);
+    const bool centred = cx >= w / 4 && cx < w / 4 + w / 2 && cy >= h / 4 && cy < h / 4 + h / 2;
+    const bool axesOk = p.AxisA >= 45 && p.AxisA <= 75 && p.AxisB >= 45 && p.AxisB <= 75
+        && std::fabs(p.AxisA - p.AxisB) <= 10;
+    if (!centred || !axesOk || p.Area < 100) {
+        failWith(tr("Wrong position of titanium cylinder."));
+        return;
+    }
+
+    // The filtered spectrum: lowest grey level from 1 up with a count, and the width up to the
+    // highest one.
+    int low = 0;
+    int high = 0;
+    for (int i = 1; i < 256; ++i) {
+        if (p.filtered[static_cast<size_t>(i)] != 0) {
+            if (low == 0)
+                low = i;
+            high = i;
+        }
+    }
+    m_spectrumMin = low;
+    m_spectrumWidth = high - low;
+
+    if (m_state != TuneLevels) {
+        m_areas.append(p.Area);
+        m_intensities.append(p.MidIntensity);
+        return;
+    }
+    tuneLevels();
+}
+
+void Calibrator::endSerie()
+{
+    switch (m_state) {
+    case VoltageSerie:
+        if (!calcAndSetNewVoltage())
+            endCalibration();
+        break;
+    case FirstCheckSerie:
+        if (!calcAndSetNewVoltageZf2(FirstCheckPowerSet, true))
+            return;
+        if (checkSpectrumMin() && checkSpectrumWidth()) {
+            m_state = MainSerie;
+            m_retryCounter = 0;
+            startCalibrationSerie(m_data.iParam("numImages"), false);
+        } else {
+            setBrightnessAndContrast(m_data.iParam("startBrightness"), m_data.iParam("startContrast"));
+            m_state = StartLevelsSet;
+            setBlackLevel(m_data.iParam("startBlackLevel"));
+        }
+        break;
+    case MainSerie:
+        if (!calcAndSetNewVoltageZf2(MainSerie, false))
+            return;
+        if (m_data.iParam("powerDelta") != 0) {
+            m_state = RestorePower;
+            setPowerLevel(getPowerLevel() - m_data.iParam("powerDelta"), true);
+        } else {
+            endCalibration();
+        }
+        break;
+    default:
+        stop();
+        break;
+    }
+}
+
+void Calibrator::paramsSent()
+{
+    if (m_resetting) {
+        emit endReset();
+        stop();
+        return;
+    }
+    switch (m_state) {
+    case VoltageSerie:
+        m_state = WaitDevice;
+        setWaiting(true);
+        break;
+    case PrepareDevice:
+    case FirstCheckPowerSet: {
+        const bool delayFirst = m_state == FirstCheckPowerSet;
+        const quint64 run = m_run;
+        startCalibrationSerie(m_data.iParam("numImagesFirstCheck"), delayFirst);
+        if (m_run == run)
+            m_state = FirstCheckSerie;
+        break;
+    }
+    case StartLevelsSet:
+        m_retryCounter = 0;
+        m_state = TuneLevels;
+        makeScan();
+        break;
+    case TuneLevels:
+        makeScan();
+        break;
+    case MainSerie:
+        if (m_retryCounter < m_data.iParam("maxRetriesCount")) {
+            ++m_retryCounter;
+            startCalibrationSerie(m_data.iParam("numImages"), true);
+        } else {
+            failWith(tr("Can't calibrate device."));
+        }
+        break;
+    case RestorePower:
+        endCalibration();
+        break;
+    default:
+        break;
+    }
+}
+
+void Calibrator::ticker(int counter)
+{
+    if (m_state != WaitDevice)
+        return;
+    const int remaining = m_interval - counter;
+    if (remaining > 0) {
+        emit wait(remaining);
+        return;
+    }
+    setWaiting(false);
+    m_state = VoltageSerie;
+    startCalibrationSerie(m_data.iParam("numImages"), false);
+}
+
+bool Calibrator::calcAndSetNewVoltage()
+{
+    const int m = static_cast<int>(mean(m_areas));
+    m_areas.clear();
+    const int old = m_controller->parameter(QStringLiteral("voltage")).toInt();
+    const int low = m_data.iParam("lowAreaBound");
+    const int high = m_data.iParam("highAreaBound");
+    const int pulseK = m_data.iParam("pulseK");
+    int step = 0;
+    if ((m < low || m > high) && pulseK != 0)
+        step = ((low + high) / 2 - m) / pulseK;
+    DeviceServices::log(
+        QStringLiteral("midarea: %1, old voltage: %2, new voltage: %3").arg(m).arg(old).arg(old + step));
+    if (step == 0)
+        return false;
+    const int next = old + step;
+    if ((step > 0 && next > m_data.iParam("highPowerLevel"))
+        || (step < 0 && next < m_data.iParam("lowPowerLevel"))) {
+        DeviceServices::log(QStringLiteral("Voltage out of bounds."));
+        return false;
+    }
+    DeviceServices::log(QStringLiteral("Set new params: %1 -> %2").arg(old).arg(next));
+    m_controller->setParameter(QStringLiteral("voltage"), next);
+    m_controller->writeParameters();
+    return true;
+}
+
+bool Calibrator::calcAndSetNewVoltageZf2(CalibrationWorkState nextState, bool first)
+{
+    const double m = mean(m_areas);
+    const int low = m_data.iParam(first ? "lowAreaBoundFirst" : "lowAreaBound");
+    const int high = m_data.iParam(first ? "highAreaBoundFirst" : "highAreaBound");
+    DeviceServices::log(QStringLiteral("End serie. Mid Area %1 (%2, %3)").arg(m).arg(low).arg(high));
+    if (m < 1000) {
+        DeviceServices::log(QStringLiteral("Very low mid area."));
+        failWith(tr(kFailedText));
+        return false;
+    }
+    if (m >= low && m <= high) {
+        DeviceServices::log(QStringLiteral("Area in bounds."));
+        return true;
+    }
+    const int p = getPowerLevel();
+    const int pulseK = m_data.iParam("pulseK");
+    // A server-sent pulseK of 0 must not divide by zero: no step can be computed then.
+    const int a = pulseK != 0 ? qRound((m - m_data.iParam("targetArea")) / pulseK) : 0;
+    const int next = qMax(m_data.iParam("lowPowerLevel"), qMin(m_data.iParam("highPowerLevel"), p - a));
+    if (next != p) {
+        m_state = nextState;
+        setPowerLevel(next, true);
+        return false;
+    }
+    DeviceServices::log(QStringLiteral("Cant change power."));
+    failWith(tr(kFailedText));
+    return false;
+}
+
+void Calibrator::setDelayPulseFan()
+{
+    m_state = PrepareDevice;
+    const int powerDelta = m_data.iParam("powerDelta");
+    int level = getPowerLevel();
+    if (powerDelta != 0) {
+        level += powerDelta;
+        setPowerLevel(level, false);
+    }
+    if (level < m_data.iParam("lowPowerLevel"))
+        setPowerLevel(m_data.iParam("midPowerLevel"), false);
+    m_controller->setParameter(QStringLiteral("delay2"), m_data.iParam("delay"));
+    if (m_controller->fanSupported())
+        m_controller->setParameter(QStringLiteral("fan_on"), 1);
+    m_controller->writeParameters();
+}
+
+bool Calibrator::checkSpectrumMin()
+{
+    const int target = m_data.iParam("spectrumMin");
+    const int delta = m_data.iParam("spectrumMinDelta");
+    DeviceServices::log(QStringLiteral("Spectrum min: %1 [%2, %3])")
+                            .arg(m_spectrumMin)
+                            .arg(target - delta)
+                            .arg(target + delta));
+    return m_spectrumMin >= target - delta && m_spectrumMin <= target + delta;
+}
+
+bool Calibrator::checkSpectrumWidth()
+{
+    const int width = m_data.iParam("spectrumWidth");
+    DeviceServices::log(QStringLiteral("Spectrum width: %1 [%2]").arg(m_spectrumWidth).arg(width));
+    return m_spectrumWidth >= width;
+}
+
+void Calibrator::tuneLevels()
+{
+    const bool minOk = checkSpectrumMin();
+    if (minOk && checkSpectrumWidth()) {
+        m_state = MainSerie;
+        m_retryCounter = 0;
+        startCalibrationSerie(m_data.iParam("numImages"), false);
+        return;
+    }
+    if (minOk) {
+        const int d = m_data.iParam("spectrumWidth") - m_spectrumWidth;
+        const double contrastStep = m_data.dParam("contrastStep");
+        const double blackStep = m_data.dParam("blackLevelStepContrast");
+        changeBrightnessAndContrast(0, contrastStep != 0 ? qRound(d / contrastStep) : 0);
+        setBlackLevel(getBlackLevel() - (blackStep != 0 ? qRound(d / blackStep) : 0));
+        makeScan();
+        return;
+    }
+    if (m_retryCounter < m_data.iParam("maxRetriesCount")) {
+        ++m_retryCounter;
+        const double s
+            = getContrast() > 0 ? m_data.dParam("blackLevelStepContrast") : m_data.dParam("blackLevelStep");
+        const int diff = m_spectrumMin - m_data.iParam("spectrumMin");
+        setBlackLevel(getBlackLevel() + (s != 0 ? qRound(diff / s) : 0));
+        return;
+    }
+    failWith(tr("Can't calibrate device."));
+}
+
+bool Calibrator::changeBrightnessAndContrast(int dBrightness, int dContrast)
+{
+    int brightness = 0;
+    int contrast = 0;
+    m_controller->getBrightnessAndContrast(brightness, contrast);
+    const int b = qBound(0, brightness + dBrightness, 255);
+    const int c = qBound(0, contrast + dContrast, 255);
+    if (b == brightness && c == contrast) {
+        DeviceServices::log(QStringLiteral("Nothing changed"));
+        return false;
+    }
+    setBrightnessAndContrast(b, c);
+    return true;
+}
+
+void Calibrator::setBrightnessAndContrast(int brightness, int contrast)
+{
+    DeviceServices::log(QStringLiteral("Set brightness %1 and contrast %2").arg(brightness).arg(contrast));
+    m_controller->setBrightnessAndContrast(brightness, contrast);
+}
+
+int Calibrator::getPowerLevel() const
+{
+    return m_controller->parameter(powerName()).toInt();
+}
+
+void Calibrator::setPowerLevel(int level, bool write)
+{
+    DeviceServices::log(QStringLiteral("Set new power: %1 -> %2").arg(getPowerLevel()).arg(level));
+    m_controller->setParameter(powerName(), level);
+    if (write)
+        m_controller->writeParameters();
+}
+
+int Calibrator::getBlackLevel() const
+{
+    return m_controller->parameter(blackLevelName()).toInt();
+}
+
+void Calibrator::setBlackLevel(int level)
+{
+    DeviceServices::log(QStringLiteral("Set black level: %1").arg(level));
+    m_controller->setParameter(blackLevelName(), level);
+    m_controller->writeParameters();
+}
+
+int Calibrator::getContrast() const
+{
+    int brightness = 0;
+    int contrast = 0;
+    m_controller->getBrightnessAndContrast(brightness, contrast);
+    return contrast;
+}
+
+void Calibrator::makeScan()
+{
+    if (!waitTime(m_data.iParam("delayTime")))
+        return;
+    m_controller->getImage(0, -1);
+}
+
+void Calibrator::endCalibration()
+{
+    DeviceServices::log(QStringLiteral("Calibration complete"));
+    disconnectController();
+    ++m_run;
+    setWorking(false);
+    setWaiting(false);
+
+    const double calvalue = mean(m_intensities);
+    const double area = mean(m_areas);
+    const double multiplier = calvalue > 0 ? 130.0 / calvalue : 1.0;
+    const QString chipId = m_controller->chipId();
+    QJsonObject result;
+    result.insert(QStringLiteral("chipid"), chipId);
+    result.insert(QStringLiteral("calvalue"), QString::number(calvalue, 'f', 2));
+    result.insert(QStringLiteral("multiplier"), QString::number(multiplier, 'f', 5));
+    result.insert(QStringLiteral("devicetype"), m_controller->deviceName());
+    result.insert(QStringLiteral("testobjectarea"), QString::number(area, 'f', 2));
+    const quint64 now = static_cast<quint64>(QDateTime::currentSecsSinceEpoch());
+
+    if (m_offline) {
+        QString fileName;
+        const QString data = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+        const bool saved = m_backend && m_backend->saveOfflineCalibration(chipId, data, fileName);
+        if (!saved)
+            DeviceServices::log(QStringLiteral("Offline calibration file not saved: %1").arg(fileName));
+        setCalibrationDates(chipId, 0, now, multiplier);
+        emit complete(saved);
+        return;
+    }
+
+    const QPointer<Calibrator> self(this);
+    emit uploadCalibration();
+    const int r = m_backend ? m_backend->setCalibration(result) : -1;
+    if (!self)
+        return;
+    emit endUploadCalibration();
+    if (r == 0) {
+        setCalibrationDates(chipId, now, now, multiplier);
+        emit complete(true);
+    } else {
+        emit error(tr("Error calculating data. Please try again."));
+        emit complete(false);
+    }
+}
+
+bool Calibrator::needToCalibrate(bool offline, const QString &chipId, const DeviceController &controller)
+{
+    const quint64 stamp = offline ? calibrationDateOffline(chipId) : calibrationDate(chipId);
+    if (!controller.calibrated())
+        return false;
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(stamp), Qt::UTC).date() != today;
+}
 
 void Calibrator::setCalibrationDates(const QString &chipId, quint64 date, quint64 dateOffline,
                                      double multiplier)

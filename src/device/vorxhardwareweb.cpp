@@ -56,6 +56,36 @@ void VorxHardwareWeb::setAccess(const Access &a)
     access() = a;
 }
 
+namespace {
+std::function<QString()> &loginSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+} // namespace
+
+void VorxHardwareWeb::setAccountLogin(std::function<QString()> login)
+{
+    QMutexLocker lock(&g_accessMutex);
+    loginSource() = std::move(login);
+}
+
+QString VorxHardwareWeb::accountLogin()
+{
+    std::function<QString()> source;
+    {
+        QMutexLocker lock(&g_accessMutex);
+        source = loginSource();
+    }
+    return source ? source() : QString();
+}
+
+VorxHardwareWeb::Access VorxHardwareWeb::currentAccess()
+{
+    QMutexLocker lock(&g_accessMutex);
+    return access();
+}
+
 void VorxHardwareWeb::connectToHost()
 {
     Access a;

@@ -39,6 +39,10 @@ public:
     ~VorxHardwareWeb() override;
 
     static void setAccess(const Access &access);
+    static Access currentAccess();
+    // The account login that the relay's device-side peer names when it offers its device.
+    static void setAccountLogin(std::function<QString()> login);
+    static QString accountLogin();
 
     void close() override;
     qint64 bytesAvailable() const override;

@@ -34,7 +34,7 @@ class FingerParams;
 class LifestyleParams;
 class OrgansParams;
 class ParamsBase;
-struct FingerProperty;
+class FingerProperty;
 
 using DataFileList = QVector<DataFile *>;
 

@@ -3,7 +3,9 @@
 #include "datafile.h"
 #include "datatable.h"
 #include "fingerparams.h"
+#include "fingerproperty.h"
 #include "fingerpropertylist.h"
+#include "fingersector.h"
 
 #include <QCoreApplication>
 
@@ -34,19 +36,20 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
         table.set(0, 0, QCoreApplication::translate("DataFile", "Fingers and sectors"));
         o = 1;
     }
-    const QVector<FingerProperty> &propertyList = FingerPropertyList::instance()->items();
+    const QVector<FingerProperty *> &propertyList = FingerPropertyList::instance()->items();
     int c = 0;
     for (const DataFile *scan : list) {
         const bool oneFinger = scan->expType() == ExperimentTypes::ONEFINGER_SCAN;
         const QVector<FingerParam *> &fingers = scan->fingerParams(false)->fingers();
         int row = o;
-        for (const FingerProperty &property : propertyList) {
-            if (!properties.isEmpty() && !properties.contains(property.propertyName))
+        for (const FingerProperty *entry : propertyList) {
+            const FingerProperty &property = *entry;
+            if (!properties.isEmpty() && !properties.contains(property.propertyName()))
                 continue;
             if (c == 0 || oneFinger) {
                 table.set(row, c, columnWord);
                 table.set(row, c + 1, QCoreApplication::translate("DataFile", "Sector"));
-                table.set(row, c + 2, property.propertyDescription);
+                table.set(row, c + 2, property.propertyDescription());
             }
             ++row;
             for (int i = 0; i < fingers.size(); ++i) {
@@ -72,7 +75,7 @@ void DataFile::createFingerTable(const FingerParam *record, const FingerProperty
     if (sectors.isEmpty() || sectors.contains(-1)) {
         if (withLabels)
             table.set(row, column + 1, QCoreApplication::translate("Finger names", "Whole image"));
-        table.set(row, column + 2, figure(record, property.propertyName));
+        table.set(row, column + 2, figure(record, property.propertyName()));
         ++row;
     }
     const QVector<FingerSector *> &list = imagesMode() ? record->statSectors() : record->sectors();
@@ -81,7 +84,7 @@ void DataFile::createFingerTable(const FingerParam *record, const FingerProperty
             continue;
         if (withLabels)
             table.set(row, column + 1, list.at(k)->name());
-        table.set(row, column + 2, figure(list.at(k), property.propertyName));
+        table.set(row, column + 2, figure(list.at(k), property.propertyName()));
         ++row;
     }
 }

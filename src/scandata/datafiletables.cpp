@@ -135,12 +135,12 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
         if (!aura->loaded())
             continue;
         const int c = j + 1;
-        table.set(o + 14, c, aura->left().area);
-        table.set(o + 15, c, aura->left().energy);
-        table.set(o + 18, c, aura->front().area);
-        table.set(o + 19, c, aura->front().energy);
-        table.set(o + 22, c, aura->right().area);
-        table.set(o + 23, c, aura->right().energy);
+        table.set(o + 14, c, aura->left()->area());
+        table.set(o + 15, c, aura->left()->energy());
+        table.set(o + 18, c, aura->front()->area());
+        table.set(o + 19, c, aura->front()->energy());
+        table.set(o + 22, c, aura->right()->area());
+        table.set(o + 23, c, aura->right()->energy());
     }
 }
 
@@ -198,12 +198,12 @@ void DataFile::createChakraTable(const DataFileList &list, DataTable &table, boo
             table.set(o + 27, 0, trc("Alignment", "ChakraParams"));
         }
         const int c = j + 1;
-        const QVector<ChakraParam> &entries = chakras->chakras();
+        const QVector<ChakraParam *> &entries = chakras->chakras();
         for (int g = 0; g < 7 && g < entries.size(); ++g) {
-            const ChakraParam &chakra = entries.at(g);
-            table.set(o + 1 + g, c, chakra.value);
-            table.set(o + 10 + g, c, chakra.asymmetry < 0 ? -chakra.align : chakra.align);
-            table.set(o + 19 + g, c, chakra.asymmetry);
+            const ChakraParam *chakra = entries.at(g);
+            table.set(o + 1 + g, c, chakra->value());
+            table.set(o + 10 + g, c, chakra->asymmetry() < 0 ? -chakra->align() : chakra->align());
+            table.set(o + 19 + g, c, chakra->asymmetry());
         }
         table.set(o + 27, c, chakras->midAlign());
     }

@@ -1,35 +1,259 @@
 #pragma once
 
-// The result record of one finger image: whole-image figures (see FingerSector), the finger
-// energy and two ordered sector lists (organ sectors and statistics sectors), both owned.
+// Every result of one finger image: whole-image figures, the ellipse, the stored and filtered
+// histograms, the contour, the regular and statistics sectors, the picture in three colourings and
+// the capture settings. Filled from a finger node of a scan file (on a pool thread: the sectors are
+// created without parent, moved to the record's thread and adopted by reparent() on that thread)
+// or from a live analysis record on the GUI thread. Child objects (ellipse, spectra, contour,
+// device info) keep their identity across loads; sector pointers do not survive a load.
+// Figures have companion "...Description" properties with their translated captions.
 
+#include "contour.h"
+#include "ellipse.h"
+#include "fingerdeviceinfo.h"
+#include "fingerhistogram.h"
 #include "fingersector.h"
+#include "fingertype.h"
 
+#include <QImage>
+#include <QObject>
+#include <QQmlListProperty>
+#include <QRgb>
+#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
-class FingerParam : public FingerSector
+class KVXNode;
+struct CalcParams;
+
+class FingerParam : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(double energy MEMBER m_energy)
-public:
-    explicit FingerParam(QObject *parent = nullptr)
-        : FingerSector(parent)
-    {
-    }
+    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QString nameDescription READ nameDescription CONSTANT)
+    Q_PROPERTY(FingerType::Type finger READ finger)
+    Q_PROPERTY(QString fingerDescription READ fingerDescription CONSTANT)
+    Q_PROPERTY(double areaC READ areaC)
+    Q_PROPERTY(QString areaCDescription READ areaCDescription CONSTANT)
+    Q_PROPERTY(double energyI READ energyI)
+    Q_PROPERTY(QString energyIDescription READ energyIDescription CONSTANT)
+    Q_PROPERTY(double energyAbs READ energyAbs)
+    Q_PROPERTY(QString energyAbsDescription READ energyAbsDescription CONSTANT)
+    Q_PROPERTY(int area READ area WRITE setArea)
+    Q_PROPERTY(QString areaDescription READ areaDescription CONSTANT)
+    Q_PROPERTY(double innerArea READ innerArea WRITE setInnerArea)
+    Q_PROPERTY(QString innerAreaDescription READ innerAreaDescription CONSTANT)
+    Q_PROPERTY(int innerNoiseArea READ innerNoiseArea WRITE setInnerNoiseArea)
+    Q_PROPERTY(QString innerNoiseAreaDescription READ innerNoiseAreaDescription CONSTANT)
+    Q_PROPERTY(double innerNoiseAreaPercent READ innerNoiseAreaPercent WRITE setInnerNoiseAreaPercent)
+    Q_PROPERTY(QString innerNoiseAreaPercentDescription READ innerNoiseAreaPercentDescription CONSTANT)
+    Q_PROPERTY(int intensity READ intensity WRITE setIntensity)
+    Q_PROPERTY(QString intensityDescription READ intensityDescription CONSTANT)
+    Q_PROPERTY(double midIntensity READ midIntensity WRITE setMidIntensity)
+    Q_PROPERTY(QString midIntensityDescription READ midIntensityDescription CONSTANT)
+    Q_PROPERTY(double normArea READ normArea WRITE setNormArea)
+    Q_PROPERTY(QString normAreaDescription READ normAreaDescription CONSTANT)
+    Q_PROPERTY(double coeffEntropy READ coeffEntropy WRITE setCoeffEntropy)
+    Q_PROPERTY(QString coeffEntropyDescription READ coeffEntropyDescription CONSTANT)
+    Q_PROPERTY(double outerFormCoeff READ outerFormCoeff WRITE setOuterFormCoeff)
+    Q_PROPERTY(QString outerFormCoeffDescription READ outerFormCoeffDescription CONSTANT)
+    Q_PROPERTY(double innerContourLength READ innerContourLength WRITE setInnerContourLength)
+    Q_PROPERTY(QString innerContourLengthDescription READ innerContourLengthDescription CONSTANT)
+    Q_PROPERTY(double outerContourLength READ outerContourLength WRITE setOuterContourLength)
+    Q_PROPERTY(QString outerContourLengthDescription READ outerContourLengthDescription CONSTANT)
+    Q_PROPERTY(int outerContourArea READ outerContourArea WRITE setOuterContourArea)
+    Q_PROPERTY(QString outerContourAreaDescription READ outerContourAreaDescription CONSTANT)
+    Q_PROPERTY(double innerContourRadius READ innerContourRadius WRITE setInnerContourRadius)
+    Q_PROPERTY(QString innerContourRadiusDescription READ innerContourRadiusDescription CONSTANT)
+    Q_PROPERTY(double outerContourRadius READ outerContourRadius WRITE setOuterContourRadius)
+    Q_PROPERTY(QString outerContourRadiusDescription READ outerContourRadiusDescription CONSTANT)
+    Q_PROPERTY(double energy READ energy WRITE setEnergy)
+    Q_PROPERTY(QString energyDescription READ energyDescription CONSTANT)
+    Q_PROPERTY(uchar noiseLevel READ noiseLevel WRITE setNoiseLevel)
+    Q_PROPERTY(QString noiseLevelDescription READ noiseLevelDescription CONSTANT)
+    Q_PROPERTY(double varS READ varS WRITE setVarS)
+    Q_PROPERTY(double varSCal READ varSCal WRITE setVarSCal)
+    Q_PROPERTY(double varI READ varI WRITE setVarI)
+    Q_PROPERTY(double varR READ varR WRITE setVarR)
+    Q_PROPERTY(double stress READ stress WRITE setStress)
+    Q_PROPERTY(Ellipse *ellipse READ ellipse CONSTANT)
+    Q_PROPERTY(Spectrum *spectrum READ spectrum CONSTANT)
+    Q_PROPERTY(Spectrum *spectrumFiltered READ spectrumFiltered CONSTANT)
+    Q_PROPERTY(Contour *contour READ contour CONSTANT)
+    Q_PROPERTY(FingerDeviceInfo *deviceInfo READ deviceInfo CONSTANT)
+    Q_PROPERTY(QImage picture READ picture)
+    Q_PROPERTY(QImage pictureEnergy READ pictureEnergy)
+    Q_PROPERTY(QImage pictureNewEnergy READ pictureNewEnergy)
+    Q_PROPERTY(QVector<QRgb> palette READ palette)
+    Q_PROPERTY(QVector<QRgb> paletteEnergy READ paletteEnergy)
+    Q_PROPERTY(QVector<QRgb> paletteNewEnergy READ paletteNewEnergy)
+    Q_PROPERTY(QVariantList paletteData READ paletteData)
+    Q_PROPERTY(QVariantList paletteEnergyData READ paletteEnergyData)
+    Q_PROPERTY(QVariantList paletteNewEnergyData READ paletteNewEnergyData)
+    Q_PROPERTY(QStringList sectorNames READ sectorNames NOTIFY sectorsChanged)
+    Q_PROPERTY(QStringList statSectorNames READ statSectorNames NOTIFY statSectorsChanged)
+    Q_PROPERTY(QQmlListProperty<FingerSector> sectors READ sectorsList NOTIFY sectorsChanged)
+    Q_PROPERTY(QQmlListProperty<FingerSector> statSectors READ statSectorsList NOTIFY statSectorsChanged)
 
+public:
+    explicit FingerParam(QObject *parent = nullptr);
+    ~FingerParam() override;
+
+    // Fills the record from the child of `fingers` named `key`; false, changing nothing, when there
+    // is no such child. May run on a pool thread (see the note at the top).
+    bool load(const KVXNode *fingers, const QString &key, bool femaleNames);
+    void load(const CalcParams &record, const QImage &image);
+    void setPicture(const QImage &image, bool fromFiltered);
+    // Adopts every sector; call on the record's thread after a pool-thread load.
+    void reparent();
+    // Appends a sector that the record then owns (records built by hand, live fills).
+    void addSector(FingerSector *sector, bool statistics = false);
+
+    static QStringList sectorNamesForFinger(FingerType::Type finger);
+    static QStringList statSectorNamesStatic();
+    // A colour table for scripts: one map {"r","g","b"} per colour.
+    static QVariantList paletteList(const QVector<QRgb> &palette);
+
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    FingerType::Type finger() const { return m_finger; }
+    void setFinger(FingerType::Type finger) { m_finger = finger; }
+    double areaC() const;
+    double energyI() const { return m_energy; }
+    double energyAbs() const { return m_energy; }
+    int area() const { return m_area; }
+    double innerArea() const { return m_innerArea; }
+    int innerNoiseArea() const { return m_innerNoiseArea; }
+    double innerNoiseAreaPercent() const { return m_innerNoiseAreaPercent; }
+    int intensity() const { return m_intensity; }
+    double midIntensity() const { return m_midIntensity; }
+    double normArea() const { return m_normArea; }
+    double coeffEntropy() const { return m_coeffEntropy; }
+    double outerFormCoeff() const { return m_outerFormCoeff; }
+    double innerContourLength() const { return m_innerContourLength; }
+    double outerContourLength() const { return m_outerContourLength; }
+    int outerContourArea() const { return m_outerContourArea; }
+    double innerContourRadius() const { return m_innerContourRadius; }
+    double outerContourRadius() const { return m_outerContourRadius; }
     double energy() const { return m_energy; }
+    uchar noiseLevel() const { return m_noiseLevel; }
+    double varS() const { return m_varS; }
+    double varSCal() const { return m_varSCal; }
+    double varI() const { return m_varI; }
+    double varR() const { return m_varR; }
+    double stress() const { return m_stress; }
+
+    void setArea(int value) { m_area = value; }
+    void setInnerArea(double value) { m_innerArea = value; }
+    void setInnerNoiseArea(int value) { m_innerNoiseArea = value; }
+    void setInnerNoiseAreaPercent(double value) { m_innerNoiseAreaPercent = value; }
+    void setIntensity(int value) { m_intensity = value; }
+    void setMidIntensity(double value) { m_midIntensity = value; }
+    void setNormArea(double value) { m_normArea = value; }
+    void setCoeffEntropy(double value) { m_coeffEntropy = value; }
+    void setOuterFormCoeff(double value) { m_outerFormCoeff = value; }
+    void setInnerContourLength(double value) { m_innerContourLength = value; }
+    void setOuterContourLength(double value) { m_outerContourLength = value; }
+    void setOuterContourArea(int value) { m_outerContourArea = value; }
+    void setInnerContourRadius(double value) { m_innerContourRadius = value; }
+    void setOuterContourRadius(double value) { m_outerContourRadius = value; }
+    void setEnergy(double value) { m_energy = value; }
+    void setNoiseLevel(uchar value) { m_noiseLevel = value; }
+    void setVarS(double value) { m_varS = value; }
+    void setVarSCal(double value) { m_varSCal = value; }
+    void setVarI(double value) { m_varI = value; }
+    void setVarR(double value) { m_varR = value; }
+    void setStress(double value) { m_stress = value; }
+
+    Ellipse *ellipse() const { return m_ellipse; }
+    Spectrum *spectrum() const { return m_spectrum; }
+    Spectrum *spectrumFiltered() const { return m_spectrumFiltered; }
+    Contour *contour() const { return m_contour; }
+    FingerDeviceInfo *deviceInfo() const { return m_deviceInfo; }
+    QImage picture() const { return m_picture; }
+    QImage pictureEnergy() const { return m_pictureEnergy; }
+    QImage pictureNewEnergy() const { return m_pictureNewEnergy; }
+    QVector<QRgb> palette() const { return m_palette; }
+    QVector<QRgb> paletteEnergy() const { return m_paletteEnergy; }
+    QVector<QRgb> paletteNewEnergy() const { return m_paletteNewEnergy; }
+    QVariantList paletteData() const { return paletteList(m_palette); }
+    QVariantList paletteEnergyData() const { return paletteList(m_paletteEnergy); }
+    QVariantList paletteNewEnergyData() const { return paletteList(m_paletteNewEnergy); }
+    QStringList sectorNames() const;
+    QStringList statSectorNames() const;
     const QVector<FingerSector *> &sectors() const { return m_sectors; }
     const QVector<FingerSector *> &statSectors() const { return m_statSectors; }
+    QQmlListProperty<FingerSector> sectorsList();
+    QQmlListProperty<FingerSector> statSectorsList();
 
-    // The finger takes ownership of the sectors.
-    void addSector(FingerSector *sector, bool statistics = false)
-    {
-        sector->setParent(this);
-        (statistics ? m_statSectors : m_sectors).append(sector);
-    }
+    QString nameDescription() const;
+    QString fingerDescription() const;
+    QString areaCDescription() const;
+    QString energyIDescription() const;
+    QString energyAbsDescription() const;
+    QString areaDescription() const;
+    QString innerAreaDescription() const;
+    QString innerNoiseAreaDescription() const;
+    QString innerNoiseAreaPercentDescription() const;
+    QString intensityDescription() const;
+    QString midIntensityDescription() const;
+    QString normAreaDescription() const;
+    QString coeffEntropyDescription() const;
+    QString outerFormCoeffDescription() const;
+    QString innerContourLengthDescription() const;
+    QString outerContourLengthDescription() const;
+    QString outerContourAreaDescription() const;
+    QString innerContourRadiusDescription() const;
+    QString outerContourRadiusDescription() const;
+    QString energyDescription() const;
+    QString noiseLevelDescription() const;
+
+signals:
+    void sectorsChanged();
+    void statSectorsChanged();
 
 private:
+    void deleteSectors();
+    void loadCommon(const KVXNode *finger);
+    void loadEllipse(const KVXNode *finger);
+    void loadContour(const KVXNode *finger);
+    void loadSectors(const KVXNode *finger, bool femaleNames);
+    void loadStatistics(const KVXNode *finger);
+
+    QString m_name;
+    FingerType::Type m_finger = FingerType::FINGER_1R;
+    int m_area = 0;
+    double m_innerArea = 0;
+    int m_innerNoiseArea = 0;
+    double m_innerNoiseAreaPercent = 0;
+    int m_intensity = 0;
+    double m_midIntensity = 0;
+    double m_normArea = 0;
+    double m_coeffEntropy = 0;
+    double m_outerFormCoeff = 0;
+    double m_innerContourLength = 0;
+    double m_outerContourLength = 0;
+    int m_outerContourArea = 0;
+    double m_innerContourRadius = 0;
+    double m_outerContourRadius = 0;
     double m_energy = 0;
+    uchar m_noiseLevel = 0;
+    double m_varS = 0;
+    double m_varSCal = 0;
+    double m_varI = 0;
+    double m_varR = 0;
+    double m_stress = 0;
+    Ellipse *m_ellipse;
+    Spectrum *m_spectrum;
+    Spectrum *m_spectrumFiltered;
+    Contour *m_contour;
+    FingerDeviceInfo *m_deviceInfo;
+    QImage m_picture;
+    QImage m_pictureEnergy;
+    QImage m_pictureNewEnergy;
+    QVector<QRgb> m_palette;
+    QVector<QRgb> m_paletteEnergy;
+    QVector<QRgb> m_paletteNewEnergy;
     QVector<FingerSector *> m_sectors;
     QVector<FingerSector *> m_statSectors;
 };

@@ -24,6 +24,11 @@ void ParamsBase::setLoaded(bool loaded)
     emit loadedChanged();
 }
 
+KVXNode *ParamsBase::node(const QString &path) const
+{
+    return m_owner ? m_owner->path(path) : nullptr;
+}
+
 int ParamsBase::getSex() const
 {
     return m_owner ? m_owner->userSex() : 0;

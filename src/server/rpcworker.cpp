@@ -66,28 +66,28 @@ QString RPCWorker::imageToBase64Png(const QImage &image)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-bool RPCWorker::parseEllipseText(const QString &text, FingerEllipse &ellipse)
+bool RPCWorker::parseEllipseText(const QString &text, Ellipse &ellipse)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char('|'));
     if (parts.size() <= 5 || parts.at(0) != QLatin1String("Ellipse"))
         return false;
     // An unreadable number counts as 0.
-    ellipse.cx = parts.at(1).toDouble();
-    ellipse.cy = parts.at(2).toDouble();
-    ellipse.axisA = parts.at(3).toDouble();
-    ellipse.axisB = parts.at(4).toDouble();
-    ellipse.theta = parts.at(5).toDouble();
+    ellipse.setCx(parts.at(1).toDouble());
+    ellipse.setCy(parts.at(2).toDouble());
+    ellipse.setAxisA(parts.at(3).toDouble());
+    ellipse.setAxisB(parts.at(4).toDouble());
+    ellipse.setTheta(parts.at(5).toDouble());
     return true;
 }
 
-int RPCWorker::postNewFinger(int expId, int expType, const QString &chipId, int finger, const QImage &image,
-                             double cx, double cy, FingerEllipse &ellipse, const QString &info)
+int RPCWorker::postNewFinger(int expId, int expType, const QString &chipId, FingerType::Type finger,
+                             const QImage &image, double cx, double cy, Ellipse &ellipse, const QString &info)
 {
-    ellipse = FingerEllipse();
+    ellipse.reset();
     QJsonObject params;
     params.insert(QStringLiteral("exptype"), expType);
     params.insert(QStringLiteral("expid"), expId);
-    params.insert(QStringLiteral("expfinger"), finger);
+    params.insert(QStringLiteral("expfinger"), int(finger));
     params.insert(QStringLiteral("exppic"), imageToBase64Png(image));
     params.insert(QStringLiteral("expcx"), cx);
     params.insert(QStringLiteral("expcy"), cy);
@@ -116,11 +116,11 @@ bool RPCWorker::removeFinger(int expId, int finger)
     return m_source->sendSimpleBlockingRequest(QStringLiteral("exp_removeFinger"), params) == 0;
 }
 
-bool RPCWorker::recalcFingers(int expId, int finger, const QString &ellipse)
+bool RPCWorker::recalcFingers(int expId, FingerType::Type finger, const QString &ellipse)
 {
     QJsonObject params;
     params.insert(QStringLiteral("expid"), expId);
-    params.insert(QStringLiteral("fingernum"), finger);
+    params.insert(QStringLiteral("fingernum"), int(finger));
     params.insert(QStringLiteral("ellipse"), ellipse);
     return m_source->sendSimpleBlockingRequest(QStringLiteral("exp_recalcFingers"), params) == 0;
 }
@@ -203,12 +203,4 @@ int RPCWorker::syncUpload(const QObject *scan, int cardId)
     prepareUploadRequest(scan, cardId, request);
     std::unique_ptr<ContentSource> source(ContentSourceManager::instance()->createSource());
     return source->sendSimpleBlockingRequest(QStringLiteral("exp_uploadExperiment"), request);
-}
-
-QDebug operator<<(QDebug debug, const RPCWorker::FingerEllipse &ellipse)
-{
-    QDebugStateSaver saver(debug);
-    debug.nospace() << "FingerEllipse(" << ellipse.cx << ", " << ellipse.cy << ", " << ellipse.axisA << ", "
-                    << ellipse.axisB << ", " << ellipse.theta << ')';
-    return debug;
 }

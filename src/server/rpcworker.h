@@ -10,6 +10,9 @@
 // "expType", "comments", "chipId", "created", "expLength", "offlineDataString"), so this layer
 // does not depend on the document model.
 
+#include "ellipse.h"
+#include "fingertype.h"
+
 #include <QImage>
 #include <QJsonObject>
 #include <QObject>
@@ -22,20 +25,6 @@ class RPCWorker : public QObject
     Q_OBJECT
 
 public:
-    // The analysis ellipse as the server corrects it.
-    struct FingerEllipse
-    {
-        double cx = 0;
-        double cy = 0;
-        double axisA = 0;
-        double axisB = 0;
-        double theta = 0;
-        bool operator==(const FingerEllipse &o) const
-        {
-            return cx == o.cx && cy == o.cy && axisA == o.axisA && axisB == o.axisB && theta == o.theta;
-        }
-    };
-
     static constexpr int PostFingerAttempts = 5;
 
     explicit RPCWorker(QObject *parent = nullptr);
@@ -44,10 +33,11 @@ public:
     ContentSource *contentSource() const { return m_source; }
 
     int startExperiment(int cardId, int &expId, int expType, const QString &comments, const QString &chipId);
-    int postNewFinger(int expId, int expType, const QString &chipId, int finger, const QImage &image,
-                      double cx, double cy, FingerEllipse &ellipse, const QString &info);
+    // Resets the ellipse, then fills it with the server's corrected one when the answer has it.
+    int postNewFinger(int expId, int expType, const QString &chipId, FingerType::Type finger,
+                      const QImage &image, double cx, double cy, Ellipse &ellipse, const QString &info);
     bool removeFinger(int expId, int finger);
-    bool recalcFingers(int expId, int finger, const QString &ellipse);
+    bool recalcFingers(int expId, FingerType::Type finger, const QString &ellipse);
     bool calc(int expId);
     bool postComments(int expId, const QString &comments);
     bool getCalibrationParams(const QString &chipId, QVariantMap &params);
@@ -60,7 +50,7 @@ public:
     static int syncUpload(const QObject *scan, int cardId);
 
     // Reads "Ellipse|cx|cy|a|b|theta" into the ellipse; false (ellipse untouched) for other text.
-    static bool parseEllipseText(const QString &text, FingerEllipse &ellipse);
+    static bool parseEllipseText(const QString &text, Ellipse &ellipse);
     static QString imageToBase64Png(const QImage &image);
 
 private:
@@ -70,7 +60,3 @@ private:
 
     ContentSource *m_source = nullptr;
 };
-
-QDebug operator<<(QDebug debug, const RPCWorker::FingerEllipse &ellipse);
-
-Q_DECLARE_METATYPE(RPCWorker::FingerEllipse)

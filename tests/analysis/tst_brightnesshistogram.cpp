@@ -31,7 +31,7 @@ void TestSpectrum::threshold()
 {
     QFETCH(Bins, bins);
     QFETCH(int, expected);
-    Spectrum hist {};
+    BrightnessHistogram hist {};
     for (const auto &bin : bins)
         hist[bin.first] = bin.second;
     QCOMPARE(int(calcSpectrumThreshold(hist)), expected);
@@ -39,7 +39,7 @@ void TestSpectrum::threshold()
 
 void TestSpectrum::measures()
 {
-    Spectrum hist {};
+    BrightnessHistogram hist {};
     QCOMPARE(int(calcSpectrumMaxIntencity(hist)), 0);
     QCOMPARE(int(calcSpectrumMidIntencity(hist)), 0);
     QCOMPARE(int(calcSpectrumPeakIntencity(hist, true)), 0);
@@ -72,7 +72,7 @@ void TestSpectrum::measures()
 void TestSpectrum::imageSpectrumCountsEveryPixel()
 {
     const unsigned char pixels[6] = { 0, 0, 7, 255, 255, 255 };
-    Spectrum hist;
+    BrightnessHistogram hist;
     hist.fill(99);
     calcImageSpectrum(pixels, 3, 2, hist);
     QCOMPARE(hist[0], 2);

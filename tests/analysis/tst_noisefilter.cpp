@@ -1,7 +1,7 @@
 #include "analysisworkspace.h"
+#include "brightnesshistogram.h"
 #include "calcparams.h"
 #include "noisefilter.h"
-#include "brightnesshistogram.h"
 #include "syntheticimages.h"
 
 #include <QtTest>
@@ -264,11 +264,11 @@ void TestNoiseFilter::circleCut()
              { 10, 10, 7 }, { -30, 5, 40 }, { 25, 30, 12 }, { 3, 3, -6 }, { 10, 10, 1000 }, { 0, 0, 1 } }) {
         TestImage a = glowImage(21, 17, 9);
         TestImage b = a;
-        Spectrum counted;
+        BrightnessHistogram counted;
         removePixelsOutsideCircle(a.data(), a.width, a.height, cut[0], cut[1], cut[2]);
         removePixelsOutsideCircle(b.data(), b.width, b.height, cut[0], cut[1], cut[2], &counted);
         QCOMPARE(a.pixels, b.pixels);
-        Spectrum expected;
+        BrightnessHistogram expected;
         calcImageSpectrum(a.data(), a.width, a.height, expected);
         QCOMPARE(counted, expected);
         for (int y = 0; y < a.height; ++y)

@@ -27,6 +27,14 @@ DeviceSimulator::DeviceSimulator(Generation generation)
                { QStringLiteral("custom"), 1, 7 } };
 }
 
+QVariant DeviceSimulator::paramValue(const QString &name) const
+{
+    for (const Param &p : params)
+        if (p.name == name)
+            return p.value;
+    return QVariant();
+}
+
 QString DeviceSimulator::kind() const
 {
     switch (m_generation) {
@@ -257,8 +265,11 @@ void DeviceSimulator::sendImages()
         if (!compressed) {
             o.append('\0');
             QByteArray img(pixels, '\0');
-            for (int i = 0; i < pixels; ++i)
-                img[i] = static_cast<char>(imagePixel(i));
+            if (imageModel)
+                img = imageModel(*this).leftJustified(pixels, '\0', true);
+            else
+                for (int i = 0; i < pixels; ++i)
+                    img[i] = static_cast<char>(imagePixel(i));
             if (m_faults.truncateFrame >= 0)
                 img.truncate(m_faults.truncateFrame);
             o.append(img);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class DeviceSimulator
 {
@@ -81,6 +82,10 @@ public:
     int imagesPerScan = 1;
     bool compressed = false;
     static quint8 imagePixel(int i) { return static_cast<quint8>((i / 4) & 0xFF); }
+    // When set, makes every raw image from the device's current parameters (a model of how the
+    // picture answers power and black level); called with the simulator locked.
+    std::function<QByteArray(const DeviceSimulator &)> imageModel;
+    QVariant paramValue(const QString &name) const;
     QByteArray lastWrittenList; // records of the last parameter write, checksum checked
     bool lastWriteChecksumOk = false;
 

@@ -183,3 +183,11 @@ int FakeFtdiApi::close(Handle handle)
     c->opened = false;
     return Ok;
 }
+
+void FakeFtdiApi::setConnected(const QByteArray &serial, bool connected)
+{
+    QMutexLocker lock(&m_mutex);
+    for (const auto &c : m_chips)
+        if (c->serial == serial)
+            c->connected = connected;
+}

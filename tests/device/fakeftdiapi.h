@@ -33,6 +33,8 @@ public:
 
     Chip &addChip(const QByteArray &serial, std::shared_ptr<DeviceSimulator> device);
     Chip *chip(const QByteArray &serial);
+    // Plugs a chip in or out while the device thread may be using it.
+    void setConnected(const QByteArray &serial, bool connected);
     bool failCount = false;
     int calls = 0;
 

@@ -1,5 +1,6 @@
 #include "accountstore.h"
 #include "fallbackscanengine.h"
+#include "scanfixtures.h"
 #include "scannode.h"
 #include "servercore.h"
 #include "serverfixture.h"
@@ -26,6 +27,9 @@ private slots:
     void environmentAndEdits();
     void listFilters();
     void builtInEngine();
+    void fixtureKinds();
+    void calculationReusesFingerAnalyses();
+    void demoAccountHasMeditation();
 
 private:
     qint64 start(qint64 card, int exptype);
@@ -673,6 +677,132 @@ void TestScanFlow::builtInEngine()
                 .findChild(QStringLiteral("fingerlist"))
                 ->findChild(QStringLiteral("fingers"))
                 ->findChild(QStringLiteral("finger5")));
+}
+
+void TestScanFlow::fixtureKinds()
+{
+    ServerCore &core = f->server().core();
+    const qint64 alice = core.accounts().accountId(QStringLiteral("alice"));
+    const qint64 card = f->addCard(QStringLiteral("Mia"), 1, QStringLiteral("1990-01-02"));
+    const qint64 bobCard
+        = f->addCard(QStringLiteral("Ben"), 0, QString(), QStringLiteral("bob"), QStringLiteral("bob-pass"));
+    QVERIFY(card > 0 && bobCard > 0);
+
+    QCOMPARE(ScanFixtures::addMeditation(core, alice, bobCard), qint64(0));
+    const qint64 meditation = ScanFixtures::addMeditation(core, alice, card, 60);
+    QVERIFY(meditation > 0);
+    int status = 0;
+    const ScanNode med = download(meditation, &status);
+    QCOMPARE(status, 200);
+    const ScanNode *meddata = med.findChild(QStringLiteral("meddata"));
+    QVERIFY(meddata);
+    for (const char *series : { "plots", "plote", "plotm" }) {
+        const QByteArray bytes = QByteArray::fromBase64(meddata->value(QLatin1String(series)).toLatin1());
+        // Count, then per sample a double, a label string and a time.
+        QVERIFY2(bytes.size() > 60 * 12, series);
+    }
+    QCOMPARE(med.findChild(QStringLiteral("userinfo"))->value(QStringLiteral("name")), QStringLiteral("Mia"));
+    // The other account does not see it.
+    download(meditation, &status, QStringLiteral("bob"), QStringLiteral("bob-pass"));
+    QCOMPARE(status, 403);
+
+    const qint64 first = fullScanOf(card);
+    const qint64 second = fullScanOf(card);
+    QVERIFY(first > 0 && second > 0);
+    const qint64 stress = start(card, 4);
+    postFinger(stress, 4, 8, ServerFixture::fingerPng(8));
+    postFinger(stress, 4, 3, ServerFixture::fingerPng(3));
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), stress } })),
+             QJsonValue(0));
+    QCOMPARE(ScanFixtures::addBeforeAfter(core, alice, first, first), qint64(0));
+    QCOMPARE(ScanFixtures::addBeforeAfter(core, alice, first, stress), qint64(0));
+    QCOMPARE(
+        ScanFixtures::addBeforeAfter(core, core.accounts().accountId(QStringLiteral("bob")), first, second),
+        qint64(0));
+
+    const qint64 pair = ScanFixtures::addBeforeAfter(core, alice, second, first);
+    QVERIFY(pair > 0);
+    const ScanNode both = download(pair, &status);
+    QCOMPARE(status, 200);
+    const ScanNode *before = both.findChild(QStringLiteral("before"));
+    const ScanNode *after = both.findChild(QStringLiteral("after"));
+    QVERIFY(before && after);
+    QVERIFY(QDateTime::fromString(before->value(QStringLiteral("created")), Qt::ISODate).isValid());
+    for (const ScanNode *half : { before, after }) {
+        QString reserve;
+        QVERIFY(half->resolve(QStringLiteral("energy/params/common/EnergyReserve"), &reserve));
+        QVERIFY(!reserve.isEmpty());
+        for (const char *section : { "efield", "params", "chakras", "diagram", "fingers" })
+            QVERIFY2(half->findChild(QStringLiteral("energy"))->findChild(QLatin1String(section)), section);
+    }
+    // The pair and the meditation are listed with the card's scans.
+    const QJsonArray list = f->result(QStringLiteral("exp_getExpList"),
+                                      obj({ { QStringLiteral("cardid"), card },
+                                            { QStringLiteral("frompos"), 0 },
+                                            { QStringLiteral("limit"), 0 } }))
+                                .toObject()
+                                .value(QStringLiteral("explist"))
+                                .toArray();
+    QSet<int> kinds;
+    for (const QJsonValue &row : list)
+        kinds.insert(row.toObject().value(QStringLiteral("exptype")).toInt());
+    QVERIFY2(kinds.contains(5) && kinds.contains(6), QJsonDocument(list).toJson().constData());
+}
+
+// A full scan's calculation takes the finger analyses made when the pictures came in; the result
+// must be the one a calculation from the pictures alone gives, also after a new calibration.
+void TestScanFlow::calculationReusesFingerAnalyses()
+{
+    ServerCore &core = f->server().core();
+    auto storedResult = [&core](qint64 scan) {
+        std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
+        auto st = core.db().prepare("SELECT result FROM scans WHERE id = ?");
+        st->bind(1, scan);
+        return st->next() ? st->text(0) : QString();
+    };
+    auto recalculateFromPictures = [&](qint64 scan) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
+            auto st = core.db().prepare("UPDATE images SET analysis = NULL WHERE scan = ?");
+            QVERIFY(st->bind(1, scan).exec());
+        }
+        QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+                 QJsonValue(0));
+    };
+
+    const qint64 card = f->addCard(QStringLiteral("Reuse"));
+    const qint64 scan = fullScanOf(card);
+    QVERIFY(scan > 0);
+    const QString reused = storedResult(scan);
+    QVERIFY(reused.contains(QLatin1String("<energy>")));
+    recalculateFromPictures(scan);
+    QCOMPARE(storedResult(scan), reused);
+
+    // The fingers were analysed under the old calibration: they must not be reused.
+    const QJsonObject calibration { { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
+                                    { QStringLiteral("calvalue"), QStringLiteral("65.00") },
+                                    { QStringLiteral("multiplier"), QStringLiteral("2.00000") },
+                                    { QStringLiteral("devicetype"), QStringLiteral("LUMETRA3") },
+                                    { QStringLiteral("testobjectarea"), QStringLiteral("9000.00") } };
+    QCOMPARE(f->result(QStringLiteral("cal_setCalibration"), calibration), QJsonValue(0));
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+    const QString recalibrated = storedResult(scan);
+    QVERIFY(recalibrated != reused);
+    recalculateFromPictures(scan);
+    QCOMPARE(storedResult(scan), recalibrated);
+}
+
+void TestScanFlow::demoAccountHasMeditation()
+{
+    ServerFixture demo;
+    QVERIFY(demo.start());
+    ServerCore &core = demo.server().core();
+    std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
+    auto st = core.db().prepare("SELECT COUNT(*) FROM scans s JOIN accounts a ON a.id = s.account "
+                                "WHERE a.login = 'demo' AND s.exptype = 6 AND s.state = 1");
+    QVERIFY(st->next());
+    QCOMPARE(st->integer(0), qint64(1));
 }
 
 QTEST_GUILESS_MAIN(TestScanFlow)

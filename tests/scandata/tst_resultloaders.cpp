@@ -1,7 +1,18 @@
+#include "analysisparams.h"
+#include "auraparams.h"
+#include "calibrationparams.h"
+#include "chakrainformation.h"
+#include "chakraparams.h"
+#include "colortable.h"
 #include "datafile.h"
+#include "diagramparams.h"
+#include "drawingutils.h"
 #include "enneagramparams.h"
 #include "lifestyleparams.h"
 #include "programcolors.h"
+#include "scantreefixture.h"
+
+#include <QBuffer>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -24,6 +35,24 @@ private slots:
     void enneagramDescriptions();
     void enneagramOrder();
     void enneagramReloadIsQuiet();
+    void analysisValues_data();
+    void analysisValues();
+    void analysisEnergyReserve_data();
+    void analysisEnergyReserve();
+    void analysisMissingSectionKeepsValues();
+    void analysisSignalsOnlyOnChange();
+    void chakraValues();
+    void chakraDescriptions();
+    void chakraMissingSection();
+    void diagramEntries_data();
+    void diagramEntries();
+    void diagramKeepsHs();
+    void calibrationValues();
+    void auraProjections();
+    void auraFailures_data();
+    void auraFailures();
+    void auraPalette();
+    void beforeAfterHalves();
 
 private:
     bool loadScan(DataFile &file, int sex, const QByteArray &lifestyle, const QByteArray &enneagram);
@@ -221,6 +250,516 @@ void TestResultLoaders::enneagramReloadIsQuiet()
     file.enneagramParams()->load(QStringLiteral("energy/enneagram"), ExperimentTypes::FULL_SCAN);
     QCOMPARE(reformer.count(), 1);
     QCOMPARE(loaded.count(), 1);
+}
+
+namespace {
+
+const QString kCommon = QStringLiteral("energy/params/common");
+
+QString pngText(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+// A field picture with a brightness ramp, so every crop and palette has something to show.
+QImage fieldPicture(QImage::Format format)
+{
+    QImage image(40, 30, format);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int level = (x * 6 + y * 2) % 256;
+            if (format == QImage::Format_Grayscale8)
+                image.scanLine(y)[x] = uchar(level);
+            else
+                image.setPixel(x, y, qRgb(level, 255 - level, 40));
+        }
+    }
+    return image;
+}
+
+// One projection node: crop 5,5 - 24,19 (20 x 15), ellipse at (15, 12) with semi-axes 5 and 4,
+// two outline points and two sectors.
+void fillProjection(ScanTreeFixture &scan, const QString &path, bool withBw, bool withSectors = true)
+{
+    scan.set(path + QStringLiteral("/common"), QStringLiteral("area"), QStringLiteral("1200"));
+    scan.set(path + QStringLiteral("/common"), QStringLiteral("intencity"), QStringLiteral("2500000"));
+    scan.set(path + QStringLiteral("/common"), QStringLiteral("midintencity"), 83.5);
+    scan.set(path + QStringLiteral("/common"), QStringLiteral("symm"), 91.25);
+    const QString crop = path + QStringLiteral("/croprect");
+    scan.set(crop, QStringLiteral("left"), QStringLiteral("5"))
+        .set(crop, QStringLiteral("top"), QStringLiteral("5"));
+    scan.set(crop, QStringLiteral("right"), QStringLiteral("24"));
+    scan.set(crop, QStringLiteral("bottom"), QStringLiteral("19"));
+    const QString contour = path + QStringLiteral("/contour");
+    scan.set(contour, QStringLiteral("contour"), QStringLiteral("10|10|20|12"));
+    scan.set(contour, QStringLiteral("acenterx"), QStringLiteral("15"));
+    scan.set(contour, QStringLiteral("acentery"), QStringLiteral("12"));
+    scan.set(contour, QStringLiteral("axisa"), QStringLiteral("5"));
+    scan.set(contour, QStringLiteral("axisb"), QStringLiteral("4"));
+    scan.set(contour, QStringLiteral("awidth"), QStringLiteral("3"));
+    const QString sectors = path + QStringLiteral("/sectors");
+    if (!withSectors)
+        return;
+    scan.set(sectors, QStringLiteral("count"), QStringLiteral("2"));
+    scan.set(sectors, QStringLiteral("sec0_angle1"), 10.5).set(sectors, QStringLiteral("sec0_angle2"), 40.0);
+    scan.set(sectors, QStringLiteral("sec0_finger"), QStringLiteral("5"));
+    scan.set(sectors, QStringLiteral("sec0_finger_sec"), QStringLiteral("2"));
+    scan.set(sectors, QStringLiteral("sec1_finger"), QStringLiteral("0"));
+    scan.set(path, QStringLiteral("picture"), pngText(fieldPicture(QImage::Format_RGB32)));
+    if (withBw)
+        scan.set(path, QStringLiteral("picturebw"), pngText(fieldPicture(QImage::Format_Grayscale8)));
+}
+
+void fillField(ScanTreeFixture &scan, const QString &path = QStringLiteral("energy/efield"),
+               bool withBw = true)
+{
+    for (const char *view : { "efieldl", "efieldf", "efieldr" })
+        fillProjection(scan, path + QLatin1Char('/') + QLatin1String(view), withBw);
+}
+
+} // namespace
+
+void TestResultLoaders::analysisValues_data()
+{
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<bool>("femaleKeys");
+    QTest::addColumn<bool>("plainKeys");
+    QTest::addColumn<double>("resilience");
+    QTest::addColumn<int>("leftCount");
+    QTest::addColumn<double>("leftDomination");
+    QTest::addColumn<double>("rightDomination");
+
+    QTest::newRow("man ignores W keys") << 0 << true << true << 40.0 << 3 << 1.5 << 2.0;
+    QTest::newRow("woman reads W keys") << 1 << true << true << 55.0 << 7 << 2.5 << 3.0;
+    QTest::newRow("woman falls back to plain keys") << 2 << false << true << 40.0 << 3 << 1.5 << 2.0;
+    QTest::newRow("missing keys give defaults") << 0 << false << false << 0.0 << 20 << 4.0 << 4.0;
+    QTest::newRow("woman without any key gets defaults") << 1 << false << false << 0.0 << 20 << 4.0 << 4.0;
+}
+
+void TestResultLoaders::analysisValues()
+{
+    QFETCH(int, sex);
+    QFETCH(bool, femaleKeys);
+    QFETCH(bool, plainKeys);
+    ScanTreeFixture scan(sex);
+    scan.set(kCommon, QStringLiteral("Stress"), 3.25).set(kCommon, QStringLiteral("Energy"), 47.5);
+    if (plainKeys) {
+        scan.set(kCommon, QStringLiteral("Resilience"), 40.0);
+        // A count stored with decimals is truncated.
+        scan.set(kCommon, QStringLiteral("LeftDisbalanceOrgansCount"), 3.9);
+        scan.set(kCommon, QStringLiteral("RightDisbalanceOrgansCount"), QStringLiteral("5"));
+        scan.set(kCommon, QStringLiteral("LeftBalanceEnergyDomination"), 1.5);
+        scan.set(kCommon, QStringLiteral("RightBalanceEnergyDomination"), 2.0);
+    }
+    if (femaleKeys) {
+        scan.set(kCommon, QStringLiteral("ResilienceW"), 55.0);
+        scan.set(kCommon, QStringLiteral("LeftDisbalanceOrgansCountW"), QStringLiteral("7"));
+        scan.set(kCommon, QStringLiteral("LeftBalanceEnergyDominationW"), 2.5);
+        scan.set(kCommon, QStringLiteral("RightBalanceEnergyDominationW"), 3.0);
+    }
+    DataFile file;
+    QVERIFY(scan.loadInto(file));
+    const AnalysisParams *params = file.analysisParams();
+    QVERIFY(params->loaded());
+    QCOMPARE(params->stress(), 3.25);
+    QCOMPARE(params->energy(), 47.5);
+    QTEST(params->resilience(), "resilience");
+    QTEST(params->leftDisbalanceOrgansCount(), "leftCount");
+    QTEST(params->leftBalanceEnergyDomination(), "leftDomination");
+    QTEST(params->rightBalanceEnergyDomination(), "rightDomination");
+    QCOMPARE(params->rightDisbalanceOrgansCount(), plainKeys ? 5 : 20);
+    QCOMPARE(params->property("resilience").toDouble(), params->resilience());
+    QCOMPARE(params->property("resilienceDescription").toString(), QStringLiteral("Resilience"));
+    QCOMPARE(params->organsDisalanceEnergyDescription(),
+             QStringLiteral("Balance Sympathetic/Parasympathetic, Joules (×10ˉ²)"));
+}
+
+void TestResultLoaders::analysisEnergyReserve_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<bool>("reserveKey");
+    QTest::addColumn<bool>("diagram");
+    QTest::addColumn<double>("reserve");
+
+    QTest::newRow("full scan key") << "energy/params" << true << true << 61.0;
+    QTest::newRow("full scan falls back to hs") << "energy/params" << false << true << 33.5;
+    QTest::newRow("full scan without hs") << "energy/params" << false << false << 0.0;
+    QTest::newRow("stress test key") << "params" << true << true << 61.0;
+    QTest::newRow("stress test never falls back") << "params" << false << true << 0.0;
+    QTest::newRow("before/after never falls back") << "before/energy/params" << false << true << 0.0;
+}
+
+void TestResultLoaders::analysisEnergyReserve()
+{
+    QFETCH(QString, section);
+    QFETCH(bool, reserveKey);
+    QFETCH(bool, diagram);
+    QFETCH(double, reserve);
+    ScanTreeFixture scan;
+    const QString common = section + QStringLiteral("/common");
+    scan.set(common, QStringLiteral("Stress"), 2.0);
+    if (reserveKey)
+        scan.set(common, QStringLiteral("EnergyReserve"), 61.0);
+    // Other kinds carry the figure only in their own diagram, if at all (an "energy" section
+    // would make the file a full scan).
+    if (diagram && section == QLatin1String("energy/params"))
+        scan.set(QStringLiteral("energy/diagram/common"), QStringLiteral("hs"), 33.5);
+    if (diagram && section.startsWith(QLatin1String("before")))
+        scan.set(QStringLiteral("before/energy/diagram/common"), QStringLiteral("hs"), 33.5);
+    DataFile file;
+    QVERIFY(scan.loadInto(file));
+    QVERIFY(file.analysisParams()->loaded());
+    QCOMPARE(file.analysisParams()->energyReserve(), reserve);
+}
+
+void TestResultLoaders::analysisMissingSectionKeepsValues()
+{
+    ScanTreeFixture withSection;
+    withSection.set(kCommon, QStringLiteral("Stress"), 4.5);
+    ScanTreeFixture without;
+    without.set(QStringLiteral("energy/chakras/common"), QStringLiteral("Value0"), 1.0);
+    DataFile file;
+    QSignalSpy loaded(file.analysisParams(), &ParamsBase::loadedChanged);
+    QVERIFY(withSection.loadInto(file));
+    QVERIFY(file.analysisParams()->loaded());
+    QVERIFY(without.loadInto(file));
+    QVERIFY(!file.analysisParams()->loaded());
+    QCOMPARE(file.analysisParams()->stress(), 4.5);
+    QCOMPARE(loaded.count(), 2);
+}
+
+void TestResultLoaders::analysisSignalsOnlyOnChange()
+{
+    ScanTreeFixture scan;
+    scan.set(kCommon, QStringLiteral("Stress"), 4.5).set(kCommon, QStringLiteral("Energy"), 0.0);
+    DataFile file;
+    QSignalSpy stress(file.analysisParams(), &AnalysisParams::stressChanged);
+    QSignalSpy energy(file.analysisParams(), &AnalysisParams::energyChanged);
+    QSignalSpy resilience(file.analysisParams(), &AnalysisParams::resilienceChanged);
+    QVERIFY(scan.loadInto(file));
+    QCOMPARE(stress.count(), 1);
+    QCOMPARE(energy.count(), 0);
+    QCOMPARE(resilience.count(), 0);
+    file.analysisParams()->load(QStringLiteral("energy/params"), ExperimentTypes::FULL_SCAN);
+    QCOMPARE(stress.count(), 1);
+
+    // A difference far below the value's own precision is no change.
+    AnalysisParams::Values values;
+    values.stress = 4.5 * (1 + 1e-14);
+    file.analysisParams()->setValues(values);
+    QCOMPARE(stress.count(), 1);
+    values.stress = 4.5001;
+    file.analysisParams()->setValues(values);
+    QCOMPARE(stress.count(), 2);
+}
+
+void TestResultLoaders::chakraValues()
+{
+    ScanTreeFixture scan;
+    const QString common = QStringLiteral("energy/chakras/common");
+    const double values[] = { 7, 14, 21, 28 };
+    for (int j = 0; j < 4; ++j) {
+        scan.set(common, QStringLiteral("Value%1").arg(j), values[j]);
+        scan.set(common, QStringLiteral("Align%1").arg(j), 70.0);
+        scan.set(common, QStringLiteral("Asymmetry%1").arg(j), -j * 1.5);
+    }
+    DataFile file;
+    ChakraParams *chakras = file.chakraParams();
+    const QVector<ChakraParam *> before = chakras->chakras();
+    QSignalSpy changed(chakras, &ChakraParams::chakrasChanged);
+    QVERIFY(scan.loadInto(file));
+    QVERIFY(chakras->loaded());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(chakras->chakras(), before);
+    QCOMPARE(chakras->chakras().at(3)->value(), 28.0);
+    QCOMPARE(chakras->chakras().at(3)->asymmetry(), -4.5);
+    QCOMPARE(chakras->chakras().at(4)->value(), 0.0);
+    QCOMPARE(chakras->chakras().at(6)->align(), 0.0);
+    // Means are always over seven chakras.
+    QCOMPARE(chakras->midValue(), 70.0 / 7);
+    QCOMPARE(chakras->midAlign(), 280.0 / 7);
+
+    QQmlListProperty<ChakraParam> list = chakras->chakrasProperty();
+    QCOMPARE(list.count(&list), 7);
+    QCOMPARE(list.at(&list, 2), chakras->chakras().at(2));
+    QVERIFY(!list.at(&list, 7));
+    QCOMPARE(chakras->chakras().at(0)->property("alignDescription").toString(), QStringLiteral("Alignment"));
+    QCOMPARE(chakras->midValueDescription(), QStringLiteral("Average energy"));
+}
+
+void TestResultLoaders::chakraDescriptions()
+{
+    ScanTreeFixture scan;
+    scan.set(QStringLiteral("energy/chakras/common"), QStringLiteral("Value2"), 12.345);
+    scan.set(QStringLiteral("energy/chakras/common"), QStringLiteral("Align2"), 87.9);
+    DataFile file;
+    QVERIFY(scan.loadInto(file));
+    const ChakraParams *chakras = file.chakraParams();
+    QCOMPARE(chakras->description(2, false),
+             ChakraInformation::instance()->getChakraDescriptionStr(2, 12.345, 87.9, false));
+    QVERIFY(chakras->description(2, false).contains(QStringLiteral("12.3")));
+    QCOMPARE(chakras->smallDescription(2, true),
+             ChakraInformation::instance()->getChakraSmallDescriptionTableStr(2, 12.345, 87.9, true));
+    QVERIFY(chakras->description(7, false).isEmpty());
+    QVERIFY(chakras->description(-1, true).isEmpty());
+    QVERIFY(chakras->smallDescription(7, true).isEmpty());
+}
+
+void TestResultLoaders::chakraMissingSection()
+{
+    ScanTreeFixture withChakras;
+    withChakras.set(QStringLiteral("energy/chakras/common"), QStringLiteral("Value0"), 9.0);
+    ScanTreeFixture without;
+    without.set(kCommon, QStringLiteral("Stress"), 1.0);
+    DataFile file;
+    QVERIFY(withChakras.loadInto(file));
+    QSignalSpy changed(file.chakraParams(), &ChakraParams::chakrasChanged);
+    QVERIFY(without.loadInto(file));
+    QVERIFY(!file.chakraParams()->loaded());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(file.chakraParams()->chakras().at(0)->value(), 9.0);
+}
+
+void TestResultLoaders::diagramEntries_data()
+{
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<bool>("femaleName");
+    QTest::addColumn<QString>("firstName");
+    QTest::newRow("man reads Name") << 0 << true << "Heart";
+    QTest::newRow("woman reads NameW") << 1 << true << "Uterus";
+    QTest::newRow("woman falls back to Name") << 1 << false << "Heart";
+}
+
+void TestResultLoaders::diagramEntries()
+{
+    QFETCH(int, sex);
+    QFETCH(bool, femaleName);
+    ScanTreeFixture scan(sex);
+    const QString left = QStringLiteral("energy/diagram/left");
+    scan.set(left, QStringLiteral("count"), QStringLiteral("3"));
+    scan.set(left, QStringLiteral("Name0"), QStringLiteral("Heart"));
+    if (femaleName)
+        scan.set(left, QStringLiteral("NameW0"), QStringLiteral("Uterus"));
+    scan.set(left, QStringLiteral("Value0"), 10.0).set(left, QStringLiteral("ValueI0"), 1.0);
+    scan.set(left, QStringLiteral("Finger0"), QStringLiteral("7"));
+    scan.set(left, QStringLiteral("Sector0"), QStringLiteral("4"));
+    // Entry 1 has figures but no name: it is dropped.
+    scan.set(left, QStringLiteral("Value1"), 1000.0);
+    scan.set(left, QStringLiteral("Name2"), QStringLiteral("Liver"));
+    scan.set(left, QStringLiteral("Value2"), 20.0).set(left, QStringLiteral("ValueI2"), 4.0);
+    DataFile file;
+    QVERIFY(scan.loadInto(file));
+    const DiagramParams *diagram = file.diagramParams();
+    QVERIFY(diagram->loaded());
+    QCOMPARE(diagram->leftValues().size(), 2);
+    QTEST(diagram->leftValues().at(0)->name(), "firstName");
+    QCOMPARE(diagram->leftValues().at(0)->finger(), FingerType::FINGER_3L);
+    QCOMPARE(diagram->leftValues().at(0)->sector(), 4);
+    QCOMPARE(diagram->leftValues().at(1)->name(), QStringLiteral("Liver"));
+    QCOMPARE(diagram->leftValue(), 15.0);
+    QCOMPARE(diagram->leftValueI(), 2.5);
+    QVERIFY(diagram->rightValues().isEmpty());
+    QCOMPARE(diagram->rightValue(), 0.0);
+    QCOMPARE(diagram->hs(), -100.0);
+}
+
+void TestResultLoaders::diagramKeepsHs()
+{
+    ScanTreeFixture withHs;
+    withHs.set(QStringLiteral("energy/diagram/common"), QStringLiteral("hs"), 12.0);
+    withHs.set(QStringLiteral("energy/diagram/right"), QStringLiteral("count"), QStringLiteral("1"));
+    withHs.set(QStringLiteral("energy/diagram/right"), QStringLiteral("Name0"), QStringLiteral("Lung"));
+    ScanTreeFixture withoutCommon;
+    withoutCommon.set(QStringLiteral("energy/diagram/left"), QStringLiteral("count"), QStringLiteral("0"));
+    ScanTreeFixture noDiagram;
+    noDiagram.set(kCommon, QStringLiteral("Stress"), 1.0);
+
+    DataFile file;
+    QVERIFY(withHs.loadInto(file));
+    QCOMPARE(file.diagramParams()->hs(), 12.0);
+    QCOMPARE(file.diagramParams()->rightValues().size(), 1);
+    // A diagram without "common" keeps hs but replaces the entries.
+    QVERIFY(withoutCommon.loadInto(file));
+    QVERIFY(file.diagramParams()->loaded());
+    QCOMPARE(file.diagramParams()->hs(), 12.0);
+    QVERIFY(file.diagramParams()->rightValues().isEmpty());
+    QVERIFY(noDiagram.loadInto(file));
+    QVERIFY(!file.diagramParams()->loaded());
+}
+
+void TestResultLoaders::calibrationValues()
+{
+    DataFile fresh;
+    QCOMPARE(fresh.calibrationParams()->energyMultiplier(), 1.0);
+    QCOMPARE(fresh.calibrationParams()->midIntensity(), 130.0);
+
+    ScanTreeFixture full;
+    full.set(QStringLiteral("energy/calibration/common"), QStringLiteral("DeviceType"),
+             QStringLiteral("LUMETRA3"));
+    full.set(QStringLiteral("energy/calibration/common"), QStringLiteral("EnergyMultiplier"), 1.25);
+    full.set(QStringLiteral("energy/calibration/common"), QStringLiteral("MidIntensity"), 121.5);
+    DataFile file;
+    QSignalSpy device(file.calibrationParams()->device(), &DeviceInfo::deviceChanged);
+    QVERIFY(full.loadInto(file));
+    QVERIFY(file.calibrationParams()->loaded());
+    QCOMPARE(file.calibrationParams()->device()->type(), int(DeviceType::LUMETRA3));
+    QCOMPARE(device.count(), 1);
+    QCOMPARE(file.calibrationParams()->energyMultiplier(), 1.25);
+    QCOMPARE(file.calibrationParams()->midIntensity(), 121.5);
+
+    // A one-finger scan's calibration without the figures reads 0, not the fresh values.
+    ScanTreeFixture oneFinger;
+    oneFinger.set(QStringLiteral("fingerlist/calibration/common"), QStringLiteral("DeviceType"),
+                  QStringLiteral("no such device"));
+    QVERIFY(oneFinger.loadInto(file));
+    QVERIFY(file.calibrationParams()->loaded());
+    QCOMPARE(file.calibrationParams()->device()->type(), int(DeviceType::UNKNOWN));
+    QCOMPARE(file.calibrationParams()->energyMultiplier(), 0.0);
+    QCOMPARE(file.calibrationParams()->midIntensity(), 0.0);
+}
+
+void TestResultLoaders::auraProjections()
+{
+    ScanTreeFixture scan;
+    fillField(scan);
+    DataFile file;
+    AuraParams *aura = file.auraParams();
+    QCOMPARE(aura->expandedTo(QSize(30, 10)), QSize(30, 10));
+    QVERIFY(scan.loadInto(file));
+    QVERIFY(aura->loaded());
+    QVERIFY(aura->paletteSupported());
+    for (const AuraParam *projection : { aura->left(), aura->front(), aura->right() }) {
+        QCOMPARE(projection->area(), 1200);
+        QCOMPARE(projection->intencity(), 2500000);
+        QCOMPARE(projection->energy(), 10.0);
+        QCOMPARE(projection->midIntencity(), 83.5);
+        QCOMPARE(projection->symmetry(), 91.25);
+        QCOMPARE(projection->ellipseWidth(), 3);
+        QCOMPARE(projection->image().size(), QSize(20, 15));
+        QCOMPARE(projection->imageOriginal().size(), QSize(20, 15));
+        QCOMPARE(projection->image().pixel(0, 0), fieldPicture(QImage::Format_RGB32).pixel(5, 5));
+        // The ellipse centre moves into crop coordinates, the outline around that centre.
+        QCOMPARE(projection->ellipse()->cx(), 10.0);
+        QCOMPARE(projection->ellipse()->cy(), 7.0);
+        QCOMPARE(projection->ellipse()->axisA(), 5.0);
+        QCOMPARE(projection->contourPoints(), QVector<QPoint>({ QPoint(-5, -2), QPoint(5, 0) }));
+        QCOMPARE(projection->contour().at(1).toMap().value(QStringLiteral("x")).toInt(), 5);
+        QCOMPARE(projection->sectors().size(), 2);
+        const AuraSector *sector = projection->sectors().at(0);
+        QVERIFY(sector->parent() == projection);
+        QCOMPARE(sector->thread(), projection->thread());
+        QCOMPARE(sector->startAngle(), 10.5);
+        QCOMPARE(sector->finger(), FingerType::FINGER_1L);
+        QCOMPARE(sector->name(),
+                 QStringLiteral("%1 (sector: 3)").arg(FingerType::name(FingerType::FINGER_1L)));
+        QCOMPARE(projection->sectors().at(1)->sector(), 0);
+    }
+    QCOMPARE(aura->boundSize(), QSize(20, 16));
+    QCOMPARE(aura->expandedTo(QSize(30, 10)), QSize(30, 16));
+
+    // A reload replaces the sectors rather than adding to them.
+    QVERIFY(scan.loadInto(file, QStringLiteral("again.kvx")));
+    QCOMPARE(aura->left()->sectors().size(), 2);
+}
+
+void TestResultLoaders::auraFailures_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QSize>("leftSize");
+    QTest::addColumn<QSize>("boundSize");
+    const QSize none(-1, -1);
+    QTest::newRow("no right projection") << "drop efieldr" << false << QSize(20, 15) << none;
+    QTest::newRow("crop right of left") << "crop reversed" << false << QSize() << none;
+    // The centre (15, 12) of the uncropped ellipse is far outside the one-pixel picture.
+    QTest::newRow("all-zero crop is one pixel") << "crop zero" << true << QSize(1, 1) << QSize(30, 24);
+    QTest::newRow("no picture") << "no picture" << false << QSize() << none;
+    QTest::newRow("undecodable picture") << "bad picture" << false << QSize() << none;
+    QTest::newRow("no sectors node") << "no sectors" << false << QSize() << none;
+}
+
+void TestResultLoaders::auraFailures()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, loaded);
+    QFETCH(QSize, leftSize);
+    ScanTreeFixture scan;
+    const QString left = QStringLiteral("energy/efield/efieldl");
+    fillProjection(scan, left, true, change != QLatin1String("no sectors"));
+    fillProjection(scan, QStringLiteral("energy/efield/efieldf"), true);
+    if (change != QLatin1String("drop efieldr"))
+        fillProjection(scan, QStringLiteral("energy/efield/efieldr"), true);
+    if (change == QLatin1String("crop reversed"))
+        scan.set(left + QStringLiteral("/croprect"), QStringLiteral("right"), QStringLiteral("4"));
+    if (change == QLatin1String("crop zero")) {
+        for (const char *key : { "left", "top", "right", "bottom" })
+            scan.set(left + QStringLiteral("/croprect"), QLatin1String(key), QStringLiteral("0"));
+    }
+    if (change == QLatin1String("no picture"))
+        scan.set(left, QStringLiteral("picture"), QString());
+    if (change == QLatin1String("bad picture"))
+        scan.set(left, QStringLiteral("picture"), QStringLiteral("bm90IGEgcGljdHVyZQ=="));
+    DataFile file;
+    QVERIFY(scan.loadInto(file));
+    QCOMPARE(file.auraParams()->loaded(), loaded);
+    // What was read before the missing piece stays readable.
+    QCOMPARE(file.auraParams()->left()->area(), 1200);
+    QCOMPARE(file.auraParams()->left()->image().size(), leftSize.isValid() ? leftSize : QSize(0, 0));
+    QCOMPARE(file.auraParams()->front()->image().size(), QSize(20, 15));
+    QTEST(file.auraParams()->boundSize(), "boundSize");
+}
+
+void TestResultLoaders::auraPalette()
+{
+    ScanTreeFixture withoutBw;
+    fillField(withoutBw, QStringLiteral("energy/efield"), false);
+    DataFile file;
+    QVERIFY(withoutBw.loadInto(file));
+    QVERIFY(file.auraParams()->loaded());
+    QVERIFY(!file.auraParams()->paletteSupported());
+    QVERIFY(file.auraParams()->front()->imageOriginal().isNull());
+    QCOMPARE(file.auraParams()->front()->imageNewPalette(), file.auraParams()->front()->image());
+
+    ScanTreeFixture withBw;
+    fillField(withBw);
+    QVERIFY(withBw.loadInto(file, QStringLiteral("bw.kvx")));
+    QVERIFY(file.auraParams()->paletteSupported());
+    const QImage recoloured = file.auraParams()->left()->imageNewPalette();
+    QCOMPARE(recoloured.format(), QImage::Format_Indexed8);
+    QCOMPARE(recoloured.size(), QSize(20, 15));
+    QCOMPARE(recoloured.colorTable(), calcEnergyPaletteNew(calcImageSpectrum(recoloured), false));
+    // Indexed pixels keep the grey levels of the black-and-white crop.
+    QCOMPARE(int(recoloured.constScanLine(0)[0]),
+             qGray(file.auraParams()->left()->imageOriginal().pixel(0, 0)));
+}
+
+void TestResultLoaders::beforeAfterHalves()
+{
+    ScanTreeFixture scan(1);
+    scan.set(QStringLiteral("before/energy/params/common"), QStringLiteral("Stress"), 1.5);
+    scan.set(QStringLiteral("after/energy/params/common"), QStringLiteral("Stress"), 2.5);
+    scan.set(QStringLiteral("after/energy/params/common"), QStringLiteral("ResilienceW"), 66.0);
+    scan.set(QStringLiteral("before/energy/chakras/common"), QStringLiteral("Value0"), 7.0);
+    scan.set(QStringLiteral("after/energy/chakras/common"), QStringLiteral("Value0"), 14.0);
+    scan.set(QStringLiteral("after/energy/diagram/common"), QStringLiteral("hs"), 5.0);
+    fillField(scan, QStringLiteral("after/energy/efield"));
+    DataFile file;
+    QVERIFY(scan.loadInto(file));
+    QCOMPARE(file.expType(), ExperimentTypes::BA_SCAN);
+    QCOMPARE(file.analysisParams(false)->stress(), 1.5);
+    QCOMPARE(file.analysisParams(true)->stress(), 2.5);
+    QCOMPARE(file.analysisParams(true)->resilience(), 66.0);
+    QCOMPARE(file.chakraParams(false)->chakras().at(0)->value(), 7.0);
+    QCOMPARE(file.chakraParams(true)->chakras().at(0)->value(), 14.0);
+    QVERIFY(!file.diagramParams(false)->loaded());
+    QCOMPARE(file.diagramParams(true)->hs(), 5.0);
+    QVERIFY(!file.auraParams(false)->loaded());
+    QVERIFY(file.auraParams(true)->loaded());
+    QVERIFY(!file.calibrationParams()->loaded());
 }
 
 QTEST_MAIN(TestResultLoaders)

@@ -183,7 +183,7 @@ void TestScanTables::chakras()
 {
     DataFile notLoaded;
     DataFile loaded;
-    QVector<ChakraParam> entries(7);
+    QVector<ChakraParams::Values> entries(7);
     entries[0] = { 10, -5, 30 };
     entries[6] = { 70, 2, 40 };
     loaded.chakraParams()->setChakras(entries, 12.5);

@@ -11,6 +11,11 @@ namespace {
 // Answers per method: a JSON result text, "ERROR" for an error response, "SLOW" for a late answer.
 using Answers = QMap<QString, QByteArray>;
 
+QVector<double> values(const Ellipse &e)
+{
+    return { e.cx(), e.cy(), e.axisA(), e.axisB(), e.theta() };
+}
+
 } // namespace
 
 class TestRPCWorker : public QObject
@@ -107,14 +112,14 @@ void TestRPCWorker::postNewFinger_data()
 {
     QTest::addColumn<QByteArray>("result");
     QTest::addColumn<int>("code");
-    QTest::addColumn<RPCWorker::FingerEllipse>("ellipse");
+    QTest::addColumn<QVector<double>>("ellipse");
 
-    const RPCWorker::FingerEllipse zeros;
+    const QVector<double> zeros { 0, 0, 0, 0, 0 };
     QTest::newRow("accepted with ellipse")
         << QByteArray(R"({"errorcode":0,"outputstr":" Ellipse|10|20|30|40|1.5 "})") << 0
-        << RPCWorker::FingerEllipse { 10, 20, 30, 40, 1.5 };
+        << QVector<double> { 10, 20, 30, 40, 1.5 };
     QTest::newRow("quality warning") << QByteArray(R"({"errorcode":2,"outputstr":"Ellipse|1|x|3|4|5"})") << 2
-                                     << RPCWorker::FingerEllipse { 1, 0, 3, 4, 5 };
+                                     << QVector<double> { 1, 0, 3, 4, 5 };
     QTest::newRow("five parts only") << QByteArray(R"({"errorcode":0,"outputstr":"Ellipse|10|20|30|40"})")
                                      << 0 << zeros;
     QTest::newRow("other letter case")
@@ -126,7 +131,7 @@ void TestRPCWorker::postNewFinger()
 {
     QFETCH(QByteArray, result);
     QFETCH(int, code);
-    QFETCH(RPCWorker::FingerEllipse, ellipse);
+    QFETCH(QVector<double>, ellipse);
 
     answer({ { QStringLiteral("exp_postNewFinger"), result } });
     RPCWorker worker;
@@ -134,11 +139,12 @@ void TestRPCWorker::postNewFinger()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.scanLine(y)[x] = uchar((x * 37 + y * 101 + x * y) % 251);
-    RPCWorker::FingerEllipse out { 9, 9, 9, 9, 9 };
-    QCOMPARE(
-        worker.postNewFinger(31, 2, QStringLiteral("CHIP"), 7, image, 18, 14, out, QStringLiteral("info")),
-        code);
-    QCOMPARE(out, ellipse);
+    Ellipse out;
+    out.set(9, 9, 9, 9, 9);
+    QCOMPARE(worker.postNewFinger(31, 2, QStringLiteral("CHIP"), FingerType::FINGER_3L, image, 18, 14, out,
+                                  QStringLiteral("info")),
+             code);
+    QCOMPARE(values(out), ellipse);
     QCOMPARE(m_server->requests().size(), 1);
 
     const QJsonObject params = lastParams();
@@ -162,12 +168,13 @@ void TestRPCWorker::postNewFingerGivesUpAfterFiveAttempts()
 {
     answer({});
     RPCWorker worker;
-    RPCWorker::FingerEllipse out { 1, 2, 3, 4, 5 };
-    QCOMPARE(worker.postNewFinger(1, 2, QString(), 0, QImage(4, 4, QImage::Format_Grayscale8), 2, 2, out,
-                                  QString()),
+    Ellipse out;
+    out.set(1, 2, 3, 4, 5);
+    QCOMPARE(worker.postNewFinger(1, 2, QString(), FingerType::FINGER_1R,
+                                  QImage(4, 4, QImage::Format_Grayscale8), 2, 2, out, QString()),
              -1);
     QCOMPARE(m_server->requests().size(), 5);
-    QCOMPARE(out, RPCWorker::FingerEllipse());
+    QCOMPARE(values(out), (QVector<double> { 0, 0, 0, 0, 0 }));
 }
 
 void TestRPCWorker::numberCalls_data()
@@ -199,7 +206,7 @@ void TestRPCWorker::numberCalls()
         answered = worker.removeFinger(12, 3);
         QCOMPARE(lastParams().value(QStringLiteral("num")).toInt(), 3);
     } else if (method == QLatin1String("exp_recalcFingers")) {
-        answered = worker.recalcFingers(12, 4, QStringLiteral("1|2|3|4|5"));
+        answered = worker.recalcFingers(12, FingerType::FINGER_5R, QStringLiteral("1|2|3|4|5"));
         QCOMPARE(lastParams().value(QStringLiteral("fingernum")).toInt(), 4);
         QCOMPARE(lastParams().value(QStringLiteral("ellipse")).toString(), QStringLiteral("1|2|3|4|5"));
     } else if (method == QLatin1String("exp_calcExp")) {

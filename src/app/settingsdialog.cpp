@@ -1,0 +1,61 @@
+#include "settingsdialog.h"
+
+#include "ui_settingsdialog.h"
+
+#include "itemorderlist.h"
+#include "rcolorpicker.h"
+#include "utilsgui.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpacerItem>
+
+SettingsDialog::SettingsDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::SettingsDialog>())
+{
+    m_ui->setupUi(this);
+    m_ui->MainTabWidget->setCurrentIndex(0);
+
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The light/dark choice only counts while the theme is chosen by hand.
+    connect(m_ui->AutoThemeRadio, &QRadioButton::toggled, m_ui->widget, &QWidget::setDisabled);
+    connect(m_ui->ManualThemeRadio, &QRadioButton::toggled, m_ui->widget, &QWidget::setEnabled);
+    m_ui->widget->setEnabled(m_ui->ManualThemeRadio->isChecked());
+
+    addColorRow(1, tr("Labels color"), QStringLiteral("LabelColor"));
+    addColorRow(2, tr("Selected color"), QStringLiteral("BlockColor"));
+    auto *grid = qobject_cast<QGridLayout *>(m_ui->ColorsWidget->layout());
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0, 1, 2);
+
+    m_ui->FullScanTabs->setNoEmpty(true);
+    m_ui->FullScanCompareTabs->setNoEmpty(true);
+
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    centerWindowOnDesktop(this);
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::addColorRow(int row, const QString &label, const QString &name)
+{
+    auto *grid = qobject_cast<QGridLayout *>(m_ui->ColorsWidget->layout());
+    auto *text = new QLabel(label, m_ui->ColorsWidget);
+    auto *picker = new RColorPicker(m_ui->ColorsWidget);
+    picker->setObjectName(name);
+    grid->addWidget(text, row, 0);
+    grid->addWidget(picker, row, 1);
+}
+
+void SettingsDialog::setControlColor(const QString &name, const QColor &color)
+{
+    if (auto *picker = findChild<RColorPicker *>(name))
+        picker->setColor(color);
+}
+
+QColor SettingsDialog::controlColor(const QString &name) const
+{
+    const auto *picker = findChild<RColorPicker *>(name);
+    return picker ? picker->color() : QColor();
+}

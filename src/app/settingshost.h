@@ -1,0 +1,43 @@
+#pragma once
+
+// What the settings run needs of the main window: the dialog's parent, the chart and plot
+// widgets it holds (if any), its result windows, and its open top-level windows. The main window
+// implements this; the settings opener never knows the concrete window types.
+
+#include "chakraviewoptions.h"
+#include "plotviewoptions.h"
+#include "tabbedresultwindow.h"
+
+#include <QApplication>
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class SettingsHost
+{
+public:
+    virtual ~SettingsHost() = default;
+
+    // The parent of the settings dialog.
+    virtual QWidget *settingsParent() = 0;
+
+    // The chakra chart the main window holds, or null (a hidden stand-in is used then).
+    virtual ChakraViewOptions *chakraViewOptions() { return nullptr; }
+    // The plot stack the main window holds, or null (a hidden stand-in is used then).
+    virtual PlotViewOptions *plotViewOptions() { return nullptr; }
+    // Every plot stack of the main window; each re-reads the plot settings after they changed.
+    virtual QList<PlotViewOptions *> plotStacks() { return {}; }
+
+    // A full-scan results window the main window holds, or null; then a hidden one built by
+    // createHiddenFullScanWindow() supplies the tab list and is deleted after the run.
+    virtual TabbedResultWindow *fullScanWindow() { return nullptr; }
+    virtual std::unique_ptr<TabbedResultWindow> createHiddenFullScanWindow() = 0;
+    // The comparison window, or null when there is none.
+    virtual TabbedResultWindow *getCompareWindow() = 0;
+    // The full-scan results windows that are open now.
+    virtual QList<TabbedResultWindow *> openFullScanWindows() { return {}; }
+
+    // The windows whose tool bars follow the icon size.
+    virtual QList<QWidget *> openWindows() { return QApplication::topLevelWidgets(); }
+};

@@ -1,0 +1,101 @@
+#include "devicelink.h"
+
+#include "appconfig.h"
+#include "calibrator.h"
+#include "contentsource.h"
+#include "debuglogger.h"
+#include "deviceservices.h"
+#include "networkmanager.h"
+#include "servercalibrationbackend.h"
+#include "userdata.h"
+#include "vorxhardwareweb.h"
+
+#include <QMutex>
+#include <QUrl>
+
+namespace {
+
+// The relay transport asks for its access from the device thread, while the account objects
+// belong to the GUI thread: it reads copies that the GUI thread refreshes on every change.
+struct RelayAccess
+{
+    QMutex mutex;
+    QUrl url;
+    QString login;
+    QString password;
+};
+
+RelayAccess &relayAccess()
+{
+    static RelayAccess access;
+    return access;
+}
+
+void refreshRelayAccess()
+{
+    const QUrl url = NetworkManager::instance()->remoteHostWebsocketUrl();
+    UserData *user = UserData::instance();
+    RelayAccess &a = relayAccess();
+    QMutexLocker lock(&a.mutex);
+    a.url = url;
+    a.login = user->login();
+    a.password = user->password();
+}
+
+} // namespace
+
+void DeviceLink::install()
+{
+    DeviceServices::setLogSink([](const QString &text) {
+        if (DebugLogger::exists())
+            DebugLogger::instance()->write(text);
+        else
+            qInfo().noquote() << text;
+    });
+    DeviceServices::setImageSink([](const QImage &image, const QString &name) {
+        if (!DebugLogger::exists())
+            return;
+        if (name.isEmpty())
+            DebugLogger::instance()->writeImage(image);
+        else
+            DebugLogger::instance()->writeImage(image, name);
+    });
+    if (AppConfig::instance()->isLoaded())
+        DeviceServices::setSettingsFile(AppConfig::instance()->fileName());
+
+    refreshRelayAccess();
+    NetworkManager *network = NetworkManager::instance();
+    QObject::connect(network, &NetworkManager::urlsChanged, network, &refreshRelayAccess);
+    UserData *user = UserData::instance();
+    QObject::connect(user, &UserData::loginChanged, user, &refreshRelayAccess);
+    QObject::connect(user, &UserData::passwordChanged, user, &refreshRelayAccess);
+
+    VorxHardwareWeb::Access access;
+    access.relayUrl = [] {
+        RelayAccess &a = relayAccess();
+        QMutexLocker lock(&a.mutex);
+        return a.url;
+    };
+    access.loginData = [] {
+        RelayAccess &a = relayAccess();
+        QMutexLocker lock(&a.mutex);
+        return ContentSource::encipher(ContentSource::loginDataPlainText(a.login, a.password));
+    };
+    VorxHardwareWeb::setAccess(access);
+    VorxHardwareWeb::setAccountLogin([] {
+        RelayAccess &a = relayAccess();
+        QMutexLocker lock(&a.mutex);
+        return a.login;
+    });
+
+    Calibrator::setBackendFactory([] { return std::make_unique<ServerCalibrationBackend>(); });
+}
+
+void DeviceLink::uninstall()
+{
+    DeviceServices::setLogSink(nullptr);
+    DeviceServices::setImageSink(nullptr);
+    VorxHardwareWeb::setAccess({});
+    VorxHardwareWeb::setAccountLogin(nullptr);
+    Calibrator::setBackendFactory(nullptr);
+}

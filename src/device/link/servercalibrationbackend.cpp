@@ -1,0 +1,50 @@
+#include "servercalibrationbackend.h"
+
+#include "contentsourcemanager.h"
+#include "datafile.h"
+#include "downloadsource.h"
+#include "rpcworker.h"
+#include "utils.h"
+
+#include <QDir>
+#include <QFile>
+
+ServerCalibrationBackend::ServerCalibrationBackend()
+    : m_worker(std::make_unique<RPCWorker>())
+{
+}
+
+ServerCalibrationBackend::~ServerCalibrationBackend() = default;
+
+bool ServerCalibrationBackend::getCalibrationParams(const QString &chipId, QVariantMap &params)
+{
+    return m_worker->getCalibrationParams(chipId, params);
+}
+
+int ServerCalibrationBackend::setCalibration(const QJsonObject &calibration)
+{
+    return m_worker->setCalibration(calibration);
+}
+
+bool ServerCalibrationBackend::saveOfflineCalibration(const QString &chipId, const QString &dataString,
+                                                      QString &fileName)
+{
+    DownloadSource *source
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    if (!source)
+        return false;
+    QString folder = source->getCacheDir();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    QDir().mkpath(folder);
+    fileName = findSuitableFileName(folder, QStringLiteral("off_"), QStringLiteral("kvx"), false);
+    if (QFile::exists(fileName))
+        QFile::remove(fileName);
+    DataFile file;
+    file.setFileName(fileName);
+    file.setIsOffline(true);
+    file.setChipId(chipId);
+    file.setExpType(ExperimentTypes::CALIBRATION_SCAN);
+    file.setOfflineDataString(dataString);
+    return file.saveFile();
+}

@@ -1,0 +1,146 @@
+#include "remotedevicetuner.h"
+
+#include "devicecontroller.h"
+#include "deviceservices.h"
+#include "vorxhardwareweb.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+RemoteDeviceTuner::RemoteDeviceTuner(DeviceController *controller, QObject *parent)
+    : QObject(parent)
+    , m_controller(controller)
+    , m_socket(QString(), QWebSocketProtocol::VersionLatest)
+{
+    m_reconnectTimer.setInterval(1000);
+    if (m_controller)
+        connect(m_controller, &DeviceController::connectedChanged, this,
+                &RemoteDeviceTuner::processConnection);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &RemoteDeviceTuner::connectToHost);
+    connect(&m_socket, &QWebSocket::connected, this, &RemoteDeviceTuner::onConnected);
+    connect(&m_socket, &QWebSocket::textMessageReceived, this, &RemoteDeviceTuner::onTextMessageReceived);
+    connect(&m_socket, &QWebSocket::disconnected, this, &RemoteDeviceTuner::closed);
+    connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            &RemoteDeviceTuner::connectError);
+    QTimer::singleShot(10, this, &RemoteDeviceTuner::processConnection);
+}
+
+RemoteDeviceTuner::~RemoteDeviceTuner()
+{
+    m_reconnectTimer.stop();
+    // No events of a closing connection reach a half-destroyed tuner.
+    m_socket.disconnect(this);
+    m_socket.close();
+}
+
+bool RemoteDeviceTuner::deviceConnected() const
+{
+    return m_controller && m_controller->connected();
+}
+
+void RemoteDeviceTuner::addEvent(const QString &text)
+{
+    emit textEvent(QDateTime::currentDateTime().toString(Qt::TextDate) + QLatin1Char(' ') + text);
+}
+
+void RemoteDeviceTuner::processConnection()
+{
+    if (deviceConnected()) {
+        addEvent(tr("Device connected"));
+        m_reconnectTimer.start();
+    } else {
+        addEvent(tr("Device disconnected"));
+        m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+        m_reconnectTimer.stop();
+    }
+}
+
+void RemoteDeviceTuner::connectToHost()
+{
+    m_reconnectTimer.stop();
+    if (!deviceConnected())
+        return;
+    const VorxHardwareWeb::Access access = VorxHardwareWeb::currentAccess();
+    QUrl url = access.relayUrl ? access.relayUrl() : QUrl();
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("device"), m_controller->chipId());
+    query.addQueryItem(QStringLiteral("login"), VorxHardwareWeb::accountLogin());
+    const QVariantMap params = m_controller->imageProcessParameters();
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        const QString value = it.value().type() == QVariant::Bool
+            ? QString::fromLatin1(it.value().toBool() ? "true" : "false")
+            : it.value().toString();
+        query.addQueryItem(it.key(), value);
+    }
+    // The relay lets a peer speak only for the account whose login data it brings.
+    if (access.loginData)
+        query.addQueryItem(QStringLiteral("logindata"),
+                           QString::fromLatin1(QUrl::toPercentEncoding(access.loginData())));
+    url.setQuery(query);
+    addEvent(tr("Connecting to host"));
+    m_socket.open(url);
+}
+
+void RemoteDeviceTuner::onConnected()
+{
+    addEvent(tr("Remote connection established"));
+}
+
+void RemoteDeviceTuner::closed()
+{
+    addEvent(tr("Remote connection closed"));
+    if (deviceConnected())
+        m_reconnectTimer.start();
+    else
+        m_reconnectTimer.stop();
+}
+
+void RemoteDeviceTuner::connectError(QAbstractSocket::SocketError)
+{
+    addEvent(tr("Connection error: %1").arg(m_socket.errorString()));
+}
+
+void RemoteDeviceTuner::onTextMessageReceived(const QString &message)
+{
+    DeviceServices::log(QStringLiteral("received: ") + message.left(2000));
+    const QJsonDocument doc = QJsonDocument::fromJson(message.toLatin1());
+    if (!doc.isObject() || !m_controller)
+        return;
+    const QJsonObject o = doc.object();
+    const QString command = o.value(QStringLiteral("command")).toString();
+    const int resourceId = o.value(QStringLiteral("resourceId")).toInt(0);
+    if (command == QLatin1String("send")) {
+        const QString action = o.value(QStringLiteral("action")).toString();
+        if (action == QLatin1String("r")) {
+            // The remote side chooses the size: keep it within what one read may allocate.
+            const int n = qBound(0, o.value(QStringLiteral("value")).toInt(0), MaxReadBytes);
+            addEvent(tr("Read bytes... %1").arg(n));
+            const QByteArray bytes = n > 0 ? m_controller->readDirect(n) : QByteArray();
+            sendAnswer(resourceId, QString::fromLatin1(bytes.toBase64()));
+        } else if (action == QLatin1String("w")) {
+            const QByteArray bytes
+                = QByteArray::fromBase64(o.value(QStringLiteral("value")).toString().toLatin1());
+            const qint64 written = bytes.isEmpty() ? 0 : m_controller->writeDirect(bytes);
+            sendAnswer(resourceId, static_cast<int>(written));
+            addEvent(tr("Write bytes... %1").arg(written));
+        }
+    } else if (command == QLatin1String("setparams")) {
+        // The driver keeps every post-processing value within its range.
+        m_controller->setImageProcessParameters(o.value(QStringLiteral("params")).toObject().toVariantMap());
+        addEvent(tr("Set image process parameters..."));
+    }
+}
+
+void RemoteDeviceTuner::sendAnswer(int resourceId, const QJsonValue &value)
+{
+    QJsonObject answer;
+    answer.insert(QStringLiteral("command"), QStringLiteral("answer"));
+    answer.insert(QStringLiteral("resourceId"), resourceId);
+    answer.insert(QStringLiteral("value"), value);
+    answer.insert(QStringLiteral("bytes"), m_controller ? m_controller->bytesAvailable() : 0);
+    const QString text = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+    DeviceServices::log(QStringLiteral("sending: ") + text.left(2000));
+    m_socket.sendTextMessage(text);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The device-side peer of the WebSocket relay: offers the locally connected device to remote users
+// and serves their reads, writes and image-process parameter updates from it. Connects while the
+// local device is connected and retries every second after a failure or a closed connection.
+//
+// Lives on the GUI thread. The direct reads and writes run in the device thread between two turns
+// of its loop (the controller hands them over), so they never interleave with a capture. Values
+// from the relay are bounded here (read sizes) and in the driver (post-processing settings).
+// The connection proves the account with the enciphered login data, taken from the relay access
+// that the account side installs (VorxHardwareWeb::setAccess).
+
+#include <QAbstractSocket>
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWebSocket>
+
+class DeviceController;
+
+class RemoteDeviceTuner : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The most bytes one remote read may ask of the local device.
+    static constexpr int MaxReadBytes = 1024 * 1024;
+
+    explicit RemoteDeviceTuner(DeviceController *controller, QObject *parent = nullptr);
+    ~RemoteDeviceTuner() override;
+
+    void addEvent(const QString &text);
+    void sendAnswer(int resourceId, const QJsonValue &value);
+    QWebSocket *socket() { return &m_socket; }
+
+signals:
+    void textEvent(const QString &text);
+
+private slots:
+    void processConnection();
+    void connectToHost();
+    void onConnected();
+    void closed();
+    void onTextMessageReceived(const QString &message);
+    void connectError(QAbstractSocket::SocketError e);
+
+private:
+    bool deviceConnected() const;
+
+    QPointer<DeviceController> m_controller;
+    QWebSocket m_socket;
+    QTimer m_reconnectTimer;
+};

@@ -1,0 +1,18 @@
+#include "fingertype.h"
+
+#include <QCoreApplication>
+
+QString FingerType::name(Type type)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("FingerType", "Right thumb"),  QT_TRANSLATE_NOOP("FingerType", "Right fore"),
+        QT_TRANSLATE_NOOP("FingerType", "Right middle"), QT_TRANSLATE_NOOP("FingerType", "Right ring"),
+        QT_TRANSLATE_NOOP("FingerType", "Right little"), QT_TRANSLATE_NOOP("FingerType", "Left thumb"),
+        QT_TRANSLATE_NOOP("FingerType", "Left fore"),    QT_TRANSLATE_NOOP("FingerType", "Left middle"),
+        QT_TRANSLATE_NOOP("FingerType", "Left ring"),    QT_TRANSLATE_NOOP("FingerType", "Left little"),
+    };
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= 10)
+        return QString();
+    return QCoreApplication::translate("FingerType", names[index]);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The ten fingers by number, as stored in scan files and offline data strings: right thumb to
+// right little finger, then the left hand, thumb first.
+
+#include <QObject>
+#include <QString>
+
+class FingerType
+{
+    Q_GADGET
+public:
+    enum Type : int
+    {
+        FINGER_1R = 0,
+        FINGER_2R = 1,
+        FINGER_3R = 2,
+        FINGER_4R = 3,
+        FINGER_5R = 4,
+        FINGER_1L = 5,
+        FINGER_2L = 6,
+        FINGER_3L = 7,
+        FINGER_4L = 8,
+        FINGER_5L = 9,
+    };
+    Q_ENUM(Type)
+
+    // Translated short name ("Right thumb" ... "Left little"); empty for any other number.
+    static QString name(Type type);
+};

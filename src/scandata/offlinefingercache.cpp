@@ -1,0 +1,220 @@
+#include "offlinefingercache.h"
+
+#include "appfolders.h"
+#include "utils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+#include <cmath>
+
+const QString OfflineFingerCache::RecordSeparator = QStringLiteral("!expdatasplitter!");
+const QString OfflineFingerCache::FieldSeparator = QStringLiteral("!expdatasplitter_int!");
+
+namespace {
+
+std::atomic<int> cacheCounter { 0 };
+
+double readCoordinate(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+OfflineFingerCache::OfflineFingerCache()
+    : m_folder(checkLocalDirectory(QStringLiteral("cache")))
+{
+    init();
+}
+
+OfflineFingerCache::OfflineFingerCache(const QString &folder)
+    : m_folder(QDir::cleanPath(folder) + QLatin1Char('/'))
+{
+    makeDirectory(m_folder);
+    init();
+}
+
+void OfflineFingerCache::init()
+{
+    // Process id and a per-process counter: no two live caches share a prefix, even across two
+    // running programs.
+    m_prefix = QStringLiteral("off_finger_%1x%2_")
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(cacheCounter.fetch_add(1, std::memory_order_relaxed));
+    clear();
+}
+
+OfflineFingerCache::~OfflineFingerCache()
+{
+    clear();
+}
+
+QString OfflineFingerCache::fileName(int index) const
+{
+    return m_folder + m_prefix + QString::number(index) + QStringLiteral(".png");
+}
+
+void OfflineFingerCache::clear()
+{
+    clearDirectory(m_folder, m_prefix + QStringLiteral("*.png"), QString());
+    m_records.clear();
+}
+
+void OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellipse *ellipse,
+                                 const QImage &image, const QString &info)
+{
+    FingerCacheRecord record;
+    record.finger = finger;
+    record.ellipse->assign(ellipse);
+    record.info = info;
+    m_records.insert(index, record);
+    // A failed save leaves the record without a picture; reading it back then fails.
+    image.save(fileName(index), "PNG");
+}
+
+void OfflineFingerCache::replaceFile(int index, FingerType::Type finger, const Ellipse *ellipse,
+                                     const QImage &image)
+{
+    const auto it = m_records.constFind(index);
+    const QString info = it == m_records.constEnd() ? QString() : it->info;
+    addFile(index, finger, ellipse, image, info);
+}
+
+void OfflineFingerCache::removeFile(int index)
+{
+    if (!m_records.contains(index))
+        return;
+    QFile::remove(fileName(index));
+    m_records.remove(index);
+}
+
+void OfflineFingerCache::changeFingerNum(FingerType::Type finger)
+{
+    for (auto it = m_records.begin(); it != m_records.end(); ++it)
+        it->finger = finger;
+}
+
+bool OfflineFingerCache::getFingerImage(int index, QImage &image) const
+{
+    if (!m_records.contains(index))
+        return false;
+    return image.load(fileName(index), "PNG");
+}
+
+bool OfflineFingerCache::getFingerType(int index, FingerType::Type &finger) const
+{
+    const auto it = m_records.constFind(index);
+    if (it == m_records.constEnd())
+        return false;
+    finger = it->finger;
+    return true;
+}
+
+bool OfflineFingerCache::getFingerEllipse(int index, Ellipse *ellipse) const
+{
+    const auto it = m_records.constFind(index);
+    if (it == m_records.constEnd())
+        return false;
+    if (ellipse)
+        ellipse->assign(it->ellipse.data());
+    return true;
+}
+
+bool OfflineFingerCache::getInfo(int index, QString &info) const
+{
+    const auto it = m_records.constFind(index);
+    if (it == m_records.constEnd())
+        return false;
+    info = it->info;
+    return true;
+}
+
+bool OfflineFingerCache::getFile(int index, FingerType::Type &finger, Ellipse *ellipse, QImage &image,
+                                 QString &info) const
+{
+    const auto it = m_records.constFind(index);
+    if (it == m_records.constEnd())
+        return false;
+    finger = it->finger;
+    if (ellipse)
+        ellipse->assign(it->ellipse.data());
+    info = it->info;
+    return image.load(fileName(index), "PNG");
+}
+
+int OfflineFingerCache::maxIndex() const
+{
+    return m_records.isEmpty() ? -1 : m_records.lastKey();
+}
+
+QString OfflineFingerCache::cleanInfo(const QString &info)
+{
+    QString text = info;
+    // Removing one separator can join the pieces of another, so repeat until none is left.
+    while (text.contains(RecordSeparator) || text.contains(FieldSeparator)) {
+        text.remove(RecordSeparator);
+        text.remove(FieldSeparator);
+    }
+    return text;
+}
+
+QString OfflineFingerCache::getOfflineString() const
+{
+    QString text;
+    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
+        text += RecordSeparator + QString::number(int(it->finger));
+        text += FieldSeparator + QString::number(it->ellipse->cx(), 'g', 6);
+        text += FieldSeparator + QString::number(it->ellipse->cy(), 'g', 6);
+        text += FieldSeparator + file2base64(fileName(it.key()));
+        text += FieldSeparator + cleanInfo(it->info);
+    }
+    return text;
+}
+
+bool OfflineFingerCache::loadFromOffline(const QString &text, int start)
+{
+    if (text.isEmpty())
+        return false;
+    clear();
+    const QStringList records = text.split(RecordSeparator, Qt::SkipEmptyParts, Qt::CaseSensitive);
+    if (start < 0 || start >= records.size())
+        return false;
+    int index = 0;
+    for (int r = start; r < records.size(); ++r) {
+        // By position: an empty image field must not let the info text take its place.
+        const QStringList parts = records.at(r).split(FieldSeparator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+        if (parts.size() < 4)
+            return false;
+        const QByteArray encoded = parts.at(3).toLatin1();
+        const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+        if (parts.at(3).isEmpty() || !decoded || QImage::fromData(*decoded, "PNG").isNull())
+            return false;
+        FingerCacheRecord record;
+        record.finger = FingerType::Type(parts.at(0).toInt(nullptr, 10));
+        record.ellipse->setCx(readCoordinate(parts.at(1)));
+        record.ellipse->setCy(readCoordinate(parts.at(2)));
+        // Strings from older writers may hold separators inside the info text: it runs to the end.
+        if (parts.size() >= 5)
+            record.info = parts.mid(4).join(FieldSeparator);
+        m_records.insert(index, record);
+        if (!writeBytes(fileName(index), *decoded))
+            return false;
+        ++index;
+    }
+    return true;
+}

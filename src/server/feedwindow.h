@@ -1,0 +1,43 @@
+#pragma once
+
+// The popup list of news items over a FeedReader (borrowed; it outlives the window). Clicking an
+// item marks it read and opens its link; "Read all" marks everything and closes the popup. The
+// window is made once and shown again on each use.
+
+#include <QModelIndex>
+#include <QWidget>
+
+#include <memory>
+
+class FeedReader;
+class NewsFeedDelegate;
+class OverlayWidget;
+
+namespace Ui {
+class FeedWindow;
+}
+
+class FeedWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FeedWindow(FeedReader *reader, QWidget *parent = nullptr);
+    ~FeedWindow() override;
+
+    NewsFeedDelegate *delegate() const { return m_delegate; }
+    OverlayWidget *overlay() const { return m_overlay; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    // Connected by name from the form.
+    void on_FeedList_clicked(QModelIndex index);
+
+private:
+    std::unique_ptr<Ui::FeedWindow> m_ui;
+    FeedReader *m_reader = nullptr;
+    NewsFeedDelegate *m_delegate = nullptr;
+    OverlayWidget *m_overlay = nullptr;
+};

@@ -1,0 +1,285 @@
+#include "logindialog.h"
+
+#include "ui_logindialog.h"
+
+#include "appconfig.h"
+#include "appengine.h"
+#include "dialogseam.h"
+#include "languageitem.h"
+#include "languagemanager.h"
+#include "linkopener.h"
+#include "loginmanager.h"
+#include "networkmanager.h"
+#include "userdata.h"
+#include "utilsgui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputDialog>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
+
+static void initLoginWidgetResources()
+{
+    Q_INIT_RESOURCE(loginwidgets);
+}
+
+LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui_LoginDialog>())
+    , m_languages(languages)
+{
+    initLoginWidgetResources();
+    m_ui->setupUi(this);
+    setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromLatin1(AppEngine::ProductName),
+                                               QString::fromLatin1(AppEngine::Version)));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_ui->TopLogoLabel->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
+
+    m_manager = new LoginManager(this);
+    connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
+    connect(m_manager, &LoginManager::endlogin, this, &LoginDialog::endlogin);
+    connect(m_manager, &LoginManager::passwordChanged, this, &LoginDialog::rememberedPasswordArrived);
+
+    initTranslations();
+
+    m_ui->LoginCombo->setFocus();
+    m_ui->LoadingIndicator->hide();
+    m_ui->StatusLabel->setStyle(InformationLabel::Error);
+    m_ui->StatusLabel->hide();
+    m_ui->LoginButton->setEnabled(false);
+
+    connect(m_ui->LoginCombo, &QComboBox::editTextChanged, this, &LoginDialog::loginPassTextChanged);
+    connect(m_ui->PasswordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
+    connect(m_ui->LoginButton, &QPushButton::clicked, this, &LoginDialog::on_LoginButton_clicked);
+    connect(m_ui->WorkOfflineButton, &QToolButton::clicked, this, &LoginDialog::on_WorkOfflineButton_clicked);
+    connect(m_ui->PasswordEdit, &QLineEdit::returnPressed, this, &LoginDialog::on_PasswordEdit_returnPressed);
+    connect(m_ui->DeleteAccountButton, &QToolButton::clicked, this,
+            &LoginDialog::on_DeleteAccountButton_clicked);
+    connect(m_ui->ForgotPasswordLabel, &QLabel::linkActivated, this,
+            [](const QString &link) { LinkOpener::open(QUrl(link)); });
+
+    m_showPassword = m_ui->PasswordEdit->addAction(QIcon(QStringLiteral(":/images/icons/eye.svg")),
+                                                   QLineEdit::TrailingPosition);
+    m_showPassword->setObjectName(QStringLiteral("ShowPasswordAction"));
+    m_showPassword->setCheckable(true);
+    connect(m_showPassword, &QAction::triggered, this, [this] {
+        m_ui->PasswordEdit->setEchoMode(m_showPassword->isChecked() ? QLineEdit::Normal
+                                                                    : QLineEdit::Password);
+    });
+    m_ui->PasswordEdit->installEventFilter(this);
+
+    restoreRemembered();
+    if (m_ui->RememberCheckBox->isChecked() && !m_ui->LoginCombo->currentText().trimmed().isEmpty()
+        && !m_ui->PasswordEdit->text().trimmed().isEmpty()) {
+        repaint();
+        QApplication::processEvents();
+        scheduleAutoLogin();
+    }
+
+    m_deviceShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+    m_deviceShortcut->setContext(Qt::ApplicationShortcut);
+    connect(m_deviceShortcut, &QShortcut::activated, this, &LoginDialog::showDeviceConfig);
+
+    adjustSize();
+    centerWindowOnDesktop(this);
+}
+
+LoginDialog::~LoginDialog() = default;
+
+QString LoginDialog::deviceConfigAccessCode()
+{
+    return AppConfig::instance()->stringValue(QLatin1String(DeviceConfigCodeKey),
+                                              QLatin1String(DefaultDeviceConfigCode));
+}
+
+void LoginDialog::restoreRemembered()
+{
+    m_manager->readConfig();
+    m_ui->LoginCombo->addItems(m_manager->logins());
+    m_ui->RememberCheckBox->setChecked(m_manager->remember());
+    if (m_ui->RememberCheckBox->isChecked()) {
+        const int index
+            = m_ui->LoginCombo->findText(m_manager->login(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            m_ui->LoginCombo->setCurrentIndex(index);
+        else
+            m_ui->LoginCombo->setEditText(m_manager->login());
+        m_ui->PasswordEdit->setText(m_manager->password());
+    }
+}
+
+void LoginDialog::rememberedPasswordArrived()
+{
+    if (!m_awaitingRemembered || !m_ui->RememberCheckBox->isChecked() || m_manager->password().isEmpty()
+        || !m_ui->PasswordEdit->text().isEmpty())
+        return;
+    m_ui->PasswordEdit->setText(m_manager->password());
+    loginPassTextChanged(QString());
+    if (!m_ui->LoginCombo->currentText().trimmed().isEmpty()
+        && !m_ui->PasswordEdit->text().trimmed().isEmpty())
+        scheduleAutoLogin();
+}
+
+void LoginDialog::scheduleAutoLogin()
+{
+    if (m_autoLoginScheduled)
+        return;
+    m_autoLoginScheduled = true;
+    QTimer::singleShot(AutoLoginDelayMs, this, [this] {
+        // The user may have started a login by hand meanwhile.
+        if (m_awaitingRemembered)
+            on_LoginButton_clicked();
+    });
+}
+
+void LoginDialog::initTranslations()
+{
+    m_ui->LangBox->blockSignals(true);
+    m_ui->LangBox->clear();
+    if (m_languages) {
+        for (const LanguageItem *item : m_languages->getLanguagesVector())
+            m_ui->LangBox->addItem(QIcon(QStringLiteral(":/lang/images/%1.svg").arg(item->locale())),
+                                   item->name(), item->locale());
+    }
+    m_ui->LangBox->blockSignals(false);
+    if (m_languages) {
+        connect(m_ui->LangBox, qOverload<int>(&QComboBox::currentIndexChanged), m_languages,
+                &LanguageManager::setCurrentLangIndex);
+        connect(m_languages, &LanguageManager::currentLangIndexChanged, this,
+                &LoginDialog::onLangCurrentIndexChanged);
+        m_ui->LangBox->setCurrentIndex(m_languages->getCurrentLangIndex());
+    }
+    onLangCurrentIndexChanged();
+}
+
+void LoginDialog::onLangCurrentIndexChanged()
+{
+    setRTL(this);
+    retranslate();
+    const QString locale = m_languages ? m_languages->getCurrentLanguageLocale() : QString();
+    if (m_languages && m_ui->LangBox->currentIndex() != m_languages->getCurrentLangIndex()) {
+        m_ui->LangBox->blockSignals(true);
+        m_ui->LangBox->setCurrentIndex(m_languages->getCurrentLangIndex());
+        m_ui->LangBox->blockSignals(false);
+    }
+    m_manager->setLanguage(locale);
+    if (!locale.isEmpty())
+        NetworkManager::instance()->setCountry(locale);
+    centerWindowOnDesktop(this);
+}
+
+QString LoginDialog::accountPage(const QString &page) const
+{
+    return UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("account"))
+        + page;
+}
+
+void LoginDialog::retranslate()
+{
+    m_ui->retranslateUi(this);
+    setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromLatin1(AppEngine::ProductName),
+                                               QString::fromLatin1(AppEngine::Version)));
+    // The address comes from the account options: escaped so that it cannot add markup.
+    m_ui->ForgotPasswordLabel->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(accountPage(QStringLiteral("forgotpassword.html")).toHtmlEscaped(), tr("Forgot password?")));
+}
+
+void LoginDialog::loginPassTextChanged(const QString &)
+{
+    const bool hasLogin = !m_ui->LoginCombo->currentText().trimmed().isEmpty();
+    m_ui->LoginButton->setEnabled(hasLogin && !m_ui->PasswordEdit->text().trimmed().isEmpty());
+    m_ui->WorkOfflineButton->setEnabled(hasLogin);
+}
+
+void LoginDialog::on_LoginButton_clicked()
+{
+    m_awaitingRemembered = false;
+    m_manager->doLogin(m_ui->LoginCombo->currentText(), m_ui->PasswordEdit->text(),
+                       m_ui->RememberCheckBox->isChecked());
+}
+
+void LoginDialog::on_PasswordEdit_returnPressed()
+{
+    if (m_ui->LoginButton->isEnabled())
+        on_LoginButton_clicked();
+}
+
+void LoginDialog::beginlogin()
+{
+    m_ui->LoadingIndicator->show();
+    m_ui->StatusLabel->hide();
+    m_ui->LoginCombo->setEnabled(false);
+    m_ui->PasswordEdit->setEnabled(false);
+    m_ui->RememberCheckBox->setEnabled(false);
+    m_ui->LoginButton->setEnabled(false);
+}
+
+void LoginDialog::endlogin(const QString &error)
+{
+    m_ui->LoadingIndicator->hide();
+    m_ui->LoginCombo->setEnabled(true);
+    m_ui->PasswordEdit->setEnabled(true);
+    m_ui->RememberCheckBox->setEnabled(true);
+    m_ui->LoginButton->setEnabled(true);
+    if (error.isEmpty()) {
+        accept();
+        return;
+    }
+    m_ui->StatusLabel->setText(error);
+    m_ui->StatusLabel->show();
+}
+
+bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->PasswordEdit && m_showPassword) {
+        if (event->type() == QEvent::FocusIn)
+            m_showPassword->setIcon(QIcon(QStringLiteral(":/images/icons/eye_hover.svg")));
+        else if (event->type() == QEvent::FocusOut)
+            m_showPassword->setIcon(QIcon(QStringLiteral(":/images/icons/eye.svg")));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void LoginDialog::on_WorkOfflineButton_clicked()
+{
+    if (!m_makeOfflineWindow) {
+        DialogSeam::information(this, tr("Work offline"),
+                                tr("Offline scans are not available in this version."));
+        return;
+    }
+    std::unique_ptr<QDialog> window(m_makeOfflineWindow(this));
+    if (window)
+        DialogSeam::exec(window.get());
+}
+
+void LoginDialog::on_DeleteAccountButton_clicked()
+{
+    LinkOpener::open(QUrl(accountPage(QStringLiteral("delete.html"))));
+}
+
+void LoginDialog::showDeviceConfig()
+{
+    QInputDialog input(this);
+    input.setWindowTitle(windowTitle());
+    input.setLabelText(tr("Please enter password"));
+    input.setTextEchoMode(QLineEdit::Password);
+    input.setTextValue(QString());
+    if (DialogSeam::exec(&input) != QDialog::Accepted)
+        return;
+    // A convenience guard for the factory form, not an access control.
+    if (input.textValue().trimmed() != deviceConfigAccessCode())
+        return;
+    if (!m_makeDeviceConfig) {
+        DialogSeam::information(this, windowTitle(),
+                                tr("The device configuration is not available in this version."));
+        return;
+    }
+    if (QWidget *form = m_makeDeviceConfig()) {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+    }
+}

@@ -1,0 +1,570 @@
+#include "appconfig.h"
+#include "appenginewidgets.h"
+#include "fakethemechangedetector.h"
+#include "itemorderlist.h"
+#include "rcolorpicker.h"
+#include "scripteddialoghandler.h"
+#include "settingsdialog.h"
+#include "settingsopener.h"
+#include "thememanager.h"
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolBar>
+
+using TabOrder = QList<QPair<QString, bool>>;
+
+namespace {
+
+// A result window with a fixed tab list that counts what the settings run asks of it.
+class FakeResultWindow : public TabbedResultWindow
+{
+public:
+    FakeResultWindow(const QStringList &keys, int *destroyed = nullptr)
+        : m_keys(keys)
+        , m_destroyed(destroyed)
+    {
+    }
+    ~FakeResultWindow() override
+    {
+        if (m_destroyed)
+            ++*m_destroyed;
+    }
+    QList<TabActionInfo> tabActions() const override
+    {
+        QList<TabActionInfo> tabs;
+        for (const QString &key : m_keys)
+            tabs.append({ QStringLiteral("Tab ") + key, QIcon(), key });
+        return tabs;
+    }
+    void reloadTabs() override { ++reloads; }
+    void updateChakrasView() override { ++chakraUpdates; }
+
+    int reloads = 0;
+    int chakraUpdates = 0;
+
+private:
+    QStringList m_keys;
+    int *m_destroyed;
+};
+
+// Plot options held by the main window; counts how often it re-reads its settings.
+class CountingPlotOptions : public StoredPlotViewOptions
+{
+public:
+    void loadFromConfig(const QString &group) override
+    {
+        StoredPlotViewOptions::loadFromConfig(group);
+        ++loads;
+    }
+    int loads = 0;
+};
+
+class FakeHost : public SettingsHost
+{
+public:
+    QWidget *settingsParent() override { return &mainWindow; }
+    ChakraViewOptions *chakraViewOptions() override { return heldChakra; }
+    PlotViewOptions *plotViewOptions() override { return heldPlots; }
+    QList<PlotViewOptions *> plotStacks() override { return stacks; }
+    TabbedResultWindow *fullScanWindow() override { return heldFullScan; }
+    std::unique_ptr<TabbedResultWindow> createHiddenFullScanWindow() override
+    {
+        ++hiddenCreated;
+        return std::make_unique<FakeResultWindow>(fullScanKeys, &hiddenDestroyed);
+    }
+    TabbedResultWindow *getCompareWindow() override { return compare; }
+    QList<TabbedResultWindow *> openFullScanWindows() override { return openFullScan; }
+    QList<QWidget *> openWindows() override { return { &mainWindow }; }
+
+    QMainWindow mainWindow;
+    QStringList fullScanKeys { QStringLiteral("summary"), QStringLiteral("organs"),
+                               QStringLiteral("chakras") };
+    ChakraViewOptions *heldChakra = nullptr;
+    PlotViewOptions *heldPlots = nullptr;
+    QList<PlotViewOptions *> stacks;
+    TabbedResultWindow *heldFullScan = nullptr;
+    TabbedResultWindow *compare = nullptr;
+    QList<TabbedResultWindow *> openFullScan;
+    int hiddenCreated = 0;
+    int hiddenDestroyed = 0;
+};
+
+AppConfig *config()
+{
+    return AppConfig::instance();
+}
+
+// The dialog's controls by their object names, as the form names them.
+struct Controls
+{
+    explicit Controls(const QDialog &dialog)
+        : d(dialog)
+    {
+    }
+    template<typename T> T *get(const char *name) const
+    {
+        T *found = d.findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("control %s missing", name);
+        return found;
+    }
+    QRadioButton *radio(const char *name) const { return get<QRadioButton>(name); }
+    QCheckBox *check(const char *name) const { return get<QCheckBox>(name); }
+    QSpinBox *spin(const char *name) const { return get<QSpinBox>(name); }
+    ItemOrderList *list(const char *name) const { return get<ItemOrderList>(name); }
+    QWidget *widget(const char *name) const { return get<QWidget>(name); }
+    const QDialog &d;
+};
+
+} // namespace
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void formLayout();
+    void themeChoiceFollowsMode();
+    void spinBoxBounds_data();
+    void spinBoxBounds();
+    void fillShowsStoredValues();
+    void applyStoresEveryControl();
+    void autoThemeHandsOnlyTheFlag();
+    void runAcceptedAndCancelled_data();
+    void runAcceptedAndCancelled();
+    void tabListOrder_data();
+    void tabListOrder();
+    void lastCheckedTabStays_data();
+    void lastCheckedTabStays();
+    void noCompareWindowKeepsStoredOrder();
+    void heldWidgetsAreUsed();
+    void colorPickerChoice_data();
+    void colorPickerChoice();
+
+private:
+    FakeThemeChangeDetector *m_detector = nullptr;
+};
+
+void TestSettingsDialog::initTestCase()
+{
+    // The engine brings up the settings store (in this test's own data folder) and the log.
+    AppEngineWidgets::instance();
+    QVERIFY(config()->isLoaded());
+}
+
+void TestSettingsDialog::init()
+{
+    const QStringList keys = config()->childKeys();
+    for (const QString &key : keys)
+        config()->remove(key);
+    config()->remove(QStringLiteral("chakrawidget"));
+    config()->remove(QStringLiteral("plots"));
+    config()->remove(QStringLiteral("viewFullScan"));
+    config()->remove(QStringLiteral("viewCompare"));
+    AppEngineWidgets::instance()->setLargeIcons(false);
+    m_detector = new FakeThemeChangeDetector(false);
+    ThemeManager::instance()->setDetector(m_detector);
+}
+
+void TestSettingsDialog::cleanup()
+{
+    ThemeManager::free();
+}
+
+void TestSettingsDialog::cleanupTestCase()
+{
+    AppEngineWidgets::free();
+}
+
+void TestSettingsDialog::formLayout()
+{
+    SettingsDialog dialog(nullptr);
+    const Controls ui(dialog);
+    QCOMPARE(dialog.objectName(), QStringLiteral("SettingsDialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(ui.get<QTabWidget>("MainTabWidget")->currentIndex(), 0);
+    const QStringList pages { "ThemeTab", "ChakrasTab", "PlotsTab", "FullScanTab", "FullScanCompareTab" };
+    const QStringList titles { "Theme", "Chakras", "Plots", "Main tabs", "Compare tabs" };
+    QCOMPARE(ui.get<QTabWidget>("MainTabWidget")->count(), pages.size());
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(ui.get<QTabWidget>("MainTabWidget")->widget(i)->objectName(), pages.at(i));
+        QCOMPARE(ui.get<QTabWidget>("MainTabWidget")->tabText(i), titles.at(i));
+        QVERIFY2(!ui.get<QTabWidget>("MainTabWidget")->tabIcon(i).isNull(), qPrintable(pages.at(i)));
+    }
+    for (const QString &name : { QStringLiteral("LabelColor"), QStringLiteral("BlockColor") }) {
+        auto *picker = dialog.findChild<RColorPicker *>(name);
+        QVERIFY(picker);
+        QCOMPARE(picker->parentWidget(), ui.widget("ColorsWidget"));
+    }
+    QCOMPARE(ui.widget("ColorsWidgetHeader")->property("class").toString(), QStringLiteral("panellabel"));
+    QCOMPARE(ui.widget("ParamsWidget")->property("class").toString(), QStringLiteral("panelwidget"));
+    QVERIFY(ui.list("FullScanTabs")->noEmpty());
+    QVERIFY(ui.list("FullScanCompareTabs")->noEmpty());
+    QCOMPARE(ui.spin("FontSizeSpinBox")->suffix(), QStringLiteral(" pt"));
+
+    dialog.setControlColor(QStringLiteral("LabelColor"), Qt::blue);
+    dialog.setControlColor(QStringLiteral("NoSuchPicker"), Qt::red);
+    QCOMPARE(dialog.controlColor(QStringLiteral("LabelColor")), QColor(Qt::blue));
+    QVERIFY(!dialog.controlColor(QStringLiteral("NoSuchPicker")).isValid());
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(ui.get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestSettingsDialog::themeChoiceFollowsMode()
+{
+    SettingsDialog dialog(nullptr);
+    const Controls ui(dialog);
+    ui.radio("AutoThemeRadio")->setChecked(true);
+    QVERIFY(!ui.widget("widget")->isEnabled());
+    ui.radio("ManualThemeRadio")->setChecked(true);
+    QVERIFY(ui.widget("widget")->isEnabled());
+    QVERIFY(!ui.radio("AutoThemeRadio")->isChecked());
+    ui.radio("AutoThemeRadio")->setChecked(true);
+    QVERIFY(!ui.widget("widget")->isEnabled());
+}
+
+void TestSettingsDialog::spinBoxBounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("entered");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("font size below 3") << "FontSizeSpinBox" << 1 << 3;
+    QTest::newRow("font size above 99") << "FontSizeSpinBox" << 150 << 99;
+    QTest::newRow("graduation below 0") << "GraduationSpinBox" << -4 << 0;
+    QTest::newRow("precision above 10") << "PrecissionSpinBox" << 20 << 10;
+    QTest::newRow("precision inside") << "PrecissionSpinBox" << 7 << 7;
+}
+
+void TestSettingsDialog::spinBoxBounds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, entered);
+    QFETCH(int, kept);
+    SettingsDialog dialog(nullptr);
+    auto *spin = dialog.findChild<QSpinBox *>(name);
+    QVERIFY(spin);
+    spin->setValue(entered);
+    QCOMPARE(spin->value(), kept);
+}
+
+void TestSettingsDialog::fillShowsStoredValues()
+{
+    ThemeManager::instance()->setAutoTheme(false);
+    ThemeManager::instance()->setDarkTheme(true);
+    AppEngineWidgets::instance()->setLargeIcons(true);
+    config()->setValue(QStringLiteral("chakrawidget/onlyCenters"), true);
+    config()->setValue(QStringLiteral("chakrawidget/simpleview"), false);
+    config()->setValue(QStringLiteral("plots/LabelColor"), QColor(10, 20, 30));
+    config()->setValue(QStringLiteral("plots/BlockColor"), QColor(40, 50, 60));
+    config()->setValue(QStringLiteral("plots/FontSize"), 14);
+    config()->setValue(QStringLiteral("plots/Graduation"), 5);
+    config()->setValue(QStringLiteral("plots/Precission"), 4);
+    config()->setValue(QStringLiteral("plots/ShowSeconds"), true);
+    config()->setValue(QStringLiteral("plots/ShowPoints"), false);
+    config()->setKeyValue<bool>(QStringLiteral("viewFullScan/tabs"),
+                                TabOrder { { "chakras", true }, { "summary", false }, { "organs", true } });
+
+    FakeHost host;
+    FakeResultWindow compare({ QStringLiteral("a"), QStringLiteral("b") });
+    host.compare = &compare;
+    SettingsOpener opener(host);
+    SettingsDialog dialog(&host.mainWindow);
+    opener.fill(dialog);
+    const Controls ui(dialog);
+    QVERIFY(ui.radio("ManualThemeRadio")->isChecked());
+    QVERIFY(ui.radio("DarkThemeRadio")->isChecked());
+    QVERIFY(ui.widget("widget")->isEnabled());
+    QVERIFY(ui.check("LargeIconsCheck")->isChecked());
+    QVERIFY(ui.radio("EnergyCentersRadio")->isChecked());
+    QVERIFY(ui.radio("ColorViewRadio")->isChecked());
+    QCOMPARE(dialog.controlColor(QStringLiteral("LabelColor")), QColor(10, 20, 30));
+    QCOMPARE(dialog.controlColor(QStringLiteral("BlockColor")), QColor(40, 50, 60));
+    QCOMPARE(ui.spin("FontSizeSpinBox")->value(), 14);
+    QCOMPARE(ui.spin("GraduationSpinBox")->value(), 5);
+    QCOMPARE(ui.spin("PrecissionSpinBox")->value(), 4);
+    QVERIFY(ui.check("ShowSecondsCheckBox")->isChecked());
+    QVERIFY(!ui.check("ShowPointsCheckBox")->isChecked());
+    QCOMPARE(ui.list("FullScanTabs")->order(),
+             (TabOrder { { "chakras", true }, { "summary", false }, { "organs", true } }));
+    QCOMPARE(ui.list("FullScanTabs")->item(0)->text(), QStringLiteral("Tab chakras"));
+    QCOMPARE(ui.list("FullScanCompareTabs")->order(), (TabOrder { { "a", true }, { "b", true } }));
+    QCOMPARE(host.hiddenCreated, 1);
+}
+
+void TestSettingsDialog::applyStoresEveryControl()
+{
+    FakeHost host;
+    FakeResultWindow compare({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    FakeResultWindow openWindow(host.fullScanKeys);
+    CountingPlotOptions stack;
+    host.compare = &compare;
+    host.openFullScan = { &openWindow };
+    host.stacks = { &stack };
+    QToolBar *bar = host.mainWindow.addToolBar(QStringLiteral("main"));
+    bar->setIconSize(QSize(16, 16));
+
+    SettingsOpener opener(host);
+    SettingsDialog dialog(&host.mainWindow);
+    opener.fill(dialog);
+    const Controls ui(dialog);
+    ui.radio("ManualThemeRadio")->setChecked(true);
+    ui.radio("DarkThemeRadio")->setChecked(true);
+    ui.check("LargeIconsCheck")->setChecked(true);
+    ui.radio("EnergyCentersRadio")->setChecked(true);
+    ui.radio("ColorViewRadio")->setChecked(true);
+    dialog.setControlColor(QStringLiteral("LabelColor"), QColor(1, 2, 3));
+    dialog.setControlColor(QStringLiteral("BlockColor"), QColor(4, 5, 6));
+    ui.spin("FontSizeSpinBox")->setValue(12);
+    ui.spin("GraduationSpinBox")->setValue(7);
+    ui.spin("PrecissionSpinBox")->setValue(3);
+    ui.check("ShowSecondsCheckBox")->setChecked(true);
+    ui.check("ShowPointsCheckBox")->setChecked(false);
+    ui.list("FullScanTabs")->setOrderAndVisible({ { "organs", true }, { "summary", false } });
+    ui.list("FullScanCompareTabs")->setOrderAndVisible({ { "c", true }, { "b", false } });
+
+    QSignalSpy largeIcons(AppEngineWidgets::instance(), &AppEngineWidgets::largeIconsChanged);
+    opener.apply(dialog);
+
+    QVERIFY(!ThemeManager::instance()->autoTheme());
+    QVERIFY(ThemeManager::instance()->dark());
+    QCOMPARE(largeIcons.count(), 1);
+    QCOMPARE(config()->boolValue(QStringLiteral("theme/largeicons")), true);
+    QCOMPARE(bar->iconSize(), QSize(24, 24));
+    QCOMPARE(config()->keyValue<bool>(QStringLiteral("viewFullScan/tabs")),
+             (TabOrder { { "organs", true }, { "summary", false }, { "chakras", true } }));
+    QCOMPARE(config()->keyValue<bool>(QStringLiteral("viewCompare/tabs")),
+             (TabOrder { { "c", true }, { "b", false }, { "a", true } }));
+    QCOMPARE(config()->boolValue(QStringLiteral("chakrawidget/onlyCenters")), true);
+    QCOMPARE(config()->boolValue(QStringLiteral("chakrawidget/simpleview"), true), false);
+    QCOMPARE(config()->colorValue(QStringLiteral("plots/LabelColor")), QColor(1, 2, 3));
+    QCOMPARE(config()->colorValue(QStringLiteral("plots/BlockColor")), QColor(4, 5, 6));
+    QCOMPARE(config()->intValue(QStringLiteral("plots/FontSize")), 12);
+    QCOMPARE(config()->intValue(QStringLiteral("plots/Graduation")), 7);
+    QCOMPARE(config()->intValue(QStringLiteral("plots/Precission")), 3);
+    QCOMPARE(config()->boolValue(QStringLiteral("plots/ShowSeconds")), true);
+    QCOMPARE(config()->boolValue(QStringLiteral("plots/ShowPoints"), true), false);
+    QCOMPARE(compare.reloads, 1);
+    QCOMPARE(compare.chakraUpdates, 1);
+    QCOMPARE(openWindow.reloads, 1);
+    QCOMPARE(openWindow.chakraUpdates, 1);
+    QCOMPARE(stack.loads, 1);
+    QCOMPARE(stack.getFontSize(), 12);
+
+    // The theme manager stores its flags when it is released.
+    ThemeManager::free();
+    QCOMPARE(config()->boolValue(QStringLiteral("theme/auto"), true), false);
+    QCOMPARE(config()->boolValue(QStringLiteral("theme/dark")), true);
+}
+
+void TestSettingsDialog::autoThemeHandsOnlyTheFlag()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(false);
+    m_detector->setDark(false, false);
+    FakeHost host;
+    SettingsOpener opener(host);
+    SettingsDialog dialog(nullptr);
+    opener.fill(dialog);
+    Controls(dialog).radio("AutoThemeRadio")->setChecked(true);
+    QVERIFY(!Controls(dialog).widget("widget")->isEnabled());
+    // Greyed out, yet set: it must not reach the theme manager.
+    Controls(dialog).radio("DarkThemeRadio")->setChecked(true);
+    QSignalSpy largeIcons(AppEngineWidgets::instance(), &AppEngineWidgets::largeIconsChanged);
+    opener.apply(dialog);
+    QCOMPARE(largeIcons.count(), 0);
+    QVERIFY(theme->autoTheme());
+    QVERIFY(!theme->dark());
+}
+
+void TestSettingsDialog::runAcceptedAndCancelled_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("ok") << int(QDialog::Accepted);
+    QTest::newRow("cancel") << int(QDialog::Rejected);
+}
+
+void TestSettingsDialog::runAcceptedAndCancelled()
+{
+    QFETCH(int, answer);
+    const bool accepted = answer == QDialog::Accepted;
+    const TabOrder stored { { "organs", true }, { "summary", true }, { "chakras", false } };
+    config()->setKeyValue<bool>(QStringLiteral("viewFullScan/tabs"), stored);
+    FakeHost host;
+    FakeResultWindow compare({ QStringLiteral("a") });
+    host.compare = &compare;
+    auto dialogs = ScriptedDialogHandler::install();
+    QPointer<QDialog> shown;
+    (*dialogs)->answerDialog(answer, [&shown](QDialog *dialog) {
+        shown = dialog;
+        auto *settings = qobject_cast<SettingsDialog *>(dialog);
+        QVERIFY(settings);
+        QCOMPARE(settings->parentWidget() != nullptr, true);
+        Controls(*settings).radio("SimpleViewRadio")->setChecked(false);
+        Controls(*settings).radio("ColorViewRadio")->setChecked(true);
+        Controls(*settings).spin("FontSizeSpinBox")->setValue(30);
+        Controls(*settings).list("FullScanTabs")->setOrderAndVisible({ { "chakras", true } });
+    });
+
+    SettingsOpener opener(host);
+    QCOMPARE(opener.run(), accepted);
+    QCOMPARE((*dialogs)->dialogs.size(), 1);
+    QVERIFY(shown.isNull()); // the dialog is deleted after the run
+    QCOMPARE(host.hiddenCreated, 1);
+    QCOMPARE(host.hiddenDestroyed, 1);
+    QCOMPARE(config()->contains(QStringLiteral("chakrawidget/simpleview")), accepted);
+    QCOMPARE(config()->contains(QStringLiteral("plots/FontSize")), accepted);
+    QCOMPARE(config()->keyValue<bool>(QStringLiteral("viewFullScan/tabs")),
+             accepted ? (TabOrder { { "chakras", true }, { "organs", true }, { "summary", true } }) : stored);
+    QCOMPARE(compare.reloads, accepted ? 1 : 0);
+}
+
+void TestSettingsDialog::tabListOrder_data()
+{
+    QTest::addColumn<TabOrder>("stored");
+    QTest::addColumn<TabOrder>("shown");
+    QTest::newRow("nothing stored: standard order, all checked")
+        << TabOrder {} << TabOrder { { "summary", true }, { "organs", true }, { "chakras", true } };
+    QTest::newRow("reversed") << TabOrder { { "chakras", false }, { "organs", true }, { "summary", true } }
+                              << TabOrder { { "chakras", false }, { "organs", true }, { "summary", true } };
+    QTest::newRow("newer tab goes last, checked")
+        << TabOrder { { "organs", false }, { "summary", true } }
+        << TabOrder { { "organs", false }, { "summary", true }, { "chakras", true } };
+    QTest::newRow("vanished tab skipped")
+        << TabOrder { { "retired", true }, { "chakras", true }, { "summary", false } }
+        << TabOrder { { "chakras", true }, { "summary", false }, { "organs", true } };
+}
+
+void TestSettingsDialog::tabListOrder()
+{
+    QFETCH(TabOrder, stored);
+    QFETCH(TabOrder, shown);
+    if (!stored.isEmpty())
+        config()->setKeyValue<bool>(QStringLiteral("viewFullScan/tabs"), stored);
+    FakeHost host;
+    SettingsOpener opener(host);
+    SettingsDialog dialog(nullptr);
+    opener.fill(dialog);
+    QCOMPARE(Controls(dialog).list("FullScanTabs")->order(), shown);
+}
+
+void TestSettingsDialog::lastCheckedTabStays_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("main tabs") << "FullScanTabs";
+    QTest::newRow("compare tabs") << "FullScanCompareTabs";
+}
+
+void TestSettingsDialog::lastCheckedTabStays()
+{
+    QFETCH(QString, list);
+    SettingsDialog dialog(nullptr);
+    auto *tabs = dialog.findChild<ItemOrderList *>(list);
+    QVERIFY(tabs);
+    tabs->add(QStringLiteral("One"), QIcon(), QStringLiteral("one"), true);
+    tabs->add(QStringLiteral("Two"), QIcon(), QStringLiteral("two"), false);
+    tabs->setOrderAndVisible({ { "two", false }, { "one", true } });
+    QListWidgetItem *one = tabs->item(1);
+    one->setCheckState(Qt::Unchecked);
+    QCOMPARE(one->checkState(), Qt::Checked);
+    tabs->item(0)->setCheckState(Qt::Checked);
+    one->setCheckState(Qt::Unchecked);
+    QCOMPARE(tabs->order(), (TabOrder { { "two", true }, { "one", false } }));
+}
+
+void TestSettingsDialog::noCompareWindowKeepsStoredOrder()
+{
+    const TabOrder stored { { "x", true }, { "y", false } };
+    config()->setKeyValue<bool>(QStringLiteral("viewCompare/tabs"), stored);
+    FakeHost host;
+    SettingsOpener opener(host);
+    SettingsDialog dialog(nullptr);
+    opener.fill(dialog);
+    QCOMPARE(Controls(dialog).list("FullScanCompareTabs")->count(), 0);
+    opener.apply(dialog);
+    QCOMPARE(config()->keyValue<bool>(QStringLiteral("viewCompare/tabs")), stored);
+}
+
+void TestSettingsDialog::heldWidgetsAreUsed()
+{
+    FakeHost host;
+    StoredChakraViewOptions chakra;
+    chakra.setOnlyCenters(true);
+    chakra.setSimpleView(false);
+    CountingPlotOptions plots;
+    plots.setFontSize(21);
+    FakeResultWindow fullScan({ QStringLiteral("only") });
+    host.heldChakra = &chakra;
+    host.heldPlots = &plots;
+    host.heldFullScan = &fullScan;
+    SettingsOpener opener(host);
+    SettingsDialog dialog(nullptr);
+    opener.fill(dialog);
+    QCOMPARE(host.hiddenCreated, 0);
+    QVERIFY(Controls(dialog).radio("EnergyCentersRadio")->isChecked());
+    QVERIFY(Controls(dialog).radio("ColorViewRadio")->isChecked());
+    QCOMPARE(Controls(dialog).spin("FontSizeSpinBox")->value(), 21);
+    QCOMPARE(Controls(dialog).list("FullScanTabs")->order(), (TabOrder { { "only", true } }));
+    Controls(dialog).radio("ChakrasRadio")->setChecked(true);
+    Controls(dialog).spin("FontSizeSpinBox")->setValue(9);
+    opener.apply(dialog);
+    QVERIFY(!chakra.onlyCenters());
+    QCOMPARE(plots.getFontSize(), 9);
+    QCOMPARE(config()->intValue(QStringLiteral("plots/FontSize")), 9);
+    QCOMPARE(config()->boolValue(QStringLiteral("chakrawidget/onlyCenters"), true), false);
+}
+
+void TestSettingsDialog::colorPickerChoice_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("chosen") << int(QDialog::Accepted);
+    QTest::newRow("cancelled") << int(QDialog::Rejected);
+}
+
+void TestSettingsDialog::colorPickerChoice()
+{
+    QFETCH(int, answer);
+    SettingsDialog dialog(nullptr);
+    auto *picker = dialog.findChild<RColorPicker *>(QStringLiteral("BlockColor"));
+    QVERIFY(picker);
+    QSignalSpy changed(picker, &RColorPicker::colorChanged);
+    dialog.setControlColor(QStringLiteral("BlockColor"), QColor(9, 9, 9));
+    QCOMPARE(changed.count(), 0);
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerDialog(answer, [answer](QDialog *colorDialog) {
+        auto *colors = qobject_cast<QColorDialog *>(colorDialog);
+        QVERIFY(colors);
+        colors->setCurrentColor(QColor(200, 100, 50));
+        // What the user's button does before exec() returns.
+        if (answer == QDialog::Accepted)
+            colors->accept();
+        else
+            colors->reject();
+    });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(picker, Qt::LeftButton);
+    const bool chosen = answer == QDialog::Accepted;
+    QCOMPARE(changed.count(), chosen ? 1 : 0);
+    QCOMPARE(dialog.controlColor(QStringLiteral("BlockColor")),
+             chosen ? QColor(200, 100, 50) : QColor(9, 9, 9));
+}
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"

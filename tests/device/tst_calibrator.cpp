@@ -1,0 +1,353 @@
+#include "calibrator.h"
+#include "cylindermodel.h"
+#include "devicecontroller.h"
+#include "devicerig.h"
+#include "vorxhardwareftdi.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QString kChip = QStringLiteral("3C0031000D51333338363233");
+constexpr int kWidth = CylinderModel::width;
+constexpr int kHeight = CylinderModel::height;
+
+// The account side as the calibration sees it: the parameter set the server sends, its answer to
+// an upload, and the offline file store.
+struct ScriptedBackend : CalibrationBackend
+{
+    struct State
+    {
+        bool paramsOk = true;
+        QVariantMap params;
+        int uploadCode = 0;
+        bool saveOk = true;
+        QList<QJsonObject> uploads;
+        QStringList saved;
+        int paramCalls = 0;
+    };
+    explicit ScriptedBackend(std::shared_ptr<State> state)
+        : m_state(std::move(state))
+    {
+    }
+    bool getCalibrationParams(const QString &, QVariantMap &params) override
+    {
+        ++m_state->paramCalls;
+        params = m_state->params;
+        return m_state->paramsOk;
+    }
+    int setCalibration(const QJsonObject &calibration) override
+    {
+        m_state->uploads.append(calibration);
+        return m_state->uploadCode;
+    }
+    bool saveOfflineCalibration(const QString &, const QString &dataString, QString &fileName) override
+    {
+        fileName = QStringLiteral("off_%1.kvx").arg(m_state->saved.size());
+        if (m_state->saveOk)
+            m_state->saved.append(dataString);
+        return m_state->saveOk;
+    }
+    std::shared_ptr<State> m_state;
+};
+
+// Collects what a calibrator reports.
+struct Outcome
+{
+    explicit Outcome(Calibrator &c)
+        : complete(&c, &Calibrator::complete)
+        , error(&c, &Calibrator::error)
+        , endReset(&c, &Calibrator::endReset)
+    {
+    }
+    QSignalSpy complete;
+    QSignalSpy error;
+    QSignalSpy endReset;
+    QString errorText() const { return error.isEmpty() ? QString() : error.last().first().toString(); }
+};
+
+} // namespace
+
+class TestCalibrator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void onlineCalibration_data();
+    void onlineCalibration();
+    void failures_data();
+    void failures();
+    void offlineCalibration_data();
+    void offlineCalibration();
+    void resetWritesFixedSet();
+    void startWithoutDevice();
+
+private:
+    void startDevice(int power, int gain);
+    void setServerParams(const QVariantMap &params) { m_backend->params = params; }
+    bool runToEnd(Calibrator &calibrator, Outcome &outcome);
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<ScriptedBackend::State> m_backend;
+    std::shared_ptr<DeviceSimulator> m_sim;
+    std::unique_ptr<DeviceController> m_controller;
+};
+
+void TestCalibrator::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("config.ini")));
+}
+
+void TestCalibrator::init()
+{
+    m_backend = std::make_shared<ScriptedBackend::State>();
+    std::shared_ptr<ScriptedBackend::State> state = m_backend;
+    Calibrator::setBackendFactory([state]() { return std::make_unique<ScriptedBackend>(state); });
+    // Short delays and series for every run; the server sends them as the chip's parameter set.
+    setServerParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
+}
+
+void TestCalibrator::cleanup()
+{
+    Calibrator::setBackendFactory(nullptr);
+    m_controller.reset();
+    m_sim.reset();
+}
+
+void TestCalibrator::startDevice(int power, int gain)
+{
+    m_sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    for (DeviceSimulator::Param &p : m_sim->params) {
+        if (p.name == QLatin1String("width"))
+            p.value = kWidth;
+        else if (p.name == QLatin1String("height"))
+            p.value = kHeight;
+        else if (p.name == QLatin1String("hi_volt"))
+            p.value = power;
+        else if (p.name == QLatin1String("gain"))
+            p.value = gain;
+    }
+    m_sim->imageSize = QSize(kWidth, kHeight);
+    m_sim->imageModel = CylinderModel();
+    auto api = std::make_shared<FakeFtdiApi>();
+    api->addChip("SIM0001", m_sim);
+    m_controller = std::make_unique<DeviceController>(
+        [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->parameterExists(QStringLiteral("hi_volt")), 10000);
+    QCOMPARE(m_controller->chipId(), kChip);
+}
+
+bool TestCalibrator::runToEnd(Calibrator &calibrator, Outcome &outcome)
+{
+    calibrator.start();
+    if (!QTest::qWaitFor([&outcome]() { return !outcome.complete.isEmpty(); }, 60000))
+        return false;
+    return !calibrator.working();
+}
+
+void TestCalibrator::onlineCalibration_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("gain");
+    QTest::addColumn<int>("startBlackLevel");
+    QTest::addColumn<int>("finalPower");
+    QTest::addColumn<int>("finalGain");
+
+    // The power is raised by the power delta (15) for the measuring and lowered again at the end.
+    QTest::newRow("in bounds at once") << 330 << 140 << 140 << 330 << 140;
+    // 10092 measured at 315: (10092 - 12300) / 75 rounds to -29.
+    QTest::newRow("power corrected") << 300 << 140 << 140 << 329 << 140;
+    QTest::newRow("black level from the start set") << 330 << 12 << 140 << 330 << 140;
+    QTest::newRow("black level tuned on images") << 330 << 150 << 150 << 330 << 140;
+}
+
+void TestCalibrator::onlineCalibration()
+{
+    QFETCH(int, power);
+    QFETCH(int, gain);
+    QFETCH(int, startBlackLevel);
+    QFETCH(int, finalPower);
+    QFETCH(int, finalGain);
+
+    setServerParams({ { "delayTime", 20 },
+                      { "numImages", 2 },
+                      { "numImagesFirstCheck", 1 },
+                      { "startBlackLevel", startBlackLevel } });
+    startDevice(power, gain);
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
+    QVERIFY(runToEnd(calibrator, outcome));
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
+    QCOMPARE(outcome.complete.first().first().toBool(), true);
+    QCOMPARE(uploaded.count(), 1);
+    QCOMPARE(calibrator.progress(), 100.0); // the final series ran to its end
+    QCOMPARE(m_sim->paramValue(QStringLiteral("hi_volt")).toInt(), finalPower);
+    QCOMPARE(m_sim->paramValue(QStringLiteral("gain")).toInt(), finalGain);
+    // The server's values became the chip's set.
+    QCOMPARE(calibrator.calibrationData().iParam("numImages"), 2);
+
+    QCOMPARE(m_backend->uploads.size(), 1);
+    const QJsonObject result = m_backend->uploads.first();
+    QCOMPARE(result.keys(),
+             QStringList({ "calvalue", "chipid", "devicetype", "multiplier", "testobjectarea" }));
+    QCOMPARE(result.value(QStringLiteral("chipid")).toString(), kChip);
+    QCOMPARE(result.value(QStringLiteral("devicetype")).toString(), m_controller->deviceName());
+    const QString calvalue = result.value(QStringLiteral("calvalue")).toString();
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(calvalue).hasMatch());
+    // 130 over the unrounded mean intensity.
+    QVERIFY(
+        qAbs(result.value(QStringLiteral("multiplier")).toString().toDouble() - 130.0 / calvalue.toDouble())
+        < 1e-3);
+    const double area = result.value(QStringLiteral("testobjectarea")).toString().toDouble();
+    QVERIFY2(area >= 12049 && area <= 12551, qPrintable(QString::number(area)));
+
+    // The chip is done for today, online and offline, with the new multiplier.
+    QVERIFY(qAbs(Calibrator::calibrationMultiplier(kChip)
+                 - result.value(QStringLiteral("multiplier")).toString().toDouble())
+            < 1e-5);
+    QVERIFY(!Calibrator::needToCalibrate(false, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
+}
+
+void TestCalibrator::failures_data()
+{
+    QTest::addColumn<double>("centreX");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<bool>("paramsOk");
+    QTest::addColumn<int>("uploadCode");
+    QTest::addColumn<QString>("error");
+
+    const QString cable = QStringLiteral(
+        "Calibration has failed. Please check the connection of the calibration cable and try again. If "
+        "the problem persists - contact your local representative.");
+    const QString server = QStringLiteral("Error calculating data. Please try again.");
+    QTest::newRow("cylinder off centre")
+        << 80.0 << 12300.0 << true << 0 << QStringLiteral("Wrong position of titanium cylinder.");
+    QTest::newRow("very low area") << 185.0 << 900.0 << true << 0 << cable;
+    QTest::newRow("power at its limit") << 185.0 << 40000.0 << true << 0 << cable;
+    QTest::newRow("parameters refused") << 185.0 << 12300.0 << false << 0 << server;
+    QTest::newRow("upload refused") << 185.0 << 12300.0 << true << 3 << server;
+}
+
+void TestCalibrator::failures()
+{
+    QFETCH(double, centreX);
+    QFETCH(double, area);
+    QFETCH(bool, paramsOk);
+    QFETCH(int, uploadCode);
+    QFETCH(QString, error);
+
+    startDevice(330, 140);
+    Calibrator::setCalibrationDates(kChip, 5, 5, 1.5);
+    CylinderModel model;
+    model.centreX = centreX;
+    model.areaAt345 = area;
+    if (centreX < 100)
+        model.innerRadius = 50;
+    m_sim->imageModel = model;
+    m_backend->paramsOk = paramsOk;
+    m_backend->uploadCode = uploadCode;
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QVERIFY(runToEnd(calibrator, outcome));
+    QCOMPARE(outcome.complete.count(), 1);
+    QCOMPARE(outcome.complete.first().first().toBool(), false);
+    QCOMPARE(outcome.errorText(), error);
+    QCOMPARE(m_backend->uploads.size(), uploadCode != 0 ? 1 : 0);
+    // A failed calibration leaves the chip's records alone.
+    QCOMPARE(Calibrator::calibrationMultiplier(kChip), 1.5);
+    QCOMPARE(Calibrator::calibrationDate(kChip), quint64(5));
+    // Nothing is signalled any more once the run has ended.
+    m_controller->getImage(0, -1);
+    QTest::qWait(300);
+    QCOMPARE(outcome.complete.count(), 1);
+}
+
+void TestCalibrator::offlineCalibration_data()
+{
+    QTest::addColumn<bool>("saveOk");
+    QTest::newRow("saved") << true;
+    QTest::newRow("file not written") << false;
+}
+
+void TestCalibrator::offlineCalibration()
+{
+    QFETCH(bool, saveOk);
+
+    startDevice(330, 140);
+    {
+        // Offline, the chip's stored set steers the run.
+        CalibrationData stored;
+        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
+                       Calibrator::m_calibrationSection);
+        stored.setParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
+        stored.save();
+    }
+    m_backend->params = { { "numImages", 9 } }; // never asked for
+    m_backend->saveOk = saveOk;
+    Calibrator calibrator(m_controller.get());
+    calibrator.setOffline(true);
+    Outcome outcome(calibrator);
+    QSignalSpy download(&calibrator, &Calibrator::downloadParams);
+    QVERIFY(runToEnd(calibrator, outcome));
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
+    QCOMPARE(outcome.complete.first().first().toBool(), saveOk);
+    QCOMPARE(download.count(), 0);
+    QCOMPARE(m_backend->paramCalls, 0);
+    QVERIFY(m_backend->uploads.isEmpty());
+    QCOMPARE(calibrator.calibrationData().iParam("numImages"), 2);
+    if (saveOk) {
+        QCOMPARE(m_backend->saved.size(), 1);
+        const QJsonObject result = QJsonDocument::fromJson(m_backend->saved.first().toUtf8()).object();
+        QCOMPARE(result.value(QStringLiteral("chipid")).toString(), kChip);
+        QVERIFY(result.value(QStringLiteral("calvalue")).toString().toDouble() > 0);
+    }
+    // Offline work counts as calibrated only for offline scans.
+    QCOMPARE(Calibrator::calibrationDate(kChip), quint64(0));
+    QVERIFY(Calibrator::calibrationDateOffline(kChip) > 0);
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
+    QVERIFY(Calibrator::needToCalibrate(false, kChip, *m_controller));
+}
+
+void TestCalibrator::resetWritesFixedSet()
+{
+    startDevice(330, 140);
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    calibrator.reset();
+    QVERIFY(calibrator.working());
+    QTRY_COMPARE_WITH_TIMEOUT(outcome.endReset.count(), 1, 10000);
+    QVERIFY(!calibrator.working());
+    QCOMPARE(outcome.complete.count(), 0);
+    QCOMPARE(m_sim->paramValue(QStringLiteral("hi_volt")).toInt(), 240);
+    QCOMPARE(m_sim->paramValue(QStringLiteral("gain")).toInt(), 135);
+    int brightness = -1;
+    int contrast = -1;
+    m_controller->getBrightnessAndContrast(brightness, contrast);
+    QCOMPARE(brightness, 0);
+    QCOMPARE(contrast, 0);
+}
+
+void TestCalibrator::startWithoutDevice()
+{
+    DeviceController controller([]() { return QVector<VorxHardware *>(); });
+    Calibrator calibrator(&controller);
+    Outcome outcome(calibrator);
+    calibrator.start();
+    QCOMPARE(outcome.complete.count(), 1);
+    QCOMPARE(outcome.complete.first().first().toBool(), false);
+    QVERIFY(!calibrator.working());
+    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING"), controller));
+}
+
+QTEST_MAIN(TestCalibrator)
+#include "tst_calibrator.moc"

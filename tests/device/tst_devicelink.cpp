@@ -1,0 +1,255 @@
+#include "appconfig.h"
+#include "calibrator.h"
+#include "contentsourcemanager.h"
+#include "cylindermodel.h"
+#include "datafile.h"
+#include "debuglogger.h"
+#include "devicecontroller.h"
+#include "devicelink.h"
+#include "deviceservices.h"
+#include "devicesimulator.h"
+#include "downloadsource.h"
+#include "fakeftdiapi.h"
+#include "networkmanager.h"
+#include "serverfixture.h"
+#include "vorxhardwareftdi.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QString kChip = QStringLiteral("3C0031000D51333338363233");
+constexpr int kWidth = CylinderModel::width;
+constexpr int kHeight = CylinderModel::height;
+
+// Collects what a calibrator reports.
+struct Outcome
+{
+    explicit Outcome(Calibrator &c)
+        : complete(&c, &Calibrator::complete)
+        , error(&c, &Calibrator::error)
+        , endReset(&c, &Calibrator::endReset)
+    {
+    }
+    QSignalSpy complete;
+    QSignalSpy error;
+    QSignalSpy endReset;
+    QString errorText() const { return error.isEmpty() ? QString() : error.last().first().toString(); }
+};
+
+} // namespace
+
+class TestDeviceLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void deviceLinkWiring();
+    void onlineCalibrationReachesServer();
+    void refusedLoginStopsCalibration();
+    void offlineCalibrationFiles();
+
+private:
+    void startDevice(int power, int gain);
+    void setServerParams(const QJsonObject &params);
+    bool runToEnd(Calibrator &calibrator, Outcome &outcome);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ServerFixture> m_server;
+    std::shared_ptr<DeviceSimulator> m_sim;
+    std::unique_ptr<DeviceController> m_controller;
+};
+
+void TestDeviceLink::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    options.fastPasswordHash = true;
+    QVERIFY(m_server->start(options));
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
+    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(QByteArrayLiteral("alice-pass"), QCryptographicHash::Md5).toHex());
+    ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"), digest);
+    DeviceLink::install();
+}
+
+void TestDeviceLink::cleanupTestCase()
+{
+    DeviceLink::uninstall();
+}
+
+void TestDeviceLink::init()
+{
+    // Short delays and series for every run; the server sends them as the chip's parameter set.
+    setServerParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
+}
+
+void TestDeviceLink::cleanup()
+{
+    m_controller.reset();
+    m_sim.reset();
+}
+
+void TestDeviceLink::setServerParams(const QJsonObject &params)
+{
+    QFile file(QDir(m_server->dataDir()).filePath(QStringLiteral("calibration-params.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(QJsonObject { { kChip, params } }).toJson());
+}
+
+void TestDeviceLink::startDevice(int power, int gain)
+{
+    m_sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    for (DeviceSimulator::Param &p : m_sim->params) {
+        if (p.name == QLatin1String("width"))
+            p.value = kWidth;
+        else if (p.name == QLatin1String("height"))
+            p.value = kHeight;
+        else if (p.name == QLatin1String("hi_volt"))
+            p.value = power;
+        else if (p.name == QLatin1String("gain"))
+            p.value = gain;
+    }
+    m_sim->imageSize = QSize(kWidth, kHeight);
+    m_sim->imageModel = CylinderModel();
+    auto api = std::make_shared<FakeFtdiApi>();
+    api->addChip("SIM0001", m_sim);
+    m_controller = std::make_unique<DeviceController>(
+        [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->parameterExists(QStringLiteral("hi_volt")), 10000);
+    QCOMPARE(m_controller->chipId(), kChip);
+}
+
+bool TestDeviceLink::runToEnd(Calibrator &calibrator, Outcome &outcome)
+{
+    calibrator.start();
+    if (!QTest::qWaitFor([&outcome]() { return !outcome.complete.isEmpty(); }, 60000))
+        return false;
+    return !calibrator.working();
+}
+
+void TestDeviceLink::deviceLinkWiring()
+{
+    // The device layer's settings are the program's settings file, its log the program log.
+    QCOMPARE(QFileInfo(DeviceServices::settingsFile()).absoluteFilePath(),
+             QFileInfo(AppConfig::instance()->fileName()).absoluteFilePath());
+    DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 17);
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("device/noiseLevel")), 17);
+    DeviceServices::log(QStringLiteral("device line 4711"));
+    QFile log(DebugLogger::instance()->getLogName());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("device line 4711"));
+}
+
+void TestDeviceLink::onlineCalibrationReachesServer()
+{
+    // The power is raised by its delta for the measuring, corrected and lowered again at the end.
+    startDevice(300, 140);
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
+    QVERIFY(runToEnd(calibrator, outcome));
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
+    QCOMPARE(outcome.complete.first().first().toBool(), true);
+    QCOMPARE(uploaded.count(), 1);
+    QCOMPARE(m_sim->paramValue(QStringLiteral("hi_volt")).toInt(), 329);
+
+    // The server's values became the chip's stored set.
+    QCOMPARE(calibrator.calibrationData().iParam("numImages"), 2);
+    // The stand-in recorded the calibration, and the chip is done for today.
+    const QJsonObject info = m_server->result(QStringLiteral("dev_getDeviceInfo"), { { "chipid", kChip } })
+                                 .toObject()
+                                 .value(QStringLiteral("deviceinfo"))
+                                 .toObject();
+    QVERIFY(info.value(QStringLiteral("lastcalibration")).toDouble() > 0);
+    const double multiplier = Calibrator::calibrationMultiplier(kChip);
+    QVERIFY(multiplier > 0.5 && multiplier < 2.0);
+    QVERIFY(!Calibrator::needToCalibrate(false, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
+    QVERIFY(Calibrator::calibrationDate(kChip) > 0);
+}
+
+void TestDeviceLink::refusedLoginStopsCalibration()
+{
+    startDevice(330, 140);
+    ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"), QStringLiteral("wrong"));
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    const bool ended = runToEnd(calibrator, outcome);
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(QByteArrayLiteral("alice-pass"), QCryptographicHash::Md5).toHex());
+    ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"), digest);
+    QVERIFY(ended);
+    QCOMPARE(outcome.complete.count(), 1);
+    QCOMPARE(outcome.complete.first().first().toBool(), false);
+    QCOMPARE(outcome.errorText(), QStringLiteral("Error calculating data. Please try again."));
+    QVERIFY(!calibrator.working());
+    // Nothing is signalled any more once the run has ended.
+    m_controller->getImage(0, -1);
+    QTest::qWait(300);
+    QCOMPARE(outcome.complete.count(), 1);
+}
+
+void TestDeviceLink::offlineCalibrationFiles()
+{
+    startDevice(330, 140);
+    {
+        // Offline, the chip's stored set steers the run.
+        CalibrationData stored;
+        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
+                       Calibrator::m_calibrationSection);
+        stored.setParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
+        stored.save();
+    }
+    const QString folder = ContentSourceManager::instance()
+                               ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+                               ->getCacheDir();
+    QDir(folder).removeRecursively();
+    for (const QString &expected : { QStringLiteral("off_0.kvx"), QStringLiteral("off_1.kvx") }) {
+        Calibrator calibrator(m_controller.get());
+        calibrator.setOffline(true);
+        Outcome outcome(calibrator);
+        QSignalSpy download(&calibrator, &Calibrator::downloadParams);
+        QVERIFY(runToEnd(calibrator, outcome));
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
+        QCOMPARE(outcome.complete.first().first().toBool(), true);
+        QCOMPARE(download.count(), 0);
+
+        const QString path = QDir(folder).filePath(expected);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        DataFile file;
+        QVERIFY(file.load(path));
+        QCOMPARE(int(file.expType()), int(ExperimentTypes::CALIBRATION_SCAN));
+        QVERIFY(file.isOffline());
+        QCOMPARE(file.chipId(), kChip);
+        const QJsonObject result = QJsonDocument::fromJson(file.offlineDataString().toUtf8()).object();
+        QCOMPARE(result.value(QStringLiteral("chipid")).toString(), kChip);
+        QCOMPARE(result.value(QStringLiteral("devicetype")).toString(), m_controller->deviceName());
+        const double calvalue = result.value(QStringLiteral("calvalue")).toString().toDouble();
+        QVERIFY(calvalue > 0);
+        QVERIFY(qAbs(result.value(QStringLiteral("multiplier")).toString().toDouble() - 130.0 / calvalue)
+                < 1e-3);
+        QVERIFY(result.value(QStringLiteral("testobjectarea")).toString().toDouble() > 11000);
+    }
+    // Offline work counts as calibrated only for offline scans.
+    QCOMPARE(Calibrator::calibrationDate(kChip), quint64(0));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
+    QVERIFY(Calibrator::needToCalibrate(false, kChip, *m_controller));
+}
+
+QTEST_MAIN(TestDeviceLink)
+#include "tst_devicelink.moc"

@@ -1,0 +1,227 @@
+#include "devicecontroller.h"
+#include "deviceservices.h"
+#include "devicesimulator.h"
+#include "fakeftdiapi.h"
+#include "remotedevicetuner.h"
+#include "tunedevicedialog.h"
+#include "vorxhardwareftdi.h"
+#include "vorxhardwareweb.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <QtTest>
+
+namespace {
+
+const QString kChip = QStringLiteral("3C0031000D51333338363233");
+
+// The relay as the device-side peer meets it: accepts connections that bring login data, keeps
+// the latest one with its query, and sends the peer what a remote user asks for.
+class RelayStandIn : public QObject
+{
+public:
+    QWebSocketServer server { QStringLiteral("relay"), QWebSocketServer::NonSecureMode };
+    QString acceptedLoginData = QStringLiteral("LOGINDATA+/=");
+    QPointer<QWebSocket> peer;
+    QUrlQuery query;
+    int refused = 0;
+    QList<QJsonObject> answers;
+
+    RelayStandIn()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        connect(&server, &QWebSocketServer::newConnection, this, [this]() {
+            QWebSocket *s = server.nextPendingConnection();
+            s->setParent(this);
+            const QUrlQuery q(s->requestUrl());
+            if (q.queryItemValue(QStringLiteral("logindata"), QUrl::FullyDecoded) != acceptedLoginData) {
+                ++refused;
+                s->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("login required"));
+                return;
+            }
+            query = q;
+            peer = s;
+            connect(s, &QWebSocket::textMessageReceived, this, [this](const QString &text) {
+                answers.append(QJsonDocument::fromJson(text.toUtf8()).object());
+            });
+            connect(s, &QWebSocket::disconnected, s, &QObject::deleteLater);
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(server.serverPort())); }
+    // Sends a frame to the peer and returns its answer (empty when none comes).
+    QJsonObject ask(const QJsonObject &frame, int timeoutMs = 10000)
+    {
+        const int before = answers.size();
+        if (!peer)
+            return {};
+        peer->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+        if (!QTest::qWaitFor([&]() { return answers.size() > before; }, timeoutMs))
+            return {};
+        return answers.at(before);
+    }
+};
+
+bool hasLine(const TuneDeviceDialog &dialog, const QString &text)
+{
+    for (const QString &line : dialog.lines())
+        if (line.endsWith(QLatin1Char(' ') + text))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestRemoteDeviceTuner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void offersLocalDevice();
+    void eventListKeepsNewestLines();
+    void refusedLoginRetries();
+
+private:
+    std::unique_ptr<DeviceController> startDevice();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<RelayStandIn> m_relay;
+    std::shared_ptr<FakeFtdiApi> m_api;
+    QString m_loginData;
+};
+
+void TestRemoteDeviceTuner::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("config.ini")));
+    m_relay = std::make_unique<RelayStandIn>();
+    QVERIFY(m_relay->server.isListening());
+    m_loginData = m_relay->acceptedLoginData;
+    VorxHardwareWeb::Access access;
+    const QUrl url = m_relay->url();
+    access.relayUrl = [url]() { return url; };
+    access.loginData = [this]() { return m_loginData; };
+    VorxHardwareWeb::setAccess(access);
+    VorxHardwareWeb::setAccountLogin([]() { return QStringLiteral("alice"); });
+}
+
+void TestRemoteDeviceTuner::cleanupTestCase()
+{
+    VorxHardwareWeb::setAccess({});
+    VorxHardwareWeb::setAccountLogin(nullptr);
+}
+
+std::unique_ptr<DeviceController> TestRemoteDeviceTuner::startDevice()
+{
+    m_api = std::make_shared<FakeFtdiApi>();
+    m_api->addChip("SIM0001", std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3));
+    auto api = m_api;
+    auto controller = std::make_unique<DeviceController>(
+        [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    if (!QTest::qWaitFor([&]() { return controller->connected(); }, 15000))
+        return nullptr;
+    return controller;
+}
+
+void TestRemoteDeviceTuner::offersLocalDevice()
+{
+    std::unique_ptr<DeviceController> controller = startDevice();
+    QVERIFY(controller);
+    auto *dialog = new TuneDeviceDialog(controller.get());
+    QPointer<TuneDeviceDialog> guard(dialog);
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(hasLine(*dialog, QStringLiteral("Remote connection established")), 10000);
+    QVERIFY(hasLine(*dialog, QStringLiteral("Device connected")));
+    QVERIFY(hasLine(*dialog, QStringLiteral("Connecting to host")));
+    QTRY_VERIFY(m_relay->peer);
+
+    // The connection names the device, the account and its post-processing settings, and proves
+    // the account.
+    const QList<QPair<QString, QString>> items = m_relay->query.queryItems();
+    QCOMPARE(items.value(0).first, QStringLiteral("device"));
+    QCOMPARE(items.value(0).second, kChip);
+    QCOMPARE(items.value(1), qMakePair(QStringLiteral("login"), QStringLiteral("alice")));
+    QCOMPARE(m_relay->query.queryItemValue(QStringLiteral("processImage")), QStringLiteral("true"));
+    QVERIFY(m_relay->query.hasQueryItem(QStringLiteral("processImageContrast")));
+
+    // The identification frame goes to the local device, and its answer comes back; a read larger
+    // than the bound is cut down. A request without an id is answered with id 0.
+    const QJsonObject written = m_relay->ask(
+        { { "command", "send" }, { "action", "w" }, { "value", "wAAAwA==" }, { "resourceId", 7 } });
+    QCOMPARE(written.value(QStringLiteral("command")).toString(), QStringLiteral("answer"));
+    QCOMPARE(written.value(QStringLiteral("resourceId")).toInt(), 7);
+    QCOMPARE(written.value(QStringLiteral("value")).toInt(), 4);
+    QVERIFY(written.value(QStringLiteral("bytes")).toInt() > 0);
+    QVERIFY(hasLine(*dialog, QStringLiteral("Write bytes... 4")));
+    const QJsonObject read = m_relay->ask({ { "command", "send" }, { "action", "r" }, { "value", 1 << 30 } });
+    QCOMPARE(read.value(QStringLiteral("resourceId")).toInt(), 0);
+    QVERIFY(!QByteArray::fromBase64(read.value(QStringLiteral("value")).toString().toLatin1()).isEmpty());
+    QCOMPARE(read.value(QStringLiteral("bytes")).toInt(), 0);
+    QVERIFY(hasLine(*dialog, QStringLiteral("Read bytes... %1").arg(RemoteDeviceTuner::MaxReadBytes)));
+
+    // Remote post-processing values are kept within their ranges, and nothing is answered; neither
+    // are malformed frames or the relay's own commands.
+    const QJsonObject none = m_relay->ask(
+        { { "command", "setparams" }, { "params", QJsonObject { { "processImageContrast", 300 } } } }, 500);
+    QVERIFY(none.isEmpty());
+    QVERIFY(hasLine(*dialog, QStringLiteral("Set image process parameters...")));
+    QTRY_COMPARE(controller->imageProcessParameters().value(QStringLiteral("processImageContrast")).toInt(),
+                 255);
+    QVERIFY(m_relay->ask({ { "command", "list" } }, 300).isEmpty());
+    m_relay->peer->sendTextMessage(QStringLiteral("{\"command\":"));
+    QVERIFY(m_relay->ask({ { "command", "getparams" } }, 300).isEmpty());
+
+    // Unplugging the device ends the offer; no reconnection is tried until it is back.
+    m_api->setConnected("SIM0001", false);
+    QTRY_VERIFY_WITH_TIMEOUT(hasLine(*dialog, QStringLiteral("Device disconnected")), 15000);
+    QTRY_VERIFY(!m_relay->peer);
+    QTRY_VERIFY(dialog->lines().last().endsWith(QStringLiteral(" Remote connection closed")));
+    const int lines = dialog->lines().size();
+    QTest::qWait(1500);
+    QCOMPARE(dialog->lines().size(), lines);
+    m_api->setConnected("SIM0001", true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 20000);
+
+    // Closing the window ends the peer.
+    dialog->close();
+    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 5000);
+}
+
+void TestRemoteDeviceTuner::eventListKeepsNewestLines()
+{
+    TuneDeviceDialog dialog(nullptr);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    QTRY_VERIFY(hasLine(dialog, QStringLiteral("Device disconnected")));
+    for (int i = 0; i < 102; ++i)
+        dialog.tuner()->addEvent(QStringLiteral("line %1").arg(i));
+    QTRY_VERIFY(dialog.lines().size() >= 101);
+    const QStringList lines = dialog.lines();
+    QCOMPARE(lines.size(), 101);
+    QVERIFY(lines.last().endsWith(QStringLiteral(" line 101")));
+    QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral(" line 0\n")));
+}
+
+void TestRemoteDeviceTuner::refusedLoginRetries()
+{
+    std::unique_ptr<DeviceController> controller = startDevice();
+    QVERIFY(controller);
+    m_loginData = QStringLiteral("someone else");
+    auto tuner = std::make_unique<RemoteDeviceTuner>(controller.get());
+    QStringList events;
+    connect(tuner.get(), &RemoteDeviceTuner::textEvent, this,
+            [&events](const QString &text) { events << text; });
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->refused >= 2, 15000);
+    QVERIFY(events.filter(QStringLiteral("Connecting to host")).size() >= 2);
+    m_loginData = m_relay->acceptedLoginData;
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 10000);
+    tuner.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 5000);
+}
+
+QTEST_MAIN(TestRemoteDeviceTuner)
+#include "tst_remotedevicetuner.moc"

@@ -1,0 +1,286 @@
+// The offline finger cache: finger images under an index in PNG files of the cache's own, and the
+// offline data string that carries them in an offline scan file.
+
+#include "ellipse.h"
+#include "offlinefingercache.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QImage fingerImage(int seed)
+{
+    QImage image(5, 4, QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.bits()[y * image.bytesPerLine() + x] = uchar((x + y) * 10 + seed);
+    return image;
+}
+
+QString pngBase64(int seed)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    fingerImage(seed).save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QString record(const QStringList &fields)
+{
+    return OfflineFingerCache::RecordSeparator + fields.join(OfflineFingerCache::FieldSeparator);
+}
+
+Ellipse *centre(double cx, double cy)
+{
+    static Ellipse e;
+    e.set(cx, cy, 60, 50, 1.5);
+    return &e;
+}
+
+int pngFiles(const QString &folder)
+{
+    return QDir(folder).entryList({ QStringLiteral("off_*.png") }, QDir::Files).size();
+}
+
+} // namespace
+
+class TestOfflineFingerCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void storeAndRead();
+    void writeString();
+    void infoSeparatorsRemoved();
+    void readString_data();
+    void readString();
+    void readPartial();
+    void roundTrip();
+    void cachesKeepTheirOwnFiles();
+    void defaultFolder();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestOfflineFingerCache::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestOfflineFingerCache::storeAndRead()
+{
+    OfflineFingerCache cache(m_dir->path());
+    QCOMPARE(cache.maxIndex(), -1);
+    cache.addFile(2, FingerType::FINGER_3L, centre(10, 20), fingerImage(1), QStringLiteral("info"));
+    cache.replaceFile(5, FingerType::FINGER_1R, centre(1, 2), fingerImage(2));
+    QCOMPARE(cache.count(), 2);
+    QCOMPARE(cache.indexes(), (QList<int> { 2, 5 }));
+    QCOMPARE(cache.maxIndex(), 5);
+    QVERIFY(QFileInfo(cache.fileName(2)).fileName().startsWith(QLatin1String("off_")));
+
+    FingerType::Type finger = FingerType::FINGER_1R;
+    Ellipse ellipse;
+    QImage image;
+    QString info;
+    QVERIFY(cache.getFile(2, finger, &ellipse, image, info));
+    QCOMPARE(finger, FingerType::FINGER_3L);
+    QCOMPARE(ellipse.axisA(), 60.0);
+    QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(1));
+    QCOMPARE(info, QStringLiteral("info"));
+    QVERIFY(cache.getInfo(5, info));
+    QVERIFY(info.isEmpty());
+
+    // Replacing keeps the info text; the record owns its own ellipse.
+    cache.replaceFile(2, FingerType::FINGER_2L, centre(7, 8), fingerImage(3));
+    centre(99, 99);
+    QVERIFY(cache.getFingerEllipse(2, &ellipse));
+    QCOMPARE(ellipse.cx(), 7.0);
+    QVERIFY(cache.getInfo(2, info));
+    QCOMPARE(info, QStringLiteral("info"));
+
+    cache.changeFingerNum(FingerType::FINGER_5R);
+    QVERIFY(cache.getFingerType(5, finger));
+    QCOMPARE(finger, FingerType::FINGER_5R);
+
+    QVERIFY(!cache.getFingerType(3, finger));
+    QVERIFY(!cache.getFingerImage(3, image));
+    QVERIFY(!cache.getFile(3, finger, &ellipse, image, info));
+
+    // A record whose picture file vanished: the record stays, the picture does not load.
+    QFile::remove(cache.fileName(5));
+    QVERIFY(!cache.getFingerImage(5, image));
+    QVERIFY(!cache.getFile(5, finger, &ellipse, image, info));
+
+    cache.removeFile(2);
+    QVERIFY(!cache.contains(2));
+    QVERIFY(!QFile::exists(cache.fileName(2)));
+    cache.clear();
+    QCOMPARE(cache.count(), 0);
+    QCOMPARE(pngFiles(m_dir->path()), 0);
+}
+
+void TestOfflineFingerCache::writeString()
+{
+    OfflineFingerCache cache(m_dir->path());
+    cache.addFile(2, FingerType::FINGER_3L, centre(320, 240.25), fingerImage(1), QString());
+    cache.addFile(0, FingerType::FINGER_1R, centre(1234567, 0.00001), fingerImage(2), QStringLiteral("note"));
+    const QString text = cache.getOfflineString();
+    QFile file0(cache.fileName(0));
+    QVERIFY(file0.open(QIODevice::ReadOnly));
+    QFile file2(cache.fileName(2));
+    QVERIFY(file2.open(QIODevice::ReadOnly));
+    const QString expected
+        = record({ "0", "1.23457e+06", "1e-05", QString::fromLatin1(file0.readAll().toBase64()), "note" })
+        + record({ "7", "320", "240.25", QString::fromLatin1(file2.readAll().toBase64()), "" });
+    QCOMPARE(text, expected);
+    QVERIFY(text.endsWith(OfflineFingerCache::FieldSeparator));
+
+    // A missing picture file writes an empty field.
+    QFile::remove(cache.fileName(2));
+    QVERIFY(
+        cache.getOfflineString().endsWith(QStringLiteral("!expdatasplitter_int!240.25!expdatasplitter_int!")
+                                          + OfflineFingerCache::FieldSeparator));
+}
+
+void TestOfflineFingerCache::infoSeparatorsRemoved()
+{
+    QCOMPARE(OfflineFingerCache::cleanInfo(QStringLiteral("a!expdatasplitter_int!b!expdatasplitter!c")),
+             QStringLiteral("abc"));
+    // Removing the inner separator would join the outer pieces into a new one.
+    QCOMPARE(OfflineFingerCache::cleanInfo(QStringLiteral("x!expdata!expdatasplitter!splitter!y")),
+             QStringLiteral("xy"));
+
+    OfflineFingerCache cache(m_dir->path());
+    cache.addFile(0, FingerType::FINGER_2R, centre(5, 6), fingerImage(1),
+                  QStringLiteral("left!expdatasplitter_int!right!expdatasplitter!end"));
+    const QString text = cache.getOfflineString();
+    OfflineFingerCache other(m_dir->path());
+    QVERIFY(other.loadFromOffline(text, 0));
+    QCOMPARE(other.count(), 1);
+    QString info;
+    QVERIFY(other.getInfo(0, info));
+    QCOMPARE(info, QStringLiteral("leftrightend"));
+}
+
+void TestOfflineFingerCache::readString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("records");
+    const QString a = record({ "7", "320", "240.25", pngBase64(1), "first" });
+    const QString b = record({ "3", "1", "2", pngBase64(2), "" });
+    QTest::newRow("two records") << a + b << 0 << true << 2;
+    QTest::newRow("from position 1") << a + b << 1 << true << 1;
+    QTest::newRow("start beyond records") << a + b << 2 << false << 0;
+    QTest::newRow("negative start") << a + b << -1 << false << 0;
+    QTest::newRow("no info field") << record({ "7", "320", "240.25", pngBase64(1) }) << 0 << true << 1;
+    QTest::newRow("second has three fields") << a + record({ "1", "2", "3" }) << 0 << false << 1;
+    QTest::newRow("empty picture field, info behind it")
+        << a + record({ "1", "2", "3", "", "iVBORw0KGgo=" }) << 0 << false << 1;
+    QTest::newRow("picture field not Base64") << record({ "1", "2", "3", "%%%%" }) << 0 << false << 0;
+    QTest::newRow("picture field not a picture")
+        << record({ "1", "2", "3", QString::fromLatin1(QByteArray("hello").toBase64()) }) << 0 << false << 0;
+    QTest::newRow("text without separators") << "garbage" << 0 << false << 0;
+    QTest::newRow("only separators") << OfflineFingerCache::RecordSeparator
+            + OfflineFingerCache::RecordSeparator
+                                     << 0 << false << 0;
+}
+
+void TestOfflineFingerCache::readString()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    OfflineFingerCache cache(m_dir->path());
+    cache.addFile(9, FingerType::FINGER_1R, centre(1, 1), fingerImage(9), QString());
+    QTEST(cache.loadFromOffline(text, start), "result");
+    QTEST(cache.count(), "records");
+    QVERIFY(!cache.contains(9));
+    QCOMPARE(pngFiles(m_dir->path()), cache.count());
+    for (int index : cache.indexes()) {
+        QImage image;
+        QVERIFY(cache.getFingerImage(index, image));
+    }
+}
+
+void TestOfflineFingerCache::readPartial()
+{
+    OfflineFingerCache cache(m_dir->path());
+    cache.addFile(0, FingerType::FINGER_1R, centre(1, 1), fingerImage(9), QString());
+    // An empty string changes nothing, files included.
+    QVERIFY(!cache.loadFromOffline(QString(), 0));
+    QCOMPARE(cache.count(), 1);
+    QVERIFY(QFile::exists(cache.fileName(0)));
+
+    const QString text = record({ "7", "320", "x", pngBase64(1), "first!expdatasplitter_int!still info" })
+        + record({ "4", "5", "6", pngBase64(2) });
+    QVERIFY(cache.loadFromOffline(text, 0));
+    FingerType::Type finger = FingerType::FINGER_1R;
+    Ellipse ellipse;
+    QImage image;
+    QString info;
+    QVERIFY(cache.getFile(0, finger, &ellipse, image, info));
+    QCOMPARE(int(finger), 7);
+    QCOMPARE(ellipse.cx(), 320.0);
+    QCOMPARE(ellipse.cy(), 0.0);
+    QCOMPARE(ellipse.axisA(), 0.0);
+    QCOMPARE(ellipse.theta(), 0.0);
+    // A separator left in an old string stays inside the info text.
+    QCOMPARE(info, QStringLiteral("first!expdatasplitter_int!still info"));
+    QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(1));
+    QVERIFY(cache.getFingerType(1, finger));
+    QCOMPARE(int(finger), 4);
+}
+
+void TestOfflineFingerCache::roundTrip()
+{
+    OfflineFingerCache cache(m_dir->path());
+    cache.addFile(0, FingerType::FINGER_1L, centre(100.5, 80), fingerImage(1), QStringLiteral("a"));
+    cache.addFile(2, FingerType::FINGER_2L, centre(101, 81.75), fingerImage(2), QStringLiteral("b"));
+    const QString text = cache.getOfflineString();
+    OfflineFingerCache copy(m_dir->path());
+    QVERIFY(copy.loadFromOffline(text, 0));
+    QCOMPARE(copy.indexes(), (QList<int> { 0, 1 }));
+    QCOMPARE(copy.getOfflineString(), text);
+    QImage image;
+    QVERIFY(copy.getFingerImage(1, image));
+    QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(2));
+}
+
+void TestOfflineFingerCache::cachesKeepTheirOwnFiles()
+{
+    auto running = std::make_unique<OfflineFingerCache>(m_dir->path());
+    running->addFile(0, FingerType::FINGER_1R, centre(1, 1), fingerImage(1), QString());
+    {
+        // Another cache opened, filled, cleared and destroyed meanwhile.
+        OfflineFingerCache editor(m_dir->path());
+        editor.addFile(0, FingerType::FINGER_2R, centre(2, 2), fingerImage(2), QString());
+        QVERIFY(editor.fileName(0) != running->fileName(0));
+        editor.clear();
+        editor.addFile(0, FingerType::FINGER_2R, centre(2, 2), fingerImage(2), QString());
+    }
+    QImage image;
+    QVERIFY(running->getFingerImage(0, image));
+    QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(1));
+    QCOMPARE(pngFiles(m_dir->path()), 1);
+    running.reset();
+    QCOMPARE(pngFiles(m_dir->path()), 0);
+}
+
+void TestOfflineFingerCache::defaultFolder()
+{
+    OfflineFingerCache cache;
+    QVERIFY(cache.folder().endsWith(QLatin1String("/cache/")));
+    cache.addFile(1, FingerType::FINGER_1R, centre(1, 1), fingerImage(1), QString());
+    QVERIFY(QFile::exists(cache.fileName(1)));
+}
+
+QTEST_MAIN(TestOfflineFingerCache)
+#include "tst_offlinefingercache.moc"

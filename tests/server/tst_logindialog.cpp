@@ -1,0 +1,384 @@
+#include "appconfig.h"
+#include "contentsourcemanager.h"
+#include "debuglogger.h"
+#include "informationlabel.h"
+#include "logindialog.h"
+#include "loginmanager.h"
+#include "networkmanager.h"
+#include "scripteddialoghandler.h"
+#include "servercore.h"
+#include "serverfixture.h"
+#include "userdata.h"
+
+#include <QtTest>
+
+// Records the addresses the dialog hands to the desktop instead of opening a browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestLoginDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void formAtStart();
+    void failedLogin_data();
+    void failedLogin();
+    void successfulLogin();
+    void returnKeyAndButtons();
+    void rememberedLoginWithoutPassword();
+    void forgottenPasswordLink();
+    void unsafeAccountLinkIgnored();
+    void deviceConfigShortcut_data();
+    void deviceConfigShortcut();
+    void workOffline();
+
+private:
+    template<typename T> T *child(LoginDialog &dialog, const char *name)
+    {
+        return dialog.findChild<T *>(QString::fromLatin1(name));
+    }
+    void enterCredentials(LoginDialog &dialog, const QString &login, const QString &password);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ServerFixture> m_server;
+    UrlRecorder m_urls;
+};
+
+void TestLoginDialog::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<ServerFixture>();
+    QVERIFY(m_server->start());
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
+    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "open");
+}
+
+void TestLoginDialog::init()
+{
+    m_server->server().core().faults().clear();
+    m_urls.urls.clear();
+    AppConfig *config = AppConfig::instance();
+    for (const QString &group :
+         { QStringLiteral("logins"), QStringLiteral("defl"), QStringLiteral("security") })
+        config->remove(group);
+    UserData::instance()->reset();
+}
+
+void TestLoginDialog::enterCredentials(LoginDialog &dialog, const QString &login, const QString &password)
+{
+    auto *combo = child<QComboBox>(dialog, "LoginCombo");
+    combo->setEditText(login);
+    auto *edit = child<QLineEdit>(dialog, "PasswordEdit");
+    edit->clear();
+    QTest::keyClicks(edit, password);
+}
+
+void TestLoginDialog::formAtStart()
+{
+    LoginDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Lumetra 6.1.3.88"));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    // Nothing typed and no saved logins: working offline is still offered.
+    QVERIFY(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled());
+    QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+    auto *status = child<InformationLabel>(dialog, "StatusLabel");
+    QVERIFY(status->isHidden());
+    QCOMPARE(status->style(), InformationLabel::Error);
+    QVERIFY(!child<QLabel>(dialog, "TopLogoLabel")->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->echoMode(), QLineEdit::Password);
+
+    // The eye action switches the echo both ways.
+    auto *eye = dialog.findChild<QAction *>(QStringLiteral("ShowPasswordAction"));
+    QVERIFY(eye);
+    eye->trigger();
+    QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->echoMode(), QLineEdit::Normal);
+    eye->trigger();
+    QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->echoMode(), QLineEdit::Password);
+}
+
+void TestLoginDialog::failedLogin_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown login") << "nobody"
+                                   << "x" << QString() << 0 << "Invalid login or password. Please try again.";
+    QTest::newRow("wrong password") << "alice"
+                                    << "wrong" << QString() << 0 << "Incorrect password, please try again.";
+    QTest::newRow("no connection code") << "alice"
+                                        << "alice-pass"
+                                        << "result" << -1 << "Please check internet connection.";
+    QTest::newRow("old version")
+        << "alice"
+        << "alice-pass"
+        << "result" << 6 << "You are using old version of Lumetra software. Please update your Lumetra.";
+    QTest::newRow("server error response")
+        << "alice"
+        << "alice-pass"
+        << "rpcError" << -32000 << "Error connect to server. Please check internet connection.";
+    QTest::newRow("unlisted code names it") << "alice"
+                                            << "alice-pass"
+                                            << "result" << 42 << "42";
+}
+
+void TestLoginDialog::failedLogin()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, fault);
+    QFETCH(int, value);
+    QFETCH(QString, message);
+    Fault injected;
+    if (fault == QLatin1String("result"))
+        injected.result = value;
+    else if (fault == QLatin1String("rpcError"))
+        injected.rpcError = value;
+    if (!fault.isEmpty())
+        m_server->server().core().faults().setFault(QStringLiteral("user_getInfo"), injected);
+
+    LoginDialog dialog;
+    dialog.show();
+    enterCredentials(dialog, login, password);
+    QSignalSpy end(dialog.loginManager(), &LoginManager::endlogin);
+    QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+    // While waiting, the login controls are locked and the spinner turns.
+    QVERIFY(!child<QComboBox>(dialog, "LoginCombo")->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isVisible());
+    QVERIFY(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled());
+    QVERIFY(end.wait(20000));
+
+    auto *status = child<InformationLabel>(dialog, "StatusLabel");
+    QVERIFY(status->isVisible());
+    QVERIFY2(status->text().contains(message), qPrintable(status->text()));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->text(), password);
+    QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    QVERIFY(child<QComboBox>(dialog, "LoginCombo")->isEnabled());
+    QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+    QVERIFY(!UserData::instance()->loaded());
+}
+
+void TestLoginDialog::successfulLogin()
+{
+    LoginDialog dialog;
+    dialog.show();
+    enterCredentials(dialog, QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    child<QCheckBox>(dialog, "RememberCheckBox")->setChecked(true);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+    QVERIFY(accepted.wait(20000));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(UserData::instance()->loaded());
+    QCOMPARE(UserData::instance()->fname(), QStringLiteral("Alice"));
+    QCOMPARE(ContentSourceManager::instance()->login(), QStringLiteral("alice"));
+    QVERIFY(AppConfig::instance()->boolValue(QStringLiteral("defl/rm"), false));
+
+    // The next dialog offers the login that signed in and restores it.
+    LoginDialog next;
+    auto *combo = child<QComboBox>(next, "LoginCombo");
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentText(), QStringLiteral("alice"));
+    QVERIFY(child<QCheckBox>(next, "RememberCheckBox")->isChecked());
+}
+
+void TestLoginDialog::returnKeyAndButtons()
+{
+    LoginDialog dialog;
+    dialog.show();
+    QSignalSpy begin(dialog.loginManager(), &LoginManager::beginlogin);
+    auto *combo = child<QComboBox>(dialog, "LoginCombo");
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    auto *login = child<QPushButton>(dialog, "LoginButton");
+    auto *offline = child<QToolButton>(dialog, "WorkOfflineButton");
+
+    combo->setEditText(QStringLiteral("alice"));
+    QVERIFY(offline->isEnabled());
+    QVERIFY(!login->isEnabled());
+    // Return with the button disabled starts nothing.
+    QTest::keyClick(password, Qt::Key_Return);
+    QCOMPARE(begin.count(), 0);
+
+    QTest::keyClicks(password, QStringLiteral("   "));
+    QVERIFY2(!login->isEnabled(), "blanks are not a password");
+    QTest::keyClicks(password, QStringLiteral("p"));
+    QVERIFY(login->isEnabled());
+
+    combo->setEditText(QStringLiteral(" "));
+    QVERIFY(!login->isEnabled());
+    QVERIFY(!offline->isEnabled());
+
+    combo->setEditText(QStringLiteral("alice"));
+    QTest::keyClick(password, Qt::Key_Return);
+    QCOMPARE(begin.count(), 1);
+    QSignalSpy end(dialog.loginManager(), &LoginManager::endlogin);
+    QVERIFY(end.wait(20000));
+}
+
+void TestLoginDialog::rememberedLoginWithoutPassword()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue(QStringLiteral("logins/bob"), true);
+    config->setValue(QStringLiteral("defl/rm"), true);
+    config->setValue(QStringLiteral("defl/lg"), QStringLiteral("carol"));
+
+    LoginDialog dialog;
+    QSignalSpy begin(dialog.loginManager(), &LoginManager::beginlogin);
+    auto *combo = child<QComboBox>(dialog, "LoginCombo");
+    // A remembered login that is not among the saved ones goes into the edit field.
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->itemText(0), QStringLiteral("bob"));
+    QCOMPARE(combo->currentText(), QStringLiteral("carol"));
+    QVERIFY(child<QCheckBox>(dialog, "RememberCheckBox")->isChecked());
+    QVERIFY(child<QLineEdit>(dialog, "PasswordEdit")->text().isEmpty());
+    // No password: no automatic login, and the button waits for one.
+    QTest::qWait(LoginDialog::AutoLoginDelayMs * 3);
+    QCOMPARE(begin.count(), 0);
+    QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
+
+    // With remember off, the first saved login is offered and no password.
+    config->setValue(QStringLiteral("defl/rm"), false);
+    LoginDialog plain;
+    QCOMPARE(child<QComboBox>(plain, "LoginCombo")->currentText(), QStringLiteral("bob"));
+    QVERIFY(!child<QCheckBox>(plain, "RememberCheckBox")->isChecked());
+}
+
+void TestLoginDialog::forgottenPasswordLink()
+{
+    LoginDialog dialog;
+    auto *label = child<QLabel>(dialog, "ForgotPasswordLabel");
+    const QString account
+        = UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("account"));
+    QVERIFY(!account.isEmpty());
+    const QString expected = account + QStringLiteral("forgotpassword.html");
+    QVERIFY2(label->text().contains(QStringLiteral("href=\"%1\"").arg(expected)), qPrintable(label->text()));
+    QVERIFY(label->text().contains(QStringLiteral("Forgot password?")));
+    QVERIFY(!label->openExternalLinks());
+    emit label->linkActivated(expected);
+    QCOMPARE(m_urls.urls, QList<QUrl>({ QUrl(expected) }));
+
+    child<QToolButton>(dialog, "DeleteAccountButton")->click();
+    QCOMPARE(m_urls.urls.size(), 2);
+    QCOMPARE(m_urls.urls.last(), QUrl(account + QStringLiteral("delete.html")));
+}
+
+void TestLoginDialog::unsafeAccountLinkIgnored()
+{
+    // The account address comes from the server; only web addresses may reach the browser.
+    QJsonObject urls { { QStringLiteral("account"), QStringLiteral("file:///etc/\"><b>x</b>") } };
+    UserData::instance()->load(
+        QJsonObject { { QStringLiteral("functions"), QJsonObject { { QStringLiteral("urls"), urls } } } });
+    LoginDialog dialog;
+    auto *label = child<QLabel>(dialog, "ForgotPasswordLabel");
+    QVERIFY2(!label->text().contains(QStringLiteral("<b>")), qPrintable(label->text()));
+    child<QToolButton>(dialog, "DeleteAccountButton")->click();
+    emit label->linkActivated(QStringLiteral("file:///etc/forgotpassword.html"));
+    QVERIFY(m_urls.urls.isEmpty());
+}
+
+void TestLoginDialog::deviceConfigShortcut_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opened");
+
+    const QString code = QString::fromLatin1(LoginDialog::DefaultDeviceConfigCode);
+    QTest::newRow("program code") << QString() << int(QDialog::Accepted) << code << true;
+    QTest::newRow("program code with blanks")
+        << QString() << int(QDialog::Accepted) << " " + code + " " << true;
+    QTest::newRow("wrong code") << QString() << int(QDialog::Accepted) << "xx0000" << false;
+    QTest::newRow("cancelled") << QString() << int(QDialog::Rejected) << code << false;
+    QTest::newRow("code from settings") << "ab1234" << int(QDialog::Accepted) << "ab1234" << true;
+    QTest::newRow("program code replaced") << "ab1234" << int(QDialog::Accepted) << code << false;
+}
+
+void TestLoginDialog::deviceConfigShortcut()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, answer);
+    QFETCH(QString, typed);
+    QFETCH(bool, opened);
+    if (!stored.isEmpty())
+        AppConfig::instance()->setValue(QString::fromLatin1(LoginDialog::DeviceConfigCodeKey), stored);
+
+    auto seam = ScriptedDialogHandler::install();
+    QString label;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    seam->handler->answerDialog(answer, [&](QDialog *d) {
+        auto *input = qobject_cast<QInputDialog *>(d);
+        QVERIFY(input);
+        label = input->labelText();
+        echo = input->textEchoMode();
+        input->setTextValue(typed);
+    });
+    LoginDialog dialog;
+    int made = 0;
+    QPointer<QWidget> form;
+    dialog.setDeviceConfigFactory([&] {
+        ++made;
+        form = new QWidget();
+        return form.data();
+    });
+    auto *shortcut = dialog.findChild<QShortcut *>();
+    QVERIFY(shortcut);
+    QCOMPARE(shortcut->key(), QKeySequence(Qt::CTRL | Qt::Key_J));
+    QCOMPARE(shortcut->context(), Qt::ApplicationShortcut);
+    emit shortcut->activated();
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QCOMPARE(label, QStringLiteral("Please enter password"));
+    QCOMPARE(echo, QLineEdit::Password);
+    QCOMPARE(made, opened ? 1 : 0);
+    if (opened) {
+        QVERIFY(form && form->isVisible() && !form->parent());
+        form->close();
+        QTRY_VERIFY(!form);
+    }
+    // A wrong code says nothing.
+    QVERIFY(seam->handler->messageRequests.isEmpty());
+}
+
+void TestLoginDialog::workOffline()
+{
+    auto seam = ScriptedDialogHandler::install();
+    LoginDialog dialog;
+    dialog.show();
+    // Without an offline window the user is told, nothing else happens.
+    child<QToolButton>(dialog, "WorkOfflineButton")->click();
+    QCOMPARE(seam->handler->messageRequests.size(), 1);
+
+    QPointer<QDialog> window;
+    dialog.setOfflineWindowFactory([&](QWidget *parent) {
+        window = new QDialog(parent);
+        return window.data();
+    });
+    seam->handler->answerDialog(QDialog::Accepted);
+    child<QToolButton>(dialog, "WorkOfflineButton")->click();
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QVERIFY(!window);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(TestLoginDialog)
+#include "tst_logindialog.moc"
