@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "calibrationrig.h"
 #include "calibrator.h"
 #include "contentsourcemanager.h"
 #include "cylindermodel.h"
@@ -25,22 +26,10 @@ const QString kChip = QStringLiteral("3C0031000D51333338363233");
 constexpr int kWidth = CylinderModel::width;
 constexpr int kHeight = CylinderModel::height;
 
-// Collects what a calibrator reports.
-struct Outcome
-{
-    explicit Outcome(Calibrator &c)
-        : complete(&c, &Calibrator::complete)
-        , error(&c, &Calibrator::error)
-        , endReset(&c, &Calibrator::endReset)
-    {
-    }
-    QSignalSpy complete;
-    QSignalSpy error;
-    QSignalSpy endReset;
-    QString errorText() const { return error.isEmpty() ? QString() : error.last().first().toString(); }
-};
-
 } // namespace
+
+using CalibrationRig::Outcome;
+using CalibrationRig::runToEnd;
 
 class TestDeviceLink : public QObject
 {
@@ -59,7 +48,6 @@ private slots:
 private:
     void startDevice(int power, int gain);
     void setServerParams(const QJsonObject &params);
-    bool runToEnd(Calibrator &calibrator, Outcome &outcome);
 
     QTemporaryDir m_dir;
     std::unique_ptr<ServerFixture> m_server;
@@ -112,34 +100,11 @@ void TestDeviceLink::setServerParams(const QJsonObject &params)
 
 void TestDeviceLink::startDevice(int power, int gain)
 {
-    m_sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
-    for (DeviceSimulator::Param &p : m_sim->params) {
-        if (p.name == QLatin1String("width"))
-            p.value = kWidth;
-        else if (p.name == QLatin1String("height"))
-            p.value = kHeight;
-        else if (p.name == QLatin1String("hi_volt"))
-            p.value = power;
-        else if (p.name == QLatin1String("gain"))
-            p.value = gain;
-    }
-    m_sim->imageSize = QSize(kWidth, kHeight);
-    m_sim->imageModel = CylinderModel();
-    auto api = std::make_shared<FakeFtdiApi>();
-    api->addChip("SIM0001", m_sim);
-    m_controller = std::make_unique<DeviceController>(
-        [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    m_sim = CalibrationRig::makeCylinderDevice(power, gain);
+    m_controller = CalibrationRig::makeController(m_sim);
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->parameterExists(QStringLiteral("hi_volt")), 10000);
     QCOMPARE(m_controller->chipId(), kChip);
-}
-
-bool TestDeviceLink::runToEnd(Calibrator &calibrator, Outcome &outcome)
-{
-    calibrator.start();
-    if (!QTest::qWaitFor([&outcome]() { return !outcome.complete.isEmpty(); }, 60000))
-        return false;
-    return !calibrator.working();
 }
 
 void TestDeviceLink::deviceLinkWiring()
