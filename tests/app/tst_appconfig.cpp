@@ -349,10 +349,12 @@ void TestAppConfig::interruptedSaveNeverLeavesABrokenFile()
         QProcess writer;
         writer.start(helperPath, { QStringLiteral("settings"), m_file });
         QVERIFY(writer.waitForStarted());
-        QVERIFY(writer.waitForReadyRead(20000));
+        // A writer killed between creating the settings lock file and filling it leaves an empty
+        // lock, which the next writer only takes over once it is 30 s old: wait past that.
+        QVERIFY(writer.waitForReadyRead(60000));
         QTest::qWait(int(random.bounded(0, 150)));
         writer.kill();
-        QVERIFY(writer.waitForFinished(20000));
+        QVERIFY(writer.waitForFinished(30000));
         // Whatever moment the writer died at, the file holds one complete round.
         QSettings settings(m_file, QSettings::IniFormat);
         QCOMPARE(settings.status(), QSettings::NoError);

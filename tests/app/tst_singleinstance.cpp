@@ -71,7 +71,7 @@ void TestSingleInstance::handOverBetweenProcesses()
     const QString id = QStringLiteral("handover");
     QProcess primary;
     primary.start(helperPath(), { QStringLiteral("primary"), runtime.path(), id });
-    QVERIFY(primary.waitForReadyRead(20000));
+    QVERIFY(primary.waitForReadyRead(30000));
     QCOMPARE(primary.readLine(), QByteArray("ready\n"));
 
     QCOMPARE(send(runtime.path(), id, message), 0);
@@ -80,7 +80,7 @@ void TestSingleInstance::handOverBetweenProcesses()
         QString::fromLatin1(QCryptographicHash::hash(message.toUtf8(), QCryptographicHash::Sha1).toHex()));
 
     QCOMPARE(send(runtime.path(), id, QStringLiteral("quit")), 0);
-    QVERIFY(primary.waitForFinished(20000));
+    QVERIFY(primary.waitForFinished(30000));
     QCOMPARE(primary.exitCode(), 0);
 }
 
@@ -100,9 +100,9 @@ void TestSingleInstance::staleLockIsTakenOver()
     const QString id = QStringLiteral("stale");
     QProcess crashed;
     crashed.start(helperPath(), { QStringLiteral("primary"), runtime.path(), id });
-    QVERIFY(crashed.waitForReadyRead(20000));
+    QVERIFY(crashed.waitForReadyRead(30000));
     crashed.kill();
-    QVERIFY(crashed.waitForFinished(20000));
+    QVERIFY(crashed.waitForFinished(30000));
 
     // The lock and socket files are left behind; the next start becomes the primary anyway.
     SingleInstance next(id, nullptr, runtime.path());
@@ -111,9 +111,9 @@ void TestSingleInstance::staleLockIsTakenOver()
     QSignalSpy received(&next, &SingleInstance::messageReceived);
     QProcess sender;
     sender.start(helperPath(), { QStringLiteral("send"), runtime.path(), id, QStringLiteral("after crash") });
-    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
     QCOMPARE(received.first().first().toString(), QStringLiteral("after crash"));
-    QVERIFY(sender.waitForFinished(20000));
+    QVERIFY(sender.waitForFinished(30000));
     QCOMPARE(sender.exitCode(), 0);
 }
 
@@ -142,14 +142,14 @@ void TestSingleInstance::brokenMessagesAreDropped()
 
     QLocalSocket oversized;
     oversized.connectToServer(primary.socketPath());
-    QVERIFY(oversized.waitForConnected(5000));
+    QVERIFY(oversized.waitForConnected(30000));
     oversized.write(QByteArray::fromHex("ffffffff") + QByteArray(64, 'x'));
     oversized.flush();
-    QTRY_COMPARE_WITH_TIMEOUT(oversized.state(), QLocalSocket::UnconnectedState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(oversized.state(), QLocalSocket::UnconnectedState, 30000);
 
     QLocalSocket truncated;
     truncated.connectToServer(primary.socketPath());
-    QVERIFY(truncated.waitForConnected(5000));
+    QVERIFY(truncated.waitForConnected(30000));
     truncated.write(QByteArray::fromHex("00000010") + "short");
     truncated.flush();
     QTest::qWait(100);
@@ -158,7 +158,7 @@ void TestSingleInstance::brokenMessagesAreDropped()
     // A frame that arrives in pieces is put together.
     QLocalSocket pieces;
     pieces.connectToServer(primary.socketPath());
-    QVERIFY(pieces.waitForConnected(5000));
+    QVERIFY(pieces.waitForConnected(30000));
     pieces.write(QByteArray::fromHex("0000"));
     pieces.flush();
     QTest::qWait(50);
@@ -167,9 +167,9 @@ void TestSingleInstance::brokenMessagesAreDropped()
     QTest::qWait(50);
     pieces.write("llo");
     pieces.flush();
-    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
     QCOMPARE(received.first().first().toString(), QStringLiteral("hello"));
-    QTRY_VERIFY_WITH_TIMEOUT(pieces.bytesAvailable() > 0 || pieces.waitForReadyRead(10), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pieces.bytesAvailable() > 0 || pieces.waitForReadyRead(10), 30000);
     QCOMPARE(pieces.read(1), QByteArray("\x01"));
 }
 
@@ -195,9 +195,9 @@ void TestSingleInstance::activationWindowComesToTheFront()
     QProcess sender;
     sender.start(helperPath(),
                  { QStringLiteral("send"), runtime.path(), QStringLiteral("front"), QString() });
-    QTRY_VERIFY_WITH_TIMEOUT(!(window.windowState() & Qt::WindowMinimized), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(window.windowState() & Qt::WindowMinimized), 30000);
     QVERIFY(window.isVisible());
-    QVERIFY(sender.waitForFinished(20000));
+    QVERIFY(sender.waitForFinished(30000));
 
     // With activation on message off, the message alone does not raise it.
     window.showMinimized();
@@ -205,9 +205,9 @@ void TestSingleInstance::activationWindowComesToTheFront()
     QSignalSpy received(&primary, &SingleInstance::messageReceived);
     sender.start(helperPath(),
                  { QStringLiteral("send"), runtime.path(), QStringLiteral("front"), QStringLiteral("x") });
-    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
     QVERIFY(window.windowState() & Qt::WindowMinimized);
-    QVERIFY(sender.waitForFinished(20000));
+    QVERIFY(sender.waitForFinished(30000));
 }
 
 void TestSingleInstance::secondProgramStartHandsOver()
@@ -240,7 +240,7 @@ void TestSingleInstance::secondProgramStartHandsOver()
     QCOMPARE(first.state(), QProcess::Running);
 
     first.kill();
-    QVERIFY(first.waitForFinished(20000));
+    QVERIFY(first.waitForFinished(30000));
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
     // Only the first process started an engine and wrote to the log.

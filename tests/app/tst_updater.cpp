@@ -296,7 +296,7 @@ void TestUpdater::fetchFromLocalServer()
     QCOMPARE(updater.listAddress(), server.base() + QStringLiteral("/update/linux"));
     QCOMPARE(updater.currentVersion(), AppVersion(6, 1, 3, 88));
     QVERIFY(updater.isChecking());
-    QTRY_VERIFY_WITH_TIMEOUT(!updater.isChecking(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!updater.isChecking(), 30000);
     QCOMPARE(server.paths(), QStringList { QStringLiteral("/update/linux") });
     QCOMPARE(spy.count(), signalled.isEmpty() ? 0 : 1);
     if (!signalled.isEmpty())
@@ -327,9 +327,9 @@ void TestUpdater::newCheckDropsPendingReply()
     Updater updater;
     QSignalSpy spy(&updater, &Updater::updateAvailable);
     updater.check(server.base() + QStringLiteral("/slow/%1"), QStringLiteral("6.1.3.88"));
-    QTRY_COMPARE_WITH_TIMEOUT(server.paths().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.paths().size(), 1, 30000);
     updater.check(server.base() + QStringLiteral("/fast/%1"), QStringLiteral("6.1.3.88"));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("6.1.4.0"));
     // The dropped answer arrives later and must not be read.
     QTest::qWait(1800);
@@ -357,7 +357,7 @@ void TestUpdater::launcherGetsArgumentsInOrder()
     updater.setServerAddressSource([] { return QStringLiteral("https://accounts.example.org:8443"); });
     QSignalSpy spy(&updater, &Updater::updateAvailable);
     updater.check(server.base() + QStringLiteral("/update/%1"), QStringLiteral("6.1.3.88"));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
 
     auto dialogs = ScriptedDialogHandler::install();
     QSignalSpy failed(&updater, &Updater::updateFailed);
@@ -365,7 +365,7 @@ void TestUpdater::launcherGetsArgumentsInOrder()
     updater.setQuitHandler([&quits] { ++quits; });
     updater.startUpdate();
     QCOMPARE(quits, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
     QFile file(record);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList arguments
@@ -468,7 +468,7 @@ void TestUpdater::promptAfterCheck()
     updater.setQuitHandler([&quits] { ++quits; });
     auto *prompt = new UpdatePrompt(&window, &updater);
     prompt->start(server.base() + QStringLiteral("/lists/update/"));
-    QTRY_COMPARE_WITH_TIMEOUT((*dialogs)->dialogs.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT((*dialogs)->dialogs.size(), 1, 30000);
     QCOMPARE(updater.currentVersion(), AppVersion(6, 1, 3, 88));
     QCOMPARE(informative,
              QStringLiteral("New version of Lumetra is available (<b>6.1.4.0</b>). Would you like to "

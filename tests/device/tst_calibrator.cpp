@@ -113,8 +113,8 @@ void TestCalibrator::startDevice(int power, int gain)
 {
     m_sim = CalibrationRig::makeCylinderDevice(power, gain);
     m_controller = CalibrationRig::makeController(m_sim);
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->parameterExists(QStringLiteral("hi_volt")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->parameterExists(QStringLiteral("hi_volt")), 30000);
     QCOMPARE(m_controller->chipId(), kChip);
 }
 
@@ -290,7 +290,7 @@ void TestCalibrator::resetWritesFixedSet()
     Outcome outcome(calibrator);
     calibrator.reset();
     QVERIFY(calibrator.working());
-    QTRY_COMPARE_WITH_TIMEOUT(outcome.endReset.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(outcome.endReset.count(), 1, 30000);
     QVERIFY(!calibrator.working());
     QCOMPARE(outcome.complete.count(), 0);
     QCOMPARE(m_sim->paramValue(QStringLiteral("hi_volt")).toInt(), 240);

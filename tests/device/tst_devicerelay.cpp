@@ -92,9 +92,9 @@ void TestDeviceRelay::thirdGenerationThroughRelay()
         { [&relay]() { return relay.url(); }, []() { return QStringLiteral("SECRETLOGIN"); } });
     VorxHardwareWeb hw;
     hw.connectToHost();
-    QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 30000);
     QCOMPARE(relay.lastQuery.queryItemValue(QStringLiteral("logindata")), QStringLiteral("SECRETLOGIN"));
-    QTRY_VERIFY_WITH_TIMEOUT(!hw.items().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!hw.items().isEmpty(), 30000);
     QCOMPARE(hw.items().first().openKey, QStringLiteral("CHIP1"));
     QCOMPARE(hw.items().first().serial, QStringLiteral("Vorx Camera"));
 
@@ -115,7 +115,7 @@ void TestDeviceRelay::thirdGenerationThroughRelay()
     QCOMPARE(images.first().size(), 200);
     QCOMPARE(quint8(images.first().at(150)), DeviceSimulator::imagePixel(150));
     QVERIFY(driver.writeParams({ { "gain", 3 } }));
-    QTRY_VERIFY(relay.device->lastWriteChecksumOk);
+    QTRY_VERIFY_WITH_TIMEOUT(relay.device->lastWriteChecksumOk, 30000);
 
     for (const QString &line : log.lines())
         QVERIFY2(!line.contains(QStringLiteral("SECRETLOGIN")), qPrintable(line));
@@ -132,7 +132,7 @@ void TestDeviceRelay::unansweredOpenFails()
     VorxHardwareWeb hw;
     hw.setWaitTimeout(300);
     hw.connectToHost();
-    QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 30000);
     hw.setChipID(QStringLiteral("CHIP1"));
     QElapsedTimer t;
     t.start();

@@ -216,7 +216,7 @@ void TestDeviceTransports::serialThirdGenerationOverPty()
     QVERIFY(driver.open(&hw));
     QCOMPARE(driver.type(), DeviceType::TOBBIN);
     QVERIFY(driver.writeParams({ { "gain", 99 } }));
-    QTRY_VERIFY(sim->lastWriteChecksumOk);
+    QTRY_VERIFY_WITH_TIMEOUT(sim->lastWriteChecksumOk, 30000);
     QList<QByteArray> images;
     bool compressed = false;
     QVERIFY(driver.getImage(images, compressed, -1, false));

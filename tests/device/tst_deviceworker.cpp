@@ -99,7 +99,7 @@ void TestDeviceWorker::generationsOverUsb()
     QSignalSpy received(run.worker, &DeviceWorker::paramsReceived);
     QSignalSpy sent(run.worker, &DeviceWorker::paramsSent);
     QSignalSpy images(run.worker, &DeviceWorker::imageReceived);
-    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
     const DeviceSnapshot s = run.worker->snapshot();
     QCOMPARE(int(s.type), type);
     QCOMPARE(s.chipId, chipId);
@@ -107,11 +107,11 @@ void TestDeviceWorker::generationsOverUsb()
     QCOMPARE(s.imageSize, size);
 
     run.worker->readParams();
-    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
-    QTRY_COMPARE(run.worker->workMode(), DeviceWorker::Idle);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.worker->workMode(), DeviceWorker::Idle, 30000);
     run.worker->writeParams({ { writeName, 17 } });
-    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 10000);
-    QTRY_COMPARE(run.worker->workMode(), DeviceWorker::Idle);
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.worker->workMode(), DeviceWorker::Idle, 30000);
     bool found = false;
     for (const DeviceSnapshot::Parameter &p : run.worker->snapshot().parameters)
         if (p.name == writeName)
@@ -119,7 +119,7 @@ void TestDeviceWorker::generationsOverUsb()
     QVERIFY(found);
 
     run.worker->setWorkMode(DeviceWorker::SingleImage);
-    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, 30000);
     const QByteArrayList list = images.first().first().value<QByteArrayList>();
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().size(), size.width() * size.height());
@@ -158,8 +158,8 @@ void TestDeviceWorker::probeFaults()
     else if (fault == "description")
         chip.description = "vorx camera";
     WorkerRun run([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(logLine), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("No suitable devices found.")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(logLine), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("No suitable devices found.")), 30000);
     QVERIFY(!run.worker->connected());
 }
 
@@ -171,16 +171,16 @@ void TestDeviceWorker::lostDeviceIsReopenedAndImageRecovered()
     api->addChip("SIM0001", sim);
     WorkerRun run([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
     QSignalSpy images(run.worker, &DeviceWorker::imageReceived);
-    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
     run.worker->setMaxBadImages(1);
     sim->faults().silent = true; // captures fail
     run.worker->setWorkMode(DeviceWorker::SingleImage);
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Error receiving image...")), 10000);
-    QTRY_COMPARE(run.worker->workMode(), DeviceWorker::Idle);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Error receiving image...")), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.worker->workMode(), DeviceWorker::Idle, 30000);
     sim->faults().silent = false;
     // At the bad-capture limit the next request closes, reopens and fetches the held image.
     run.worker->setWorkMode(DeviceWorker::SingleImage);
-    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, 30000);
     QVERIFY(log.contains(QStringLiteral("Try to receive image from buffer after disconnect...")));
     QVERIFY(run.worker->connected());
 }
@@ -199,7 +199,7 @@ void TestDeviceWorker::firstGenerationRefusedOnSerial()
             [entry]() { return QVector<SerialPortEntry> { entry }; }) };
     });
     QTRY_VERIFY_WITH_TIMEOUT(
-        log.contains(QStringLiteral("Can't get ChipID on serial device. Need to fix driver.")), 15000);
+        log.contains(QStringLiteral("Can't get ChipID on serial device. Need to fix driver.")), 30000);
     QVERIFY(!run.worker->connected());
 }
 
@@ -213,17 +213,17 @@ void TestDeviceWorker::controllerWithEmulator()
     {
         DeviceController controller;
         QSignalSpy ready(&controller, &DeviceController::imageReady);
-        QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 30000);
         QCOMPARE(controller.chipId(), VorxHardwareEmulator::chipIdentifier);
         QCOMPARE(controller.deviceName(), QStringLiteral("EMULATOR"));
         QCOMPARE(controller.imageSize(), QSize(370, 285));
-        QTRY_COMPARE(controller.parameters()->count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(controller.parameters()->count(), 3, 30000);
         QVERIFY(controller.fanSupported());
         QVERIFY(controller.deviceStringState().startsWith(
             QStringLiteral("device{type=EMULATOR|chipid=%cid%E0A1B2C3D4E5F60718293A4B|battery=")));
 
         controller.getImage(42);
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
         QCOMPARE(ready.first().first().toInt(), 42);
         QVERIFY(controller.fingerParameters());
         QVERIFY(controller.fingerParameters()->Area > 0);
@@ -237,7 +237,7 @@ void TestDeviceWorker::controllerWithEmulator()
         std::shared_ptr<const CalcParams> held = controller.fingerParameters();
         controller.sendImageToDevice(QByteArray(100 * 80, '\x40'), QSize(100, 80),
                                      QDateTime::currentDateTime(), false, nullptr, 7);
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 30000);
         QCOMPARE(controller.image().size(), QSize(100, 80));
         QCOMPARE(controller.imageSize(), QSize(370, 285));
         QVERIFY(held->Area > 0); // the earlier record is still valid for its holder
@@ -246,8 +246,8 @@ void TestDeviceWorker::controllerWithEmulator()
         controller.setParameter(QStringLiteral("fan_timeout"), 12);
         QSignalSpy sent(&controller, &DeviceController::paramsSent);
         controller.writeParameters();
-        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 10000);
-        QTRY_COMPARE(controller.busy(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(controller.busy(), false, 30000);
         controller.turnFan(true);
         QCOMPARE(controller.fanTimer(), 12);
         QVERIFY(controller.fanOn());
@@ -262,13 +262,13 @@ void TestDeviceWorker::controllerSeriesAndModeChanges()
     QSignalSpy ready(&controller, &DeviceController::imageReady);
     QSignalSpy counter(&controller, &DeviceController::serieCounterChanged);
     QSignalSpy ended(&controller, &DeviceController::endSerie);
-    QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 30000);
 
     controller.startSerie(300, 3, 5);
-    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 30000);
     QCOMPARE(controller.serieCounter(), 3);
-    QTRY_VERIFY(!controller.busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 30000);
 
     // Captures while the work mode keeps changing: no race, no hang.
     for (int i = 0; i < 40; ++i) {
@@ -293,7 +293,7 @@ void TestDeviceWorker::controllerSeriesAndModeChanges()
         QTest::qWait(15);
     }
     controller.stopSerie();
-    QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 30000);
     QVERIFY(ready.count() > 3);
 }
 

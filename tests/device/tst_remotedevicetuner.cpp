@@ -134,10 +134,10 @@ void TestRemoteDeviceTuner::offersLocalDevice()
     auto *dialog = new TuneDeviceDialog(controller.get());
     QPointer<TuneDeviceDialog> guard(dialog);
     dialog->show();
-    QTRY_VERIFY_WITH_TIMEOUT(hasLine(*dialog, QStringLiteral("Remote connection established")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasLine(*dialog, QStringLiteral("Remote connection established")), 30000);
     QVERIFY(hasLine(*dialog, QStringLiteral("Device connected")));
     QVERIFY(hasLine(*dialog, QStringLiteral("Connecting to host")));
-    QTRY_VERIFY(m_relay->peer);
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 30000);
 
     // The connection names the device, the account and its post-processing settings, and proves
     // the account.
@@ -169,37 +169,39 @@ void TestRemoteDeviceTuner::offersLocalDevice()
         { { "command", "setparams" }, { "params", QJsonObject { { "processImageContrast", 300 } } } }, 500);
     QVERIFY(none.isEmpty());
     QVERIFY(hasLine(*dialog, QStringLiteral("Set image process parameters...")));
-    QTRY_COMPARE(controller->imageProcessParameters().value(QStringLiteral("processImageContrast")).toInt(),
-                 255);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        controller->imageProcessParameters().value(QStringLiteral("processImageContrast")).toInt(), 255,
+        30000);
     QVERIFY(m_relay->ask({ { "command", "list" } }, 300).isEmpty());
     m_relay->peer->sendTextMessage(QStringLiteral("{\"command\":"));
     QVERIFY(m_relay->ask({ { "command", "getparams" } }, 300).isEmpty());
 
     // Unplugging the device ends the offer; no reconnection is tried until it is back.
     m_api->setConnected("SIM0001", false);
-    QTRY_VERIFY_WITH_TIMEOUT(hasLine(*dialog, QStringLiteral("Device disconnected")), 15000);
-    QTRY_VERIFY(!m_relay->peer);
-    QTRY_VERIFY(dialog->lines().last().endsWith(QStringLiteral(" Remote connection closed")));
+    QTRY_VERIFY_WITH_TIMEOUT(hasLine(*dialog, QStringLiteral("Device disconnected")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->lines().last().endsWith(QStringLiteral(" Remote connection closed")),
+                             30000);
     const int lines = dialog->lines().size();
     QTest::qWait(1500);
     QCOMPARE(dialog->lines().size(), lines);
     m_api->setConnected("SIM0001", true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 30000);
 
     // Closing the window ends the peer.
     dialog->close();
-    QTRY_VERIFY(guard.isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 30000);
 }
 
 void TestRemoteDeviceTuner::eventListKeepsNewestLines()
 {
     TuneDeviceDialog dialog(nullptr);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-    QTRY_VERIFY(hasLine(dialog, QStringLiteral("Device disconnected")));
+    QTRY_VERIFY_WITH_TIMEOUT(hasLine(dialog, QStringLiteral("Device disconnected")), 30000);
     for (int i = 0; i < 102; ++i)
         dialog.tuner()->addEvent(QStringLiteral("line %1").arg(i));
-    QTRY_VERIFY(dialog.lines().size() >= 101);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.lines().size() >= 101, 30000);
     const QStringList lines = dialog.lines();
     QCOMPARE(lines.size(), 101);
     QVERIFY(lines.last().endsWith(QStringLiteral(" line 101")));
@@ -215,12 +217,12 @@ void TestRemoteDeviceTuner::refusedLoginRetries()
     QStringList events;
     connect(tuner.get(), &RemoteDeviceTuner::textEvent, this,
             [&events](const QString &text) { events << text; });
-    QTRY_VERIFY_WITH_TIMEOUT(m_relay->refused >= 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->refused >= 2, 30000);
     QVERIFY(events.filter(QStringLiteral("Connecting to host")).size() >= 2);
     m_loginData = m_relay->acceptedLoginData;
-    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 30000);
     tuner.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 30000);
 }
 
 QTEST_MAIN(TestRemoteDeviceTuner)

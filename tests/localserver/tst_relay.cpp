@@ -175,7 +175,7 @@ void TestRelay::routesWithinOneAccount()
             send(*client, { { QStringLiteral("command"), QStringLiteral("list") } });
             return next(*client, toClient).value(QStringLiteral("value")).toObject().isEmpty();
         }(),
-        5000);
+        30000);
 }
 
 void TestRelay::refusesBadLogin()

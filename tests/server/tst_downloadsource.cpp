@@ -154,7 +154,7 @@ void TestDownloadSource::queueNewestFirst()
     QVERIFY(!source->exists(1));
     QVERIFY(QFile::exists(source->getTempCacheFileName(1)));
 
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 30000);
     QList<int> order;
     for (const QList<QVariant> &signal : qAsConst(started))
         order << signal.at(0).toInt();

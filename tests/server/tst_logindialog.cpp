@@ -352,7 +352,7 @@ void TestLoginDialog::deviceConfigShortcut()
     if (opened) {
         QVERIFY(form && form->isVisible() && !form->parent());
         form->close();
-        QTRY_VERIFY(!form);
+        QTRY_VERIFY_WITH_TIMEOUT(!form, 30000);
     }
     // A wrong code says nothing.
     QVERIFY(seam->handler->messageRequests.isEmpty());

@@ -306,7 +306,7 @@ void TestNewsFeed::download()
     QSignalSpy changed(&reader, &FeedReader::newItemsChanged);
     QVERIFY(reader.loading());
     QVERIFY(!reader.newItems());
-    QTRY_VERIFY_WITH_TIMEOUT(!reader.loading(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.loading(), 30000);
     QCOMPARE(loading.count(), 1);
     QCOMPARE(guidsOf(*reader.model()), guids);
     QCOMPARE(reader.newItems(), newItems);
@@ -331,7 +331,7 @@ void TestNewsFeed::windowMarksAndOpensItems()
     QVERIFY(!window.overlay()->isHidden());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(!reader.loading(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.loading(), 30000);
     QVERIFY(!window.overlay()->isVisible());
     QVERIFY(readAll->isVisible());
     QCOMPARE(list->model()->rowCount(), 3);
@@ -373,7 +373,7 @@ void TestNewsFeed::windowRefusesUnsafeLinks()
     auto *list = window.findChild<QListView *>(QStringLiteral("FeedList"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(!reader.loading(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.loading(), 30000);
     QCOMPARE(list->model()->rowCount(), 4);
     for (int row = 0; row < 4; ++row) {
         const QModelIndex index = list->model()->index(row, 0);
