@@ -282,6 +282,32 @@ int CaptureMethods::calculate(qint64 scanId)
     return ok ? 0 : 5;
 }
 
+qint64 CaptureMethods::addCalculatedScan(qint64 account, qint64 card, qint64 dt, const QString &chipId,
+                                         const QVector<FingerImage> &images)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
+    auto st = m_core.db().prepare(
+        "INSERT INTO scans(account, card, exptype, dt, comments, chipid, state, modified) "
+        "VALUES(?, ?, 2, ?, '', ?, 0, ?)");
+    st->bind(1, account).bind(2, card).bind(3, dt).bind(4, chipId).bind(5, ServerCore::now());
+    if (!st->exec())
+        return 0;
+    const qint64 id = m_core.db().lastInsertId();
+    bool stored = true;
+    try {
+        for (const FingerImage &image : images)
+            stored = stored && storeFinger(id, chipId, image).code != 4;
+    } catch (const RpcError &) {
+        stored = false;
+    }
+    if (stored && calculate(id) == 0)
+        return id;
+    // Half a scan helps nobody: take it out again.
+    m_core.db().prepare("DELETE FROM images WHERE scan = ?")->bind(1, id).exec();
+    m_core.db().prepare("DELETE FROM scans WHERE id = ?")->bind(1, id).exec();
+    return 0;
+}
+
 int CaptureMethods::calcExp(RpcCall &call)
 {
     const qint64 scanId = call.integer(QStringLiteral("expid"));

@@ -19,6 +19,12 @@ public:
     // Calculates a scan from its stored images and stores the result; 0 or the refusal code.
     int calculate(qint64 scanId);
 
+    // Records a full scan of a card from ten finger pictures taken at `dt` (seconds since the
+    // epoch, UTC) and calculates it, as a client's capture would. Seeds the demo account. The
+    // new scan's id, 0 when it could not be stored or calculated.
+    qint64 addCalculatedScan(qint64 account, qint64 card, qint64 dt, const QString &chipId,
+                             const QVector<FingerImage> &images);
+
 private:
     struct OpenScan
     {

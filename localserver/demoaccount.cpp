@@ -1,10 +1,16 @@
 #include "demoaccount.h"
 
+#include "capturemethods.h"
 #include "scanfixtures.h"
 #include "servercore.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cmath>
 
 #include <sodium.h>
 
@@ -17,6 +23,66 @@ QString randomPassword()
     for (int i = 0; i < 12; ++i)
         password += QLatin1Char(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
     return password;
+}
+
+// The chip id the device emulator reports, so the demo scans look like the emulator's own.
+const QString kDemoChip = QStringLiteral("E0A1B2C3D4E5F60718293A4B");
+
+// A glow picture like the emulator's: a ring round the centre whose width and brightness vary
+// with the angle, over faint noise. `finger` shifts the pattern; `vigour` scales the glow, so
+// the later demo scan shows a change.
+QByteArray glowPicture(int finger, double vigour, quint32 seed)
+{
+    constexpr int width = 370, height = 285;
+    constexpr double cx = 185, cy = 142, inner = 52;
+    QRandomGenerator random(seed);
+    QImage image(width, height, QImage::Format_Grayscale8);
+    const double phase = finger * 0.7;
+    for (int y = 0; y < height; ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const double dx = x - cx, dy = y - cy;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double angle = std::atan2(dy, dx);
+            const double reach
+                = (22 + 9 * std::sin(3 * angle + phase) + 5 * std::sin(7 * angle - phase)) * vigour;
+            double level = 6 + random.bounded(10);
+            if (r >= inner && r < inner + reach) {
+                const double t = (r - inner) / reach;
+                level += (150 + 60 * std::sin(2 * angle + phase)) * vigour * (1 - t) * (1 - t);
+            }
+            line[x] = uchar(std::min(255.0, level));
+        }
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// Two full scans of the demo's own card a month apart, and the before/after pair of them.
+void addDemoScans(ServerCore &core, qint64 account, qint64 card)
+{
+    CaptureMethods capture(core);
+    const qint64 now = ServerCore::now();
+    qint64 scans[2] = { 0, 0 };
+    for (int s = 0; s < 2; ++s) {
+        QVector<FingerImage> images;
+        for (int finger = 0; finger < 10; ++finger) {
+            FingerImage image;
+            image.slot = finger;
+            image.finger = finger;
+            image.png = glowPicture(finger, s == 0 ? 0.85 : 1.0, quint32(1000 * s + finger));
+            image.adddata
+                = QStringLiteral("device{type=LUMETRA3|chipid=%cid%%1|gain=3|hi_volt=80}").arg(kDemoChip);
+            images.append(image);
+        }
+        scans[s] = capture.addCalculatedScan(account, card, now - (s == 0 ? 30 * 86400 : 86400), kDemoChip,
+                                             images);
+    }
+    if (scans[0] && scans[1])
+        ScanFixtures::addBeforeAfter(core, account, scans[0], scans[1]);
 }
 
 } // namespace
@@ -79,5 +145,9 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
     }
     // The client cannot record meditations; the demo shows one.
     ScanFixtures::addMeditation(core, account, ownCard);
-    return transaction.commit();
+    if (!transaction.commit())
+        return false;
+    if (core.options().demoScans)
+        addDemoScans(core, account, ownCard);
+    return true;
 }

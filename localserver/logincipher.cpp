@@ -30,7 +30,8 @@ QString LoginCipher::encrypt(const QString &plain, int randomByte) const
 
 bool LoginCipher::decrypt(const QString &cipherText, QString *plain) const
 {
-    auto decoded = QByteArray::fromBase64Encoding(cipherText.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded
+        = QByteArray::fromBase64Encoding(cipherText.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < 3)
         return false;
     // The client never compresses or hashes login data; anything else is not ours.

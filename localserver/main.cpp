@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     ServerOptions options;
+    options.demoScans = true;
     QString error;
     if (!options.parse(args, &error)) {
         err << "lumetra-server: " << error << "\n" << ServerOptions::usage();

@@ -1,7 +1,8 @@
 #include "scannode.h"
 
+#include "kvxdocument.h"
+
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <deque>
 
@@ -74,115 +75,52 @@ void ScanNode::addChild(ScanNode node)
     m_children.push_back(std::move(node));
 }
 
-QString ScanNode::escape(const QString &text)
+namespace {
+
+void toFileTree(const ScanNode &node, KVXNode *out)
 {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        case '\'':
-            out += QLatin1String("&#039;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '\n':
-            out += QLatin1String("&#10;");
-            break;
-        case '\r':
-            out += QLatin1String("&#13;");
-            break;
-        case '\t':
-            out += QLatin1String("&#9;");
-            break;
-        default:
-            out += c;
-        }
-    }
+    for (const auto &pair : node.values())
+        out->appendValue(pair.first, new KVXStringItem(pair.second));
+    for (const auto &c : node.children())
+        toFileTree(c, out->appendChild(c.name()));
+}
+
+} // namespace
+
+ScanNode ScanNode::fromFileTree(const QString &name, const KVXNode *node)
+{
+    // Names in a file tree are unique already, so no lookups are needed here.
+    ScanNode out(name);
+    const auto &values = node->values();
+    out.m_values.reserve(values.size());
+    for (int i = 0; i < values.size(); ++i)
+        out.m_values.append({ values.nameAt(i), values.at(i)->toString() });
+    const auto &children = node->children();
+    out.m_children.reserve(size_t(children.size()));
+    for (int i = 0; i < children.size(); ++i)
+        out.m_children.push_back(fromFileTree(children.nameAt(i), children.at(i)));
     return out;
-}
-
-void ScanNode::writeContents(QString *out, int depth) const
-{
-    const QString indent(depth * 4, QLatin1Char(' '));
-    for (const auto &pair : m_values)
-        *out += indent + QLatin1Char('<') + pair.first + QLatin1String(" value=\"") + escape(pair.second)
-            + QLatin1String("\"/>\n");
-    for (const auto &c : m_children)
-        c.write(out, depth);
-}
-
-void ScanNode::write(QString *out, int depth) const
-{
-    const QString indent(depth * 4, QLatin1Char(' '));
-    *out += indent + QLatin1Char('<') + m_name + QLatin1String(">\n");
-    writeContents(out, depth + 1);
-    *out += indent + QLatin1String("</") + m_name + QLatin1String(">\n");
 }
 
 QString ScanNode::toXml() const
 {
-    QString out;
-    write(&out, 0);
-    return out;
+    // Written by the program's own scan file writer, so both sides agree on every escape.
+    KVXNode holder;
+    toFileTree(*this, holder.appendChild(m_name));
+    QByteArray out;
+    KVXDocument::saveObject(out, &holder, 0);
+    return QString::fromUtf8(out);
 }
 
 bool ScanNode::parse(const QString &xml, ScanNode *out)
 {
-    QXmlStreamReader reader(xml);
-    std::vector<ScanNode *> stack;
-    ScanNode root;
-    bool haveRoot = false;
-    // Elements with a "value" attribute are values; their end tags are skipped.
-    int valueDepth = 0;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (valueDepth > 0) {
-                ++valueDepth;
-                continue;
-            }
-            const QString name = reader.name().toString();
-            if (reader.attributes().hasAttribute(QLatin1String("value"))) {
-                if (stack.empty())
-                    return false;
-                stack.back()->m_values.append(
-                    { name, reader.attributes().value(QLatin1String("value")).toString() });
-                valueDepth = 1;
-                continue;
-            }
-            if (stack.empty()) {
-                if (haveRoot)
-                    return false;
-                root = ScanNode(name);
-                haveRoot = true;
-                stack.push_back(&root);
-            } else {
-                stack.back()->m_children.emplace_back(name);
-                stack.push_back(&stack.back()->m_children.back());
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (valueDepth > 0) {
-                --valueDepth;
-                continue;
-            }
-            if (stack.empty())
-                return false;
-            stack.pop_back();
-        }
-    }
-    if (reader.hasError() || !haveRoot)
+    KVXDocument document;
+    if (!document.loadData(xml.toUtf8()))
         return false;
-    *out = std::move(root);
+    const auto &top = document.rootNode()->children();
+    if (top.size() != 1 || !document.rootNode()->values().isEmpty())
+        return false;
+    *out = fromFileTree(top.nameAt(0), top.at(0));
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class KVXNode;
+
 // One node of a scan file tree: named values (written as <name value="…"/>) and child nodes.
 // The server builds results with it, stores them as text and resolves data paths in them.
 class ScanNode
@@ -34,22 +36,18 @@ public:
     void addChild(ScanNode node);
     const std::vector<ScanNode> &children() const { return m_children; }
 
-    // Writes this node's values and children (not the node's own element) at the given depth.
-    void writeContents(QString *out, int depth) const;
-    // Writes the node with its element.
-    void write(QString *out, int depth) const;
+    // The node with its element, as scan file text.
     QString toXml() const;
 
-    // Reads the XML of one element (as written by write()); false on malformed text.
+    // Reads the text of one element (as written by toXml()); false on malformed text.
     static bool parse(const QString &xml, ScanNode *out);
 
     // Resolves "//*/a/b/key" (a/b/key below any node at any depth, shallowest first) or a plain
     // "a/b/key" relative to this node. False when nothing matches.
     bool resolve(const QString &path, QString *value) const;
 
-    static QString escape(const QString &text);
-
 private:
+    static ScanNode fromFileTree(const QString &name, const KVXNode *node);
     bool resolveRelative(const QStringList &parts, QString *value) const;
 
     QString m_name;

@@ -17,6 +17,9 @@ struct ServerOptions
     QString minVersion; // empty: no version refusal
     quint64 cipherKey = 0; // 0: the program default
     bool createDemo = true;
+    // Two calculated full scans and their before/after pair in the demo account. The server
+    // program turns this on; tests that do not look at them are spared the calculations.
+    bool demoScans = false;
     // Cheapest password hashing; only for tests, which create many accounts under sanitizers.
     // Not reachable from the command line.
     bool fastPasswordHash = false;

@@ -29,7 +29,7 @@ private slots:
     void builtInEngine();
     void fixtureKinds();
     void calculationReusesFingerAnalyses();
-    void demoAccountHasMeditation();
+    void demoAccountScans();
 
 private:
     qint64 start(qint64 card, int exptype);
@@ -793,16 +793,48 @@ void TestScanFlow::calculationReusesFingerAnalyses()
     QCOMPARE(storedResult(scan), recalibrated);
 }
 
-void TestScanFlow::demoAccountHasMeditation()
+void TestScanFlow::demoAccountScans()
 {
+    // The server program's first start: the demo account shows a meditation, two calculated full
+    // scans of its own card and their before/after pair, all downloadable.
     ServerFixture demo;
-    QVERIFY(demo.start());
+    ServerOptions options;
+    options.demoScans = true;
+    QVERIFY(demo.start(options));
     ServerCore &core = demo.server().core();
-    std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
-    auto st = core.db().prepare("SELECT COUNT(*) FROM scans s JOIN accounts a ON a.id = s.account "
-                                "WHERE a.login = 'demo' AND s.exptype = 6 AND s.state = 1");
-    QVERIFY(st->next());
-    QCOMPARE(st->integer(0), qint64(1));
+    QList<qint64> fullScans;
+    {
+        std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
+        auto st = core.db().prepare("SELECT s.exptype, s.state, s.id FROM scans s JOIN accounts a ON "
+                                    "a.id = s.account WHERE a.login = 'demo' ORDER BY s.id");
+        QMap<int, int> kinds;
+        while (st->next()) {
+            QCOMPARE(st->integer(1), qint64(1)); // calculated
+            ++kinds[int(st->integer(0))];
+            if (st->integer(0) == 2)
+                fullScans.append(st->integer(2));
+        }
+        QCOMPARE(kinds, (QMap<int, int> { { 2, 2 }, { 5, 1 }, { 6, 1 } }));
+        // Every demo picture was readable to the analysis.
+        auto images = core.db().prepare("SELECT COUNT(*) FROM images WHERE code <= 3");
+        QVERIFY(images->next());
+        QCOMPARE(images->integer(0), qint64(20));
+    }
+    // The later full scan and the pair download like any scan of the account.
+    QCOMPARE(fullScans.size(), 2);
+    for (const qint64 scan : fullScans) {
+        int code = 0;
+        const QByteArray body = demo.get(QStringLiteral("/nuvo/expget.php?login=demo&pass=%1&expid=%2")
+                                             .arg(AccountStore::passwordDigest(demo.server().demoPassword()))
+                                             .arg(scan),
+                                         &code);
+        QCOMPARE(code, 200);
+        ScanNode file;
+        QVERIFY(ScanNode::parse(QString::fromUtf8(body), &file));
+        const ScanNode *energy = file.findChild(QStringLiteral("energy"));
+        QVERIFY(energy && energy->findChild(QStringLiteral("fingers")));
+        QCOMPARE(int(energy->findChild(QStringLiteral("fingers"))->children().size()), 10);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScanFlow)
