@@ -3,41 +3,23 @@
 // Offline scan files built in code for the upload and editing tests: a glowing ring per finger,
 // the offline data string with one record per finger, and the scan file that carries it.
 
+#include "../support/ringpicture.h"
 #include "datafile.h"
 #include "experimenttypes.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
-
-#include <cmath>
 
 namespace offlinescan {
 
 inline QImage fingerImage(int seed)
 {
-    QImage image(320, 240, QImage::Format_Grayscale8);
-    image.fill(0);
-    const double cx = 160 + seed % 7, cy = 120 + seed % 5;
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *line = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            const double dx = (x - cx) / 70.0, dy = (y - cy) / 55.0;
-            const double r = std::sqrt(dx * dx + dy * dy);
-            if (r > 0.6 && r < 1.2)
-                line[x] = uchar(90 + (x * 7 + y * 3 + seed * 11) % 120);
-        }
-    }
-    return image;
+    return testpictures::ringImage(seed);
 }
 
 inline QByteArray png(const QImage &image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testpictures::png(image);
 }
 
 // One record per finger, images from fingerImage(finger).

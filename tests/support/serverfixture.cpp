@@ -1,16 +1,13 @@
 #include "serverfixture.h"
 
+#include "ringpicture.h"
 #include "servercore.h"
 
-#include <QBuffer>
 #include <QEventLoop>
-#include <QImage>
 #include <QJsonDocument>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTimer>
-
-#include <cmath>
 
 ServerFixture::ServerFixture()
 {
@@ -137,21 +134,5 @@ qint64 ServerFixture::addCard(const QString &name, int sex, const QString &birth
 
 QByteArray ServerFixture::fingerPng(int seed)
 {
-    QImage image(320, 240, QImage::Format_Grayscale8);
-    image.fill(0);
-    const double cx = 160 + seed % 7, cy = 120 + seed % 5;
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *line = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            const double dx = (x - cx) / 70.0, dy = (y - cy) / 55.0;
-            const double r = std::sqrt(dx * dx + dy * dy);
-            if (r > 0.6 && r < 1.2)
-                line[x] = uchar(90 + (x * 7 + y * 3 + seed * 11) % 120);
-        }
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return testpictures::png(testpictures::ringImage(seed));
 }
