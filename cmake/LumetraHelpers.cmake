@@ -18,7 +18,9 @@ function(lumetra_qt_pch target)
 endfunction()
 
 # lumetra_library(NAME SOURCES... [QT]) - a static library of one subsystem folder.
-# Sources are globbed by the caller; QT turns on the Qt precompiled header.
+# Sources are globbed by the caller; QT turns on the Qt precompiled header, unless the library is a
+# unity build: with the sanitizers and debug info the image is 260 MB, and loading it costs a batch
+# more than parsing the Qt headers its files really include.
 function(lumetra_library name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES" ${ARGN})
     if(NOT ARG_SOURCES)
@@ -28,8 +30,21 @@ function(lumetra_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     lumetra_warnings(${name})
-    if(ARG_QT)
+    if(ARG_QT AND NOT LUMETRA_UNITY)
         lumetra_qt_pch(${name})
+    endif()
+    lumetra_unity(${name})
+endfunction()
+
+# lumetra_unity(target) - unity build: a library's sources are compiled in batches, so the Qt
+# headers are parsed once per batch instead of once per file. File-local helpers (anonymous
+# namespaces, static functions) therefore need names that are unique within their library; a file
+# that cannot share a batch gets SKIP_UNITY_BUILD_INCLUSION. Tests stay one file per program.
+function(lumetra_unity target)
+    if(LUMETRA_UNITY)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${LUMETRA_UNITY_BATCH_SIZE})
     endif()
 endfunction()
 
@@ -44,6 +59,10 @@ function(lumetra_add_test name)
     lumetra_warnings(${name})
     if(LUMETRA_PCH AND TARGET lumetra_testpch)
         target_precompile_headers(${name} REUSE_FROM lumetra_testpch)
+        # A test's moc output is included by the test itself, which leaves this file empty: without
+        # the header image it compiles in a tenth of a second instead of ten.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set(home "${CMAKE_BINARY_DIR}/testhome/${name}")

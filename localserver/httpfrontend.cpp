@@ -104,7 +104,7 @@ void HttpFrontend::Private::setupRoutes()
     // Answers are small and go out in pieces; without this every reply waits for a delayed ACK.
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(1000);
-    server.set_keep_alive_timeout(30);
+    server.set_keep_alive_timeout(core.options().keepAliveSeconds);
     server.set_read_timeout(60);
 
     // Replies go out uncompressed whatever the client accepts: the client streams downloads to

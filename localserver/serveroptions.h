@@ -20,6 +20,9 @@ struct ServerOptions
     // Two calculated full scans and their before/after pair in the demo account. The server
     // program turns this on; tests that do not look at them are spared the calculations.
     bool demoScans = false;
+    // How long an idle client connection is kept open. Stopping the server waits until every
+    // open connection has been idle this long, so tests that start many servers keep it short.
+    int keepAliveSeconds = 30;
     // Cheapest password hashing; only for tests, which create many accounts under sanitizers.
     // Not reachable from the command line.
     bool fastPasswordHash = false;

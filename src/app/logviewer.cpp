@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int StampLength = 24;
+constexpr int ViewerStampLength = 24;
 constexpr int JsonPopupMaxWidth = 760;
 constexpr int JsonPopupMaxHeight = 470;
 
@@ -35,12 +35,12 @@ QString withoutBlockBreaks(QString line)
 
 bool isEntryLine(const QString &line)
 {
-    return line.size() >= StampLength && line.at(StampLength - 1) == QLatin1Char('|');
+    return line.size() >= ViewerStampLength && line.at(ViewerStampLength - 1) == QLatin1Char('|');
 }
 
 QStringRef entryText(const QString &line)
 {
-    return line.size() >= StampLength ? line.midRef(StampLength) : QStringRef();
+    return line.size() >= ViewerStampLength ? line.midRef(ViewerStampLength) : QStringRef();
 }
 
 } // namespace
@@ -101,7 +101,7 @@ bool LogViewer::load(const QString &fileName, const QString &folder)
         const QString cut = withoutBlockBreaks(raw.left(MaxLineLength));
         if (cut.contains(QLatin1String("|---")))
             m_events.append(
-                Event(cut.left(StampLength) + QStringLiteral("Start application"), lineNumber + 1));
+                Event(cut.left(ViewerStampLength) + QStringLiteral("Start application"), lineNumber + 1));
         if (cut.contains(QLatin1String("Calibration started"))
             || cut.contains(QLatin1String("Calibration stopped"))
             || cut.contains(QLatin1String("Calibration complete")))
@@ -125,11 +125,11 @@ bool LogViewer::load(const QString &fileName, const QString &folder)
         const QStringRef text = entryText(line);
         if (text == QLatin1String("sending:  {\n")) {
             json = QStringLiteral("sending:&nbsp;&nbsp;{<br>");
-            line = line.left(StampLength) + QStringLiteral("JSON sent (click to view)\n");
+            line = line.left(ViewerStampLength) + QStringLiteral("JSON sent (click to view)\n");
             inJson = true;
         } else if (text == QLatin1String("received:  {\n")) {
             json = QStringLiteral("received:&nbsp;&nbsp;{<br>");
-            line = line.left(StampLength) + QStringLiteral("JSON received (click to view)\n");
+            line = line.left(ViewerStampLength) + QStringLiteral("JSON received (click to view)\n");
             inJson = true;
         }
         shown += line;
@@ -233,7 +233,7 @@ void LogViewer::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (line.midRef(StampLength, 4) == QLatin1String("JSON"))
+    if (line.midRef(ViewerStampLength, 4) == QLatin1String("JSON"))
         openJsonPopup(cursor.blockNumber(), event->globalPos());
     QPlainTextEdit::mousePressEvent(event);
 }

@@ -4,35 +4,35 @@
 #include <QMutex>
 
 namespace {
-struct Registry
+struct TableRegistry
 {
     QMutex mutex;
     QMap<int, std::function<void()>> rebuilds;
 };
 
-Registry &registry()
+TableRegistry &tableRegistry()
 {
-    static Registry r;
+    static TableRegistry r;
     return r;
 }
 } // namespace
 
 void TranslatedTables::add(int rank, std::function<void()> rebuild)
 {
-    QMutexLocker locker(&registry().mutex);
-    registry().rebuilds.insert(rank, std::move(rebuild));
+    QMutexLocker locker(&tableRegistry().mutex);
+    tableRegistry().rebuilds.insert(rank, std::move(rebuild));
 }
 
 void TranslatedTables::remove(int rank)
 {
-    QMutexLocker locker(&registry().mutex);
-    registry().rebuilds.remove(rank);
+    QMutexLocker locker(&tableRegistry().mutex);
+    tableRegistry().rebuilds.remove(rank);
 }
 
 bool TranslatedTables::contains(int rank)
 {
-    QMutexLocker locker(&registry().mutex);
-    return registry().rebuilds.contains(rank);
+    QMutexLocker locker(&tableRegistry().mutex);
+    return tableRegistry().rebuilds.contains(rank);
 }
 
 void TranslatedTables::rebuild()
@@ -40,8 +40,8 @@ void TranslatedTables::rebuild()
     // Copied out so a rebuild may register or remove tables without deadlocking.
     QMap<int, std::function<void()>> copy;
     {
-        QMutexLocker locker(&registry().mutex);
-        copy = registry().rebuilds;
+        QMutexLocker locker(&tableRegistry().mutex);
+        copy = tableRegistry().rebuilds;
     }
     for (const auto &rebuildTable : qAsConst(copy)) {
         if (rebuildTable)

@@ -19,7 +19,7 @@
 namespace {
 const QString folderKey = QStringLiteral("fnamedialog/currentpath");
 
-AppConfig *loadedConfig()
+AppConfig *loadedGuiConfig()
 {
     if (!AppConfig::exists() || !AppConfig::instance()->isLoaded())
         return nullptr;
@@ -104,7 +104,7 @@ QSize getMaxWindowInnerSize(QWidget *widget, int margin)
 QString getFNameDialog(QWidget *parent, const QString &caption, const QString &fileName,
                        const QString &filter, bool save)
 {
-    AppConfig *config = loadedConfig();
+    AppConfig *config = loadedGuiConfig();
     QString folder = config ? config->stringValue(folderKey) : QString();
     if (folder.isEmpty())
         folder = QDir::homePath();

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString trc(const char *text, const char *context = "DataFile")
+QString exportTr(const char *text, const char *context = "DataFile")
 {
     return QCoreApplication::translate(context, text);
 }
@@ -119,9 +119,9 @@ void DataFile::exportStressTest(QSharedPointer<BaseOutFile> out, DataFileList da
     if (!out)
         return;
     DataTable table(0, 0);
-    table.set(0, 0, trc("Parameters"));
-    table.set(2, 0, trc("Stress", "AnalysisParams"));
-    table.set(3, 0, trc("Energy", "AnalysisParams"));
+    table.set(0, 0, exportTr("Parameters"));
+    table.set(2, 0, exportTr("Stress", "AnalysisParams"));
+    table.set(3, 0, exportTr("Energy", "AnalysisParams"));
     for (int j = 0; j < datalist.size(); ++j) {
         const DataFile *scan = datalist.at(j);
         const AnalysisParams *analysis = scan->analysisParams(false);
@@ -142,11 +142,11 @@ void DataFile::exportSingleStressTest(QSharedPointer<BaseOutFile> &out) const
     const QVector<FingerParam *> &list = fingers->fingers();
     const FingerParam *left = list.value(0);
     const FingerParam *right = list.value(1);
-    *out << trc("Energy L");
-    out->incCol(1) << trc("Energy R");
-    out->incCol(1) << trc("Form factor L");
-    out->incCol(1) << trc("Form factor R");
-    out->incCol(1) << trc("Stress", "AnalysisParams");
+    *out << exportTr("Energy L");
+    out->incCol(1) << exportTr("Energy R");
+    out->incCol(1) << exportTr("Form factor L");
+    out->incCol(1) << exportTr("Form factor R");
+    out->incCol(1) << exportTr("Stress", "AnalysisParams");
     out->incRow(1);
     *out << (left ? left->energy() : 0.0);
     out->incCol(1) << (right ? right->energy() : 0.0);

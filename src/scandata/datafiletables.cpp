@@ -21,7 +21,7 @@
 
 namespace {
 
-QString trc(const char *text, const char *context = "DataFile")
+QString tablesTr(const char *text, const char *context = "DataFile")
 {
     return QCoreApplication::translate(context, text);
 }
@@ -73,7 +73,7 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
 {
     const int o = title ? 1 : 0;
     if (title)
-        table.set(0, 0, trc("Parameters"));
+        table.set(0, 0, tablesTr("Parameters"));
     bool analysisLabels = false;
     bool fingerLabels = false;
     for (int j = 0; j < list.size(); ++j) {
@@ -83,12 +83,12 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
         if (analysis->loaded()) {
             if (!analysisLabels) {
                 analysisLabels = true;
-                table.set(o, 0, trc("Stress", "AnalysisParams"));
-                table.set(o + 1, 0, trc("Energy", "AnalysisParams"));
-                table.set(o + 2, 0, trc("Left energy domination", "AnalysisParams"));
-                table.set(o + 3, 0, trc("Right energy domination", "AnalysisParams"));
-                table.set(o + 4, 0, trc("Resilience", "AnalysisParams"));
-                table.set(o + 5, 0, trc("Energy reserve", "AnalysisParams"));
+                table.set(o, 0, tablesTr("Stress", "AnalysisParams"));
+                table.set(o + 1, 0, tablesTr("Energy", "AnalysisParams"));
+                table.set(o + 2, 0, tablesTr("Left energy domination", "AnalysisParams"));
+                table.set(o + 3, 0, tablesTr("Right energy domination", "AnalysisParams"));
+                table.set(o + 4, 0, tablesTr("Resilience", "AnalysisParams"));
+                table.set(o + 5, 0, tablesTr("Energy reserve", "AnalysisParams"));
             }
             const QString dash = QStringLiteral("-");
             table.set(o, c, analysis->stress());
@@ -106,8 +106,8 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
         if (fingers->loaded() && !fingers->fingers().isEmpty()) {
             if (!fingerLabels) {
                 fingerLabels = true;
-                table.set(o + 9, 0, trc("EC", "FingerParam"));
-                table.set(o + 10, 0, trc("FC", "FingerParam"));
+                table.set(o + 9, 0, tablesTr("EC", "FingerParam"));
+                table.set(o + 10, 0, tablesTr("FC", "FingerParam"));
             }
             double entropy = 0;
             double form = 0;
@@ -120,16 +120,16 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
             table.set(o + 10, c, form / n);
         }
     }
-    table.set(o + 12, 0, trc("Energy field"));
-    table.set(o + 13, 0, trc("Left"));
-    table.set(o + 14, 0, trc("Area"));
-    table.set(o + 15, 0, trc("Energy"));
-    table.set(o + 17, 0, trc("Front"));
-    table.set(o + 18, 0, trc("Area"));
-    table.set(o + 19, 0, trc("Energy"));
-    table.set(o + 21, 0, trc("Right"));
-    table.set(o + 22, 0, trc("Area"));
-    table.set(o + 23, 0, trc("Energy"));
+    table.set(o + 12, 0, tablesTr("Energy field"));
+    table.set(o + 13, 0, tablesTr("Left"));
+    table.set(o + 14, 0, tablesTr("Area"));
+    table.set(o + 15, 0, tablesTr("Energy"));
+    table.set(o + 17, 0, tablesTr("Front"));
+    table.set(o + 18, 0, tablesTr("Area"));
+    table.set(o + 19, 0, tablesTr("Energy"));
+    table.set(o + 21, 0, tablesTr("Right"));
+    table.set(o + 22, 0, tablesTr("Area"));
+    table.set(o + 23, 0, tablesTr("Energy"));
     for (int j = 0; j < list.size(); ++j) {
         const AuraParams *aura = list.at(j)->auraParams(false);
         if (!aura->loaded())
@@ -148,8 +148,8 @@ void DataFile::createLifestyleTable(const DataFileList &list, DataTable &table, 
 {
     const int o = title ? 1 : 0;
     if (title)
-        table.set(0, 0, trc("Lifestyle"));
-    table.set(o, 0, trc("Name"));
+        table.set(0, 0, tablesTr("Lifestyle"));
+    table.set(o, 0, tablesTr("Name"));
     table.set(o, 1, QStringLiteral("%"));
     static const char *const labels[LifestyleParams::Count] = {
         QT_TRANSLATE_NOOP("LifestyleParams", "Physical activity"),
@@ -163,7 +163,7 @@ void DataFile::createLifestyleTable(const DataFileList &list, DataTable &table, 
         const LifestyleParams *lifestyle = list.at(j)->lifestyleParams();
         for (int i = 0; i < LifestyleParams::Count; ++i) {
             if (j == 0)
-                table.set(o + 1 + i, 0, trc(labels[i], "LifestyleParams"));
+                table.set(o + 1 + i, 0, tablesTr(labels[i], "LifestyleParams"));
             table.set(o + 1 + i, j + 1, lifestyle->value(i));
         }
     }
@@ -189,13 +189,13 @@ void DataFile::createChakraTable(const DataFileList &list, DataTable &table, boo
                 table.set(o + 10 + g, 0, name);
                 table.set(o + 19 + g, 0, name);
             }
-            table.set(o, 0, trc("Name"));
-            table.set(o, 1, trc("Energy", "ChakraParam"));
-            table.set(o + 9, 0, trc("Name"));
-            table.set(o + 9, 1, trc("Alignment", "ChakraParam"));
-            table.set(o + 18, 0, trc("Name"));
-            table.set(o + 18, 1, trc("Asymmetry", "ChakraParam"));
-            table.set(o + 27, 0, trc("Alignment", "ChakraParams"));
+            table.set(o, 0, tablesTr("Name"));
+            table.set(o, 1, tablesTr("Energy", "ChakraParam"));
+            table.set(o + 9, 0, tablesTr("Name"));
+            table.set(o + 9, 1, tablesTr("Alignment", "ChakraParam"));
+            table.set(o + 18, 0, tablesTr("Name"));
+            table.set(o + 18, 1, tablesTr("Asymmetry", "ChakraParam"));
+            table.set(o + 27, 0, tablesTr("Alignment", "ChakraParams"));
         }
         const int c = j + 1;
         const QVector<ChakraParam *> &entries = chakras->chakras();
@@ -213,11 +213,11 @@ void DataFile::createDoshasTable(const DataFileList &list, DataTable &table, boo
 {
     const int o = title ? 1 : 0;
     if (title)
-        table.set(0, 0, trc("Doshas"));
-    table.set(o, 0, trc("Name"));
-    table.set(o, 1, trc("Energy deviation"));
-    table.set(o + 5, 0, trc("Name"));
-    table.set(o + 5, 1, trc("Deviation"));
+        table.set(0, 0, tablesTr("Doshas"));
+    table.set(o, 0, tablesTr("Name"));
+    table.set(o, 1, tablesTr("Energy deviation"));
+    table.set(o + 5, 0, tablesTr("Name"));
+    table.set(o + 5, 1, tablesTr("Deviation"));
     for (int j = 0; j < list.size(); ++j) {
         const QVector<Dosha *> &doshas = list.at(j)->organsParams()->doshas();
         for (int k = 0; k < doshas.size() && k < 4; ++k) {
@@ -235,11 +235,11 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
         return;
     const int o = title ? 1 : 0;
     if (title)
-        table.set(0, 0, trc("Vertebrae"));
+        table.set(0, 0, tablesTr("Vertebrae"));
     if (list.size() == 1) {
-        table.set(o, 0, trc("Name"));
-        table.set(o, 1, trc("Energy"));
-        table.set(o, 2, trc("Balance"));
+        table.set(o, 0, tablesTr("Name"));
+        table.set(o, 1, tablesTr("Energy"));
+        table.set(o, 2, tablesTr("Balance"));
         const QVector<System *> &vertebras = list.first()->organsParams()->vertebras();
         for (int k = 0; k < vertebras.size(); ++k) {
             table.set(o + 1 + k, 0, vertebras.at(k)->name());
@@ -254,10 +254,10 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
             rows.rowOf(vertebra->name());
     }
     const int v = rows.size();
-    table.set(o, 0, trc("Name"));
-    table.set(o, 1, trc("Energy"));
-    table.set(o + v + 2, 0, trc("Name"));
-    table.set(o + v + 2, 1, trc("Balance"));
+    table.set(o, 0, tablesTr("Name"));
+    table.set(o, 1, tablesTr("Energy"));
+    table.set(o + v + 2, 0, tablesTr("Name"));
+    table.set(o + v + 2, 1, tablesTr("Balance"));
     for (int k = 0; k < v; ++k) {
         table.set(o + 1 + k, 0, rows.labels().at(k));
         table.set(o + v + 3 + k, 0, rows.labels().at(k));
@@ -275,9 +275,9 @@ void DataFile::createTeethTable(const DataFileList &list, DataTable &table, bool
 {
     const int o = title ? 1 : 0;
     if (title)
-        table.set(0, 0, trc("Teeth"));
-    table.set(o, 0, trc("Name"));
-    table.set(o, 1, trc("Energy"));
+        table.set(0, 0, tablesTr("Teeth"));
+    table.set(o, 0, tablesTr("Name"));
+    table.set(o, 1, tablesTr("Energy"));
     LabelRows rows;
     for (int j = 0; j < list.size(); ++j) {
         for (const Tooth *tooth : list.at(j)->organsParams()->teeths()) {
@@ -292,8 +292,8 @@ void DataFile::createEnneagramTable(const DataFileList &list, DataTable &table, 
 {
     const int o = title ? 1 : 0;
     if (title)
-        table.set(0, 0, trc("Enneagram"));
-    table.set(o, 0, trc("Name"));
+        table.set(0, 0, tablesTr("Enneagram"));
+    table.set(o, 0, tablesTr("Name"));
     table.set(o, 1, QStringLiteral("%"));
     // The loyalist and challenger values are not part of this table.
     static const struct
@@ -313,7 +313,7 @@ void DataFile::createEnneagramTable(const DataFileList &list, DataTable &table, 
         const EnneagramParams *enneagram = list.at(j)->enneagramParams();
         for (int r = 0; r < 7; ++r) {
             if (j == 0)
-                table.set(o + 1 + r, 0, trc(rows[r].label, "EnneagramParams"));
+                table.set(o + 1 + r, 0, tablesTr(rows[r].label, "EnneagramParams"));
             table.set(o + 1 + r, j + 1, enneagram->value(rows[r].index));
         }
     }
@@ -323,14 +323,14 @@ void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bo
 {
     const int o = title ? 1 : 0;
     if (title)
-        table.set(0, 0, trc("Yin Yang"));
-    table.set(o, 0, trc("Name"));
-    table.set(o, 1, trc("Energy"));
+        table.set(0, 0, tablesTr("Yin Yang"));
+    table.set(o, 0, tablesTr("Name"));
+    table.set(o, 1, tablesTr("Energy"));
     LabelRows rows;
     for (int j = 0; j < list.size(); ++j) {
         if (j == 0) {
-            table.set(o + 1, 0, trc("Yin"));
-            table.set(o + 2, 0, trc("Yang"));
+            table.set(o + 1, 0, tablesTr("Yin"));
+            table.set(o + 2, 0, tablesTr("Yang"));
         }
         const QVector<System *> &meridians = list.at(j)->organsParams()->meridians();
         const int half = meridians.size() / 2;
@@ -346,8 +346,8 @@ void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bo
         table.set(o + 2, j + 1, getPercent(yang, yin));
     }
     const int r = table.rowCount();
-    table.set(r + 1, 0, trc("Name"));
-    table.set(r + 1, 1, trc("Balance"));
+    table.set(r + 1, 0, tablesTr("Name"));
+    table.set(r + 1, 1, tablesTr("Balance"));
     for (int j = 0; j < list.size(); ++j) {
         for (const System *meridian : list.at(j)->organsParams()->meridians()) {
             const int k = rows.rowOf(meridian->name());

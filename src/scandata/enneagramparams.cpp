@@ -30,7 +30,7 @@ const EnneagramType kTypes[EnneagramParams::Count] = {
     { "peacemaker", QT_TRANSLATE_NOOP("EnneagramParams", "Peacemaker"), qRgb(106, 46, 122) },
 };
 
-bool validIndex(int index)
+bool validEnneagramIndex(int index)
 {
     return index >= 0 && index < EnneagramParams::Count;
 }
@@ -101,23 +101,23 @@ void EnneagramParams::setValue(int index, double value)
 
 double EnneagramParams::value(int index) const
 {
-    return validIndex(index) ? m_values[index] : 0;
+    return validEnneagramIndex(index) ? m_values[index] : 0;
 }
 
 QString EnneagramParams::title(int index) const
 {
-    return validIndex(index) ? QCoreApplication::translate("EnneagramParams", kTypes[index].title)
-                             : QString();
+    return validEnneagramIndex(index) ? QCoreApplication::translate("EnneagramParams", kTypes[index].title)
+                                      : QString();
 }
 
 QColor EnneagramParams::color(int index) const
 {
-    return validIndex(index) ? QColor(kTypes[index].color) : QColor();
+    return validEnneagramIndex(index) ? QColor(kTypes[index].color) : QColor();
 }
 
 QString EnneagramParams::fullDescription(int index) const
 {
-    if (!validIndex(index))
+    if (!validEnneagramIndex(index))
         return QStringLiteral("<br><br>");
     return m_descriptions.value(index) + QStringLiteral("<br><br>")
         + (m_values[index] < 70 ? m_imbalanced.value(index) : m_balanced.value(index));

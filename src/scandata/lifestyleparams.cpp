@@ -25,7 +25,7 @@ const Sphere kSpheres[LifestyleParams::Count] = {
     { "hormonal", "hormonalW", QT_TRANSLATE_NOOP("LifestyleParams", "Hormonal activity"), { 72, 85 } },
 };
 
-bool validIndex(int index)
+bool validLifestyleIndex(int index)
 {
     return index >= 0 && index < LifestyleParams::Count;
 }
@@ -106,27 +106,27 @@ void LifestyleParams::setValue(int index, double value)
 
 double LifestyleParams::value(int index) const
 {
-    return validIndex(index) ? m_values[index] : 0;
+    return validLifestyleIndex(index) ? m_values[index] : 0;
 }
 
 QString LifestyleParams::title(int index) const
 {
-    return validIndex(index) ? tr(kSpheres[index].title) : QString();
+    return validLifestyleIndex(index) ? tr(kSpheres[index].title) : QString();
 }
 
 QString LifestyleParams::fullDescription(int index) const
 {
-    return validIndex(index) ? m_descriptions.value(index) : QString();
+    return validLifestyleIndex(index) ? m_descriptions.value(index) : QString();
 }
 
 QString LifestyleParams::conclusion(int index) const
 {
-    return validIndex(index) ? m_conclusions.value(index) : QString();
+    return validLifestyleIndex(index) ? m_conclusions.value(index) : QString();
 }
 
 int LifestyleParams::status(int index) const
 {
-    if (!validIndex(index))
+    if (!validLifestyleIndex(index))
         return Normal;
     if (m_values[index] < kSpheres[index].norm.low)
         return Lower;
@@ -137,7 +137,7 @@ int LifestyleParams::status(int index) const
 
 QColor LifestyleParams::color(int index) const
 {
-    return validIndex(index) ? normColor(status(index)) : ZoneColors::ZGreen;
+    return validLifestyleIndex(index) ? normColor(status(index)) : ZoneColors::ZGreen;
 }
 
 QColor LifestyleParams::normColor(int status)
@@ -154,7 +154,7 @@ QColor LifestyleParams::normColor(int status)
 
 LifestyleNormData LifestyleParams::normData(int index)
 {
-    return validIndex(index) ? kSpheres[index].norm : LifestyleNormData {};
+    return validLifestyleIndex(index) ? kSpheres[index].norm : LifestyleNormData {};
 }
 
 QStringList LifestyleParams::statusZones()

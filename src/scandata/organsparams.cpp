@@ -100,8 +100,9 @@ void OrgansParams::loadGroup(const KVXNode *node, const QString &key, Group<T> &
         if (present && &group == &m_meridians)
             describeAndOrderMeridians();
     }
-    if constexpr (std::is_same_v<T, Tooth>)
+    if constexpr (std::is_same_v<T, Tooth>) {
         renumberToothMeridians();
+    }
     emit(this->*balanceSignal)();
     emit(this->*energySignal)();
     emit(this->*listSignal)();

@@ -23,27 +23,28 @@ struct MeridianText
     const char *balanced;
 };
 
-QString tr(const char *text)
+QString organsTr(const char *text)
 {
     return QCoreApplication::translate("OrgansParams", text);
 }
 
 QString describe(const MeridianText &text)
 {
-    QString result = tr(text.element) + QStringLiteral("<br />") + tr("Control:") + QStringLiteral("<br />");
+    QString result
+        = organsTr(text.element) + QStringLiteral("<br />") + organsTr("Control:") + QStringLiteral("<br />");
     for (const char *function : text.functions)
-        result += QStringLiteral("- ") + tr(function) + QStringLiteral("<br />");
-    result += QStringLiteral("- ") + tr(text.activity) + QStringLiteral("<br />");
+        result += QStringLiteral("- ") + organsTr(function) + QStringLiteral("<br />");
+    result += QStringLiteral("- ") + organsTr(text.activity) + QStringLiteral("<br />");
     result += QStringLiteral("<!-- sep -->");
     QStringList paragraphs;
     if (text.intro)
-        paragraphs.append(tr(text.intro));
+        paragraphs.append(organsTr(text.intro));
     if (text.physical)
-        paragraphs.append(tr(text.physical));
+        paragraphs.append(organsTr(text.physical));
     if (text.emotional)
-        paragraphs.append(tr(text.emotional));
+        paragraphs.append(organsTr(text.emotional));
     if (text.balanced)
-        paragraphs.append(tr(text.balanced));
+        paragraphs.append(organsTr(text.balanced));
     return result + paragraphs.join(QStringLiteral("<br />"));
 }
 
@@ -207,6 +208,6 @@ QMap<QString, QString> OrgansParams::buildMeridianDescriptions()
 {
     QMap<QString, QString> descriptions;
     for (const MeridianText &text : meridianTexts())
-        descriptions.insert(tr(text.name), describe(text));
+        descriptions.insert(organsTr(text.name), describe(text));
     return descriptions;
 }

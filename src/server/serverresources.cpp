@@ -3,13 +3,14 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
-static void initNewsShareIcons()
+static void initServerResourceFiles()
 {
     Q_INIT_RESOURCE(newsshareicons);
+    Q_INIT_RESOURCE(serverdata);
 }
 
 void initServerResources()
 {
-    static const bool done = (initNewsShareIcons(), true);
+    static const bool done = (initServerResourceFiles(), true);
     Q_UNUSED(done);
 }

@@ -1,18 +1,12 @@
 #include "userdata.h"
 
 #include "appconfig.h"
+#include "serverresources.h"
 #include "utils.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
-
-// Outside any namespace, as resource initialisers must be: the built-in edition table lives in
-// this static library's resources.
-static void initServerResources()
-{
-    Q_INIT_RESOURCE(serverdata);
-}
 
 namespace {
 

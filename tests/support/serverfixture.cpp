@@ -22,6 +22,8 @@ bool ServerFixture::start(const ServerOptions &extra)
     options.relayPort = 0;
     options.createDemo = extra.createDemo;
     options.fastPasswordHash = true;
+    // Each test's server stops at its end and would wait for the client's idle connections.
+    options.keepAliveSeconds = 1;
     m_server = std::make_unique<LumetraServer>(options);
     QString error;
     if (!m_server->start(&error)) {
