@@ -10,6 +10,9 @@
 
 #include <QtTest>
 
+#include <QAction>
+#include <QPushButton>
+
 namespace {
 
 QByteArray readAll(const QString &path)

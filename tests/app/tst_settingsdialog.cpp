@@ -14,6 +14,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>

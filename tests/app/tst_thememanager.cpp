@@ -12,6 +12,7 @@
 #include <QDBusVariant>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 // Theme switching against the real built-in theme resources, rendered offscreen.

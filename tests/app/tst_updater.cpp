@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <httplib.h>

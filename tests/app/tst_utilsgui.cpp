@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QToolBar>

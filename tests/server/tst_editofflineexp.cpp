@@ -15,6 +15,8 @@
 
 #include <QtTest>
 
+#include <QToolButton>
+
 // The fields of one offline record, for comparing what an edit changed.
 struct OfflineRecord
 {

@@ -12,6 +12,16 @@
 
 #include <QtTest>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+
 // Records the addresses the dialog hands to the desktop instead of opening a browser.
 class UrlRecorder : public QObject
 {

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QListView>
+#include <QPainter>
 #include <QTcpServer>
 #include <QToolButton>
 #include <QtTest>

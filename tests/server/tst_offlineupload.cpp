@@ -12,6 +12,9 @@
 
 #include <QtTest>
 
+#include <QProgressBar>
+#include <QPushButton>
+
 class TestOfflineUpload : public QObject
 {
     Q_OBJECT
