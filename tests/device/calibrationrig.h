@@ -44,6 +44,15 @@ inline std::unique_ptr<DeviceController> makeController(const std::shared_ptr<De
         [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
 }
 
+// Waits until the controller has found the simulated device and read its parameters; false when
+// it never does.
+inline bool waitUntilReady(const DeviceController &controller)
+{
+    return QTest::qWaitFor([&controller]() { return controller.connected(); }, 30000)
+        && QTest::qWaitFor([&controller]() { return controller.parameterExists(QStringLiteral("hi_volt")); },
+                           30000);
+}
+
 // Collects what a calibrator reports.
 struct Outcome
 {

@@ -113,8 +113,7 @@ void TestCalibrator::startDevice(int power, int gain)
 {
     m_sim = CalibrationRig::makeCylinderDevice(power, gain);
     m_controller = CalibrationRig::makeController(m_sim);
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->parameterExists(QStringLiteral("hi_volt")), 30000);
+    QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
     QCOMPARE(m_controller->chipId(), kChip);
 }
 
