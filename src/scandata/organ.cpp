@@ -3,8 +3,6 @@
 #include "kvxnode.h"
 #include "organsides.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // Enough for every finger sector of both hands several times over.
@@ -40,10 +38,10 @@ Organ::Organ(const QString &name, double value, double balance, QObject *parent)
 bool Organ::load(const KVXNode *node, int i)
 {
     const QString index = QString::number(i);
-    const QString stored = node->stringValue(QStringLiteral("Name") + index, QString());
-    if (stored.isEmpty())
+    const QString name = OrganSides::readName(node, index);
+    if (name.isEmpty())
         return false;
-    m_name = QCoreApplication::translate("Organs and systems names", stored.toUtf8().constData());
+    m_name = name;
     const OrganSides sides = OrganSides::read(node, index);
     m_leftValue = sides.leftValue;
     m_rightValue = sides.rightValue;

@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "kvxnode.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
@@ -19,6 +20,14 @@ OrganSides OrganSides::read(const KVXNode *node, const QString &index)
     return fromStored(node->doubleValue(QStringLiteral("Left_value") + index, 0),
                       node->doubleValue(QStringLiteral("Right_value") + index, 0), hasDisbalance,
                       node->doubleValue(disbalanceKey, 0));
+}
+
+QString OrganSides::readName(const KVXNode *node, const QString &index)
+{
+    const QString stored = node->stringValue(QStringLiteral("Name") + index, QString());
+    if (stored.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Organs and systems names", stored.toUtf8().constData());
 }
 
 OrganSides OrganSides::fromStored(double left, double right, bool hasDisbalance, double disbalance)

@@ -17,5 +17,7 @@ struct OrganSides
     bool isPair = false;
 
     static OrganSides read(const KVXNode *node, const QString &index);
+    // The translated "Name<index>" of an organ or system entry; empty when the entry is absent.
+    static QString readName(const KVXNode *node, const QString &index);
     static OrganSides fromStored(double left, double right, bool hasDisbalance, double disbalance);
 };

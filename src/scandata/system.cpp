@@ -4,8 +4,6 @@
 #include "organsides.h"
 #include "resultvalue.h"
 
-#include <QCoreApplication>
-
 System::System(QObject *parent)
     : QObject(parent)
 {
@@ -23,10 +21,10 @@ System::System(const QString &name, double value, double balance, const QVector<
 bool System::load(const KVXNode *node, int i)
 {
     const QString index = QString::number(i);
-    const QString stored = node->stringValue(QStringLiteral("Name") + index, QString());
-    if (stored.isEmpty())
+    const QString name = OrganSides::readName(node, index);
+    if (name.isEmpty())
         return false;
-    m_name = QCoreApplication::translate("Organs and systems names", stored.toUtf8().constData());
+    m_name = name;
     const OrganSides sides = OrganSides::read(node, index);
     m_leftValue = sides.leftValue;
     m_rightValue = sides.rightValue;
