@@ -40,11 +40,53 @@ endfunction()
 # headers are parsed once per batch instead of once per file. File-local helpers (anonymous
 # namespaces, static functions) therefore need names that are unique within their library; a file
 # that cannot share a batch gets SKIP_UNITY_BUILD_INCLUSION. Tests stay one file per program.
+# The batch files are our own rather than CMake's: they include their sources by a path relative
+# to the build folder, so a clone at another path compiles the same text and hits the compiler
+# cache. They are written at the end of the folder's CMakeLists, after every source property is set.
 function(lumetra_unity target)
     if(LUMETRA_UNITY)
-        set_target_properties(${target} PROPERTIES
-            UNITY_BUILD ON
-            UNITY_BUILD_BATCH_SIZE ${LUMETRA_UNITY_BATCH_SIZE})
+        # Arguments of a deferred call are read when it runs, so the name is written in now.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL lumetra_write_unity [[${target}]])")
+    endif()
+endfunction()
+
+function(lumetra_write_unity target)
+    get_target_property(sources ${target} SOURCES)
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity")
+    set(batch "")
+    set(batched "")
+    set(count 0)
+    set(index 0)
+    set(unity_files "")
+    foreach(src IN LISTS sources)
+        if(NOT src MATCHES "\\.(cpp|cc|cxx)$")
+            continue()
+        endif()
+        get_source_file_property(skip "${src}" SKIP_UNITY_BUILD_INCLUSION)
+        get_source_file_property(generated "${src}" GENERATED)
+        if(skip OR generated)
+            continue()
+        endif()
+        get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        file(RELATIVE_PATH rel "${dir}" "${abs}")
+        string(APPEND batch "#include \"${rel}\"\n")
+        list(APPEND batched "${src}")
+        math(EXPR count "${count} + 1")
+        if(count EQUAL LUMETRA_UNITY_BATCH_SIZE)
+            file(CONFIGURE OUTPUT "${dir}/unity_${index}.cpp" CONTENT "${batch}")
+            list(APPEND unity_files "${dir}/unity_${index}.cpp")
+            math(EXPR index "${index} + 1")
+            set(batch "")
+            set(count 0)
+        endif()
+    endforeach()
+    if(count GREATER 0)
+        file(CONFIGURE OUTPUT "${dir}/unity_${index}.cpp" CONTENT "${batch}")
+        list(APPEND unity_files "${dir}/unity_${index}.cpp")
+    endif()
+    if(unity_files)
+        set_source_files_properties(${batched} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+        target_sources(${target} PRIVATE ${unity_files})
     endif()
 endfunction()
 
