@@ -3,6 +3,7 @@
 #include "appconfig.h"
 #include "appfolders.h"
 #include "debuglogger.h"
+#include "installedvalue.h"
 #include "lumetraresources.h"
 #include "serviceregistry.h"
 
@@ -25,11 +26,8 @@ struct EngineSetup
     bool argumentsSet = false;
 };
 
-EngineSetup &setup()
-{
-    static EngineSetup instance;
-    return instance;
-}
+// Set before any engine exists and kept for the whole process.
+using InstalledEngineSetup = InstalledValue<AppEngine, EngineSetup>;
 
 void runHook(const std::function<void()> &hook)
 {
@@ -51,23 +49,25 @@ void AppEngine::init()
 
 void AppEngine::setStartupHooks(const StartupHooks &hooks)
 {
-    setup().hooks = hooks;
+    InstalledEngineSetup::update([&hooks](EngineSetup &setup) { setup.hooks = hooks; });
 }
 
 void AppEngine::setDiskSpaceProvider(DiskSpaceProvider provider)
 {
-    setup().diskSpace = std::move(provider);
+    InstalledEngineSetup::update([&provider](EngineSetup &setup) { setup.diskSpace = std::move(provider); });
 }
 
 void AppEngine::setArguments(const QStringList &arguments)
 {
-    setup().arguments = arguments;
-    setup().argumentsSet = true;
+    InstalledEngineSetup::update([&arguments](EngineSetup &setup) {
+        setup.arguments = arguments;
+        setup.argumentsSet = true;
+    });
 }
 
-const AppEngine::StartupHooks &AppEngine::hooks()
+AppEngine::StartupHooks AppEngine::hooks()
 {
-    return setup().hooks;
+    return InstalledEngineSetup::get().hooks;
 }
 
 AppEngine::AppEngine(QObject *parent)
@@ -90,14 +90,15 @@ AppEngine::AppEngine(QObject *parent)
 
     AppConfig::instance()->load(getSettingsFileName());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    runHook(hooks().contentSources);
-    runHook(hooks().translations);
+    const StartupHooks startup = hooks();
+    runHook(startup.contentSources);
+    runHook(startup.translations);
     measureVolume();
     m_startYear = QDate::currentDate().year() + 10;
-    runHook(hooks().theme);
-    runHook(hooks().icons);
+    runHook(startup.theme);
+    runHook(startup.icons);
     if (m_isDebug)
-        runHook(hooks().styleDebug);
+        runHook(startup.styleDebug);
 }
 
 AppEngine::~AppEngine()
@@ -113,7 +114,8 @@ AppEngine::~AppEngine()
 
 QString AppEngine::remoteHostUrlAccountsAjax() const
 {
-    return hooks().accountsAjaxUrl ? hooks().accountsAjaxUrl() : QString();
+    const std::function<QString()> url = hooks().accountsAjaxUrl;
+    return url ? url() : QString();
 }
 
 void AppEngine::parseCommandLine()
@@ -125,8 +127,9 @@ void AppEngine::parseCommandLine()
     parser.addOption(QCommandLineOption(QStringLiteral("d"), QStringLiteral("Show debug information")));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Scan file to open"),
                                  QStringLiteral("[file]"));
-    if (setup().argumentsSet)
-        parser.process(setup().arguments);
+    const EngineSetup setup = InstalledEngineSetup::get();
+    if (setup.argumentsSet)
+        parser.process(setup.arguments);
     else
         parser.process(*QCoreApplication::instance());
     m_isDebug = parser.isSet(QStringLiteral("d"));
@@ -147,7 +150,8 @@ AppEngine::DiskSpace AppEngine::measureDiskSpace(const QString &path)
 void AppEngine::measureVolume()
 {
     const QString folder = getDataStorageDir();
-    const DiskSpace space = setup().diskSpace ? setup().diskSpace(folder) : measureDiskSpace(folder);
+    const DiskSpaceProvider provider = InstalledEngineSetup::get().diskSpace;
+    const DiskSpace space = provider ? provider(folder) : measureDiskSpace(folder);
     if (space.valid) {
         m_freeDiskSpace = space.available;
         m_totalDiskSpace = space.total;

@@ -76,7 +76,7 @@ public:
     static DiskSpace measureDiskSpace(const QString &path);
 
 protected:
-    static const StartupHooks &hooks();
+    static StartupHooks hooks();
 
 private:
     void parseCommandLine();
