@@ -2,6 +2,7 @@
 
 #include "appconfig.h"
 #include "appfolders.h"
+#include "datetexts.h"
 #include "debuglogger.h"
 #include "installedvalue.h"
 #include "lumetraresources.h"
@@ -157,4 +158,44 @@ void AppEngine::measureVolume()
         m_totalDiskSpace = space.total;
         m_isNoFreeDiskSpace = m_freeDiskSpace < MinFreeDiskSpace;
     }
+}
+
+QStringList AppEngine::getDaysList(bool withempty) const
+{
+    return DateTexts::daysList(withempty);
+}
+
+QStringList AppEngine::getMonthList(bool withempty) const
+{
+    return DateTexts::monthList(withempty);
+}
+
+QStringList AppEngine::getYearList(bool withempty) const
+{
+    return DateTexts::yearList(withempty, m_startYear);
+}
+
+QString AppEngine::getMonthShortName(int month) const
+{
+    return DateTexts::monthShortName(month);
+}
+
+int AppEngine::getWeekNumber(QDate date) const
+{
+    return DateTexts::weekNumber(date);
+}
+
+int AppEngine::daysInMonth(int year, int month) const
+{
+    return DateTexts::daysInMonth(year, month);
+}
+
+qint64 AppEngine::currentTimeStamp() const
+{
+    return DateTexts::currentTimeStamp();
+}
+
+QString AppEngine::capitalize(const QString &str) const
+{
+    return DateTexts::capitalize(str);
 }
