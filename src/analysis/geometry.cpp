@@ -311,8 +311,9 @@ double distancePointEllipse(double u, double v, double a, double b, double epsil
 }
 
 namespace {
-bool g_haveSpare = false;
-double g_spare = 0.0;
+// Per thread: the pair of values one draw makes belongs to the thread that drew it.
+thread_local bool g_haveSpare = false;
+thread_local double g_spare = 0.0;
 } // namespace
 
 double gaussian()

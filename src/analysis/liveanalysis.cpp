@@ -2,8 +2,8 @@
 
 #include "analysisworkspace.h"
 #include "brightnesshistogram.h"
+#include "calccontour.h"
 #include "calcparams.h"
-#include "contour.h"
 #include "contourcalcparameters.h"
 #include "ellipsefit.h"
 #include "imagelimits.h"

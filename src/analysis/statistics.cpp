@@ -1,13 +1,13 @@
 #include "statistics.h"
 
 #include "analysisworkspace.h"
+#include "brightnesshistogram.h"
+#include "calccontour.h"
 #include "calcparams.h"
-#include "contour.h"
 #include "contourrange.h"
 #include "geometry.h"
 #include "imagelimits.h"
 #include "sectorcalc.h"
-#include "brightnesshistogram.h"
 #include "tcalibrationdata.h"
 
 #include <algorithm>

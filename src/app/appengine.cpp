@@ -2,7 +2,9 @@
 
 #include "appconfig.h"
 #include "appfolders.h"
+#include "datetexts.h"
 #include "debuglogger.h"
+#include "installedvalue.h"
 #include "lumetraresources.h"
 #include "serviceregistry.h"
 
@@ -25,11 +27,8 @@ struct EngineSetup
     bool argumentsSet = false;
 };
 
-EngineSetup &setup()
-{
-    static EngineSetup instance;
-    return instance;
-}
+// Set before any engine exists and kept for the whole process.
+using InstalledEngineSetup = InstalledValue<AppEngine, EngineSetup>;
 
 void runHook(const std::function<void()> &hook)
 {
@@ -51,23 +50,25 @@ void AppEngine::init()
 
 void AppEngine::setStartupHooks(const StartupHooks &hooks)
 {
-    setup().hooks = hooks;
+    InstalledEngineSetup::update([&hooks](EngineSetup &setup) { setup.hooks = hooks; });
 }
 
 void AppEngine::setDiskSpaceProvider(DiskSpaceProvider provider)
 {
-    setup().diskSpace = std::move(provider);
+    InstalledEngineSetup::update([&provider](EngineSetup &setup) { setup.diskSpace = std::move(provider); });
 }
 
 void AppEngine::setArguments(const QStringList &arguments)
 {
-    setup().arguments = arguments;
-    setup().argumentsSet = true;
+    InstalledEngineSetup::update([&arguments](EngineSetup &setup) {
+        setup.arguments = arguments;
+        setup.argumentsSet = true;
+    });
 }
 
-const AppEngine::StartupHooks &AppEngine::hooks()
+AppEngine::StartupHooks AppEngine::hooks()
 {
-    return setup().hooks;
+    return InstalledEngineSetup::get().hooks;
 }
 
 AppEngine::AppEngine(QObject *parent)
@@ -90,14 +91,15 @@ AppEngine::AppEngine(QObject *parent)
 
     AppConfig::instance()->load(getSettingsFileName());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    runHook(hooks().contentSources);
-    runHook(hooks().translations);
+    const StartupHooks startup = hooks();
+    runHook(startup.contentSources);
+    runHook(startup.translations);
     measureVolume();
     m_startYear = QDate::currentDate().year() + 10;
-    runHook(hooks().theme);
-    runHook(hooks().icons);
+    runHook(startup.theme);
+    runHook(startup.icons);
     if (m_isDebug)
-        runHook(hooks().styleDebug);
+        runHook(startup.styleDebug);
 }
 
 AppEngine::~AppEngine()
@@ -113,7 +115,8 @@ AppEngine::~AppEngine()
 
 QString AppEngine::remoteHostUrlAccountsAjax() const
 {
-    return hooks().accountsAjaxUrl ? hooks().accountsAjaxUrl() : QString();
+    const std::function<QString()> url = hooks().accountsAjaxUrl;
+    return url ? url() : QString();
 }
 
 void AppEngine::parseCommandLine()
@@ -125,8 +128,9 @@ void AppEngine::parseCommandLine()
     parser.addOption(QCommandLineOption(QStringLiteral("d"), QStringLiteral("Show debug information")));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Scan file to open"),
                                  QStringLiteral("[file]"));
-    if (setup().argumentsSet)
-        parser.process(setup().arguments);
+    const EngineSetup setup = InstalledEngineSetup::get();
+    if (setup.argumentsSet)
+        parser.process(setup.arguments);
     else
         parser.process(*QCoreApplication::instance());
     m_isDebug = parser.isSet(QStringLiteral("d"));
@@ -147,10 +151,51 @@ AppEngine::DiskSpace AppEngine::measureDiskSpace(const QString &path)
 void AppEngine::measureVolume()
 {
     const QString folder = getDataStorageDir();
-    const DiskSpace space = setup().diskSpace ? setup().diskSpace(folder) : measureDiskSpace(folder);
+    const DiskSpaceProvider provider = InstalledEngineSetup::get().diskSpace;
+    const DiskSpace space = provider ? provider(folder) : measureDiskSpace(folder);
     if (space.valid) {
         m_freeDiskSpace = space.available;
         m_totalDiskSpace = space.total;
         m_isNoFreeDiskSpace = m_freeDiskSpace < MinFreeDiskSpace;
     }
+}
+
+QStringList AppEngine::getDaysList(bool withempty) const
+{
+    return DateTexts::daysList(withempty);
+}
+
+QStringList AppEngine::getMonthList(bool withempty) const
+{
+    return DateTexts::monthList(withempty);
+}
+
+QStringList AppEngine::getYearList(bool withempty) const
+{
+    return DateTexts::yearList(withempty, m_startYear);
+}
+
+QString AppEngine::getMonthShortName(int month) const
+{
+    return DateTexts::monthShortName(month);
+}
+
+int AppEngine::getWeekNumber(QDate date) const
+{
+    return DateTexts::weekNumber(date);
+}
+
+int AppEngine::daysInMonth(int year, int month) const
+{
+    return DateTexts::daysInMonth(year, month);
+}
+
+qint64 AppEngine::currentTimeStamp() const
+{
+    return DateTexts::currentTimeStamp();
+}
+
+QString AppEngine::capitalize(const QString &str) const
+{
+    return DateTexts::capitalize(str);
 }

@@ -7,6 +7,7 @@
 // ServiceRegistry. Both are set up by main() (the composition root) before the engine exists.
 
 #include <QCommandLineParser>
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -75,8 +76,20 @@ public:
 
     static DiskSpace measureDiskSpace(const QString &path);
 
+    // Date and text helpers for date choosers and labels (translations in the context "AppEngine").
+    Q_INVOKABLE QStringList getDaysList(bool withempty) const;
+    Q_INVOKABLE QStringList getMonthList(bool withempty) const;
+    // From startYear down to the current year - 100, both included.
+    Q_INVOKABLE QStringList getYearList(bool withempty) const;
+    Q_INVOKABLE QString getMonthShortName(int month) const;
+    Q_INVOKABLE int getWeekNumber(QDate date) const;
+    Q_INVOKABLE int daysInMonth(int year, int month) const;
+    // Seconds since 1970-01-01 UTC; 64 bits, so it stays right after January 2038.
+    Q_INVOKABLE qint64 currentTimeStamp() const;
+    Q_INVOKABLE QString capitalize(const QString &str) const;
+
 protected:
-    static const StartupHooks &hooks();
+    static StartupHooks hooks();
 
 private:
     void parseCommandLine();

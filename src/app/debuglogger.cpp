@@ -117,12 +117,23 @@ void DebugLogger::setMaxLogSize(qint64 bytes)
 
 void DebugLogger::setMaxImageCount(int count)
 {
-    m_maxImageCount = count;
+    m_maxImageCount.store(count, std::memory_order_relaxed);
+}
+
+QDateTime DebugLogger::nowLocked() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
 }
 
 QDateTime DebugLogger::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    Clock clock;
+    {
+        QMutexLocker locker(&m_mutex);
+        clock = m_clock;
+    }
+    // Called outside the lock: a clock may itself write to the log.
+    return clock ? clock() : QDateTime::currentDateTime();
 }
 
 void DebugLogger::write(const QString &text)
@@ -159,7 +170,7 @@ void DebugLogger::writeLocked(const QString &text)
             return;
     }
 
-    const QDateTime time = now();
+    const QDateTime time = nowLocked();
     QByteArray out;
     if (text == m_lastEntry) {
         out = formatTime(time, QStringLiteral("ss:zzz")).toUtf8() + "|.|";

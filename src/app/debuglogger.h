@@ -20,6 +20,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class DebugLogger : public Singleton<DebugLogger>
@@ -92,14 +93,17 @@ public:
     void setMaxImageCount(int count);
 
 private:
+    // The clock's time; nowLocked() when the caller holds m_mutex, now() takes it itself.
     QDateTime now() const;
+    QDateTime nowLocked() const;
     // Writes one entry; the caller holds m_mutex.
     void writeLocked(const QString &text);
     // Best effort for a fatal message: waits only briefly for the mutex.
     void writeFatal(const QString &text);
 
     qint64 m_maxLogSize = DefaultMaxLogSize;
-    int m_maxImageCount = DefaultMaxImageCount;
+    // Read by deleteOldImages() without the mutex, which guards the file entries.
+    std::atomic<int> m_maxImageCount { DefaultMaxImageCount };
     QString m_logFileName = QStringLiteral("debug.txt");
     QString m_oldLogFileName = QStringLiteral("debug_old.txt");
     QString m_logFilePath;

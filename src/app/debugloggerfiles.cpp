@@ -47,7 +47,8 @@ void DebugLogger::deleteOldImages(const QString &folder) const
     QDir dir(folder);
     const QFileInfoList infos
         = dir.entryInfoList({ QStringLiteral("*.png") }, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    if (infos.size() < m_maxImageCount)
+    const int maxImageCount = m_maxImageCount.load(std::memory_order_relaxed);
+    if (infos.size() < maxImageCount)
         return;
     std::vector<DirFileEntry> entries;
     entries.reserve(infos.size());
@@ -56,7 +57,7 @@ void DebugLogger::deleteOldImages(const QString &folder) const
     std::stable_sort(entries.begin(), entries.end(),
                      [](const DirFileEntry &a, const DirFileEntry &b) { return a.created < b.created; });
     auto oldest = entries.begin();
-    for (int remaining = int(entries.size()); remaining >= m_maxImageCount; --remaining, ++oldest) {
+    for (int remaining = int(entries.size()); remaining >= maxImageCount; --remaining, ++oldest) {
         if (QFile::exists(oldest->path))
             QFile::remove(oldest->path);
     }

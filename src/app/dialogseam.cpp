@@ -1,13 +1,23 @@
 #include "dialogseam.h"
 
+#include "installedvalue.h"
+
 #include <QDialog>
 #include <QFileDialog>
 
 namespace {
-std::shared_ptr<DialogHandler> &currentHandler()
+using InstalledDialogHandler = InstalledValue<DialogSeam, std::shared_ptr<DialogHandler>>;
+
+// The installed handler, the interactive one until another is installed.
+std::shared_ptr<DialogHandler> currentDialogHandler()
 {
-    static std::shared_ptr<DialogHandler> handler = std::make_shared<InteractiveDialogHandler>();
-    return handler;
+    std::shared_ptr<DialogHandler> current;
+    InstalledDialogHandler::update([&current](std::shared_ptr<DialogHandler> &handler) {
+        if (!handler)
+            handler = std::make_shared<InteractiveDialogHandler>();
+        current = handler;
+    });
+    return current;
 }
 
 QMessageBox::StandardButton ask(MessageRequest::Kind kind, QWidget *parent, const QString &title,
@@ -77,14 +87,15 @@ int InteractiveDialogHandler::exec(QDialog *dialog)
 
 std::shared_ptr<DialogHandler> DialogSeam::setHandler(std::shared_ptr<DialogHandler> handler)
 {
-    std::shared_ptr<DialogHandler> previous = currentHandler();
-    currentHandler() = handler ? std::move(handler) : std::make_shared<InteractiveDialogHandler>();
+    std::shared_ptr<DialogHandler> previous = currentDialogHandler();
+    InstalledDialogHandler::set(handler ? std::move(handler) : std::make_shared<InteractiveDialogHandler>());
     return previous;
 }
 
 DialogHandler &DialogSeam::handler()
 {
-    return *currentHandler();
+    // The holder keeps the handler alive until it is replaced, as the reference requires.
+    return *currentDialogHandler();
 }
 
 QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &startPath,

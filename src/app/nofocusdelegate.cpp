@@ -1,19 +1,12 @@
 #include "nofocusdelegate.h"
 
+#include "installedvalue.h"
 #include "thememanager.h"
 #include "utilsgui.h"
 
 #include <QPainter>
 
 #include <cmath>
-
-namespace {
-NoFocusDelegate::ProgressSource &progressSource()
-{
-    static NoFocusDelegate::ProgressSource source;
-    return source;
-}
-} // namespace
 
 NoFocusDelegate::NoFocusDelegate(QWidget *parent, bool drawProgress)
     : QStyledItemDelegate(parent)
@@ -23,7 +16,7 @@ NoFocusDelegate::NoFocusDelegate(QWidget *parent, bool drawProgress)
 
 void NoFocusDelegate::setProgressSource(ProgressSource source)
 {
-    progressSource() = std::move(source);
+    InstalledValue<NoFocusDelegate, ProgressSource>::set(std::move(source));
 }
 
 void NoFocusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -45,9 +38,12 @@ void NoFocusDelegate::defaultPaint(QPainter *painter, QStyleOptionViewItem &opti
 void NoFocusDelegate::drawProgressIcon(QPainter *painter, QWidget *widget, const QStyleOptionViewItem &option,
                                        const QModelIndex &index)
 {
-    if (!painter || !progressSource())
+    if (!painter)
         return;
-    const int percent = progressSource()(index);
+    const ProgressSource source = InstalledValue<NoFocusDelegate, ProgressSource>::get();
+    if (!source)
+        return;
+    const int percent = source(index);
     if (percent < 0)
         return;
     const bool selected = option.state & QStyle::State_Selected;

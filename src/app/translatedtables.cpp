@@ -1,48 +1,33 @@
 #include "translatedtables.h"
 
+#include "installedvalue.h"
+
 #include <QMap>
-#include <QMutex>
 
 namespace {
-struct TableRegistry
-{
-    QMutex mutex;
-    QMap<int, std::function<void()>> rebuilds;
-};
-
-TableRegistry &tableRegistry()
-{
-    static TableRegistry r;
-    return r;
-}
+using TableRebuilds = InstalledValue<TranslatedTables, QMap<int, std::function<void()>>>;
 } // namespace
 
 void TranslatedTables::add(int rank, std::function<void()> rebuild)
 {
-    QMutexLocker locker(&tableRegistry().mutex);
-    tableRegistry().rebuilds.insert(rank, std::move(rebuild));
+    TableRebuilds::update(
+        [&](QMap<int, std::function<void()>> &rebuilds) { rebuilds.insert(rank, std::move(rebuild)); });
 }
 
 void TranslatedTables::remove(int rank)
 {
-    QMutexLocker locker(&tableRegistry().mutex);
-    tableRegistry().rebuilds.remove(rank);
+    TableRebuilds::update([rank](QMap<int, std::function<void()>> &rebuilds) { rebuilds.remove(rank); });
 }
 
 bool TranslatedTables::contains(int rank)
 {
-    QMutexLocker locker(&tableRegistry().mutex);
-    return tableRegistry().rebuilds.contains(rank);
+    return TableRebuilds::get().contains(rank);
 }
 
 void TranslatedTables::rebuild()
 {
     // Copied out so a rebuild may register or remove tables without deadlocking.
-    QMap<int, std::function<void()>> copy;
-    {
-        QMutexLocker locker(&tableRegistry().mutex);
-        copy = tableRegistry().rebuilds;
-    }
+    const QMap<int, std::function<void()>> copy = TableRebuilds::get();
     for (const auto &rebuildTable : qAsConst(copy)) {
         if (rebuildTable)
             rebuildTable();

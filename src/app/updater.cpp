@@ -31,20 +31,6 @@ bool isLoopbackHost(const QString &host)
 
 } // namespace
 
-Updater *Updater::instance()
-{
-    static Updater updater;
-    static const bool networkReleased = [] {
-        // The network objects must go while the application object still exists; the updater
-        // itself lives on to process exit.
-        if (QCoreApplication::instance())
-            qAddPostRoutine([] { Updater::instance()->releaseNetwork(); });
-        return true;
-    }();
-    Q_UNUSED(networkReleased)
-    return &updater;
-}
-
 void Updater::releaseNetwork()
 {
     dropPendingReply();
@@ -53,8 +39,10 @@ void Updater::releaseNetwork()
 }
 
 Updater::Updater(QObject *parent)
-    : QObject(parent)
+    : Singleton<Updater>(parent)
 {
+    // The network objects must go while the application object still exists.
+    registerRelease(ServiceRegistry::Updater);
 }
 
 Updater::~Updater()

@@ -11,6 +11,7 @@
 // the earlier reply unread.
 
 #include "appversion.h"
+#include "singleton.h"
 
 #include <QNetworkReply>
 #include <QObject>
@@ -22,14 +23,12 @@
 
 class QNetworkAccessManager;
 
-class Updater : public QObject
+class Updater : public Singleton<Updater>
 {
     Q_OBJECT
 
 public:
-    // The process-wide updater, destroyed at process exit.
-    static Updater *instance();
-
+    // The process-wide one is Updater::instance(), released by the engine with the network services.
     explicit Updater(QObject *parent = nullptr);
     ~Updater() override;
 

@@ -20,12 +20,6 @@ QImage grayImage(const QByteArray &bytes, int w, int h)
     return img;
 }
 
-DeviceNoiseTable &fakeNoise()
-{
-    static DeviceNoiseTable table;
-    return table;
-}
-
 } // namespace
 
 DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QObject *parent)
@@ -379,7 +373,7 @@ void DeviceController::sendImageToDevice(const QImage &image, const QDateTime &d
 void DeviceController::sendFakeImage(int currentScanId)
 {
     QByteArray bytes(370 * 285, '\0');
-    DeviceNoiseTable &table = fakeNoise();
+    DeviceNoiseTable &table = m_fakeNoise;
     for (char &c : bytes)
         c = static_cast<char>(table.next());
     sendImageToDevice(bytes, QSize(370, 285), QDateTime::currentDateTime(), false, nullptr, currentScanId);

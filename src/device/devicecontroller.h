@@ -10,6 +10,7 @@
 // worker and run between two turns of the device loop. Destruction stops the loop and waits for
 // the device thread (at most 30 s).
 
+#include "devicenoisetable.h"
 #include "deviceparametersmodel.h"
 #include "deviceworker.h"
 #include "liveanalysis.h"
@@ -213,6 +214,7 @@ private:
     QImage m_image;
     QImage m_imageFiltered;
     QDateTime m_imageDateTime;
+    DeviceNoiseTable m_fakeNoise;
     std::shared_ptr<const CalcParams> m_fingerParameters;
     int m_currentFinger = 0;
     bool m_autoClean = true;

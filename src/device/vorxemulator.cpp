@@ -7,14 +7,6 @@
 #include <QRandomGenerator>
 #include <cmath>
 
-namespace {
-DeviceNoiseTable &noise()
-{
-    static DeviceNoiseTable table;
-    return table;
-}
-} // namespace
-
 VorxEmulator::VorxEmulator(QObject *parent)
     : VorxDevice(parent)
     , m_first(flameWidth * flameHeight, 0)
@@ -130,7 +122,7 @@ bool VorxEmulator::makeScan(QList<QByteArray> &images, bool &compressed, int fin
     genInternalFrame();
     QByteArray image(width * height, '\0');
     uchar *d = reinterpret_cast<uchar *>(image.data());
-    DeviceNoiseTable &table = noise();
+    DeviceNoiseTable &table = m_noise;
     // After the exchange the second field holds the generation before the newest.
     for (size_t i = 0; i < m_ring.size(); ++i) {
         const quint16 entry = m_ring[i];

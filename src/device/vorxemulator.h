@@ -4,6 +4,7 @@
 // image centre over Gaussian noise, with the battery and fan parameters of a third-generation
 // device. All geometry is precomputed in the constructor.
 
+#include "devicenoisetable.h"
 #include "vorxdevice.h"
 
 #include <QElapsedTimer>
@@ -48,6 +49,7 @@ private:
     std::vector<unsigned char> m_first;
     std::vector<unsigned char> m_second;
     std::vector<quint16> m_ring;
+    DeviceNoiseTable m_noise;
     QElapsedTimer m_batteryTimer;
     qint64 m_batteryInterval = 60000;
 };

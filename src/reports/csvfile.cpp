@@ -1,7 +1,5 @@
 #include "csvfile.h"
 
-#include <QTextCodec>
-
 CSVFile::CSVFile(QObject *parent)
     : BaseOutFile(parent)
     , m_locale(QLocale::system())
@@ -24,7 +22,9 @@ bool CSVFile::open(const QString &fileName)
         return false;
     }
     m_stream.reset(new QTextStream(m_file.get()));
-    m_stream->setCodec(QTextCodec::codecForLocale());
+    // UTF-8 whatever the locale: a locale codec cannot write every name and silently replaces what
+    // it cannot encode.
+    m_stream->setCodec("UTF-8");
     m_isOpen = true;
     m_finished = false;
     m_errorString.clear();

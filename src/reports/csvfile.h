@@ -1,6 +1,6 @@
 #pragma once
 
-// Semicolon-separated text file in the system locale's codec, written as values arrive. Texts
+// Semicolon-separated UTF-8 text file (no byte-order mark), written as values arrive. Texts
 // are quoted with inner quotes doubled (and ";" dropped); reals have two decimals in the system
 // locale without group separators.
 

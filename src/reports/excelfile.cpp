@@ -11,6 +11,7 @@
 #include <xlsxwriter.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -240,14 +241,15 @@ bool ExcelFile::finish()
         return false;
     }
     temp.setAutoRemove(false);
-    QFile::remove(m_fileName);
-    if (!QFile::rename(temp.fileName(), m_fileName)) {
+    QFile::setPermissions(temp.fileName(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    // rename() replaces an earlier export in one step: at no moment is neither file there, and a
+    // failure leaves the earlier export as it was.
+    if (std::rename(tempName.constData(), QFile::encodeName(m_fileName).constData()) != 0) {
         m_errorString = QStringLiteral("The file could not be written");
         QFile::remove(temp.fileName());
         return false;
     }
-    QFile::setPermissions(m_fileName,
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     m_result = true;
     return true;
 }

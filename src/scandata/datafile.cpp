@@ -8,6 +8,7 @@
 #include "diagramparams.h"
 #include "enneagramparams.h"
 #include "fingerparams.h"
+#include "installedvalue.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
 #include "utils.h"
@@ -67,12 +68,6 @@ const std::vector<KindLoaders> &kindTable()
             { DataFile::FingerSlot, "fingerlist/fingers" } } },
     };
     return table;
-}
-
-DataFile::FunctionOptionReader &optionReader()
-{
-    static DataFile::FunctionOptionReader reader;
-    return reader;
 }
 
 const QString kChipPrefix = QStringLiteral("%cid%");
@@ -312,12 +307,12 @@ EnneagramParams *DataFile::enneagramParams() const
 
 void DataFile::setFunctionOptionReader(FunctionOptionReader reader)
 {
-    optionReader() = std::move(reader);
+    InstalledValue<DataFile, FunctionOptionReader>::set(std::move(reader));
 }
 
 bool DataFile::functionOption(const QString &function, const QString &option, bool def)
 {
-    const FunctionOptionReader &reader = optionReader();
+    const FunctionOptionReader reader = InstalledValue<DataFile, FunctionOptionReader>::get();
     return reader ? reader(function, option, def) : def;
 }
 

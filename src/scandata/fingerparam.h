@@ -11,6 +11,7 @@
 #include "contour.h"
 #include "ellipse.h"
 #include "fingerdeviceinfo.h"
+#include "fingerfigures.h"
 #include "fingerhistogram.h"
 #include "fingersector.h"
 #include "fingertype.h"
@@ -43,32 +44,7 @@ class FingerParam : public QObject
     Q_PROPERTY(QString areaDescription READ areaDescription CONSTANT)
     Q_PROPERTY(double innerArea READ innerArea WRITE setInnerArea)
     Q_PROPERTY(QString innerAreaDescription READ innerAreaDescription CONSTANT)
-    Q_PROPERTY(int innerNoiseArea READ innerNoiseArea WRITE setInnerNoiseArea)
-    Q_PROPERTY(QString innerNoiseAreaDescription READ innerNoiseAreaDescription CONSTANT)
-    Q_PROPERTY(double innerNoiseAreaPercent READ innerNoiseAreaPercent WRITE setInnerNoiseAreaPercent)
-    Q_PROPERTY(QString innerNoiseAreaPercentDescription READ innerNoiseAreaPercentDescription CONSTANT)
-    Q_PROPERTY(int intensity READ intensity WRITE setIntensity)
-    Q_PROPERTY(QString intensityDescription READ intensityDescription CONSTANT)
-    Q_PROPERTY(double midIntensity READ midIntensity WRITE setMidIntensity)
-    Q_PROPERTY(QString midIntensityDescription READ midIntensityDescription CONSTANT)
-    Q_PROPERTY(double normArea READ normArea WRITE setNormArea)
-    Q_PROPERTY(QString normAreaDescription READ normAreaDescription CONSTANT)
-    Q_PROPERTY(double coeffEntropy READ coeffEntropy WRITE setCoeffEntropy)
-    Q_PROPERTY(QString coeffEntropyDescription READ coeffEntropyDescription CONSTANT)
-    Q_PROPERTY(double outerFormCoeff READ outerFormCoeff WRITE setOuterFormCoeff)
-    Q_PROPERTY(QString outerFormCoeffDescription READ outerFormCoeffDescription CONSTANT)
-    Q_PROPERTY(double innerContourLength READ innerContourLength WRITE setInnerContourLength)
-    Q_PROPERTY(QString innerContourLengthDescription READ innerContourLengthDescription CONSTANT)
-    Q_PROPERTY(double outerContourLength READ outerContourLength WRITE setOuterContourLength)
-    Q_PROPERTY(QString outerContourLengthDescription READ outerContourLengthDescription CONSTANT)
-    Q_PROPERTY(int outerContourArea READ outerContourArea WRITE setOuterContourArea)
-    Q_PROPERTY(QString outerContourAreaDescription READ outerContourAreaDescription CONSTANT)
-    Q_PROPERTY(double innerContourRadius READ innerContourRadius WRITE setInnerContourRadius)
-    Q_PROPERTY(QString innerContourRadiusDescription READ innerContourRadiusDescription CONSTANT)
-    Q_PROPERTY(double outerContourRadius READ outerContourRadius WRITE setOuterContourRadius)
-    Q_PROPERTY(QString outerContourRadiusDescription READ outerContourRadiusDescription CONSTANT)
-    Q_PROPERTY(double energy READ energy WRITE setEnergy)
-    Q_PROPERTY(QString energyDescription READ energyDescription CONSTANT)
+    LUMETRA_SHARED_FINGER_FIGURES(LUMETRA_FINGER_FIGURE_PROPERTY)
     Q_PROPERTY(uchar noiseLevel READ noiseLevel WRITE setNoiseLevel)
     Q_PROPERTY(QString noiseLevelDescription READ noiseLevelDescription CONSTANT)
     Q_PROPERTY(double varS READ varS WRITE setVarS)
@@ -123,19 +99,7 @@ public:
     double energyAbs() const { return m_energy; }
     int area() const { return m_area; }
     double innerArea() const { return m_innerArea; }
-    int innerNoiseArea() const { return m_innerNoiseArea; }
-    double innerNoiseAreaPercent() const { return m_innerNoiseAreaPercent; }
-    int intensity() const { return m_intensity; }
-    double midIntensity() const { return m_midIntensity; }
-    double normArea() const { return m_normArea; }
-    double coeffEntropy() const { return m_coeffEntropy; }
-    double outerFormCoeff() const { return m_outerFormCoeff; }
-    double innerContourLength() const { return m_innerContourLength; }
-    double outerContourLength() const { return m_outerContourLength; }
-    int outerContourArea() const { return m_outerContourArea; }
-    double innerContourRadius() const { return m_innerContourRadius; }
-    double outerContourRadius() const { return m_outerContourRadius; }
-    double energy() const { return m_energy; }
+    LUMETRA_SHARED_FINGER_FIGURES(LUMETRA_FINGER_FIGURE_ACCESSORS)
     uchar noiseLevel() const { return m_noiseLevel; }
     double varS() const { return m_varS; }
     double varSCal() const { return m_varSCal; }
@@ -145,19 +109,6 @@ public:
 
     void setArea(int value) { m_area = value; }
     void setInnerArea(double value) { m_innerArea = value; }
-    void setInnerNoiseArea(int value) { m_innerNoiseArea = value; }
-    void setInnerNoiseAreaPercent(double value) { m_innerNoiseAreaPercent = value; }
-    void setIntensity(int value) { m_intensity = value; }
-    void setMidIntensity(double value) { m_midIntensity = value; }
-    void setNormArea(double value) { m_normArea = value; }
-    void setCoeffEntropy(double value) { m_coeffEntropy = value; }
-    void setOuterFormCoeff(double value) { m_outerFormCoeff = value; }
-    void setInnerContourLength(double value) { m_innerContourLength = value; }
-    void setOuterContourLength(double value) { m_outerContourLength = value; }
-    void setOuterContourArea(int value) { m_outerContourArea = value; }
-    void setInnerContourRadius(double value) { m_innerContourRadius = value; }
-    void setOuterContourRadius(double value) { m_outerContourRadius = value; }
-    void setEnergy(double value) { m_energy = value; }
     void setNoiseLevel(uchar value) { m_noiseLevel = value; }
     void setVarS(double value) { m_varS = value; }
     void setVarSCal(double value) { m_varSCal = value; }
@@ -193,19 +144,7 @@ public:
     QString energyAbsDescription() const;
     QString areaDescription() const;
     QString innerAreaDescription() const;
-    QString innerNoiseAreaDescription() const;
-    QString innerNoiseAreaPercentDescription() const;
-    QString intensityDescription() const;
-    QString midIntensityDescription() const;
-    QString normAreaDescription() const;
-    QString coeffEntropyDescription() const;
-    QString outerFormCoeffDescription() const;
-    QString innerContourLengthDescription() const;
-    QString outerContourLengthDescription() const;
-    QString outerContourAreaDescription() const;
-    QString innerContourRadiusDescription() const;
-    QString outerContourRadiusDescription() const;
-    QString energyDescription() const;
+    LUMETRA_SHARED_FINGER_FIGURES(LUMETRA_FINGER_FIGURE_DESCRIPTION)
     QString noiseLevelDescription() const;
 
 signals:
@@ -224,19 +163,7 @@ private:
     FingerType::Type m_finger = FingerType::FINGER_1R;
     int m_area = 0;
     double m_innerArea = 0;
-    int m_innerNoiseArea = 0;
-    double m_innerNoiseAreaPercent = 0;
-    int m_intensity = 0;
-    double m_midIntensity = 0;
-    double m_normArea = 0;
-    double m_coeffEntropy = 0;
-    double m_outerFormCoeff = 0;
-    double m_innerContourLength = 0;
-    double m_outerContourLength = 0;
-    int m_outerContourArea = 0;
-    double m_innerContourRadius = 0;
-    double m_outerContourRadius = 0;
-    double m_energy = 0;
+    LUMETRA_SHARED_FINGER_FIGURES(LUMETRA_FINGER_FIGURE_MEMBER)
     uchar m_noiseLevel = 0;
     double m_varS = 0;
     double m_varSCal = 0;

@@ -7,6 +7,8 @@
 // The figure setters exist for the live fill and for code that builds records by hand; they do
 // not signal.
 
+#include "fingerfigures.h"
+
 #include <QObject>
 #include <QString>
 
@@ -28,32 +30,7 @@ class FingerSector : public QObject
     Q_PROPERTY(QString areaCDescription READ areaCDescription CONSTANT)
     Q_PROPERTY(int innerArea READ innerArea WRITE setInnerArea)
     Q_PROPERTY(QString innerAreaDescription READ innerAreaDescription CONSTANT)
-    Q_PROPERTY(int innerNoiseArea READ innerNoiseArea WRITE setInnerNoiseArea)
-    Q_PROPERTY(QString innerNoiseAreaDescription READ innerNoiseAreaDescription CONSTANT)
-    Q_PROPERTY(double innerNoiseAreaPercent READ innerNoiseAreaPercent WRITE setInnerNoiseAreaPercent)
-    Q_PROPERTY(QString innerNoiseAreaPercentDescription READ innerNoiseAreaPercentDescription CONSTANT)
-    Q_PROPERTY(int intensity READ intensity WRITE setIntensity)
-    Q_PROPERTY(QString intensityDescription READ intensityDescription CONSTANT)
-    Q_PROPERTY(double midIntensity READ midIntensity WRITE setMidIntensity)
-    Q_PROPERTY(QString midIntensityDescription READ midIntensityDescription CONSTANT)
-    Q_PROPERTY(double normArea READ normArea WRITE setNormArea)
-    Q_PROPERTY(QString normAreaDescription READ normAreaDescription CONSTANT)
-    Q_PROPERTY(double coeffEntropy READ coeffEntropy WRITE setCoeffEntropy)
-    Q_PROPERTY(QString coeffEntropyDescription READ coeffEntropyDescription CONSTANT)
-    Q_PROPERTY(double outerFormCoeff READ outerFormCoeff WRITE setOuterFormCoeff)
-    Q_PROPERTY(QString outerFormCoeffDescription READ outerFormCoeffDescription CONSTANT)
-    Q_PROPERTY(double innerContourLength READ innerContourLength WRITE setInnerContourLength)
-    Q_PROPERTY(QString innerContourLengthDescription READ innerContourLengthDescription CONSTANT)
-    Q_PROPERTY(double outerContourLength READ outerContourLength WRITE setOuterContourLength)
-    Q_PROPERTY(QString outerContourLengthDescription READ outerContourLengthDescription CONSTANT)
-    Q_PROPERTY(int outerContourArea READ outerContourArea WRITE setOuterContourArea)
-    Q_PROPERTY(QString outerContourAreaDescription READ outerContourAreaDescription CONSTANT)
-    Q_PROPERTY(double innerContourRadius READ innerContourRadius WRITE setInnerContourRadius)
-    Q_PROPERTY(QString innerContourRadiusDescription READ innerContourRadiusDescription CONSTANT)
-    Q_PROPERTY(double outerContourRadius READ outerContourRadius WRITE setOuterContourRadius)
-    Q_PROPERTY(QString outerContourRadiusDescription READ outerContourRadiusDescription CONSTANT)
-    Q_PROPERTY(double energy READ energy WRITE setEnergy)
-    Q_PROPERTY(QString energyDescription READ energyDescription CONSTANT)
+    LUMETRA_SHARED_FINGER_FIGURES(LUMETRA_FINGER_FIGURE_PROPERTY)
     Q_PROPERTY(double energyI READ energyI WRITE setEnergyI)
     Q_PROPERTY(QString energyIDescription READ energyIDescription CONSTANT)
     Q_PROPERTY(double energyAbs READ energyAbs WRITE setEnergyAbs)
@@ -79,19 +56,7 @@ public:
     int area() const { return m_area; }
     double areaC() const { return m_energy; }
     int innerArea() const { return m_innerArea; }
-    int innerNoiseArea() const { return m_innerNoiseArea; }
-    double innerNoiseAreaPercent() const { return m_innerNoiseAreaPercent; }
-    int intensity() const { return m_intensity; }
-    double midIntensity() const { return m_midIntensity; }
-    double normArea() const { return m_normArea; }
-    double coeffEntropy() const { return m_coeffEntropy; }
-    double outerFormCoeff() const { return m_outerFormCoeff; }
-    double innerContourLength() const { return m_innerContourLength; }
-    double outerContourLength() const { return m_outerContourLength; }
-    int outerContourArea() const { return m_outerContourArea; }
-    double innerContourRadius() const { return m_innerContourRadius; }
-    double outerContourRadius() const { return m_outerContourRadius; }
-    double energy() const { return m_energy; }
+    LUMETRA_SHARED_FINGER_FIGURES(LUMETRA_FINGER_FIGURE_ACCESSORS)
     double energyI() const { return m_energyI; }
     double energyAbs() const { return m_energyAbs; }
     int startContourIndex() const { return m_startContourIndex; }
@@ -101,19 +66,6 @@ public:
     void setEndAngle(double value) { m_endAngle = value; }
     void setArea(int value) { m_area = value; }
     void setInnerArea(int value) { m_innerArea = value; }
-    void setInnerNoiseArea(int value) { m_innerNoiseArea = value; }
-    void setInnerNoiseAreaPercent(double value) { m_innerNoiseAreaPercent = value; }
-    void setIntensity(int value) { m_intensity = value; }
-    void setMidIntensity(double value) { m_midIntensity = value; }
-    void setNormArea(double value) { m_normArea = value; }
-    void setCoeffEntropy(double value) { m_coeffEntropy = value; }
-    void setOuterFormCoeff(double value) { m_outerFormCoeff = value; }
-    void setInnerContourLength(double value) { m_innerContourLength = value; }
-    void setOuterContourLength(double value) { m_outerContourLength = value; }
-    void setOuterContourArea(int value) { m_outerContourArea = value; }
-    void setInnerContourRadius(double value) { m_innerContourRadius = value; }
-    void setOuterContourRadius(double value) { m_outerContourRadius = value; }
-    void setEnergy(double value) { m_energy = value; }
     void setEnergyI(double value) { m_energyI = value; }
     void setEnergyAbs(double value) { m_energyAbs = value; }
     void setStartContourIndex(int value) { m_startContourIndex = value; }
@@ -125,19 +77,7 @@ public:
     QString areaDescription() const;
     QString areaCDescription() const;
     QString innerAreaDescription() const;
-    QString innerNoiseAreaDescription() const;
-    QString innerNoiseAreaPercentDescription() const;
-    QString intensityDescription() const;
-    QString midIntensityDescription() const;
-    QString normAreaDescription() const;
-    QString coeffEntropyDescription() const;
-    QString outerFormCoeffDescription() const;
-    QString innerContourLengthDescription() const;
-    QString outerContourLengthDescription() const;
-    QString outerContourAreaDescription() const;
-    QString innerContourRadiusDescription() const;
-    QString outerContourRadiusDescription() const;
-    QString energyDescription() const;
+    LUMETRA_SHARED_FINGER_FIGURES(LUMETRA_FINGER_FIGURE_DESCRIPTION)
     QString energyIDescription() const;
     QString energyAbsDescription() const;
     QString startContourIndexDescription() const;
@@ -152,19 +92,7 @@ private:
     double m_endAngle = 0;
     int m_area = 0;
     int m_innerArea = 0;
-    int m_innerNoiseArea = 0;
-    double m_innerNoiseAreaPercent = 0;
-    int m_intensity = 0;
-    double m_midIntensity = 0;
-    double m_normArea = 0;
-    double m_coeffEntropy = 0;
-    double m_outerFormCoeff = 0;
-    double m_innerContourLength = 0;
-    double m_outerContourLength = 0;
-    int m_outerContourArea = 0;
-    double m_innerContourRadius = 0;
-    double m_outerContourRadius = 0;
-    double m_energy = 0;
+    LUMETRA_SHARED_FINGER_FIGURES(LUMETRA_FINGER_FIGURE_MEMBER)
     double m_energyI = 0;
     double m_energyAbs = 0;
     int m_startContourIndex = 0;

@@ -3,9 +3,11 @@
 #include "appfolders.h"
 #include "utils.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include <atomic>
 #include <cmath>
@@ -24,14 +26,27 @@ double readCoordinate(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
+// The file is replaced only once the new bytes are completely on disk: a full disk keeps the
+// previous picture of the index.
+bool writeCacheBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QByteArray encodeCachePng(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return QByteArray();
+    return bytes;
 }
 
 } // namespace
@@ -75,24 +90,28 @@ void OfflineFingerCache::clear()
     m_records.clear();
 }
 
-void OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellipse *ellipse,
+bool OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellipse *ellipse,
                                  const QImage &image, const QString &info)
 {
+    // The picture is written first: a capture whose picture cannot be stored fails now, instead
+    // of leaving a record that only fails when the scan is loaded again.
+    const QByteArray png = encodeCachePng(image);
+    if (png.isEmpty() || !writeCacheBytes(fileName(index), png))
+        return false;
     FingerCacheRecord record;
     record.finger = finger;
     record.ellipse->assign(ellipse);
     record.info = info;
     m_records.insert(index, record);
-    // A failed save leaves the record without a picture; reading it back then fails.
-    image.save(fileName(index), "PNG");
+    return true;
 }
 
-void OfflineFingerCache::replaceFile(int index, FingerType::Type finger, const Ellipse *ellipse,
+bool OfflineFingerCache::replaceFile(int index, FingerType::Type finger, const Ellipse *ellipse,
                                      const QImage &image)
 {
     const auto it = m_records.constFind(index);
     const QString info = it == m_records.constEnd() ? QString() : it->info;
-    addFile(index, finger, ellipse, image, info);
+    return addFile(index, finger, ellipse, image, info);
 }
 
 void OfflineFingerCache::removeFile(int index)
@@ -211,9 +230,9 @@ bool OfflineFingerCache::loadFromOffline(const QString &text, int start)
         // Strings from older writers may hold separators inside the info text: it runs to the end.
         if (parts.size() >= 5)
             record.info = parts.mid(4).join(FieldSeparator);
-        m_records.insert(index, record);
-        if (!writeBytes(fileName(index), *decoded))
+        if (!writeCacheBytes(fileName(index), *decoded))
             return false;
+        m_records.insert(index, record);
         ++index;
     }
     return true;

@@ -38,9 +38,12 @@ public:
     OfflineFingerCache &operator=(const OfflineFingerCache &) = delete;
 
     void clear();
-    void addFile(int index, FingerType::Type finger, const Ellipse *ellipse, const QImage &image,
-                 const QString &info);
-    void replaceFile(int index, FingerType::Type finger, const Ellipse *ellipse, const QImage &image);
+    // False when the picture cannot be written (full disk, missing folder): the cache then keeps
+    // what it held for the index before, record and picture.
+    [[nodiscard]] bool addFile(int index, FingerType::Type finger, const Ellipse *ellipse,
+                               const QImage &image, const QString &info);
+    [[nodiscard]] bool replaceFile(int index, FingerType::Type finger, const Ellipse *ellipse,
+                                   const QImage &image);
     void removeFile(int index);
     void changeFingerNum(FingerType::Type finger);
 

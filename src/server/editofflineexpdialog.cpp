@@ -123,13 +123,17 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
     const QImage edited = editor->imageArea()->getIndexedImage();
     if (edited.isNull())
         return;
-    panel->setPicture(edited, calcImageSpectrum(edited), false, true);
     if (auto *grid = qobject_cast<FingersGridWidget *>(panel->parentWidget())) {
         const QPointF centre = analysedCentre(edited);
         Ellipse ellipse;
         ellipse.set(centre.x(), centre.y(), 0, 0, 0);
-        grid->replaceOffline(panel, finger, &ellipse, edited);
+        // An edit that cannot be stored is not shown as made: saving would write the old picture.
+        if (!grid->replaceOffline(panel, finger, &ellipse, edited)) {
+            DialogSeam::warning(this, tr("Warning"), tr("Error saving file %1").arg(grid->cache().folder()));
+            return;
+        }
     }
+    panel->setPicture(edited, calcImageSpectrum(edited), false, true);
     m_ui->SaveButton->setEnabled(true);
 }
 

@@ -121,14 +121,16 @@ QString FingersGridWidget::saveToOfflineString() const
     return m_cache.getOfflineString();
 }
 
-void FingersGridWidget::replaceOffline(FingerPanel *panel, FingerType::Type finger, const Ellipse *ellipse,
+bool FingersGridWidget::replaceOffline(FingerPanel *panel, FingerType::Type finger, const Ellipse *ellipse,
                                        const QImage &image)
 {
     if (!panel)
-        return;
-    if (panel->index() < 0)
-        panel->setIndex(m_cache.maxIndex() + 1);
-    m_cache.replaceFile(panel->index(), finger, ellipse, image);
+        return false;
+    const int index = panel->index() < 0 ? m_cache.maxIndex() + 1 : panel->index();
+    if (!m_cache.replaceFile(index, finger, ellipse, image))
+        return false;
+    panel->setIndex(index);
+    return true;
 }
 
 void FingersGridWidget::resizeOneFingers()

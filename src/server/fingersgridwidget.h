@@ -48,8 +48,9 @@ public:
     // holds a finger this layout has no panel for.
     bool loadFromOfflineString(const QString &offlineString, int start);
     QString saveToOfflineString() const;
-    void replaceOffline(FingerPanel *panel, FingerType::Type finger, const Ellipse *ellipse,
-                        const QImage &image);
+    // False when the picture cannot be stored; the panel's earlier entry then stays as it was.
+    [[nodiscard]] bool replaceOffline(FingerPanel *panel, FingerType::Type finger, const Ellipse *ellipse,
+                                      const QImage &image);
     void resizeOneFingers();
 
     const OfflineFingerCache &cache() const { return m_cache; }

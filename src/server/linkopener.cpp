@@ -1,18 +1,9 @@
 #include "linkopener.h"
 
+#include "installedvalue.h"
 #include "serverlog.h"
 
 #include <QDesktopServices>
-
-namespace {
-
-LinkOpener::Opener &currentOpener()
-{
-    static LinkOpener::Opener opener;
-    return opener;
-}
-
-} // namespace
 
 bool LinkOpener::isAllowed(const QUrl &url)
 {
@@ -31,13 +22,11 @@ bool LinkOpener::open(const QUrl &url)
         serverLog(QStringLiteral("Link not opened, scheme '%1' is not allowed").arg(url.scheme()));
         return false;
     }
-    const Opener &opener = currentOpener();
+    const Opener opener = InstalledValue<LinkOpener, Opener>::get();
     return opener ? opener(url) : QDesktopServices::openUrl(url);
 }
 
 LinkOpener::Opener LinkOpener::setOpener(Opener opener)
 {
-    Opener previous = std::move(currentOpener());
-    currentOpener() = std::move(opener);
-    return previous;
+    return InstalledValue<LinkOpener, Opener>::set(std::move(opener));
 }

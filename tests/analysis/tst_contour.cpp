@@ -1,5 +1,5 @@
+#include "calccontour.h"
 #include "calcparams.h"
-#include "contour.h"
 #include "contourcalcparameters.h"
 #include "contourrange.h"
 #include "syntheticimages.h"

@@ -1,5 +1,5 @@
+#include "calccontour.h"
 #include "calcparams.h"
-#include "contour.h"
 #include "contourcalcparameters.h"
 #include "sectorcalc.h"
 #include "syntheticimages.h"

@@ -69,6 +69,7 @@ private slots:
     void diskSpace();
     void diskSpaceBoxDefaultsToAbort();
     void largeIconsArePersisted();
+    void dateHelpersOnTheEngine();
     void secondInstanceMessagesReachTheMainWindow();
 
 private:
@@ -364,6 +365,33 @@ void TestAppSession::largeIconsArePersisted()
     QCOMPARE(engine->iconSize(), QSize(16, 16));
     AppEngineWidgets::free();
     QVERIFY(readAll(getSettingsFileName()).contains("largeicons=false"));
+}
+
+void TestAppSession::dateHelpersOnTheEngine()
+{
+    // Scripts and forms reach the helpers by name on the engine.
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    const int year = QDate::currentDate().year();
+    QStringList years;
+    QVERIFY(QMetaObject::invokeMethod(engine, "getYearList", Q_RETURN_ARG(QStringList, years),
+                                      Q_ARG(bool, true)));
+    QCOMPARE(years.size(), 112);
+    QCOMPARE(years.first(), QStringLiteral("YYYY"));
+    QCOMPARE(years.at(1), QString::number(engine->getStartYear()));
+    QCOMPARE(years.last(), QString::number(year - 100));
+    QCOMPARE(engine->getYearList(false).size(), 111);
+    QCOMPARE(engine->getDaysList(true).size(), 32);
+    QCOMPARE(engine->getMonthList(false).size(), 12);
+    QCOMPARE(engine->getMonthList(true).first(), QStringLiteral("MM"));
+    QCOMPARE(engine->getMonthShortName(0), engine->getMonthList(false).first());
+    QCOMPARE(engine->getWeekNumber(QDate(2021, 1, 3)), 53);
+    QCOMPARE(engine->daysInMonth(2024, 2), 29);
+    QVERIFY(engine->currentTimeStamp() > qint64(1700000000));
+    QString text;
+    QVERIFY(QMetaObject::invokeMethod(engine, "capitalize", Q_RETURN_ARG(QString, text),
+                                      Q_ARG(QString, QStringLiteral("hELLO wORLD"))));
+    QCOMPARE(text, QStringLiteral("Hello world"));
+    AppEngineWidgets::free();
 }
 
 void TestAppSession::secondInstanceMessagesReachTheMainWindow()

@@ -1,5 +1,7 @@
+#include "installedvalue.h"
 #include "serviceregistry.h"
 #include "singleton.h"
+#include "updater.h"
 
 #include <QtConcurrent>
 #include <QtTest>
@@ -48,6 +50,8 @@ private slots:
     void freeAndRecreate();
     void failedConstructionStoresNothing();
     void registryReleasesInRankOrder();
+    void installedValues();
+    void updaterReleasedAtItsRank();
 };
 
 void TestSingleton::oneInstanceAcrossThreads()
@@ -121,6 +125,41 @@ void TestSingleton::registryReleasesInRankOrder()
     ServiceRegistry::releaseAll();
     QCOMPARE(released.last(), QStringLiteral("icons again"));
     QVERIFY(!ServiceRegistry::contains(ServiceRegistry::IconSource));
+}
+
+void TestSingleton::installedValues()
+{
+    struct First;
+    struct Second;
+    using A = InstalledValue<First, int>;
+    using B = InstalledValue<Second, int>;
+    QCOMPARE(A::get(), 0);
+    QCOMPARE(A::set(5), 0);
+    QCOMPARE(A::set(7), 5);
+    // Holders of the same type under other tags are their own.
+    QCOMPARE(B::get(), 0);
+
+    // Changes from many threads at once are made one at a time.
+    QList<int> workers;
+    for (int i = 0; i < 8; ++i)
+        workers.append(i);
+    const std::function<void(const int &)> count = [](const int &) {
+        for (int i = 0; i < 2000; ++i)
+            B::update([](int &value) { ++value; });
+    };
+    QtConcurrent::blockingMap(workers, count);
+    QCOMPARE(B::get(), 16000);
+    QCOMPARE(A::get(), 7);
+}
+
+void TestSingleton::updaterReleasedAtItsRank()
+{
+    QVERIFY(!Updater::exists());
+    Updater *updater = Updater::instance();
+    QCOMPARE(Updater::instance(), updater);
+    QVERIFY(ServiceRegistry::contains(ServiceRegistry::Updater));
+    ServiceRegistry::releaseRange(ServiceRegistry::Updater, ServiceRegistry::Updater + 1);
+    QVERIFY(!Updater::exists());
 }
 
 QTEST_MAIN(TestSingleton)

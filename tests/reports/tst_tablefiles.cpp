@@ -7,12 +7,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSharedPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <cmath>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,9 +64,11 @@ private slots:
     void csvTable();
     void csvReadBack();
     void csvOpenFailure();
+    void csvIsUtf8WhateverTheLocale();
     void xlsxReadBack();
     void xlsxFailureIsReported();
     void xlsxWrittenWhenReleased();
+    void xlsxReplacesTheOldExportInOneStep();
 
 private:
     QTemporaryDir m_dir;
@@ -176,6 +183,21 @@ void TestTableFiles::csvOpenFailure()
     QVERIFY(!csv.errorString().isEmpty());
 }
 
+void TestTableFiles::csvIsUtf8WhateverTheLocale()
+{
+    QTextCodec *before = QTextCodec::codecForLocale();
+    const auto restore = qScopeGuard([before] { QTextCodec::setCodecForLocale(before); });
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    const QString path = m_dir.filePath(QStringLiteral("utf8.csv"));
+    {
+        CSVFile csv;
+        QVERIFY(csv.open(path));
+        csv << QStringLiteral("J\u00fcrgen \u0416\u0435\u043d\u044f");
+        QVERIFY(csv.finish());
+    }
+    QCOMPARE(readAll(path), QByteArray("\"J\xc3\xbcrgen \xd0\x96\xd0\xb5\xd0\xbd\xd1\x8f\""));
+}
+
 void TestTableFiles::xlsxReadBack()
 {
     if (m_python.isEmpty())
@@ -255,6 +277,61 @@ void TestTableFiles::xlsxWrittenWhenReleased()
         QVERIFY(!QFile::exists(path));
     }
     QVERIFY(readAll(path).startsWith("PK"));
+}
+
+void TestTableFiles::xlsxReplacesTheOldExportInOneStep()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("again.xlsx"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the earlier export");
+    old.close();
+
+    // A failed export leaves the earlier one as it was.
+    {
+        ExcelFile xlsx;
+        QVERIFY(xlsx.open(folder.filePath(QStringLiteral("again.xlsx/inside.xlsx"))));
+        xlsx << 1;
+        QVERIFY(!xlsx.finish());
+    }
+    QCOMPARE(readAll(path), QByteArray("the earlier export"));
+
+    // The folder is watched while the new export replaces the old: the old name is never deleted
+    // (which would leave no export at all for a moment, or for good when the next step fails),
+    // the finished file is moved over it.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_DELETE | IN_MOVED_TO)
+            >= 0);
+    {
+        ExcelFile xlsx;
+        QVERIFY(xlsx.open(path));
+        xlsx << QStringLiteral("new");
+        QVERIFY2(xlsx.finish(), qPrintable(xlsx.errorString()));
+    }
+    QStringList deleted;
+    QStringList movedIn;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t length = 0;
+    while ((length = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (char *at = buffer; at < buffer + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            if (event->mask & IN_DELETE)
+                deleted.append(name);
+            if (event->mask & IN_MOVED_TO)
+                movedIn.append(name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    QVERIFY2(!deleted.contains(QStringLiteral("again.xlsx")), qPrintable(deleted.join(QLatin1Char(','))));
+    QCOMPARE(movedIn, QStringList { QStringLiteral("again.xlsx") });
+    QVERIFY(readAll(path).startsWith("PK"));
+    QCOMPARE(QFile::permissions(path) & (QFile::ReadOther | QFile::WriteOther), QFile::ReadOther);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 QTEST_MAIN(TestTableFiles)

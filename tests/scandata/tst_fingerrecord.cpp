@@ -100,6 +100,7 @@ private slots:
     void loaderThroughScanFile();
     void loaderMissingPath();
     void propertyList();
+    void sharedFigures();
 };
 
 void TestFingerRecord::ellipseSetters()
@@ -806,6 +807,60 @@ void TestFingerRecord::propertyList()
     QCOMPARE(list->items().at(14)->propertyDescription(), QStringLiteral("xx Outer contour radius"));
     FingerPropertyList::free();
     QVERIFY(!old);
+}
+
+void TestFingerRecord::sharedFigures()
+{
+    // The figures a record and its sectors share: same names, types and order in both, each
+    // writable and read back, each with its caption property.
+    const QStringList shared { "innerNoiseArea",
+                               "innerNoiseAreaPercent",
+                               "intensity",
+                               "midIntensity",
+                               "normArea",
+                               "coeffEntropy",
+                               "outerFormCoeff",
+                               "innerContourLength",
+                               "outerContourLength",
+                               "outerContourArea",
+                               "innerContourRadius",
+                               "outerContourRadius",
+                               "energy" };
+    const QVector<int> types { QMetaType::Int,    QMetaType::Double, QMetaType::Int,    QMetaType::Double,
+                               QMetaType::Double, QMetaType::Double, QMetaType::Double, QMetaType::Double,
+                               QMetaType::Double, QMetaType::Int,    QMetaType::Double, QMetaType::Double,
+                               QMetaType::Double };
+    FingerParam record;
+    FingerSector sector;
+    for (QObject *object : { static_cast<QObject *>(&record), static_cast<QObject *>(&sector) }) {
+        const QMetaObject *meta = object->metaObject();
+        const int first = meta->indexOfProperty("innerNoiseArea");
+        QVERIFY(first >= 0);
+        for (int i = 0; i < shared.size(); ++i) {
+            const QMetaProperty figure = meta->property(first + 2 * i);
+            const QMetaProperty caption = meta->property(first + 2 * i + 1);
+            QCOMPARE(QString::fromLatin1(figure.name()), shared.at(i));
+            QCOMPARE(figure.userType(), types.at(i));
+            QVERIFY(figure.isWritable());
+            QCOMPARE(QString::fromLatin1(caption.name()), shared.at(i) + QStringLiteral("Description"));
+            QVERIFY(caption.isConstant());
+            QVERIFY(object->setProperty(figure.name(), 7 + i));
+            QCOMPARE(object->property(figure.name()).toDouble(), double(7 + i));
+        }
+    }
+    // Their place among the sector's other properties is unchanged.
+    QStringList names;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < sector.metaObject()->propertyCount(); ++i)
+        names.append(QString::fromLatin1(sector.metaObject()->property(i).name()));
+    QCOMPARE(names.mid(0, 12),
+             (QStringList { "name", "nameDescription", "startAngle", "startAngleDescription", "endAngle",
+                            "endAngleDescription", "area", "areaDescription", "areaC", "areaCDescription",
+                            "innerArea", "innerAreaDescription" }));
+    QCOMPARE(names.mid(38),
+             (QStringList { "energyI", "energyIDescription", "energyAbs", "energyAbsDescription",
+                            "startContourIndex", "startContourIndexDescription", "endContourIndex",
+                            "endContourIndexDescription" }));
+    QCOMPARE(sector.areaC(), sector.energy());
 }
 
 QTEST_MAIN(TestFingerRecord)

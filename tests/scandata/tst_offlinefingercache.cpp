@@ -63,6 +63,7 @@ private slots:
     void roundTrip();
     void cachesKeepTheirOwnFiles();
     void defaultFolder();
+    void failedWriteFailsTheCapture();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -78,8 +79,8 @@ void TestOfflineFingerCache::storeAndRead()
 {
     OfflineFingerCache cache(m_dir->path());
     QCOMPARE(cache.maxIndex(), -1);
-    cache.addFile(2, FingerType::FINGER_3L, centre(10, 20), fingerImage(1), QStringLiteral("info"));
-    cache.replaceFile(5, FingerType::FINGER_1R, centre(1, 2), fingerImage(2));
+    QVERIFY(cache.addFile(2, FingerType::FINGER_3L, centre(10, 20), fingerImage(1), QStringLiteral("info")));
+    QVERIFY(cache.replaceFile(5, FingerType::FINGER_1R, centre(1, 2), fingerImage(2)));
     QCOMPARE(cache.count(), 2);
     QCOMPARE(cache.indexes(), (QList<int> { 2, 5 }));
     QCOMPARE(cache.maxIndex(), 5);
@@ -98,7 +99,7 @@ void TestOfflineFingerCache::storeAndRead()
     QVERIFY(info.isEmpty());
 
     // Replacing keeps the info text; the record owns its own ellipse.
-    cache.replaceFile(2, FingerType::FINGER_2L, centre(7, 8), fingerImage(3));
+    QVERIFY(cache.replaceFile(2, FingerType::FINGER_2L, centre(7, 8), fingerImage(3)));
     centre(99, 99);
     QVERIFY(cache.getFingerEllipse(2, &ellipse));
     QCOMPARE(ellipse.cx(), 7.0);
@@ -129,8 +130,9 @@ void TestOfflineFingerCache::storeAndRead()
 void TestOfflineFingerCache::writeString()
 {
     OfflineFingerCache cache(m_dir->path());
-    cache.addFile(2, FingerType::FINGER_3L, centre(320, 240.25), fingerImage(1), QString());
-    cache.addFile(0, FingerType::FINGER_1R, centre(1234567, 0.00001), fingerImage(2), QStringLiteral("note"));
+    QVERIFY(cache.addFile(2, FingerType::FINGER_3L, centre(320, 240.25), fingerImage(1), QString()));
+    QVERIFY(cache.addFile(0, FingerType::FINGER_1R, centre(1234567, 0.00001), fingerImage(2),
+                          QStringLiteral("note")));
     const QString text = cache.getOfflineString();
     QFile file0(cache.fileName(0));
     QVERIFY(file0.open(QIODevice::ReadOnly));
@@ -158,8 +160,8 @@ void TestOfflineFingerCache::infoSeparatorsRemoved()
              QStringLiteral("xy"));
 
     OfflineFingerCache cache(m_dir->path());
-    cache.addFile(0, FingerType::FINGER_2R, centre(5, 6), fingerImage(1),
-                  QStringLiteral("left!expdatasplitter_int!right!expdatasplitter!end"));
+    QVERIFY(cache.addFile(0, FingerType::FINGER_2R, centre(5, 6), fingerImage(1),
+                          QStringLiteral("left!expdatasplitter_int!right!expdatasplitter!end")));
     const QString text = cache.getOfflineString();
     OfflineFingerCache other(m_dir->path());
     QVERIFY(other.loadFromOffline(text, 0));
@@ -199,7 +201,7 @@ void TestOfflineFingerCache::readString()
     QFETCH(QString, text);
     QFETCH(int, start);
     OfflineFingerCache cache(m_dir->path());
-    cache.addFile(9, FingerType::FINGER_1R, centre(1, 1), fingerImage(9), QString());
+    QVERIFY(cache.addFile(9, FingerType::FINGER_1R, centre(1, 1), fingerImage(9), QString()));
     QTEST(cache.loadFromOffline(text, start), "result");
     QTEST(cache.count(), "records");
     QVERIFY(!cache.contains(9));
@@ -213,7 +215,7 @@ void TestOfflineFingerCache::readString()
 void TestOfflineFingerCache::readPartial()
 {
     OfflineFingerCache cache(m_dir->path());
-    cache.addFile(0, FingerType::FINGER_1R, centre(1, 1), fingerImage(9), QString());
+    QVERIFY(cache.addFile(0, FingerType::FINGER_1R, centre(1, 1), fingerImage(9), QString()));
     // An empty string changes nothing, files included.
     QVERIFY(!cache.loadFromOffline(QString(), 0));
     QCOMPARE(cache.count(), 1);
@@ -242,8 +244,8 @@ void TestOfflineFingerCache::readPartial()
 void TestOfflineFingerCache::roundTrip()
 {
     OfflineFingerCache cache(m_dir->path());
-    cache.addFile(0, FingerType::FINGER_1L, centre(100.5, 80), fingerImage(1), QStringLiteral("a"));
-    cache.addFile(2, FingerType::FINGER_2L, centre(101, 81.75), fingerImage(2), QStringLiteral("b"));
+    QVERIFY(cache.addFile(0, FingerType::FINGER_1L, centre(100.5, 80), fingerImage(1), QStringLiteral("a")));
+    QVERIFY(cache.addFile(2, FingerType::FINGER_2L, centre(101, 81.75), fingerImage(2), QStringLiteral("b")));
     const QString text = cache.getOfflineString();
     OfflineFingerCache copy(m_dir->path());
     QVERIFY(copy.loadFromOffline(text, 0));
@@ -257,14 +259,14 @@ void TestOfflineFingerCache::roundTrip()
 void TestOfflineFingerCache::cachesKeepTheirOwnFiles()
 {
     auto running = std::make_unique<OfflineFingerCache>(m_dir->path());
-    running->addFile(0, FingerType::FINGER_1R, centre(1, 1), fingerImage(1), QString());
+    QVERIFY(running->addFile(0, FingerType::FINGER_1R, centre(1, 1), fingerImage(1), QString()));
     {
         // Another cache opened, filled, cleared and destroyed meanwhile.
         OfflineFingerCache editor(m_dir->path());
-        editor.addFile(0, FingerType::FINGER_2R, centre(2, 2), fingerImage(2), QString());
+        QVERIFY(editor.addFile(0, FingerType::FINGER_2R, centre(2, 2), fingerImage(2), QString()));
         QVERIFY(editor.fileName(0) != running->fileName(0));
         editor.clear();
-        editor.addFile(0, FingerType::FINGER_2R, centre(2, 2), fingerImage(2), QString());
+        QVERIFY(editor.addFile(0, FingerType::FINGER_2R, centre(2, 2), fingerImage(2), QString()));
     }
     QImage image;
     QVERIFY(running->getFingerImage(0, image));
@@ -278,8 +280,52 @@ void TestOfflineFingerCache::defaultFolder()
 {
     OfflineFingerCache cache;
     QVERIFY(cache.folder().endsWith(QLatin1String("/cache/")));
-    cache.addFile(1, FingerType::FINGER_1R, centre(1, 1), fingerImage(1), QString());
+    QVERIFY(cache.addFile(1, FingerType::FINGER_1R, centre(1, 1), fingerImage(1), QString()));
     QVERIFY(QFile::exists(cache.fileName(1)));
+}
+
+void TestOfflineFingerCache::failedWriteFailsTheCapture()
+{
+    // The tests run as root, so writes are made to fail by paths that cannot be files.
+    const QString folder = m_dir->filePath(QStringLiteral("cache"));
+    const QString moved = m_dir->filePath(QStringLiteral("moved"));
+    // Puts a plain file where the cache folder was (true), or the folder back (false).
+    const auto blockFolder = [&](bool block) {
+        if (block) {
+            QFile blocker(folder);
+            return QDir().rename(folder, moved) && blocker.open(QIODevice::WriteOnly);
+        }
+        return QFile::remove(folder) && QDir().rename(moved, folder);
+    };
+    OfflineFingerCache cache(folder);
+    QVERIFY(cache.addFile(0, FingerType::FINGER_1L, centre(3, 4), fingerImage(1), QStringLiteral("kept")));
+
+    // A new index whose picture cannot be written leaves no record behind.
+    QVERIFY(QDir().mkpath(cache.fileName(1)));
+    QVERIFY(!cache.addFile(1, FingerType::FINGER_2L, centre(5, 6), fingerImage(2), QString()));
+    QVERIFY(!cache.contains(1));
+    QCOMPARE(cache.indexes(), QList<int> { 0 });
+    QVERIFY(QDir().rmdir(cache.fileName(1)));
+
+    // A failed replacement keeps the old record and its picture.
+    QVERIFY(blockFolder(true));
+    QVERIFY(!cache.replaceFile(0, FingerType::FINGER_5R, centre(7, 8), fingerImage(3)));
+    QVERIFY(blockFolder(false));
+    FingerType::Type finger = FingerType::FINGER_1R;
+    Ellipse ellipse;
+    QImage image;
+    QString info;
+    QVERIFY(cache.getFile(0, finger, &ellipse, image, info));
+    QCOMPARE(finger, FingerType::FINGER_1L);
+    QCOMPARE(ellipse.cx(), 3.0);
+    QCOMPARE(info, QStringLiteral("kept"));
+    QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(1));
+
+    // Loading an offline string whose pictures cannot be written fails and keeps no record.
+    QVERIFY(blockFolder(true));
+    QVERIFY(!cache.loadFromOffline(record({ "1", "2", "3", pngBase64(4) }), 0));
+    QCOMPARE(cache.count(), 0);
+    QVERIFY(blockFolder(false));
 }
 
 QTEST_MAIN(TestOfflineFingerCache)

@@ -55,6 +55,7 @@ private slots:
     void editTwoFingersAndSave();
     void closeWithoutSaving();
     void cancelledImageEditor();
+    void editThatCannotBeStored();
     void uploadPageEditsAndResets();
     void kindsThatCannotBeEdited();
 
@@ -211,6 +212,36 @@ void TestEditOfflineExp::cancelledImageEditor()
     seam->handler->answerDialog(QDialog::Rejected);
     panel->editButton()->click();
     QCOMPARE(seam->handler->dialogs.size(), 1);
+    QCOMPARE(panel->picture(), shown);
+    QVERIFY(!dialog.canSave());
+    QCOMPARE(dialog.grid()->saveToOfflineString(), offline);
+}
+
+void TestEditOfflineExp::editThatCannotBeStored()
+{
+    DataFile document;
+    QVERIFY(document.load(scanFile(ExperimentTypes::STRESSTEST_SCAN, { 8, 3 })));
+    auto seam = ScriptedDialogHandler::install();
+    EditOfflineExpDialog dialog;
+    QVERIFY(dialog.load(document));
+    FingerPanel *panel = dialog.grid()->panels().first();
+    const QImage shown = panel->picture();
+    const QString offline = dialog.grid()->saveToOfflineString();
+
+    // A plain file in place of the cache folder stands in for a full disk (the tests run as root).
+    const QString folder = QDir::cleanPath(dialog.grid()->cache().folder());
+    const QString moved = folder + QStringLiteral(".moved");
+    QVERIFY(QDir().rename(folder, moved));
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    queueErase(seam->handler.get(), QPoint(100, 120));
+    panel->editButton()->click();
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(moved, folder));
+
+    QCOMPARE(seam->handler->messageRequests.size(), 1);
+    QCOMPARE(seam->handler->messageRequests.first().kind, MessageRequest::Warning);
     QCOMPARE(panel->picture(), shown);
     QVERIFY(!dialog.canSave());
     QCOMPARE(dialog.grid()->saveToOfflineString(), offline);

@@ -1,10 +1,10 @@
 #include "batchcalc.h"
 
 #include "analysisfiles.h"
+#include "calccontour.h"
 #include "calcparams.h"
 #include "cfastini.h"
 #include "chakracalc.h"
-#include "contour.h"
 #include "contourcalcparameters.h"
 #include "diagramcalc.h"
 #include "ellipsefit.h"

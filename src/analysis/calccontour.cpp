@@ -1,4 +1,4 @@
-#include "contour.h"
+#include "calccontour.h"
 
 #include "brightnesshistogram.h"
 #include "calcparams.h"
