@@ -1,5 +1,8 @@
-// Program log write rate (one and several threads, new and repeated entries) and the time from
-// engine creation to the first login dialog.
+// Program log write rate (one and several threads, new and repeated entries), the time from
+// engine creation to the first login dialog in this process (warm, with a placeholder dialog), and
+// the cold start: the real program and a bare Qt Widgets program showing a three-field dialog are
+// started alternately, each with fresh HOME and XDG folders, and timed from process start until
+// their dialog is on screen. The ratio of the medians is printed at the end.
 #include "appengine.h"
 #include "appenginewidgets.h"
 #include "appsession.h"
@@ -7,11 +10,19 @@
 #include "placeholderlogindialog.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -71,6 +82,87 @@ void BM_StartupToLogin(benchmark::State &state)
 }
 BENCHMARK(BM_StartupToLogin)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+struct ColdStarts
+{
+    std::vector<double> program;
+    std::vector<double> bare;
+    bool failed = false;
+};
+
+ColdStarts &coldStarts()
+{
+    static ColdStarts starts;
+    return starts;
+}
+
+// Seconds from starting the program until it reports its dialog on screen; negative on failure.
+double coldStart(const QString &program)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString base = home.path();
+    for (const char *folder : { "config", "data", "cache", "runtime" })
+        QDir(base).mkpath(QString::fromLatin1(folder));
+    QFile::setPermissions(base + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("HOME"), base);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), base + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), base + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), base + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("LUMETRA_STARTUP_PROBE"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    const qint64 started = QDeadlineTimer::current().deadlineNSecs();
+    process.start(program, QStringList());
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    bool ok = false;
+    const qint64 shown = process.readAllStandardOutput().trimmed().split('\n').last().toLongLong(&ok);
+    return ok ? double(shown - started) / 1e9 : -1;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Both programs are started in every iteration, in turns first, so a change in the machine's load
+// hits both alike. The reported time is the program's.
+void BM_ColdStartToLoginDialog(benchmark::State &state)
+{
+    ColdStarts &starts = coldStarts();
+    int turn = 0;
+    for (auto _ : state) {
+        double program = 0, bare = 0;
+        if (turn++ % 2 == 0) {
+            bare = coldStart(QStringLiteral(LUMETRA_BARE_DIALOG_PATH));
+            program = coldStart(QStringLiteral(LUMETRA_PROGRAM_PATH));
+        } else {
+            program = coldStart(QStringLiteral(LUMETRA_PROGRAM_PATH));
+            bare = coldStart(QStringLiteral(LUMETRA_BARE_DIALOG_PATH));
+        }
+        if (program < 0 || bare < 0) {
+            starts.failed = true;
+            state.SkipWithError("a program did not report its dialog");
+            break;
+        }
+        starts.program.push_back(program);
+        starts.bare.push_back(bare);
+        state.SetIterationTime(program);
+    }
+    state.counters["bare_ms"] = median(starts.bare) * 1000;
+    state.counters["program_ms"] = median(starts.program) * 1000;
+}
+BENCHMARK(BM_ColdStartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -82,6 +174,13 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const ColdStarts &starts = coldStarts();
+    if (!starts.program.empty() && !starts.failed) {
+        const double ratio = median(starts.program) / median(starts.bare);
+        std::printf("\n%-44s %-28s %8s %8s\n", "ours", "peer", "ratio", "goal");
+        std::printf("%-44s %-28s %8.3f %8.2f  %s\n", "lumetra to login dialog (cold, median)",
+                    "bare three-field dialog", ratio, 1.5, ratio <= 1.5 ? "met" : "MISSED");
+    }
     DebugLogger::free();
     return 0;
 }

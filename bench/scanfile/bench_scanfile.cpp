@@ -1,27 +1,46 @@
 // Load and save of a full-scan file (ten finger pictures, three energy-field pictures and the
-// numeric result sections), side by side with a bare QXmlStreamReader pass over the same bytes.
+// numeric result sections), side by side with what another program would use to read the same
+// bytes: pugixml and libxml2 building their own trees. The ratios to them are printed at the end.
 
+#include "../support/peerreporter.h"
 #include "datafile.h"
 #include "debuglogger.h"
 #include "kvxdocument.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
+// A grey PNG of about the given size: a glow-like gradient with noise, as the device delivers.
 QString picture(int bytes, quint32 seed)
 {
     QRandomGenerator random(seed);
-    QByteArray raw(bytes, Qt::Uninitialized);
-    for (char &c : raw)
-        c = char(random.bounded(256));
-    return QString::fromLatin1(raw.toBase64());
+    const int side = int(std::sqrt(bytes * 1.6));
+    QImage image(side, side, QImage::Format_Grayscale8);
+    for (int y = 0; y < side; ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < side; ++x)
+            line[x] = uchar((x * 255 / side + random.bounded(64)) & 0xff);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(png.toBase64());
 }
 
 struct Fixture
@@ -48,7 +67,7 @@ struct Fixture
         KVXNode *fingers = energy->appendChild(QStringLiteral("fingers"));
         for (int f = 0; f < 10; ++f) {
             KVXNode *finger = fingers->appendChild(QStringLiteral("finger%1").arg(f));
-            finger->appendValue(QStringLiteral("image"), picture(120000, quint32(f + 1)));
+            finger->appendValue(QStringLiteral("picture"), picture(120000, quint32(f + 1)));
             KVXNode *common = finger->appendChild(QStringLiteral("common"));
             for (int k = 0; k < 40; ++k)
                 common->appendValue(QStringLiteral("Value%1").arg(k), k * 1.25 + f);
@@ -67,7 +86,7 @@ struct Fixture
         for (const QString &side :
              { QStringLiteral("efieldl"), QStringLiteral("efieldf"), QStringLiteral("efieldr") }) {
             KVXNode *node = efield->appendChild(side);
-            node->appendValue(QStringLiteral("image"),
+            node->appendValue(QStringLiteral("picture"),
                               picture(400000, quint32(side.size() + side.at(6).unicode())));
             node->appendValue(QStringLiteral("area"), 12345);
             node->appendValue(QStringLiteral("energy"), 1.75);
@@ -101,6 +120,27 @@ void BM_BareXmlReader(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
+void BM_Pugixml(benchmark::State &state)
+{
+    const QByteArray &bytes = fixture().bytes;
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(bytes.constData(), size_t(bytes.size())));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void BM_Libxml2(benchmark::State &state)
+{
+    const QByteArray &bytes = fixture().bytes;
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlReadMemory(bytes.constData(), bytes.size(), nullptr, nullptr, XML_PARSE_NONET);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
 void BM_KVXDocumentLoad(benchmark::State &state)
 {
     const QByteArray &bytes = fixture().bytes;
@@ -118,6 +158,28 @@ void BM_DataFileLoad(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(file.load(f.path));
     state.SetBytesProcessed(int64_t(state.iterations()) * f.bytes.size());
+}
+
+// The picture decoding that DataFile::load does, apart: Base64 and PNG of all thirteen pictures.
+void BM_PictureDecode(benchmark::State &state)
+{
+    KVXDocument doc;
+    doc.loadData(fixture().bytes);
+    std::vector<const KVXItem *> pictures;
+    std::vector<const KVXNode *> pending { doc.rootNode() };
+    while (!pending.empty()) {
+        const KVXNode *node = pending.back();
+        pending.pop_back();
+        if (const KVXItem *item = node->value(QStringLiteral("picture")))
+            pictures.push_back(item);
+        for (int i = 0; i < node->children().size(); ++i)
+            pending.push_back(node->children().at(i));
+    }
+    for (auto _ : state) {
+        for (const KVXItem *item : pictures)
+            benchmark::DoNotOptimize(QImage::fromData(QByteArray::fromBase64(item->toUtf8())));
+    }
+    state.counters["pictures"] = double(pictures.size());
 }
 
 void BM_DataFileSave(benchmark::State &state)
@@ -141,8 +203,11 @@ void BM_ToJSONString(benchmark::State &state)
 }
 
 BENCHMARK(BM_BareXmlReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Libxml2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KVXDocumentLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataFileLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataFileSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToJSONString)->Unit(benchmark::kMillisecond);
 
@@ -153,6 +218,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     DebugLogger::instance()->setLogPath(QDir::tempPath() + QStringLiteral("/bench_scanfile_logs"));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    xmlInitParser();
+    PeerReporter reporter(
+        { { "BM_KVXDocumentLoad", "BM_Libxml2", 1.0 }, { "BM_KVXDocumentLoad", "BM_Pugixml", 2.0 } });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    xmlCleanupParser();
     return 0;
 }

@@ -13,7 +13,12 @@
 #include "userdata.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDockWidget>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -26,6 +31,21 @@ MainWindowBase *makeMainWindow()
     dock->setWidget(new UploadWidget(dock));
     window->addDockWidget(Qt::BottomDockWidgetArea, dock);
     return window;
+}
+
+// Start-up measurement: with LUMETRA_STARTUP_PROBE set, the monotonic clock (ns) is printed as
+// soon as the login dialog is on screen, and the dialog is closed, which ends the program.
+void probeStartup(AppSession &session)
+{
+    if (!qEnvironmentVariableIsSet("LUMETRA_STARTUP_PROBE"))
+        return;
+    QObject::connect(&session, &AppSession::loginDialogCreated, [](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [dialog] {
+            std::printf("%lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
+            std::fflush(stdout);
+            dialog->reject();
+        });
+    });
 }
 
 } // namespace
@@ -61,5 +81,6 @@ int main(int argc, char *argv[])
     AppSession session(&single);
     session.setLoginDialogFactory([&languages] { return new LoginDialog(nullptr, languages); });
     session.setMainWindowFactory(&makeMainWindow);
+    probeStartup(session);
     return session.run(arguments);
 }

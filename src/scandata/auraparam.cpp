@@ -17,11 +17,13 @@ namespace {
 constexpr int kMaxContourNumbers = 400000;
 constexpr int kMaxSectors = 10000;
 
-QImage imageFromString(const QString &text)
+QImage imageFromString(const KVXItem *item)
 {
+    // The item hands over the bytes it was read with, so the picture is not copied on its way.
+    const QByteArray text = item ? item->toUtf8() : QByteArray();
     if (text.isEmpty())
         return QImage();
-    return QImage::fromData(QByteArray::fromBase64(text.toLatin1()));
+    return QImage::fromData(QByteArray::fromBase64(text));
 }
 
 // The grey levels of a picture as an 8-bit indexed picture, so a colour table can be put on it.
@@ -121,10 +123,10 @@ bool AuraParam::load(const KVXNode *node)
     }
     emit sectorsChanged();
 
-    const QImage picture = imageFromString(node->stringValue(QStringLiteral("picture"), QString()));
+    const QImage picture = imageFromString(node->value(QStringLiteral("picture")));
     if (picture.isNull())
         return false;
-    const QImage bw = imageFromString(node->stringValue(QStringLiteral("picturebw"), QString()));
+    const QImage bw = imageFromString(node->value(QStringLiteral("picturebw")));
     const QImage bwCropped = bw.isNull() ? QImage() : bw.copy(cropRect);
     setImageOriginal(bwCropped);
     setImage(picture.copy(cropRect));

@@ -18,11 +18,13 @@
 namespace {
 
 // An empty text or bytes that are no picture give a null image.
-QImage imageFromBase64(const QString &text)
+QImage imageFromBase64(const KVXItem *item)
 {
+    // The item hands over the bytes it was read with, so the picture is not copied on its way.
+    const QByteArray text = item ? item->toUtf8() : QByteArray();
     if (text.isEmpty())
         return QImage();
-    return QImage::fromData(QByteArray::fromBase64(text.toLatin1()));
+    return QImage::fromData(QByteArray::fromBase64(text));
 }
 
 QString translatedSectorWord()
@@ -95,7 +97,7 @@ bool FingerParam::load(const KVXNode *fingers, const QString &key, bool femaleNa
     loadContour(finger);
     loadSectors(finger, femaleNames);
     loadStatistics(finger);
-    setPicture(imageFromBase64(finger->stringValue(QStringLiteral("picture"), QString())), spectrumLoaded);
+    setPicture(imageFromBase64(finger->value(QStringLiteral("picture"))), spectrumLoaded);
     m_deviceInfo->load(finger, QStringLiteral("device"));
     return true;
 }

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QShortcut>
 #include <QTimer>
@@ -36,7 +37,11 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
     setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromLatin1(AppEngine::ProductName),
                                                QString::fromLatin1(AppEngine::Version)));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_ui->TopLogoLabel->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
+    // The format is given and not guessed: guessing loads every image-format plugin (and the
+    // libraries behind them) before the first dialog can show.
+    QImageReader logo(QStringLiteral(":/images/logo.png"), "png");
+    logo.setAutoDetectImageFormat(false);
+    m_ui->TopLogoLabel->setPixmap(QPixmap::fromImage(logo.read()));
 
     m_manager = new LoginManager(this);
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);

@@ -20,6 +20,13 @@ QJsonRpcHttpClient::QJsonRpcHttpClient(QNetworkAccessManager *manager, QObject *
     }
 }
 
+QJsonRpcHttpClient::~QJsonRpcHttpClient() = default;
+
+void QJsonRpcHttpClient::setSslConfiguration(const QSslConfiguration &configuration)
+{
+    m_sslConfiguration = std::make_unique<QSslConfiguration>(configuration);
+}
+
 bool QJsonRpcHttpClient::isValid() const
 {
     return m_manager && !m_endPoint.isEmpty() && m_endPoint.isValid();
@@ -30,8 +37,8 @@ QNetworkReply *QJsonRpcHttpClient::post(const QJsonRpcMessage &message)
     QNetworkRequest request(m_endPoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Accept", "application/json-rpc");
-    if (!m_sslConfiguration.isNull())
-        request.setSslConfiguration(m_sslConfiguration);
+    if (m_sslConfiguration && !m_sslConfiguration->isNull())
+        request.setSslConfiguration(*m_sslConfiguration);
 
     const QByteArray body = message.toJson(true);
     serverLog(QStringLiteral("sending: ") + TrafficRedaction::body(body));

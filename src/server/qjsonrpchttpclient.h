@@ -17,6 +17,8 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <memory>
+
 class QNetworkAccessManager;
 
 class QJsonRpcHttpClient : public QJsonRpcAbstractSocket
@@ -25,10 +27,11 @@ class QJsonRpcHttpClient : public QJsonRpcAbstractSocket
 
 public:
     QJsonRpcHttpClient(QNetworkAccessManager *manager, QObject *parent = nullptr);
+    ~QJsonRpcHttpClient() override;
 
     void setEndPoint(const QUrl &endPoint) { m_endPoint = endPoint; }
     QUrl endPoint() const { return m_endPoint; }
-    void setSslConfiguration(const QSslConfiguration &configuration) { m_sslConfiguration = configuration; }
+    void setSslConfiguration(const QSslConfiguration &configuration);
 
     bool isValid() const override;
 
@@ -47,5 +50,7 @@ private:
 
     QUrl m_endPoint;
     QPointer<QNetworkAccessManager> m_manager;
-    QSslConfiguration m_sslConfiguration;
+    // Made only when set: a QSslConfiguration loads the TLS library and the system certificates,
+    // which a plain http server never needs, least of all before the first dialog shows.
+    std::unique_ptr<QSslConfiguration> m_sslConfiguration;
 };

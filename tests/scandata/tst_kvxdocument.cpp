@@ -1,4 +1,5 @@
 #include "kvxdocument.h"
+#include "kvxreader.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -50,6 +52,15 @@ private slots:
     void saveFailures();
     void standardReaderSeesLineBreaks();
     void concurrentReaders();
+    void nestingDepth_data();
+    void nestingDepth();
+    void deepTreeTearsDown();
+    void attributeTexts_data();
+    void attributeTexts();
+    void badAttributesFail_data();
+    void badAttributesFail();
+    void longTextsKeepTypeAndBytes_data();
+    void longTextsKeepTypeAndBytes();
 
 private:
     QTemporaryDir m_dir;
@@ -455,6 +466,165 @@ void TestKVXDocument::concurrentReaders()
     }
     for (int f = 0; f < 10; ++f)
         QCOMPARE(futures[f].result(), f * 199 * 200 / 2);
+}
+
+void TestKVXDocument::nestingDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("valueElements");
+    QTest::addColumn<bool>("loads");
+
+    QTest::newRow("at the cap") << KVXReader::maxDepth << false << true;
+    QTest::newRow("one over the cap") << KVXReader::maxDepth + 1 << false << false;
+    QTest::newRow("crafted 100000") << 100000 << false << false;
+    QTest::newRow("value elements count too") << KVXReader::maxDepth + 1 << true << false;
+}
+
+void TestKVXDocument::nestingDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, valueElements);
+    QFETCH(bool, loads);
+
+    QByteArray data;
+    for (int i = 0; i < depth; ++i)
+        data += valueElements && i > 0 ? "<v value=\"1\">\n" : "<a>\n";
+    for (int i = depth - 1; i >= 0; --i)
+        data += valueElements && i > 0 ? "</v>\n" : "</a>\n";
+    KVXDocument doc;
+    QCOMPARE(doc.loadData(data), loads);
+    if (loads) {
+        const KVXNode *node = doc.rootNode();
+        int levels = 0;
+        while (node->children().size() == 1) {
+            node = node->children().at(0);
+            ++levels;
+        }
+        QCOMPARE(levels, depth);
+    } else {
+        // The element that goes one level too deep is named.
+        QVERIFY2(doc.errorString().startsWith(QStringLiteral("XML ERROR: %1: ").arg(KVXReader::maxDepth + 1)),
+                 qPrintable(doc.errorString()));
+        QCOMPARE(doc.rootNode()->children().size(), 0);
+    }
+}
+
+void TestKVXDocument::deepTreeTearsDown()
+{
+    // A tree the program builds has no depth cap; tearing it down must not recurse per level.
+    auto doc = std::make_unique<KVXDocument>();
+    KVXNode *node = doc->rootNode();
+    for (int i = 0; i < 300000; ++i)
+        node = node->appendChild(QStringLiteral("n"));
+    node->appendValue(QStringLiteral("leaf"), 1);
+    // Replacing a deep branch deletes it the same way.
+    doc->rootNode()->appendChild(QStringLiteral("n"));
+    QCOMPARE(doc->rootNode()->child(QStringLiteral("n"))->children().size(), 0);
+    node = doc->rootNode();
+    for (int i = 0; i < 300000; ++i)
+        node = node->appendChild(QStringLiteral("n"));
+    doc.reset();
+}
+
+void TestKVXDocument::attributeTexts_data()
+{
+    QTest::addColumn<QByteArray>("attribute");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("plain") << QByteArray("abc") << QStringLiteral("abc");
+    QTest::newRow("literal breaks are blanks") << QByteArray("a\nb\tc\rd") << QStringLiteral("a b c d");
+    QTest::newRow("CR LF is one blank") << QByteArray("a\r\nb") << QStringLiteral("a b");
+    QTest::newRow("references keep breaks") << QByteArray("a&#10;b&#9;c&#13;") << QStringLiteral("a\nb\tc\r");
+    QTest::newRow("hex reference") << QByteArray("&#x41;&#X;") << QString();
+    QTest::newRow("astral reference") << QByteArray("&#x1F600;") << QStringLiteral("\U0001F600");
+    QTest::newRow("predefined") << QByteArray("&lt;&gt;&amp;&apos;&quot;") << QStringLiteral("<>&'\"");
+    QTest::newRow("html entity") << QByteArray("&laquo;x&raquo;") << QStringLiteral("\u00abx\u00bb");
+    QTest::newRow("escaped entity stays text") << QByteArray("&amp;laquo;") << QStringLiteral("&laquo;");
+    QTest::newRow("unknown entity dropped") << QByteArray("a&zzz;b") << QStringLiteral("ab");
+    QTest::newRow("utf-8") << QByteArray("Zo\xc3\xab") << QStringLiteral("Zo\u00eb");
+    QTest::newRow("greater-than") << QByteArray("a>b") << QStringLiteral("a>b");
+}
+
+void TestKVXDocument::attributeTexts()
+{
+    QFETCH(QByteArray, attribute);
+    QFETCH(QString, text);
+
+    KVXDocument doc;
+    const bool loaded = doc.loadData("<lumetra>\n<t value=\"" + attribute + "\"/>\n</lumetra>\n");
+    if (text.isNull()) {
+        // Rows with a null text hold a reference XML does not allow.
+        QVERIFY(!loaded);
+        QVERIFY2(doc.errorString().startsWith(QStringLiteral("XML ERROR: 2: ")),
+                 qPrintable(doc.errorString()));
+        return;
+    }
+    QVERIFY2(loaded, qPrintable(doc.errorString()));
+    QCOMPARE(doc.stringData(QStringLiteral("lumetra"), QStringLiteral("t"), QString()), text);
+}
+
+void TestKVXDocument::badAttributesFail_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("less-than in a value") << QByteArray("<a>\n<b value=\"x<y\"/>\n</a>") << 2;
+    QTest::newRow("unterminated reference") << QByteArray("<a>\n\n<b value=\"x&amp y\"/></a>") << 3;
+    QTest::newRow("empty reference") << QByteArray("<a>\n<b value=\"&;\"/></a>") << 2;
+    QTest::newRow("reference to NUL") << QByteArray("<a>\n<b value=\"&#0;\"/></a>") << 2;
+    QTest::newRow("reference past Unicode") << QByteArray("<a>\n<b value=\"&#x110000;\"/></a>") << 2;
+    QTest::newRow("control character") << QByteArray("<a>\n<b value=\"x\x01y\"/></a>") << 2;
+    QTest::newRow("repeated attribute") << QByteArray("<a>\n<b value=\"1\" value=\"2\"/></a>") << 2;
+    QTest::newRow("bad version text") << QByteArray("<a>\n<b version=\"&#1;\"/></a>") << 2;
+    QTest::newRow("text before the root") << QByteArray("\n\nx<a/>") << 3;
+}
+
+void TestKVXDocument::badAttributesFail()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, line);
+
+    KVXDocument doc;
+    QVERIFY(!doc.loadData(data));
+    QVERIFY2(doc.errorString().startsWith(QStringLiteral("XML ERROR: %1: ").arg(line)),
+             qPrintable(doc.errorString()));
+}
+
+void TestKVXDocument::longTextsKeepTypeAndBytes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("type");
+
+    QByteArray base64;
+    for (int i = 0; i < 4000; ++i)
+        base64 += char("ABCDEFGHabcdefgh0123+/"[i % 22]);
+    QTest::newRow("picture") << base64 << int(QMetaType::QString);
+    QTest::newRow("long text that is a number") << QByteArray(300, ' ') + "42" << int(QMetaType::Int);
+    QTest::newRow("long chip id") << "0" + QByteArray(300, '1') << int(QMetaType::QString);
+    QTest::newRow("long text with a reference") << base64 + "&amp;" + base64 << int(QMetaType::QString);
+}
+
+void TestKVXDocument::longTextsKeepTypeAndBytes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, type);
+
+    const QString name = QTest::currentDataTag() == QByteArray("long chip id") ? QStringLiteral("ChipID")
+                                                                               : QStringLiteral("picture");
+    const QByteArray file = "<lumetra>\n    <" + name.toUtf8() + " value=\"" + text + "\"/>\n</lumetra>\n";
+    KVXDocument doc;
+    QVERIFY2(doc.loadData(file), qPrintable(doc.errorString()));
+    const KVXItem *item = doc.path(QStringLiteral("lumetra"))->value(name);
+    QVERIFY(item);
+    QCOMPARE(item->toVariant().userType(), type);
+    const QString expected = QString::fromUtf8(text).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    QCOMPARE(item->toString(), expected);
+    QCOMPARE(item->toUtf8(), expected.toUtf8());
+    QCOMPARE(doc.saveToData(), file);
+
+    // A value the program sets replaces the kept bytes.
+    doc.path(QStringLiteral("lumetra"))->value(name)->setValue(7);
+    QCOMPARE(doc.path(QStringLiteral("lumetra"))->value(name)->toUtf8(), QByteArray("7"));
 }
 
 QTEST_MAIN(TestKVXDocument)

@@ -1,12 +1,18 @@
 #include "kvxdocument.h"
 
-#include "xmlstreamentityresolver.h"
+#include "kvxreader.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QVector>
-#include <QXmlStreamReader>
+
+#include <cstring>
+#include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 KVXDocument::KVXDocument()
     : m_root(new KVXNode)
@@ -20,79 +26,94 @@ bool KVXDocument::load(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray data = file.readAll();
+    QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m_errorString = QStringLiteral("XML ERROR: 0: %1").arg(file.errorString());
         m_root.reset(new KVXNode);
         return false;
     }
-    return loadData(data);
+    return loadData(std::move(data));
 }
 
 bool KVXDocument::loadData(const QByteArray &data)
 {
-    XmlStreamEntityResolver resolver;
-    QXmlStreamReader reader(data);
-    reader.setEntityResolver(&resolver);
+    QByteArray own(data);
+    return loadData(std::move(own));
+}
 
+bool KVXDocument::loadData(QByteArray &&data)
+{
     m_root.reset(new KVXNode);
-    // One entry per open element, value elements included, so that a stray child inside a value
-    // element cannot unbalance the stack; it lands in the value's node.
-    QVector<KVXNode *> stack;
-    stack.reserve(32);
-    KVXNode *top = m_root.get();
-    const QString valueName = QStringLiteral("value");
-    const QString versionName = QStringLiteral("version");
-
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            const QXmlStreamAttributes attributes = reader.attributes();
-            const QString name = reader.name().toString();
-            if (attributes.hasAttribute(valueName)) {
-                top->appendValue(name, KVXItem::fromFileText(name, attributes.value(valueName).toString()));
-                stack.append(top);
-            } else {
-                KVXNode *node = top->appendChild(name);
-                if (attributes.hasAttribute(versionName))
-                    node->appendValue(versionName,
-                                      new KVXStringItem(attributes.value(versionName).toString()));
-                stack.append(top);
-                top = node;
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            if (!stack.isEmpty())
-                top = stack.takeLast();
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError()) {
-        m_errorString
-            = QStringLiteral("XML ERROR: %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+    m_errorString.clear();
+    // The reader parses in place; a buffer shared with the caller is copied once by data().
+    if (!KVXReader::read(data.data(), std::size_t(data.size()), m_root.get(), &m_errorString)) {
+        m_root.reset(new KVXNode);
         return false;
     }
     return true;
 }
 
-QByteArray KVXDocument::escapeAttribute(const QString &text)
+namespace {
+
+bool kvxNeedsEscape(unsigned char c)
 {
-    QByteArray out;
-    out.reserve(text.size() + 16);
-    const QChar *data = text.constData();
-    const int size = text.size();
-    int plainStart = 0;
-    auto flush = [&](int end) {
-        if (end > plainStart)
-            out.append(QString::fromRawData(data + plainStart, end - plainStart).toUtf8());
-    };
-    for (int i = 0; i < size; ++i) {
-        const ushort u = data[i].unicode();
+    switch (c) {
+    case '&':
+    case '"':
+    case '\'':
+    case '<':
+    case '>':
+    case 0xEF: // may start U+FFFE or U+FFFF
+        return true;
+    default:
+        return c < 0x20;
+    }
+}
+
+// How many leading bytes can be written as they are; sixteen at a time where the CPU allows.
+std::size_t kvxPlainForWriting(const char *s, std::size_t n)
+{
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i space = _mm_set1_epi8(0x20);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        // Controls, and any byte from 0x80 up (negative as signed), go to the exact check below.
+        const __m128i maybe = _mm_or_si128(
+            _mm_and_si128(_mm_cmplt_epi8(v, space), _mm_cmpgt_epi8(v, _mm_set1_epi8(-1))),
+            _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))),
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\'')),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('>')),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xEF)))))));
+        const int mask = _mm_movemask_epi8(maybe);
+        if (mask)
+            return i + std::size_t(__builtin_ctz(unsigned(mask)));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (kvxNeedsEscape(static_cast<unsigned char>(s[i])))
+            return i;
+    }
+    return n;
+}
+
+void kvxAppendEscaped(QByteArray &out, const QByteArray &utf8)
+{
+    const char *s = utf8.constData();
+    const std::size_t n = std::size_t(utf8.size());
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t plain = kvxPlainForWriting(s + i, n - i);
+        out.append(s + i, int(plain));
+        i += plain;
+        if (i == n)
+            break;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
         const char *replacement = nullptr;
-        switch (u) {
+        std::size_t length = 1;
+        switch (c) {
         case '&':
             replacement = "&amp;";
             break;
@@ -117,23 +138,35 @@ QByteArray KVXDocument::escapeAttribute(const QString &text)
         case '\t':
             replacement = "&#9;";
             break;
-        default:
-            // Characters that XML 1.0 cannot carry at all would make the file unreadable.
-            if (u < 0x20 || u == 0xFFFE || u == 0xFFFF)
+        case 0xEF:
+            // U+FFFE and U+FFFF cannot be carried by XML 1.0 at all: they are left out.
+            if (i + 2 < n && static_cast<unsigned char>(s[i + 1]) == 0xBF
+                && (static_cast<unsigned char>(s[i + 2]) & 0xFE) == 0xBE) {
                 replacement = "";
+                length = 3;
+            }
+            break;
+        default:
+            // So are the other control characters; the file would be unreadable with them.
+            replacement = "";
             break;
         }
-        if (replacement) {
-            flush(i);
+        if (replacement)
             out.append(replacement);
-            plainStart = i + 1;
-        }
+        else
+            out.append(char(c));
+        i += length;
     }
-    if (plainStart == 0) {
-        out = text.toUtf8();
-    } else {
-        flush(size);
-    }
+}
+
+} // namespace
+
+QByteArray KVXDocument::escapeAttribute(const QString &text)
+{
+    QByteArray out;
+    const QByteArray utf8 = text.toUtf8();
+    out.reserve(utf8.size() + 16);
+    kvxAppendEscaped(out, utf8);
     return out;
 }
 
@@ -146,7 +179,7 @@ void KVXDocument::saveObject(QByteArray &out, const KVXNode *node, int indent)
         out.append('<');
         out.append(values.nameAt(i).toUtf8());
         out.append(" value=\"");
-        out.append(escapeAttribute(values.at(i)->toString()));
+        kvxAppendEscaped(out, values.at(i)->toUtf8());
         out.append("\"/>\n");
     }
     const auto &children = node->children();

@@ -30,6 +30,8 @@ public:
     // Reads a whole file's bytes; the file-based load() ends here. Returns false with the error
     // text set when the bytes are not a complete well-formed tree.
     bool loadData(const QByteArray &data);
+    // The same without a copy: the bytes are parsed where they lie and are overwritten.
+    bool loadData(QByteArray &&data);
     bool save(const QString &fileName) const;
     QByteArray saveToData() const;
     static void saveObject(QByteArray &out, const KVXNode *node, int indent);

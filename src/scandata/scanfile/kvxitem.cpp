@@ -9,10 +9,10 @@ namespace {
 
 // Number texts are read with QString's own C-locale conversions; a text holding any character that
 // neither conversion can accept is a text outright, which keeps long Base64 pictures cheap to read.
-bool mayBeNumber(const QString &text)
+template<typename Char> bool mayBeNumber(const Char *text, int size)
 {
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
+    for (int i = 0; i < size; ++i) {
+        const unsigned u = static_cast<unsigned>(text[i]);
         if ((u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == ' ' || (u >= 9 && u <= 13))
             continue;
         switch (u | 0x20) {
@@ -42,14 +42,30 @@ int truncateToInt(double value)
     return int(value);
 }
 
+bool isChipIdName(const QString &name)
+{
+    return name.compare(QLatin1String("ChipID"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("Chip_ID"), Qt::CaseInsensitive) == 0;
+}
+
+// Shorter texts become a QString at once: most are read many times, and they are cheap to convert.
+constexpr int kKeepAsciiFrom = 256;
+
 } // namespace
+
+KVXItem *KVXItem::fromFileAscii(const QString &name, const char *text, int size)
+{
+    if (size < kKeepAsciiFrom || isChipIdName(name)
+        || mayBeNumber(reinterpret_cast<const unsigned char *>(text), size))
+        return fromFileText(name, QString::fromLatin1(text, size));
+    return KVXStringItem::fromAscii(QByteArray(text, size));
+}
 
 KVXItem *KVXItem::fromFileText(const QString &name, const QString &text)
 {
-    if (name.compare(QLatin1String("ChipID"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("Chip_ID"), Qt::CaseInsensitive) == 0)
+    if (isChipIdName(name))
         return new KVXStringItem(text);
-    if (mayBeNumber(text)) {
+    if (mayBeNumber(reinterpret_cast<const char16_t *>(text.utf16()), text.size())) {
         bool ok = false;
         const int i = text.toInt(&ok, 10);
         if (ok) {
@@ -118,27 +134,37 @@ void KVXDoubleItem::setValue(const QString &value)
     m_text.clear();
 }
 
+KVXStringItem *KVXStringItem::fromAscii(const QByteArray &ascii)
+{
+    auto *item = new KVXStringItem;
+    item->m_ascii = ascii.isNull() ? QByteArray("") : ascii;
+    return item;
+}
+
 int KVXStringItem::toInt() const
 {
-    return m_value.toInt(nullptr, 10);
+    return toString().toInt(nullptr, 10);
 }
 
 double KVXStringItem::toDouble() const
 {
-    return m_value.toDouble();
+    return toString().toDouble();
 }
 
 void KVXStringItem::setValue(int value)
 {
+    m_ascii.clear();
     m_value = QString::number(value);
 }
 
 void KVXStringItem::setValue(double value)
 {
+    m_ascii.clear();
     m_value = QString::number(value, 'f', 15);
 }
 
 void KVXStringItem::setValue(const QString &value)
 {
+    m_ascii.clear();
     m_value = value;
 }

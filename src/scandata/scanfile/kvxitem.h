@@ -5,6 +5,7 @@
 // their canonical form (integers in decimal, reals with 10 decimals). Number conversions use the C
 // locale whatever the user's locale is.
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -17,6 +18,8 @@ public:
     virtual double toDouble() const = 0;
     virtual QString toString() const = 0;
     virtual QVariant toVariant() const = 0;
+    // The text as UTF-8, as the writer puts it into the file.
+    virtual QByteArray toUtf8() const { return toString().toUtf8(); }
     virtual void setValue(int value) = 0;
     virtual void setValue(double value) = 0;
     virtual void setValue(const QString &value) = 0;
@@ -24,6 +27,9 @@ public:
     // Builds the item a file's attribute text becomes: a text for chip identifiers, otherwise an
     // integer, a real or a text by what the text reads as. The item remembers the text.
     static KVXItem *fromFileText(const QString &name, const QString &text);
+    // The same for a text known to be plain ASCII without markup characters (a reader's fast path):
+    // a long text that cannot be a number, such as a Base64 picture, is kept as the bytes it was.
+    static KVXItem *fromFileAscii(const QString &name, const char *text, int size);
 };
 
 class KVXIntItem : public KVXItem
@@ -77,15 +83,21 @@ public:
         : m_value(value)
     {
     }
+    // Keeps ASCII bytes as they are; the text is made from them when asked for, so a picture read
+    // from a file goes to its decoder without a detour through UTF-16.
+    static KVXStringItem *fromAscii(const QByteArray &ascii);
+
     KVXItem *copy() const override { return new KVXStringItem(*this); }
     int toInt() const override;
     double toDouble() const override;
-    QString toString() const override { return m_value; }
-    QVariant toVariant() const override { return m_value; }
+    QString toString() const override { return m_ascii.isNull() ? m_value : QString::fromLatin1(m_ascii); }
+    QVariant toVariant() const override { return toString(); }
+    QByteArray toUtf8() const override { return m_ascii.isNull() ? m_value.toUtf8() : m_ascii; }
     void setValue(int value) override;
     void setValue(double value) override;
     void setValue(const QString &value) override;
 
 private:
     QString m_value;
+    QByteArray m_ascii; // set instead of m_value for a long ASCII text read from a file
 };

@@ -2,6 +2,22 @@
 
 #include <QStringRef>
 
+#include <vector>
+
+KVXNode::~KVXNode()
+{
+    // Nodes below are deleted from a list rather than by nested destructor calls, so that no depth
+    // of tree can exhaust the stack while it is torn down.
+    std::vector<KVXNode *> pending;
+    m_children.releaseInto(pending);
+    while (!pending.empty()) {
+        KVXNode *node = pending.back();
+        pending.pop_back();
+        node->m_children.releaseInto(pending);
+        delete node;
+    }
+}
+
 KVXNode *KVXNode::childAlt(const QString &name, const QString &altName, bool useAlt) const
 {
     if (useAlt) {

@@ -43,6 +43,14 @@ public:
         m_index.insert(name, m_entries.size());
         m_entries.append({ name, item });
     }
+    // Hands the owned items to the caller and empties the map.
+    template<typename Container> void releaseInto(Container &out)
+    {
+        for (auto &entry : m_entries)
+            out.push_back(entry.second);
+        m_entries.clear();
+        m_index.clear();
+    }
     void clear()
     {
         for (auto &entry : m_entries)
@@ -64,6 +72,7 @@ class KVXNode
 {
 public:
     KVXNode() = default;
+    ~KVXNode();
     KVXNode(const KVXNode &) = delete;
     KVXNode &operator=(const KVXNode &) = delete;
 
