@@ -8,6 +8,7 @@
 #include "plotvalue.h"
 
 #include <QBrush>
+#include <QMetaType>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -105,3 +106,5 @@ protected:
     bool m_showValues = false;
     QString m_valueFormat;
 };
+
+Q_DECLARE_METATYPE(const QPlotBase *)

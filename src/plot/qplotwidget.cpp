@@ -19,6 +19,7 @@ QPlotWidget::QPlotWidget(const QString &title, QWidget *parent)
     , d(std::make_unique<QPlotWidgetPrivate>(title))
 {
     qRegisterMetaType<PlotValue>("PlotValue");
+    qRegisterMetaType<const QPlotBase *>("const QPlotBase*");
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
 }
