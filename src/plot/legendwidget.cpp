@@ -1,0 +1,177 @@
+#include "legendwidget.h"
+
+#include "drawingutils.h"
+#include "legendcommentsdocument.h"
+#include "legenddelegate.h"
+#include "programcolors.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+LegendWidget::LegendWidget(QWidget *parent)
+    : QListView(parent)
+    , m_model(new QStandardItemModel(0, 1, this))
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setResizeMode(QListView::Adjust);
+    setFrameShape(QFrame::NoFrame);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setModel(m_model);
+    setItemDelegate(new LegendDelegate(this));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &LegendWidget::emitCurrentItemChanged);
+}
+
+void LegendWidget::addLegendItem(const QColor &color, const QString &title, const QString &comments)
+{
+    auto *item = new QStandardItem(title);
+    item->setData(iconFromColor(color, 16), Qt::DecorationRole);
+    item->setData(color, ColorRole);
+    item->setData(comments.trimmed(), CommentsRole);
+    item->setEditable(false);
+    m_model->appendRow(item);
+}
+
+void LegendWidget::clear()
+{
+    m_model->removeRows(0, m_model->rowCount());
+}
+
+void LegendWidget::assign(const LegendWidget *other)
+{
+    clear();
+    if (!other)
+        return;
+    for (int row = 0; row < other->m_model->rowCount(); ++row)
+        m_model->appendRow(other->m_model->item(row)->clone());
+}
+
+void LegendWidget::setCurrentRow(int row)
+{
+    const QModelIndex index = m_model->index(row, 0);
+    if (!index.isValid())
+        return;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+}
+
+int LegendWidget::currentRow() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+int LegendWidget::count() const
+{
+    return m_model->rowCount();
+}
+
+int LegendWidget::suitableVertSize(int width, bool withComments) const
+{
+    int height = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        height += 16;
+        if (withComments)
+            height += commentsHeight(m_model->item(row), width - 20);
+    }
+    return height;
+}
+
+QPixmap LegendWidget::getAsPicture(double scale, bool withComments) const
+{
+    QVector<QPixmap> rows;
+    const QFontMetrics metrics(font());
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QStandardItem *item = m_model->item(row);
+        int w = getFontSize(metrics, item->text()).width();
+        if (withComments)
+            w *= 3;
+        const int h = withComments ? commentsHeight(item, w) + 16 : 16;
+        QPixmap pixmap(qRound((w + 20) * scale), qRound(h * scale));
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            painter.setFont(font());
+            paintItem(&painter, item, QRect(QPoint(0, 0), QPoint(w + 19, h - 1)), ProgramColors::PDarkGray,
+                      withComments);
+        }
+        pixmap.setDevicePixelRatio(1);
+        rows.append(pixmap);
+    }
+    return joinPixmaps(rows, true, 4, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void LegendWidget::paintItem(QPainter *painter, const QStandardItem *item, QRect rect,
+                             const QColor &textColor, bool withComments)
+{
+    if (!painter || !item)
+        return;
+    painter->setPen(textColor);
+    const int x1 = rect.left();
+    const int y1 = rect.top();
+    const int x2 = rect.right();
+    const int y2 = rect.bottom();
+    painter->fillRect(QRect(QPoint(x1, y1), QPoint(x1 + 15, y1 + 15)), item->data(ColorRole).value<QColor>());
+    const int tx = x1 + 20;
+    if (tx > x2 || y1 > y2)
+        return;
+    const QString title = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, x2 - tx + 1);
+    painter->drawText(QRect(QPoint(tx, y1), QPoint(x2, y1 + 15)), Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QString comments = item->data(CommentsRole).toString();
+    if (!withComments || comments.isEmpty() || y1 + 16 > y2)
+        return;
+    LegendCommentsDocument document(comments, textColor, x2 - tx + 1);
+    painter->save();
+    painter->setClipRect(QRect(QPoint(tx, y1 + 16), QPoint(x2, y2)));
+    painter->translate(tx, y1 + 16);
+    document.drawContents(painter);
+    painter->restore();
+}
+
+int LegendWidget::commentsHeight(const QStandardItem *item, int width)
+{
+    if (!item)
+        return 0;
+    const QString comments = item->data(CommentsRole).toString();
+    if (comments.isEmpty())
+        return 0;
+    LegendCommentsDocument document(comments, Qt::black, width);
+    return std::min(200, int(std::ceil(document.size().height())));
+}
+
+QWidget *LegendWidget::createLegendWidget(LegendWidget **legend)
+{
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(tr("Legend"), panel);
+    label->setProperty("class", "panellabel");
+    layout->addWidget(label);
+    auto *list = new LegendWidget(panel);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    list->setProperty("class", "panelwidget");
+    layout->addWidget(list);
+    if (legend)
+        *legend = list;
+    return panel;
+}
+
+void LegendWidget::resizeEvent(QResizeEvent *event)
+{
+    const int row = currentRow();
+    scheduleDelayedItemsLayout();
+    if (row >= 0)
+        setCurrentRow(row);
+    QListView::resizeEvent(event);
+}
+
+void LegendWidget::emitCurrentItemChanged(const QModelIndex &current, const QModelIndex &)
+{
+    emit currentRowChanged(current.isValid() ? current.row() : -1);
+}

@@ -1,0 +1,47 @@
+#include "loneplotscaledialog.h"
+
+#include "ui_loneplotscaledialog.h"
+#include "utilsgui.h"
+
+LonePlotScaleDialog::LonePlotScaleDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui_LonePlotScaleDialog)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_ui->YMinEdit, &QDoubleSpinBox::textChanged, this,
+            &LonePlotScaleDialog::on_YMinEdit_valueChanged);
+    connect(m_ui->YMaxEdit, &QDoubleSpinBox::textChanged, this,
+            &LonePlotScaleDialog::on_YMaxEdit_valueChanged);
+    centerWindowOnDesktop(this);
+}
+
+LonePlotScaleDialog::~LonePlotScaleDialog() = default;
+
+QCheckBox *LonePlotScaleDialog::manualScaleCheck() const
+{
+    return m_ui->ManualScaleCheck;
+}
+
+QDoubleSpinBox *LonePlotScaleDialog::minimumEdit() const
+{
+    return m_ui->YMinEdit;
+}
+
+QDoubleSpinBox *LonePlotScaleDialog::maximumEdit() const
+{
+    return m_ui->YMaxEdit;
+}
+
+void LonePlotScaleDialog::on_YMinEdit_valueChanged(const QString &)
+{
+    m_ui->ManualScaleCheck->setChecked(true);
+}
+
+void LonePlotScaleDialog::on_YMaxEdit_valueChanged(const QString &)
+{
+    m_ui->ManualScaleCheck->setChecked(true);
+}

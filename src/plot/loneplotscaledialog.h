@@ -1,0 +1,32 @@
+#pragma once
+
+// The small modal dialog in which the user types the minimum and maximum of a plot's Y axis. The
+// opener fills the fields, runs it through DialogSeam::exec and reads the fields back. Editing
+// either value ticks "Manual scale" (also when the opener fills them), so an opener that shows the
+// check box sets its state after the values.
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class Ui_LonePlotScaleDialog;
+
+class LonePlotScaleDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit LonePlotScaleDialog(QWidget *parent = nullptr);
+    ~LonePlotScaleDialog() override;
+
+    QCheckBox *manualScaleCheck() const;
+    QDoubleSpinBox *minimumEdit() const;
+    QDoubleSpinBox *maximumEdit() const;
+
+private:
+    void on_YMinEdit_valueChanged(const QString &text);
+    void on_YMaxEdit_valueChanged(const QString &text);
+
+    std::unique_ptr<Ui_LonePlotScaleDialog> m_ui;
+};

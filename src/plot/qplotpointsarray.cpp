@@ -1,0 +1,123 @@
+#include "qplotpointsarray.h"
+
+#include "drawingutils.h"
+#include "plotgeometry.h"
+#include "qplotnumericaxis.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+QPlotPointsArray::QPlotPointsArray(const QString &name, const QPen &pen, const QPen &errorsPen)
+    : QPlotCurve(name, pen, PointsType)
+    , m_errorsPen(errorsPen)
+{
+}
+
+void QPlotPointsArray::addPoint(double value, double argument, double upperError, double lowerError,
+                                const QMap<QString, QVariant> &data)
+{
+    if (upperError < 0 && lowerError < 0) {
+        upperError = lowerError = 0;
+    } else if (upperError * lowerError <= 0) {
+        upperError = lowerError = std::max(upperError, lowerError);
+    }
+    PlotPointsValue point;
+    point.value = value;
+    point.data = data;
+    point.argument = argument;
+    point.upperError = upperError;
+    point.lowerError = lowerError;
+    const bool first = m_points.isEmpty();
+    widenArguments(argument, argument, first);
+    widenValues(value - lowerError, value + upperError, first);
+    m_points.append(point);
+}
+
+void QPlotPointsArray::removePoint(int index)
+{
+    if (index >= 0 && index < m_points.size())
+        m_points.remove(index);
+}
+
+void QPlotPointsArray::clear()
+{
+    m_points.resize(0);
+}
+
+void QPlotPointsArray::setPen(const QPen &pen)
+{
+    QPlotBase::setPen(pen);
+    m_errorsPen.setColor(pen.color());
+}
+
+void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxis, QPoint, QRect area, int,
+                            int)
+{
+    if (!xAxis || !yAxis || yAxis->getType() != QPlotAxis::NumericAxis || m_points.isEmpty())
+        return;
+    const auto *y = static_cast<const QPlotNumericAxis *>(yAxis);
+    const double a = y->getStart();
+    const double b = y->getEnd();
+    if (a == b)
+        return;
+    const bool xSymbolic = xAxis->getType() == QPlotAxis::SymbolicAxis;
+    const auto *xNumeric = xSymbolic ? nullptr : static_cast<const QPlotNumericAxis *>(xAxis);
+    const int xMarks = xAxis->getMarksNumber();
+    const int h = area.height();
+    bool havePrevious = false;
+    QPoint previous;
+    bool haveErrorMark = false;
+    int lastErrorX = 0;
+    for (int i = 0; i < m_points.size(); ++i) {
+        if (xSymbolic && i >= xMarks)
+            break;
+        PlotPointsValue &point = m_points[i];
+        const int px = xSymbolic
+            ? PlotGeometry::symbolicX(area, xMarks, i)
+            : PlotGeometry::numericX(area, xNumeric->getStart(), xNumeric->getEnd(), point.argument);
+        const int py = PlotGeometry::numericY(area, a, b, point.value);
+        if (havePrevious && getLinesVisibility()) {
+            painter.setPen(m_pen);
+            painter.drawLine(previous, QPoint(px, py));
+        }
+        if (m_pointsVisibility && area.contains(px, py))
+            drawMarker(painter, px, py, point.rect);
+        if (m_projectionsVisibility) {
+            painter.setPen(QPen(m_pen.color()));
+            painter.drawLine(px, py, px, area.bottom());
+        }
+        const bool hasErrors = std::fabs(point.upperError) > 1e-12 || std::fabs(point.lowerError) > 1e-12;
+        if (m_errorsVisibility && hasErrors
+            && (m_errorMarksInterval <= 0 || !haveErrorMark
+                || std::abs(px - lastErrorX) >= m_errorMarksInterval)) {
+            const int top = PlotGeometry::truncToInt(py - h * point.upperError / (b - a));
+            const int down = PlotGeometry::truncToInt(h * point.lowerError / (b - a) + py);
+            painter.setPen(m_errorsPen);
+            painter.drawLine(px, py, px, top);
+            painter.drawLine(px - 3, top, px + 3, top);
+            painter.drawLine(px, py, px, down);
+            painter.drawLine(px - 3, down, px + 3, down);
+            haveErrorMark = true;
+            lastErrorX = px;
+        }
+        if (m_showValues) {
+            const QString text = valueText(point, yAxis);
+            const QSize size = getFontSize(painter.fontMetrics(), text);
+            painter.setPen(m_pen);
+            drawCenteredText(painter, px - size.width() / 2, py - (size.height() + pointSize), size.width(),
+                             text);
+        }
+        previous = QPoint(px, py);
+        havePrevious = true;
+    }
+}
+
+bool QPlotPointsArray::getPlotValue(int x, int y, PlotValue &out) const
+{
+    if (!hoverable)
+        return false;
+    return std::any_of(m_points.cbegin(), m_points.cend(),
+                       [&](const PlotPointsValue &p) { return hits(p, x, y, out); });
+}

@@ -1,0 +1,171 @@
+#include "barchartwidget.h"
+#include "barchartwidgetprivate.h"
+#include "colortable.h"
+#include "drawingutils.h"
+#include "legendwidget.h"
+#include "programcolors.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPainter>
+
+// The stand-alone bar chart: scale and bar geometry, every bar drawn, highlight, legend link and
+// pictures.
+class TestBarChart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void barsFromZero_data();
+    void barsFromZero();
+    void allZero();
+    void highlightAndLegend();
+    void changeValue();
+    void pictures();
+
+private:
+    static QImage paint(const BarChartWidget &chart, int &titleHeight);
+};
+
+void TestBarChart::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+
+QImage TestBarChart::paint(const BarChartWidget &chart, int &titleHeight)
+{
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    titleHeight = QFontMetrics(setupFont(painter, 12)).height();
+    chart.paintTo(painter, image.rect(), Qt::black);
+    return image;
+}
+
+void TestBarChart::barsFromZero_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<bool>("normalized");
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::newRow("2 and 3") << QVector<double> { 2, 3 } << true << 0.0 << 10.0;
+    QTest::newRow("1, 2 and 3: no bar lost") << QVector<double> { 1, 2, 3 } << true << 0.0 << 10.0;
+    QTest::newRow("negative beside positive") << QVector<double> { -4, 6 } << false << -4.0 << 6.0;
+    QTest::newRow("beyond a million") << QVector<double> { 2e6 } << false << 0.0 << 2e6;
+}
+
+void TestBarChart::barsFromZero()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(bool, normalized);
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    BarChartWidget chart;
+    chart.setNormalized(normalized);
+    chart.setFromZero(true);
+    for (double v : values)
+        chart.addValue(QString::number(v), v);
+    int th = 0;
+    const QImage image = paint(chart, th);
+    const QRect area(QPoint(0, 2 * th), QPoint(399, 299 - th / 2));
+    const int zero = area.top() + int(area.height() * hi / (hi - lo));
+    QCOMPARE(chart.chart()->zeroRow(), zero);
+    for (int i = 0; i < values.size(); ++i) {
+        const QRect bar = chart.chart()->barRects()[i];
+        QVERIFY2(!bar.isNull(), "every bar is drawn");
+        const int end = zero - int(area.height() * values[i] / (hi - lo));
+        QCOMPARE(values[i] >= 0 ? bar.top() : bar.bottom(), qBound(area.top(), end, area.bottom()));
+        // Bar fill: the bar's colour shaded lighter to darker.
+        const QColor fill = image.pixelColor(bar.center());
+        QVERIFY(fill != QColor(Qt::white));
+    }
+    // The zero line runs across the chart when it lies inside the picture.
+    if (zero < 300)
+        QCOMPARE(image.pixel(1, zero), qRgb(0, 0, 0));
+}
+
+void TestBarChart::allZero()
+{
+    BarChartWidget chart;
+    chart.addValue("a", 0);
+    chart.addValue("b", 0);
+    int th = 0;
+    const QImage image = paint(chart, th);
+    const QRect area(QPoint(0, 2 * th), QPoint(399, 299 - th / 2));
+    QCOMPARE(chart.chart()->zeroRow(), area.top() + area.height() / 2);
+    QCOMPARE(chart.chart()->barRects()[0].height(), 1);
+    QCOMPARE(image.pixel(1, chart.chart()->zeroRow()), qRgb(0, 0, 0));
+}
+
+void TestBarChart::highlightAndLegend()
+{
+    BarChartWidget chart;
+    LegendWidget legend;
+    chart.setLegendWidget(&legend);
+    chart.addValue("one", 1, "first");
+    chart.addValue("two", 2);
+    chart.addValue("three", 3);
+    QCOMPARE(chart.chart()->getSelectedChartData(), 2);
+    QCOMPARE(chart.chart()->getBarChartInfo(1)->color, findSuitableColor(1));
+    QVERIFY(!chart.chart()->getBarChartInfo(3));
+    chart.prepareAll();
+    QCOMPARE(legend.count(), 3);
+    QCOMPARE(legend.currentRow(), 2);
+    legend.setCurrentRow(0);
+    QCOMPARE(chart.chart()->getSelectedChartData(), 0);
+    // The highlighted bar is outlined in the inverse of its colour.
+    int th = 0;
+    const QImage image = paint(chart, th);
+    const QRect bar = chart.chart()->barRects()[0];
+    const QColor c = chart.chart()->getBarChartInfo(0)->color;
+    QCOMPARE(image.pixelColor(bar.left(), bar.center().y()),
+             QColor(255 - c.red(), 255 - c.green(), 255 - c.blue()));
+    const QRect other = chart.chart()->barRects()[1];
+    QVERIFY(image.pixelColor(other.left(), other.center().y())
+            != QColor(255 - c.red(), 255 - c.green(), 255 - c.blue()));
+    chart.reset();
+    QCOMPARE(legend.count(), 0);
+    QCOMPARE(chart.chart()->getSelectedChartData(), -1);
+}
+
+void TestBarChart::changeValue()
+{
+    BarChartWidget chart;
+    chart.changeValue(5, -1);
+    QCOMPARE(chart.chart()->getChardDataCount(), 0);
+    chart.addValue("a", 1);
+    chart.addValue("b", 2);
+    chart.addValue("c", 3);
+    chart.changeValue(5, 7);
+    chart.changeValue(9, -1);
+    chart.changeValue(4, 0);
+    QCOMPARE(chart.chart()->getBarChartInfo(2)->value, 9.0);
+    QCOMPARE(chart.chart()->getBarChartInfo(0)->value, 4.0);
+    QCOMPARE(chart.chart()->getBarChartInfo(1)->value, 2.0);
+}
+
+void TestBarChart::pictures()
+{
+    BarChartWidget chart;
+    LegendWidget legend;
+    chart.setLegendWidget(&legend);
+    chart.setPlotName("Energy");
+    chart.setPrecission(1);
+    for (double v : { 4.2, -1.5, 7.8, 2.5 })
+        chart.addValue(QString("Scan %1").arg(v), v, "<i>comment</i>");
+    chart.prepareAll();
+    QCOMPARE(chart.getAsPicture(QSize(-1, 300)).size(), QSize(500, 500));
+    const QImage image = chart.getAsPicture(QSize(400, 300)).toImage();
+    QCOMPARE(image.pixel(0, 0), ProgramColors::POffWhite.rgb());
+    const QString folder = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + "/plotpictures";
+    QDir().mkpath(folder);
+    QVERIFY(chart.saveAsPicture(folder + "/barchart.png", QSize(400, 300)));
+    QVERIFY(legend.getAsPicture(1.0, true).save(folder + "/barchart_legend.png"));
+    QVERIFY(!chart.saveAsPicture(folder + "/missing/x.png", QSize(400, 300)));
+}
+
+QTEST_MAIN(TestBarChart)
+#include "tst_barchart.moc"

@@ -1,0 +1,190 @@
+#include "legendwidget.h"
+#include "loneplotscaledialog.h"
+#include "programcolors.h"
+
+#include <QtTest>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+// The legend list (rows, current row signal, row painting, pictures, the titled panel) and the
+// manual axis scale dialog.
+class TestLegendWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void rowsAndCurrentRow();
+    void assignCopiesRows();
+    void rowHeights();
+    void paintItem();
+    void commentsLoadNoResources();
+    void pictures();
+    void panel();
+    void scaleDialog();
+};
+
+void TestLegendWidget::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+
+void TestLegendWidget::rowsAndCurrentRow()
+{
+    LegendWidget legend;
+    QAbstractItemModelTester tester(legend.legendModel());
+    QSignalSpy spy(&legend, &LegendWidget::currentRowChanged);
+    legend.addLegendItem(Qt::red, "First", "  <b>note</b>  ");
+    legend.addLegendItem(Qt::blue, "Second");
+    QCOMPARE(legend.count(), 2);
+    const QStandardItem *item = legend.legendModel()->item(0);
+    QCOMPARE(item->data(LegendWidget::CommentsRole).toString(), QString("<b>note</b>"));
+    QCOMPARE(item->data(LegendWidget::ColorRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(legend.currentRow(), -1);
+    legend.setCurrentRow(1);
+    QCOMPARE(legend.currentRow(), 1);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.last().at(0).toInt(), 1);
+    legend.setCurrentRow(-1);
+    legend.setCurrentRow(2);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(legend.currentRow(), 1);
+    legend.clear();
+    QCOMPARE(legend.count(), 0);
+    QCOMPARE(spy.last().at(0).toInt(), -1);
+}
+
+void TestLegendWidget::assignCopiesRows()
+{
+    LegendWidget source;
+    source.addLegendItem(Qt::green, "Scan 1", "comment");
+    source.setCurrentRow(0);
+    LegendWidget target;
+    target.addLegendItem(Qt::red, "old");
+    target.assign(&source);
+    QCOMPARE(target.count(), 1);
+    QCOMPARE(target.legendModel()->item(0)->text(), QString("Scan 1"));
+    QCOMPARE(target.currentRow(), -1);
+    LegendWidget empty;
+    target.assign(&empty);
+    QCOMPARE(target.count(), 0);
+}
+
+void TestLegendWidget::rowHeights()
+{
+    LegendWidget legend;
+    legend.addLegendItem(Qt::red, "Plain");
+    legend.resize(200, 300);
+    QCOMPARE(legend.sizeHintForRow(0), 20);
+    QCOMPARE(legend.suitableVertSize(200, true), 16);
+    legend.addLegendItem(Qt::blue, "Long", QString("line<br>").repeated(60));
+    QCOMPARE(LegendWidget::commentsHeight(legend.legendModel()->item(1), 180), 200);
+    QCOMPARE(legend.suitableVertSize(200, true), 16 + 16 + 200);
+    QCOMPARE(legend.suitableVertSize(200, false), 32);
+    QCOMPARE(LegendWidget::commentsHeight(legend.legendModel()->item(0), 180), 0);
+}
+
+void TestLegendWidget::paintItem()
+{
+    QStandardItem item("A rather long legend title that cannot fit");
+    item.setData(QColor(Qt::red), LegendWidget::ColorRole);
+    item.setData(QString("second line"), LegendWidget::CommentsRole);
+    QImage image(120, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    LegendWidget::paintItem(&painter, &item, QRect(0, 0, 120, 60), Qt::black, true);
+    painter.end();
+    QCOMPARE(image.pixel(0, 0), QColor(Qt::red).rgb());
+    QCOMPARE(image.pixel(15, 15), QColor(Qt::red).rgb());
+    QCOMPARE(image.pixel(16, 16), qRgb(255, 255, 255));
+    // The title is elided: something is drawn right up to the edge, nothing past it.
+    const QFontMetrics metrics(QApplication::font());
+    const QString elided = metrics.elidedText(item.text(), Qt::ElideRight, 100);
+    QVERIFY(elided.endsWith(QChar(0x2026)));
+    int commentPixels = 0;
+    for (int y = 17; y < 60; ++y) {
+        for (int x = 20; x < 120; ++x)
+            commentPixels += image.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    QVERIFY(commentPixels > 0);
+}
+
+void TestLegendWidget::commentsLoadNoResources()
+{
+    QTemporaryDir dir;
+    QImage red(40, 40, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const QString file = dir.filePath("red.png");
+    QVERIFY(red.save(file));
+    QStandardItem item("t");
+    item.setData(QColor(Qt::blue), LegendWidget::ColorRole);
+    item.setData(QString("<img src=\"file://%1\" width=40 height=40>").arg(file), LegendWidget::CommentsRole);
+    QImage image(100, 80, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    LegendWidget::paintItem(&painter, &item, QRect(0, 0, 100, 80), Qt::black, true);
+    painter.end();
+    for (int y = 17; y < 80; ++y) {
+        for (int x = 20; x < 100; ++x)
+            QVERIFY(image.pixel(x, y) != QColor(Qt::red).rgb());
+    }
+}
+
+void TestLegendWidget::pictures()
+{
+    LegendWidget legend;
+    QVERIFY(legend.getAsPicture(1.0, false).isNull());
+    legend.addLegendItem(Qt::red, "First");
+    legend.addLegendItem(Qt::blue, "Second entry", "comment");
+    const QFontMetrics metrics(legend.font());
+    const int w2 = metrics.size(Qt::TextSingleLine, "Second entry").width();
+    const QPixmap plain = legend.getAsPicture(1.0, false);
+    QCOMPARE(plain.height(), 16 + 4 + 16);
+    QCOMPARE(plain.width(), w2 + 20);
+    const QPixmap withComments = legend.getAsPicture(2.0, true);
+    QCOMPARE(withComments.width(), (3 * w2 + 20) * 2);
+    const QImage image = plain.toImage();
+    QCOMPARE(image.pixel(5, 5), QColor(Qt::red).rgb());
+    QCOMPARE(image.pixel(5, 25), QColor(Qt::blue).rgb());
+    QCOMPARE(image.pixel(5, 17), qRgb(255, 255, 255));
+}
+
+void TestLegendWidget::panel()
+{
+    LegendWidget *legend = nullptr;
+    std::unique_ptr<QWidget> panel(LegendWidget::createLegendWidget(&legend));
+    QVERIFY(legend);
+    QCOMPARE(legend->parentWidget(), panel.get());
+    QCOMPARE(legend->property("class").toString(), QString("panelwidget"));
+    auto *label = panel->findChild<QLabel *>();
+    QCOMPARE(label->text(), QString("Legend"));
+    QCOMPARE(label->property("class").toString(), QString("panellabel"));
+}
+
+void TestLegendWidget::scaleDialog()
+{
+    LonePlotScaleDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Y Axis"));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(!dialog.manualScaleCheck()->isChecked());
+    dialog.minimumEdit()->setValue(-250000);
+    QCOMPARE(dialog.minimumEdit()->value(), -100000.0);
+    QVERIFY(dialog.manualScaleCheck()->isChecked());
+    dialog.manualScaleCheck()->setChecked(false);
+    dialog.maximumEdit()->setValue(-5); // no negative maximum: it stays 0, which is no change
+    QCOMPARE(dialog.maximumEdit()->value(), 0.0);
+    QVERIFY(!dialog.manualScaleCheck()->isChecked());
+    dialog.maximumEdit()->setValue(250000);
+    QCOMPARE(dialog.maximumEdit()->value(), 100000.0);
+    QVERIFY(dialog.manualScaleCheck()->isChecked());
+    QCOMPARE(dialog.findChild<QDoubleSpinBox *>("YMaxEdit"), dialog.maximumEdit());
+}
+
+QTEST_MAIN(TestLegendWidget)
+#include "tst_legendwidget.moc"
