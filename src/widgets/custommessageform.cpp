@@ -3,6 +3,7 @@
 #include "programcolors.h"
 #include "ui_custommessageform.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -44,8 +45,7 @@ CustomMessageForm::CustomMessageForm(MessageType type, const QString &topText, c
     }
     setLabelText(m_ui->TopTextLabel, topText);
     setLabelText(m_ui->BottomTextLabel, bottomText);
-    adjustSize();
-    m_ui->MainLayout->setSizeConstraint(QLayout::SetFixedSize);
+    fitToContents();
     hide();
 }
 
@@ -65,12 +65,21 @@ void CustomMessageForm::setLabelText(QWidget *label, const QString &text)
     textLabel->show();
 }
 
+void CustomMessageForm::fitToContents()
+{
+    // The width stays 500; the wrapped labels decide the height.
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(PanelWidth)
+                                                     : layout()->totalSizeHint().height();
+    setFixedSize(PanelWidth, height);
+}
+
 void CustomMessageForm::setTopText(const QString &text)
 {
     setLabelText(m_ui->TopTextLabel, text);
     if (text.isEmpty())
         return;
-    adjustSize();
+    fitToContents();
     resizeToParent();
 }
 
@@ -79,7 +88,7 @@ void CustomMessageForm::setBottomText(const QString &text)
     setLabelText(m_ui->BottomTextLabel, text);
     if (text.isEmpty())
         return;
-    adjustSize();
+    fitToContents();
     resizeToParent();
 }
 
@@ -87,7 +96,7 @@ void CustomMessageForm::resizeToParent()
 {
     if (!isVisible() || !parentWidget())
         return;
-    adjustSize();
+    fitToContents();
     const QWidget *owner = parentWidget();
     move((owner->width() - 1) / 2 - (width() - 1) / 2, (owner->height() - 1) / 2 - (height() - 1) / 2);
     if (m_closeButton->isVisible())
@@ -98,7 +107,7 @@ void CustomMessageForm::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
     if (visible) {
-        adjustSize();
+        fitToContents();
         resizeToParent();
     }
     // The owner usually goes on with long work on this thread: draw the change now rather than

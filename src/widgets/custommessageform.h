@@ -38,6 +38,8 @@ public:
 
     void paintTo(QPainter &painter, const QRect &rect) const;
 
+    static constexpr int PanelWidth = 500;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +47,7 @@ protected:
 
 private:
     void setLabelText(QWidget *label, const QString &text);
+    void fitToContents();
 
     QColor m_background;
     MessageType m_type;
