@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <cstring>
 
 #include <cmath>
 #include <random>
@@ -231,4 +232,26 @@ QPixmap pixmapFromColor(const QColor &color, int size, bool circle)
 QIcon iconFromColor(const QColor &color, int size)
 {
     return QIcon(pixmapFromColor(color, size, false));
+}
+
+QImage toGreyIndexedImage(const QImage &image)
+{
+    if (image.isNull())
+        return QImage();
+    QImage result(image.size(), QImage::Format_Indexed8);
+    createGrayscalePalette(result);
+    if (image.format() == QImage::Format_Indexed8) {
+        const QVector<QRgb> table = image.colorTable();
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar *from = image.constScanLine(y);
+            uchar *to = result.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                to[x] = from[x] < table.size() ? uchar(qGray(table.at(from[x]))) : 0;
+        }
+        return result;
+    }
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        memcpy(result.scanLine(y), grey.constScanLine(y), size_t(grey.width()));
+    return result;
 }

@@ -60,6 +60,8 @@ QPixmap loadPixmapFromResource(const QString &path);
 QByteArray imageToByteArray(const QImage &image);
 std::array<int, 256> calcImageSpectrum(const QImage &image);
 void createGrayscalePalette(QImage &image);
+// Any picture as an 8-bit indexed image whose index is its grey level (grey colour table).
+QImage toGreyIndexedImage(const QImage &image);
 void eraseCircleOnQImage(QImage &image, int cx, int cy, unsigned radius, bool toBlack);
 void fillImageWithNoise(QImage &image);
 void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bool fitToPage);

@@ -1,6 +1,10 @@
 #include "itemorderlist.h"
 
+#include "itemorderlistcontrol.h"
 #include "nofocusdelegate.h"
+
+#include <QCheckBox>
+#include <QToolButton>
 
 ItemOrderList::ItemOrderList(QWidget *parent)
     : QListWidget(parent)
@@ -8,42 +12,55 @@ ItemOrderList::ItemOrderList(QWidget *parent)
     setUniformItemSizes(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setDragDropMode(QAbstractItemView::InternalMove);
-    setDefaultDropAction(Qt::MoveAction);
-    setItemDelegate(new NoFocusDelegate(this));
-    connect(this, &QListWidget::itemChanged, this, &ItemOrderList::rowChanged);
+    setItemDelegate(new NoFocusDelegate(this, false));
+}
+
+ItemOrderList::~ItemOrderList() = default;
+
+ItemOrderListControl *ItemOrderList::control(int row) const
+{
+    return qobject_cast<ItemOrderListControl *>(itemWidget(item(row)));
+}
+
+void ItemOrderList::connectControl(ItemOrderListControl *control)
+{
+    // Queued: the handlers may replace the row widget, which must not die inside its own signal.
+    connect(control, &ItemOrderListControl::moved, this, &ItemOrderList::moveItem, Qt::QueuedConnection);
+    connect(control, &ItemOrderListControl::clicked, this, &ItemOrderList::clicked, Qt::QueuedConnection);
 }
 
 void ItemOrderList::add(const QString &text, const QIcon &icon, const QString &key, bool checked)
 {
-    auto *item = new QListWidgetItem(icon, text);
-    item->setData(KeyRole, key);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-                   | Qt::ItemIsDragEnabled);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    addItem(item);
+    const bool wasEmpty = count() == 0;
+    auto *row = new ItemOrderListControl(text, icon, key, checked);
+    row->setRow(count());
+    row->upButton()->setVisible(!wasEmpty);
+    row->downButton()->setVisible(false);
+    auto *entry = new QListWidgetItem(this);
+    entry->setFlags(Qt::ItemIsEnabled);
+    entry->setSizeHint(QSize(0, row->sizeHint().height()));
+    setItemWidget(entry, row);
+    connectControl(row);
+    if (count() >= 2)
+        control(count() - 2)->downButton()->setVisible(true);
 }
 
 void ItemOrderList::setOrderAndVisible(const QList<QPair<QString, bool>> &order)
 {
-    const QSignalBlocker blocker(this);
+    // Positions count only the keys that still name a row, so a stored key of a row that no
+    // longer exists does not push the others down.
     int position = 0;
     for (const auto &pair : order) {
-        int found = -1;
-        for (int row = position; row < count(); ++row) {
-            if (item(row)->data(KeyRole).toString() == pair.first) {
-                found = row;
-                break;
-            }
+        for (int row = 0; row < count(); ++row) {
+            ItemOrderListControl *rowControl = control(row);
+            if (rowControl->key() != pair.first)
+                continue;
+            rowControl->checkBox()->setChecked(pair.second);
+            if (row != position)
+                moveItem(row, position);
+            ++position;
+            break;
         }
-        if (found < 0)
-            continue;
-        QListWidgetItem *row = item(found);
-        row->setCheckState(pair.second ? Qt::Checked : Qt::Unchecked);
-        if (found != position)
-            insertItem(position, takeItem(found));
-        ++position;
     }
 }
 
@@ -51,20 +68,46 @@ QList<QPair<QString, bool>> ItemOrderList::order() const
 {
     QList<QPair<QString, bool>> result;
     for (int row = 0; row < count(); ++row) {
-        const QListWidgetItem *entry = item(row);
-        result.append(qMakePair(entry->data(KeyRole).toString(), entry->checkState() == Qt::Checked));
+        const ItemOrderListControl *rowControl = control(row);
+        result.append(qMakePair(rowControl->key(), rowControl->checkBox()->isChecked()));
     }
     return result;
 }
 
-void ItemOrderList::rowChanged(QListWidgetItem *changed)
+void ItemOrderList::moveItem(int fromRow, int toRow)
 {
-    if (!m_noEmpty || !changed || changed->checkState() == Qt::Checked)
+    if (fromRow < 0 || fromRow >= count() || toRow < 0 || toRow >= count() || fromRow == toRow)
+        return;
+    // Taking an item out of the list destroys its widget, so the row is rebuilt from the old one.
+    const ItemOrderListControl *old = control(fromRow);
+    auto *row = new ItemOrderListControl(old->checkBox()->text(), old->checkBox()->icon(), old->key(),
+                                         old->checkBox()->isChecked());
+    QListWidgetItem *entry = takeItem(fromRow);
+    insertItem(toRow, entry);
+    setItemWidget(entry, row);
+    entry->setSizeHint(QSize(0, row->sizeHint().height()));
+    connectControl(row);
+    renumber();
+}
+
+void ItemOrderList::renumber()
+{
+    for (int row = 0; row < count(); ++row) {
+        ItemOrderListControl *rowControl = control(row);
+        rowControl->setRow(row);
+        rowControl->upButton()->setVisible(row != 0);
+        rowControl->downButton()->setVisible(row != count() - 1);
+    }
+}
+
+void ItemOrderList::clicked(bool checked)
+{
+    if (checked || !m_noEmpty)
         return;
     for (int row = 0; row < count(); ++row) {
-        if (item(row)->checkState() == Qt::Checked)
+        if (control(row)->checkBox()->isChecked())
             return;
     }
-    const QSignalBlocker blocker(this);
-    changed->setCheckState(Qt::Checked);
+    if (auto *rowControl = qobject_cast<ItemOrderListControl *>(sender()))
+        rowControl->checkBox()->setChecked(true);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
-// A list of check-box rows the user can reorder (drag a row to its place). Rows are named by a
-// key; the result is the ordered list of (key, checked) pairs. With no-empty on, the last checked
-// row cannot be unchecked.
+// Lets the user choose which entries of a fixed set are used and in which order: each row is a
+// check box with an icon and a text, followed by up and down buttons. Rows are named by a key; the
+// result is the ordered list of (key, checked) pairs. With no-empty on, the last checked row cannot
+// be unchecked.
 
 #include <QListWidget>
 #include <QPair>
+
+class ItemOrderListControl;
 
 class ItemOrderList : public QListWidget
 {
@@ -13,19 +16,24 @@ class ItemOrderList : public QListWidget
 
 public:
     explicit ItemOrderList(QWidget *parent = nullptr);
+    ~ItemOrderList() override;
 
     void add(const QString &text, const QIcon &icon, const QString &key, bool checked);
     // For each pair in turn: the row with that key gets the pair's check state and moves to the
-    // pair's position. Unknown keys are skipped; unlisted rows follow the listed ones.
+    // pair's position among the known keys. Unknown keys are skipped.
     void setOrderAndVisible(const QList<QPair<QString, bool>> &order);
     QList<QPair<QString, bool>> order() const;
     void setNoEmpty(bool on) { m_noEmpty = on; }
     bool noEmpty() const { return m_noEmpty; }
+    ItemOrderListControl *control(int row) const;
 
-    static constexpr int KeyRole = Qt::UserRole + 1;
+private slots:
+    void clicked(bool checked);
+    void moveItem(int fromRow, int toRow);
 
 private:
-    void rowChanged(QListWidgetItem *item);
+    void connectControl(ItemOrderListControl *control);
+    void renumber();
 
     bool m_noEmpty = false;
 };

@@ -1,20 +1,23 @@
 #include "rcolorpicker.h"
 
-#include "dialogseam.h"
+#include "drawingutils.h"
+#include "rcolorpickerpopup.h"
 
-#include <QColorDialog>
-#include <QPixmap>
+#include <QMouseEvent>
 
 RColorPicker::RColorPicker(QWidget *parent)
     : QToolButton(parent)
+    , m_popup(new RColorPickerPopup(this))
 {
     setMinimumWidth(80);
     setIconSize(QSize(16, 16));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setText(tr("Select..."));
     updateSwatch();
-    connect(this, &QToolButton::clicked, this, &RColorPicker::chooseColor);
+    connect(m_popup, &RColorPickerPopup::selected, this, &RColorPicker::onPopupSelected);
 }
+
+RColorPicker::~RColorPicker() = default;
 
 void RColorPicker::setColor(const QColor &color)
 {
@@ -28,16 +31,24 @@ void RColorPicker::onPopupSelected(const QColor &color)
     emit colorChanged(color);
 }
 
-void RColorPicker::chooseColor()
+void RColorPicker::setCustomColorList(const QVector<QColor> &colors)
 {
-    QColorDialog dialog(m_color, this);
-    if (DialogSeam::exec(&dialog) == QDialog::Accepted && dialog.selectedColor().isValid())
-        onPopupSelected(dialog.selectedColor());
+    m_popup->setColors(colors);
+}
+
+void RColorPicker::setButtonKeyVisible(bool visible)
+{
+    m_popup->setKeyVisible(visible);
+}
+
+void RColorPicker::mouseReleaseEvent(QMouseEvent *event)
+{
+    QToolButton::mouseReleaseEvent(event);
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->show();
 }
 
 void RColorPicker::updateSwatch()
 {
-    QPixmap swatch(16, 16);
-    swatch.fill(m_color);
-    setIcon(QIcon(swatch));
+    setIcon(iconFromColor(m_color, 16));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-// A tool button that shows a colour swatch and lets the user choose another colour.
-// setColor() changes the shown colour quietly; a choice by the user emits colorChanged().
+// A tool button that shows a colour swatch and "Select..."; releasing the mouse on it opens a
+// popup grid of colours. setColor() changes the swatch quietly; a choice emits colorChanged().
 
 #include <QColor>
 #include <QToolButton>
+#include <QVector>
+
+class RColorPickerPopup;
 
 class RColorPicker : public QToolButton
 {
@@ -12,9 +15,13 @@ class RColorPicker : public QToolButton
 
 public:
     explicit RColorPicker(QWidget *parent = nullptr);
+    ~RColorPicker() override;
 
     void setColor(const QColor &color);
     QColor color() const { return m_color; }
+    void setCustomColorList(const QVector<QColor> &colors);
+    void setButtonKeyVisible(bool visible);
+    RColorPickerPopup *popup() const { return m_popup; }
 
 public slots:
     void onPopupSelected(const QColor &color);
@@ -22,9 +29,12 @@ public slots:
 signals:
     void colorChanged(const QColor &color);
 
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 private:
-    void chooseColor();
     void updateSwatch();
 
+    RColorPickerPopup *m_popup = nullptr;
     QColor m_color = Qt::black;
 };

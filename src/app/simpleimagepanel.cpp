@@ -1,13 +1,16 @@
 #include "simpleimagepanel.h"
 
+#include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 
 SimpleImagePanel::SimpleImagePanel(QWidget *parent)
-    : QWidget(parent)
+    : QFrame(parent)
 {
-    setWindowFlag(Qt::FramelessWindowHint);
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+SimpleImagePanel::~SimpleImagePanel() = default;
 
 void SimpleImagePanel::setPicture(const QPixmap &picture)
 {
@@ -27,14 +30,24 @@ void SimpleImagePanel::setZoom(int zoom)
 
 QSize SimpleImagePanel::sizeHint() const
 {
-    const QSizeF logical = QSizeF(m_picture.size()) / qMax<qreal>(1.0, m_picture.devicePixelRatio());
-    return QSize(qRound(logical.width() * m_zoom), qRound(logical.height() * m_zoom));
+    return QSize(qRound(double(m_picture.width()) * m_zoom), qRound(double(m_picture.height()) * m_zoom));
 }
 
-void SimpleImagePanel::paintEvent(QPaintEvent *)
+void SimpleImagePanel::paintTo(QPainter &painter, const QRect &rect) const
 {
-    if (m_picture.isNull())
-        return;
+    if (!m_picture.isNull())
+        painter.drawPixmap(rect, m_picture);
+}
+
+void SimpleImagePanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(QRect(QPoint(0, 0), sizeHint()), m_picture);
+    paintTo(painter, contentsRect());
+}
+
+void SimpleImagePanel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit clicked();
 }

@@ -1,17 +1,18 @@
 #pragma once
 
-// A frameless panel that shows one picture scaled by an integer zoom; its size is fixed to the
-// scaled picture, so a pop-up sized to its size hint shows the whole picture.
+// A framed panel that shows one picture at a whole-number magnification and fixes its own size to
+// the magnified picture; every press on it emits clicked().
 
+#include <QFrame>
 #include <QPixmap>
-#include <QWidget>
 
-class SimpleImagePanel : public QWidget
+class SimpleImagePanel : public QFrame
 {
     Q_OBJECT
 
 public:
     explicit SimpleImagePanel(QWidget *parent = nullptr);
+    ~SimpleImagePanel() override;
 
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return m_picture; }
@@ -19,8 +20,13 @@ public:
     int zoom() const { return m_zoom; }
 
     QSize sizeHint() const override;
+    void paintTo(QPainter &painter, const QRect &rect) const;
+
+signals:
+    void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

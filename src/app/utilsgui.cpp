@@ -297,7 +297,7 @@ void drawMenuFrame(QPainter &painter, QWidget *widget)
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(widget->palette().color(QPalette::Light));
-    painter.drawRect(QRect(0, 0, widget->width(), widget->height()));
+    painter.drawRect(QRect(0, 0, widget->width() - 1, widget->height() - 1));
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include "logindialog.h"
 #include "placeholdermainwindow.h"
 #include "singleinstance.h"
+#include "styledebug.h"
 #include "thememanager.h"
 #include "uploadwidget.h"
 #include "userdata.h"
@@ -76,6 +77,7 @@ int main(int argc, char *argv[])
     };
     hooks.theme = [] { ThemeManager::instance()->init(); };
     hooks.icons = [] { IconSource::registerDefaults(); };
+    hooks.styleDebug = [] { StyleDebug::attach(QKeySequence(Qt::Key_F5)); };
     AppEngine::setStartupHooks(hooks);
 
     AppSession session(&single);

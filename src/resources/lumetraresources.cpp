@@ -7,6 +7,7 @@ static void initResourceFiles()
 {
     Q_INIT_RESOURCE(theme);
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(widgeticons);
     Q_INIT_RESOURCE(flags);
     Q_INIT_RESOURCE(translations);
 }

@@ -100,7 +100,7 @@ bool EditOfflineExpDialog::save(DataFile &file)
 
 QPointF EditOfflineExpDialog::analysedCentre(const QImage &picture)
 {
-    const QImage image = ImageAreaWidget::toGreyIndexed(picture);
+    const QImage image = toGreyIndexedImage(picture);
     QByteArray bytes = imageToByteArray(image);
     if (image.isNull() || image.depth() != 8 || bytes.size() < image.width() * image.height())
         return QPointF(image.width() * 0.5, image.height() * 0.5);
@@ -120,7 +120,7 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
     editor->setImage(panel->getOriginalImage(), none);
     if (DialogSeam::exec(editor.get()) != QDialog::Accepted)
         return;
-    const QImage edited = editor->imageArea()->getIndexedImage();
+    const QImage edited = editor->imageArea->getIndexedImage();
     if (edited.isNull())
         return;
     if (auto *grid = qobject_cast<FingersGridWidget *>(panel->parentWidget())) {

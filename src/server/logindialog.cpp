@@ -52,7 +52,7 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
 
     m_ui->LoginCombo->setFocus();
     m_ui->LoadingIndicator->hide();
-    m_ui->StatusLabel->setStyle(InformationLabel::Error);
+    m_ui->StatusLabel->setStyle(InformationLabel::ErrorStyle);
     m_ui->StatusLabel->hide();
     m_ui->LoginButton->setEnabled(false);
 

@@ -2,7 +2,9 @@
 #include "appenginewidgets.h"
 #include "fakethemechangedetector.h"
 #include "itemorderlist.h"
+#include "itemorderlistcontrol.h"
 #include "rcolorpicker.h"
+#include "rcolorpickerpopup.h"
 #include "scripteddialoghandler.h"
 #include "settingsdialog.h"
 #include "settingsopener.h"
@@ -303,7 +305,7 @@ void TestSettingsDialog::fillShowsStoredValues()
     QVERIFY(!ui.check("ShowPointsCheckBox")->isChecked());
     QCOMPARE(ui.list("FullScanTabs")->order(),
              (TabOrder { { "chakras", true }, { "summary", false }, { "organs", true } }));
-    QCOMPARE(ui.list("FullScanTabs")->item(0)->text(), QStringLiteral("Tab chakras"));
+    QCOMPARE(ui.list("FullScanTabs")->control(0)->checkBox()->text(), QStringLiteral("Tab chakras"));
     QCOMPARE(ui.list("FullScanCompareTabs")->order(), (TabOrder { { "a", true }, { "b", true } }));
     QCOMPARE(host.hiddenCreated, 1);
 }
@@ -481,11 +483,14 @@ void TestSettingsDialog::lastCheckedTabStays()
     tabs->add(QStringLiteral("One"), QIcon(), QStringLiteral("one"), true);
     tabs->add(QStringLiteral("Two"), QIcon(), QStringLiteral("two"), false);
     tabs->setOrderAndVisible({ { "two", false }, { "one", true } });
-    QListWidgetItem *one = tabs->item(1);
-    one->setCheckState(Qt::Unchecked);
-    QCOMPARE(one->checkState(), Qt::Checked);
-    tabs->item(0)->setCheckState(Qt::Checked);
-    one->setCheckState(Qt::Unchecked);
+    // The rule runs queued, after the click has been handled.
+    QCheckBox *one = tabs->control(1)->checkBox();
+    one->click();
+    QTRY_VERIFY_WITH_TIMEOUT(one->isChecked(), 30000);
+    tabs->control(0)->checkBox()->click();
+    one->click();
+    QCoreApplication::sendPostedEvents(); // the queued rule has run: another row is checked
+    QVERIFY(!one->isChecked());
     QCOMPARE(tabs->order(), (TabOrder { { "two", true }, { "one", false } }));
 }
 
@@ -560,7 +565,13 @@ void TestSettingsDialog::colorPickerChoice()
     });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The button opens the swatch popup; its "More..." opens the colour dialog.
     QTest::mouseClick(picker, Qt::LeftButton);
+    RColorPickerPopup *popup = picker->popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+    const QRect more = RColorPickerPopup::moreButtonRect(popup->colors().size(), popup->width());
+    popup->repaint();
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, more.center());
     const bool chosen = answer == QDialog::Accepted;
     QCOMPARE(changed.count(), chosen ? 1 : 0);
     QCOMPARE(dialog.controlColor(QStringLiteral("BlockColor")),

@@ -92,9 +92,15 @@ void TestEditOfflineExp::queueErase(ScriptedDialogHandler *seam, QPoint spot)
     seam->answerDialog(QDialog::Accepted, [spot](QDialog *dialog) {
         auto *editor = qobject_cast<EditImageWindow *>(dialog);
         QVERIFY(editor);
-        editor->imageArea()->setBrushRadius(20);
-        editor->imageArea()->erase(spot);
-        QVERIFY(editor->imageArea()->isModified());
+        // One click of a 40-pixel black brush: the area shows the image at its fitted zoom.
+        ImageAreaWidget *area = editor->imageArea;
+        area->setBrushSize(40);
+        area->setPaintColor(Qt::black);
+        const QPoint onScreen(qRound(spot.x() * area->getZoom()), qRound(spot.y() * area->getZoom()));
+        QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, onScreen);
+        QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, onScreen);
+        QVERIFY(area->getChanged());
+        QCOMPARE(qGray(area->getImage().pixel(spot)), 0);
     });
 }
 

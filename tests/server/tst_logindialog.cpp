@@ -109,7 +109,7 @@ void TestLoginDialog::formAtStart()
     QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
     auto *status = child<InformationLabel>(dialog, "StatusLabel");
     QVERIFY(status->isHidden());
-    QCOMPARE(status->style(), InformationLabel::Error);
+    QCOMPARE(status->messageStyle(), InformationLabel::ErrorStyle);
     QVERIFY(!child<QLabel>(dialog, "TopLogoLabel")->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->echoMode(), QLineEdit::Password);
 

@@ -1,0 +1,112 @@
+#include "informationlabel.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+InformationLabel::InformationLabel(QWidget *parent)
+    : QLabel(parent)
+    , m_infoIcon(QStringLiteral(":/images/icons/information_blue.svg"))
+    , m_alertIcon(QStringLiteral(":/images/icons/alert_yellow.svg"))
+    , m_errorIcon(QStringLiteral(":/images/icons/alert-circle_red.svg"))
+    , m_fillColor(palette().color(QPalette::Button))
+    , m_borderColor(palette().color(QPalette::Light))
+{
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+    setStyle(InfoStyle);
+}
+
+InformationLabel::~InformationLabel() = default;
+
+void InformationLabel::setShowBorder(bool on)
+{
+    if (m_showBorder == on)
+        return;
+    m_showBorder = on;
+    emit showBorderChanged();
+    update();
+}
+
+void InformationLabel::setStyle(Style style)
+{
+    m_style = style;
+    struct Colors
+    {
+        const char *border;
+        const char *fill;
+        const char *text;
+    };
+    static const Colors table[] = {
+        { "#C8DEE2", "#F5FBFD", "#426A7E" },
+        { "#E87D1D", "#EEE0D3", "#91633B" },
+        { "#EED3D7", "#FDF5F5", "#923E3C" },
+    };
+    if (style != PlainStyle) {
+        const Colors &colors = table[int(style)];
+        m_borderColor = QColor(QLatin1String(colors.border));
+        m_fillColor = QColor(QLatin1String(colors.fill));
+        setTextColor(QColor(QLatin1String(colors.text)));
+        setContentsMargins(m_margin + 20, m_margin, m_margin, m_margin);
+        setMinimumHeight(2 * m_margin + 16);
+    } else {
+        setContentsMargins(m_margin, m_margin, m_margin, m_margin);
+        setMinimumHeight(2 * m_margin);
+    }
+    update();
+}
+
+void InformationLabel::setMargins(int margin)
+{
+    m_margin = margin;
+    setStyle(m_style);
+}
+
+void InformationLabel::setTextColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color);
+    setPalette(colors);
+}
+
+void InformationLabel::setBgColors(const QColor &fill, const QColor &border)
+{
+    m_fillColor = fill;
+    m_borderColor = border == QColor(Qt::transparent) ? fill : border;
+    setStyle(m_style);
+}
+
+void InformationLabel::paintTo(QPainter &painter, const QRect &rect) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF box(rect);
+    if (m_showBorder) {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const qreal t = 1 / qMax<qreal>(1, ratio);
+        box.adjust(t, t, -t, -t);
+        painter.setPen(QPen(m_borderColor, t));
+        painter.setBrush(m_fillColor);
+        painter.drawRoundedRect(box, 2, 2);
+    } else {
+        painter.fillRect(box, m_fillColor);
+    }
+    const QIcon *icon = m_style == InfoStyle ? &m_infoIcon
+        : m_style == AlertStyle              ? &m_alertIcon
+        : m_style == ErrorStyle              ? &m_errorIcon
+                                             : nullptr;
+    if (icon) {
+        const QPoint corner = box.topLeft().toPoint();
+        icon->paint(&painter, QRect(corner.x() + m_margin, corner.y() + m_margin - 1, 16, 16));
+    }
+    painter.restore();
+}
+
+void InformationLabel::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        paintTo(painter, rect());
+    }
+    QLabel::paintEvent(event);
+}

@@ -1,0 +1,251 @@
+#include "datecombowidget.h"
+#include "datefilterpopup.h"
+#include "multicolumnpopup.h"
+#include "multicolumnpopupbutton.h"
+#include "widgettest.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QtTest>
+
+class TestDateComboWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { widgettest::pinFont(); }
+    void dayGrid();
+    void emptyList();
+    void selection();
+    void popupPlacement_data();
+    void popupPlacement();
+    void pressSelectsCell();
+    void newDateEntry();
+    void dayFollowsMonth();
+    void yearOutsideList();
+    void selectTypes();
+    void filterPopup();
+    void picture();
+
+private:
+    static QDate today() { return QDate(2026, 5, 14); }
+};
+
+void TestDateComboWidget::dayGrid()
+{
+    MultiColumnPopup popup;
+    QStringList days;
+    for (int day = 1; day <= 31; ++day)
+        days.append(QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')));
+    popup.setEmptyValueName(QStringLiteral("DD"));
+    popup.setValues(days);
+    popup.setColumnCount(7);
+    const auto items = popup.items();
+    QCOMPARE(items.size(), 32);
+    QCOMPARE(items.first().index, -1);
+    QCOMPARE(items.first().text, QStringLiteral("DD"));
+    const int f = popup.style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, &popup);
+    const QFontMetrics metrics(popup.font());
+    int w = 0;
+    int h = 0;
+    for (const QString &text : days + QStringList { QStringLiteral("DD") }) {
+        w = qMax(w, metrics.boundingRect(text).width());
+        h = qMax(h, metrics.boundingRect(text).height());
+    }
+    const QSize cell(w + 8, h + 4);
+    QCOMPARE(items.first().rect, QRect(QPoint(f, f), cell));
+    QCOMPARE(items.at(8).rect.topLeft(), QPoint(f + cell.width(), f + cell.height())); // row 1, column 1
+    QCOMPARE(popup.size(), QSize(7 * cell.width() + 2 * f, 5 * cell.height() + 2 * f));
+    popup.setColumnCount(0);
+    QCOMPARE(popup.columnCount(), 7);
+}
+
+void TestDateComboWidget::emptyList()
+{
+    MultiColumnPopupButton button;
+    button.setEmptyValueName(QStringLiteral("MM"));
+    QSignalSpy values(&button, &MultiColumnPopupButton::valueChanged);
+    button.setValues(QStringList());
+    QCOMPARE(button.selectedIndex(), -1);
+    QCOMPARE(button.text(), QStringLiteral("MM"));
+    QCOMPARE(values.count(), 1);
+}
+
+void TestDateComboWidget::selection()
+{
+    MultiColumnPopupButton button;
+    button.setEmptyValueName(QStringLiteral("YYYY"));
+    button.setValues({ QStringLiteral("2026"), QStringLiteral("2025") });
+    QCOMPARE(button.text(), QStringLiteral("2026"));
+    QSignalSpy values(&button, &MultiColumnPopupButton::valueChanged);
+    QSignalSpy indexes(&button, &MultiColumnPopupButton::indexChanged);
+    button.setSelectedIndex(0);
+    QCOMPARE(values.count(), 0);
+    button.setSelectedIndex(5);
+    QCOMPARE(values.count(), 0);
+    button.setSelectedValue(QStringLiteral("1999"));
+    QCOMPARE(values.count(), 0);
+    button.setSelectedValue(QStringLiteral("2025"));
+    QCOMPARE(button.selectedIndex(), 1);
+    QCOMPARE(indexes.last().first().toInt(), 1);
+    button.setSelectedValue(QStringLiteral("YYYY"));
+    QCOMPARE(button.selectedIndex(), -1);
+    QCOMPARE(button.text(), QStringLiteral("YYYY"));
+    QCOMPARE(values.count(), 2);
+}
+
+void TestDateComboWidget::popupPlacement_data()
+{
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QPoint>("position");
+    const QRect screen(0, 0, 800, 600);
+    QTest::newRow("fits") << QPoint(100, 100) << QPoint(100, 100);
+    QTest::newRow("bottom") << QPoint(100, 500) << QPoint(100, 600 - 150);
+    QTest::newRow("right") << QPoint(750, 100) << QPoint(800 - 200, 100);
+}
+
+void TestDateComboWidget::popupPlacement()
+{
+    QFETCH(QPoint, corner);
+    QFETCH(QPoint, position);
+    QCOMPARE(MultiColumnPopupButton::popupPosition(corner, QSize(200, 150), QRect(0, 0, 800, 600)), position);
+}
+
+void TestDateComboWidget::pressSelectsCell()
+{
+    QWidget window;
+    auto *button = new MultiColumnPopupButton(&window);
+    button->setEmptyValueName(QStringLiteral("DD"));
+    button->setValues({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    button->setColumnCount(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(button, Qt::LeftButton);
+    MultiColumnPopup *popup = button->popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+    // Below the button (the offscreen platform may add its window frame).
+    QVERIFY((popup->geometry().topLeft() - button->mapToGlobal(QPoint(0, button->height()))).manhattanLength()
+            <= 4);
+    QSignalSpy values(button, &MultiColumnPopupButton::valueChanged);
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->items().at(3).rect.center());
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(button->text(), QStringLiteral("c"));
+    QCOMPARE(button->selectedIndex(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 30000);
+}
+
+void TestDateComboWidget::newDateEntry()
+{
+    DateComboWidget entry(0, nullptr, today());
+    const QStringList years = entry.yearPicker()->popup()->values();
+    QCOMPARE(years.size(), 107);
+    QCOMPARE(years.first(), QStringLiteral("2028"));
+    QCOMPARE(years.last(), QStringLiteral("1922"));
+    QCOMPARE(entry.yearPicker()->popup()->columnCount(), 10);
+    QCOMPARE(entry.dayPicker()->text(), QStringLiteral("DD"));
+    QCOMPARE(entry.monthPicker()->text(), QStringLiteral("MM"));
+    QCOMPARE(entry.yearPicker()->text(), QStringLiteral("YYYY"));
+    QCOMPARE(entry.monthPicker()->popup()->values().at(1), QStringLiteral("Feb"));
+    QVERIFY(entry.getDate().isNull());
+    int y = -1, m = -1, d = -1;
+    entry.getYMD(y, m, d);
+    QCOMPARE(QList<int>({ y, m, d }), QList<int>({ 0, 0, 0 }));
+    QCOMPARE(DateComboWidget::yearColumns(29), 5);
+    QCOMPARE(DateComboWidget::yearColumns(14), 1);
+}
+
+void TestDateComboWidget::dayFollowsMonth()
+{
+    DateComboWidget entry(0, nullptr, today());
+    entry.setDate(QDate(2025, 3, 31));
+    QCOMPARE(entry.getDate(), QDate(2025, 3, 31));
+    QSignalSpy changed(&entry, &DateComboWidget::dateChanged);
+    entry.monthPicker()->setSelectedValue(QStringLiteral("Feb"));
+    QCOMPARE(entry.dayPicker()->text(), QStringLiteral("28"));
+    QCOMPARE(entry.getDate(), QDate(2025, 2, 28));
+    QVERIFY(changed.count() >= 1);
+    entry.setDate(QDate(2024, 1, 31));
+    entry.monthPicker()->setSelectedValue(QStringLiteral("Feb"));
+    QCOMPARE(entry.getDate(), QDate(2024, 2, 29));
+}
+
+void TestDateComboWidget::yearOutsideList()
+{
+    DateComboWidget entry(2012, nullptr, today());
+    entry.setDate(QDate(2020, 6, 2));
+    entry.setDate(QDate(1990, 7, 3));
+    QCOMPARE(entry.getDate(), QDate(2020, 7, 3));
+}
+
+void TestDateComboWidget::selectTypes()
+{
+    QWidget window;
+    auto *entry = new DateComboWidget(0, &window, today());
+    window.show();
+    entry->setDateSelectType(DateComboWidget::MonthOnly);
+    QVERIFY(entry->dayPicker()->isHidden());
+    QVERIFY(!entry->monthPicker()->isHidden());
+    QVERIFY(entry->yearPicker()->isHidden());
+    entry->setDateSelectType(DateComboWidget::YearOnly);
+    QVERIFY(entry->monthPicker()->isHidden());
+    QVERIFY(!entry->yearPicker()->isHidden());
+    entry->setDateSelectType(DateComboWidget::DateSelectType(7));
+    QVERIFY(!entry->dayPicker()->isHidden());
+    QVERIFY(!entry->monthPicker()->isHidden());
+    QVERIFY(!entry->yearPicker()->isHidden());
+}
+
+void TestDateComboWidget::filterPopup()
+{
+    DatefilterPopup popup(nullptr, today());
+    QCOMPARE(popup.dateEntry()->yearPicker()->popup()->values().size(), 17);
+    QCOMPARE(popup.dateEntry()->yearPicker()->popup()->columnCount(), 5);
+    QSignalSpy apply(&popup, &DatefilterPopup::applyFilter);
+    QSignalSpy hidden(&popup, &DatefilterPopup::onHide);
+    popup.show();
+    popup.dateEntry()->yearPicker()->setSelectedValue(QStringLiteral("2019"));
+    popup.findChild<QPushButton *>(QStringLiteral("ApplyButton"))->click();
+    QCOMPARE(apply.count(), 1);
+    QCOMPARE(apply.last(), (QList<QVariant> { 2019, 0, 0 }));
+    QCOMPARE(hidden.count(), 1);
+    popup.show();
+    popup.findChild<QPushButton *>(QStringLiteral("ResetButton"))->click();
+    QCOMPARE(apply.last(), (QList<QVariant> { 0, 0, 0 }));
+    QCOMPARE(popup.dateEntry()->yearPicker()->selectedIndex(), -1);
+    QCOMPARE(popup.dateEntry()->monthPicker()->selectedIndex(), -1);
+    QCOMPARE(popup.dateEntry()->dayPicker()->selectedIndex(), -1);
+    QCOMPARE(hidden.count(), 2);
+}
+
+void TestDateComboWidget::picture()
+{
+    MultiColumnPopup popup;
+    QStringList days;
+    for (int day = 1; day <= 31; ++day)
+        days.append(QString::number(day));
+    popup.setEmptyValueName(QStringLiteral("DD"));
+    popup.setValues(days);
+    popup.setColumnCount(7);
+    popup.setSelectedIndex(9);
+    QImage picture(popup.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        popup.paintTo(painter, picture.rect(), popup.items().at(3).rect.center());
+    }
+    widgettest::savePicture(picture.scaled(picture.size() * 2), QStringLiteral("multicolumnpopup"));
+    const QColor highlight = popup.palette().color(QPalette::Highlight);
+    QCOMPARE(picture.pixelColor(popup.items().at(10).rect.topLeft() + QPoint(1, 1)),
+             highlight); // selected "10"
+    QCOMPARE(picture.pixelColor(popup.items().at(3).rect.topLeft() + QPoint(1, 1)),
+             highlight); // under the pointer
+    QCOMPARE(picture.pixelColor(popup.items().at(5).rect.topLeft() + QPoint(1, 1)),
+             popup.palette().color(QPalette::Window));
+    QCOMPARE(picture.pixelColor(0, 0), popup.palette().color(QPalette::Light)); // the frame
+    QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1),
+             popup.palette().color(QPalette::Light));
+}
+
+QTEST_MAIN(TestDateComboWidget)
+#include "tst_datecombowidget.moc"

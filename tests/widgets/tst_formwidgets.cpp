@@ -1,0 +1,440 @@
+#include "appconfig.h"
+#include "debuglogger.h"
+#include "editstyleform.h"
+#include "itemorderlist.h"
+#include "itemorderlistcontrol.h"
+#include "lumetraresources.h"
+#include "rcolorpicker.h"
+#include "rcolorpickerpopup.h"
+#include "scripteddialoghandler.h"
+#include "selectdirdialog.h"
+#include "smalltexteditorwidget.h"
+#include "styledebug.h"
+#include "widgettest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QInputDialog>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+class TestFormWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void standardColours();
+    void popupSizes_data();
+    void popupSizes();
+    void pickerChoice();
+    void pickerPicture();
+    void orderListArrows();
+    void orderListMoves();
+    void orderListNoEmpty();
+    void folderCancelKeepsPath();
+    void folderFilter();
+    void newFolderNames_data();
+    void newFolderNames();
+    void noStoredPathOpensDocuments();
+    void editorBodyOnly();
+    void editorBoldWord();
+    void editorAlignmentFollowsCursor();
+    void editorCancelledDialogs();
+    void styleKey();
+
+private:
+    // Opens a chooser, waits until its tree is ready and runs fill before answering.
+    QString runChooser(const QString &filter, int answer, const std::function<void(SelectDirDialog *)> &fill);
+
+    QTemporaryDir m_home;
+};
+
+void TestFormWidgets::initTestCase()
+{
+    widgettest::pinFont();
+    lumetraInitResources();
+    QVERIFY(m_home.isValid());
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
+}
+
+void TestFormWidgets::standardColours()
+{
+    const QVector<QColor> colors = RColorPickerPopup::standardColors();
+    QCOMPARE(colors.size(), 256);
+    QCOMPARE(colors.at(0), QColor(0, 0, 0));
+    QCOMPARE(colors.at(1), QColor(51, 0, 0));
+    QCOMPARE(colors.at(6), QColor(0, 0, 51));
+    QCOMPARE(colors.at(36), QColor(0, 51, 0));
+    QCOMPARE(colors.at(215), QColor(255, 255, 255));
+    QCOMPARE(colors.at(216), QColor(0, 0, 0));
+    QCOMPARE(colors.at(219), QColor(19, 19, 19));
+    QCOMPARE(colors.at(255), QColor(249, 249, 249));
+}
+
+void TestFormWidgets::popupSizes_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("standard") << 256 << true << QSize(267, 310);
+    QTest::newRow("standard without key") << 256 << false << QSize(267, 265);
+    QTest::newRow("five") << 5 << true << QSize(267, 70);
+    QTest::newRow("five without key") << 5 << false << QSize(267, 25);
+}
+
+void TestFormWidgets::popupSizes()
+{
+    QFETCH(int, count);
+    QFETCH(bool, key);
+    QFETCH(QSize, size);
+    RColorPicker picker;
+    picker.setCustomColorList(QVector<QColor>(count, Qt::red));
+    picker.setButtonKeyVisible(key);
+    QCOMPARE(picker.popup()->size(), size);
+    QCOMPARE(RColorPickerPopup::popupSize(count, key), size);
+}
+
+void TestFormWidgets::pickerChoice()
+{
+    QWidget window;
+    auto *picker = new RColorPicker(&window);
+    QCOMPARE(picker->text(), QStringLiteral("Select..."));
+    QCOMPARE(picker->minimumWidth(), 80);
+    QSignalSpy changed(picker, &RColorPicker::colorChanged);
+    picker->setColor(Qt::blue);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(picker->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(picker, Qt::LeftButton);
+    RColorPickerPopup *popup = picker->popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+    // Below the button (the offscreen platform may add its window frame).
+    QVERIFY((popup->geometry().topLeft() - picker->mapToGlobal(QPoint(0, picker->height()))).manhattanLength()
+            <= 4);
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, RColorPickerPopup::swatchRect(1, 22).center());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(picker->color(), QColor(51, 0, 0));
+    // The same colour again still reports.
+    picker->popup()->show();
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, RColorPickerPopup::swatchRect(1, 22).center());
+    QCOMPARE(changed.count(), 2);
+    // "More..." cancelled: nothing, and the popup stays.
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerDialog(QDialog::Rejected);
+    popup->show();
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
+                      RColorPickerPopup::moreButtonRect(256, popup->width()).center());
+    QCOMPARE((*dialogs)->dialogs.size(), 1);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(popup->isVisible());
+    popup->close();
+}
+
+void TestFormWidgets::pickerPicture()
+{
+    RColorPickerPopup popup;
+    QImage picture(popup.size(), QImage::Format_RGB32);
+    picture.fill(popup.palette().color(QPalette::Window));
+    const QPoint pointer = RColorPickerPopup::swatchRect(20, 22).center();
+    {
+        QPainter painter(&picture);
+        popup.paintTo(painter, picture.rect(), pointer);
+    }
+    widgettest::savePicture(picture.scaled(picture.size() * 2), QStringLiteral("rcolorpicker"));
+    QCOMPARE(popup.swatches().size(), 256);
+    QCOMPARE(popup.swatches().at(17).rect, QRect(7 + 16, 22 + 16, 13, 13));
+    QCOMPARE(picture.pixelColor(QPoint(7 + 16 * 6 + 6, 22 + 6)), QColor(0, 0, 51));
+    const QRect hovered = RColorPickerPopup::swatchRect(20, 22);
+    QCOMPARE(picture.pixelColor(hovered.topLeft() - QPoint(2, 2)),
+             popup.palette().color(QPalette::Highlight));
+    QCOMPARE(picture.pixelColor(hovered.bottomRight() + QPoint(2, 2)),
+             popup.palette().color(QPalette::Highlight));
+}
+
+void TestFormWidgets::orderListArrows()
+{
+    QWidget window;
+    auto *list = new ItemOrderList(&window);
+    window.show();
+    list->add(QStringLiteral("One"), QIcon(), QStringLiteral("one"), true);
+    QVERIFY(!list->control(0)->upButton()->isVisibleTo(list));
+    QVERIFY(!list->control(0)->downButton()->isVisibleTo(list));
+    list->add(QStringLiteral("Two"), QIcon(), QStringLiteral("two"), false);
+    QVERIFY(!list->control(0)->upButton()->isVisibleTo(list));
+    QVERIFY(list->control(0)->downButton()->isVisibleTo(list));
+    QVERIFY(list->control(1)->upButton()->isVisibleTo(list));
+    QVERIFY(!list->control(1)->downButton()->isVisibleTo(list));
+    QCOMPARE(list->item(0)->flags(), Qt::ItemIsEnabled);
+}
+
+void TestFormWidgets::orderListMoves()
+{
+    QWidget window;
+    auto *list = new ItemOrderList(&window);
+    window.show();
+    list->add(QStringLiteral("A"), QIcon(), QStringLiteral("a"), true);
+    list->add(QStringLiteral("B"), QIcon(), QStringLiteral("b"), false);
+    list->add(QStringLiteral("C"), QIcon(), QStringLiteral("c"), true);
+    list->control(0)->downButton()->click();
+    using Order = QList<QPair<QString, bool>>;
+    QTRY_COMPARE_WITH_TIMEOUT(list->order(), (Order { { "b", false }, { "a", true }, { "c", true } }), 30000);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(list->control(row)->row(), row);
+        QCOMPARE(list->control(row)->upButton()->isVisibleTo(list), row != 0);
+        QCOMPARE(list->control(row)->downButton()->isVisibleTo(list), row != 2);
+    }
+    list->setOrderAndVisible({ { "c", false }, { "gone", true }, { "a", true }, { "b", true } });
+    QCOMPARE(list->order(), (Order { { "c", false }, { "a", true }, { "b", true } }));
+    QCOMPARE(list->control(0)->checkBox()->text(), QStringLiteral("C"));
+}
+
+void TestFormWidgets::orderListNoEmpty()
+{
+    QWidget window;
+    auto *list = new ItemOrderList(&window);
+    window.show();
+    list->setNoEmpty(true);
+    list->add(QStringLiteral("A"), QIcon(), QStringLiteral("a"), false);
+    list->add(QStringLiteral("B"), QIcon(), QStringLiteral("b"), true);
+    list->control(1)->upButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(list->control(0)->key(), QStringLiteral("b"), 30000);
+    QCheckBox *moved = list->control(0)->checkBox();
+    moved->click();
+    QVERIFY(!moved->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(moved->isChecked(), 30000);
+}
+
+QString TestFormWidgets::runChooser(const QString &filter, int answer,
+                                    const std::function<void(SelectDirDialog *)> &fill)
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerDialog(answer, [fill](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        QVERIFY(chooser);
+        fill(chooser);
+    });
+    return SelectDirDialog::path(QStringLiteral("Choose"), filter, nullptr);
+}
+
+void TestFormWidgets::folderCancelKeepsPath()
+{
+    QTemporaryDir folder;
+    AppConfig::instance()->setValue(QStringLiteral("selectdirdialog/currentpath"), folder.path());
+    const QString chosen = runChooser(QString(), QDialog::Rejected, [&folder](SelectDirDialog *chooser) {
+        QCOMPARE(chooser->currentPath(), folder.path());
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("Choose"));
+    });
+    QVERIFY(chosen.isEmpty());
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("selectdirdialog/currentpath"), QString()),
+             folder.path());
+}
+
+void TestFormWidgets::folderFilter()
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkdir(QStringLiteral("empty"));
+    QDir(root.path()).mkdir(QStringLiteral("images"));
+    QFile bitmap(root.filePath(QStringLiteral("images/1R.bmp")));
+    QVERIFY(bitmap.open(QIODevice::WriteOnly));
+    bitmap.write("BM");
+    bitmap.close();
+    AppConfig::instance()->setValue(QStringLiteral("selectdirdialog/currentpath"), root.filePath("empty"));
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        auto *tree = chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"));
+        auto *ok = chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                       ->button(QDialogButtonBox::Ok);
+        QCOMPARE(chooser->model()->nameFilters(), QStringList { QStringLiteral("*.bmp") });
+        QVERIFY(!chooser->model()->nameFilterDisables());
+        // OK on a folder without bitmaps: the chooser stays open and says why.
+        tree->setCurrentIndex(chooser->model()->index(root.filePath("empty")));
+        ok->click();
+        QCOMPARE(chooser->result(), int(QDialog::Rejected));
+        QCOMPARE((*dialogs)->messageRequests.size(), 1);
+        QCOMPARE((*dialogs)->messageRequests.first().text, QStringLiteral("Please select valid directory"));
+        QCOMPARE((*dialogs)->messageRequests.first().title, QStringLiteral("Choose"));
+        // OK on a bitmap file takes its folder.
+        const QModelIndex file = chooser->model()->index(bitmap.fileName());
+        QVERIFY(file.isValid());
+        tree->setCurrentIndex(file);
+        ok->click();
+        QCOMPARE(chooser->chosenPath(), root.filePath("images"));
+    });
+    QCOMPARE(SelectDirDialog::path(QStringLiteral("Choose"), QStringLiteral("*.bmp"), nullptr),
+             root.filePath("images"));
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("selectdirdialog/currentpath"), QString()),
+             root.filePath("images"));
+}
+
+void TestFormWidgets::newFolderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("created");
+    QTest::newRow("plain") << "  scans 2026 "
+                           << "scans 2026";
+    QTest::newRow("blank") << "   "
+                           << "";
+    QTest::newRow("parent") << ".."
+                            << "";
+    QTest::newRow("separator") << "a/b"
+                               << "";
+}
+
+void TestFormWidgets::newFolderNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, created);
+    QTemporaryDir root;
+    SelectDirDialog chooser;
+    auto *tree = chooser.findChild<QTreeView *>(QStringLiteral("DirTreeView"));
+    chooser.setFilter(QString());
+    tree->setCurrentIndex(chooser.model()->index(root.path()));
+    QVERIFY(tree->currentIndex().isValid());
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerDialog(QDialog::Accepted, [name](QDialog *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input);
+        QCOMPARE(input->windowTitle(), QStringLiteral("Enter folder name"));
+        QCOMPARE(input->labelText(), QStringLiteral("Name"));
+        input->setTextValue(name);
+    });
+    chooser.newFolderButton()->click();
+    const QStringList entries = QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(entries, created.isEmpty() ? QStringList() : QStringList { created });
+    QVERIFY(QDir(QFileInfo(root.path()).absolutePath()).exists());
+    if (!created.isEmpty())
+        QCOMPARE(chooser.model()->filePath(tree->currentIndex()), root.filePath(created));
+}
+
+void TestFormWidgets::noStoredPathOpensDocuments()
+{
+    AppConfig::instance()->setValue(QStringLiteral("selectdirdialog/currentpath"), QString());
+    SelectDirDialog chooser;
+    QCOMPARE(chooser.currentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QSignalSpy ready(&chooser, &SelectDirDialog::treeReady);
+    chooser.setFilter(QString());
+    chooser.show();
+    QVERIFY(ready.wait(30000));
+    QVERIFY(!chooser.isStartingUp());
+    auto *tree = chooser.findChild<QTreeView *>(QStringLiteral("DirTreeView"));
+    QCOMPARE(chooser.newFolderButton()->y(), tree->geometry().top() + 2);
+    QVERIFY(chooser.newFolderButton()->geometry().right() <= tree->geometry().right());
+}
+
+void TestFormWidgets::editorBodyOnly()
+{
+    SmallTextEditorWidget editor;
+    editor.setText(
+        QStringLiteral("<html><head></head><body style=\"x\"><p>Hello <b>there</b></p></body></html>"));
+    const QString body = editor.text();
+    QVERIFY(!body.contains(QStringLiteral("<body")));
+    QVERIFY(!body.contains(QStringLiteral("</html>")));
+    QVERIFY(body.contains(QStringLiteral("Hello")));
+    QCOMPARE(body, body.trimmed());
+    editor.clear();
+    QVERIFY(!editor.text().contains(QStringLiteral("Hello")));
+}
+
+void TestFormWidgets::editorBoldWord()
+{
+    SmallTextEditorWidget editor;
+    editor.setText(QStringLiteral("one two three"));
+    auto *edit = editor.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(5); // inside "two"
+    edit->setTextCursor(cursor);
+    auto *bold = editor.findChild<QAction *>(QStringLiteral("actionBold"));
+    bold->trigger();
+    QTextCursor probe(edit->document());
+    for (int position : { 5, 6, 7 }) {
+        probe.setPosition(position);
+        QCOMPARE(probe.charFormat().fontWeight(), 75);
+    }
+    probe.setPosition(2);
+    QVERIFY(probe.charFormat().fontWeight() != 75);
+    QVERIFY(bold->isChecked());
+}
+
+void TestFormWidgets::editorAlignmentFollowsCursor()
+{
+    SmallTextEditorWidget editor;
+    editor.setText(QStringLiteral("<p>left</p><p align=\"right\">right</p>"));
+    auto *edit = editor.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QTextCursor cursor = edit->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    edit->setTextCursor(cursor);
+    QVERIFY(editor.findChild<QAction *>(QStringLiteral("actionAlign_right"))->isChecked());
+    QVERIFY(!editor.findChild<QAction *>(QStringLiteral("actionAlign_left"))->isChecked());
+    QVERIFY(!editor.findChild<QAction *>(QStringLiteral("actionAlign_center"))->isChecked());
+    QCOMPARE(SmallTextEditorWidget::colorMarkStyle(QColor(255, 0, 0)),
+             QStringLiteral("padding-bottom: -1px; border-bottom: 2px solid #ff0000;"));
+    QCOMPARE(SmallTextEditorWidget::colorMarkStyle(Qt::transparent), QString());
+}
+
+void TestFormWidgets::editorCancelledDialogs()
+{
+    SmallTextEditorWidget editor;
+    editor.setText(QStringLiteral("word"));
+    const QString before = editor.text();
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerDialog(QDialog::Rejected);
+    (*dialogs)->answerDialog(QDialog::Rejected);
+    (*dialogs)->answerDialog(QDialog::Rejected);
+    editor.findChild<QAction *>(QStringLiteral("actionFont_color"))->trigger();
+    editor.findChild<QAction *>(QStringLiteral("actionBackground"))->trigger();
+    editor.findChild<QAction *>(QStringLiteral("actionFont"))->trigger();
+    QCOMPARE((*dialogs)->dialogs.size(), 3);
+    QCOMPARE(editor.text(), before);
+    QVERIFY(editor.fontColorButton()->styleSheet().isEmpty());
+
+    (*dialogs)->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        auto *colors = qobject_cast<QColorDialog *>(dialog);
+        colors->setCurrentColor(QColor(0, 128, 0));
+        colors->accept();
+    });
+    editor.findChild<QAction *>(QStringLiteral("actionFont_color"))->trigger();
+    QCOMPARE(editor.fontColorButton()->styleSheet(),
+             QStringLiteral("padding-bottom: -1px; border-bottom: 2px solid #008000;"));
+}
+
+void TestFormWidgets::styleKey()
+{
+    const QString sheet = QStringLiteral("QWidget { color: #123456; }");
+    qApp->setStyleSheet(sheet);
+    QWidget window;
+    window.show();
+    auto *filter = StyleDebug::attach(QKeySequence(Qt::Key_F5));
+    QList<QWidget *> editors;
+    connect(filter, &StyleDebug::editorOpened, this, [&editors](QWidget *editor) { editors.append(editor); });
+    QTest::keyClick(&window, Qt::Key_F4);
+    QCOMPARE(editors.size(), 0);
+    QTest::keyClick(&window, Qt::Key_F5);
+    QTest::keyClick(&window, Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(editors.size(), 2);
+    auto *text = editors.first()->findChild<QPlainTextEdit *>(QStringLiteral("StyleEdit"));
+    QCOMPARE(text->toPlainText(), sheet);
+    QVERIFY(editors.first()->testAttribute(Qt::WA_DeleteOnClose));
+    text->setPlainText(QString());
+    editors.first()->findChild<QPushButton *>(QStringLiteral("ApplyButton"))->click();
+    QVERIFY(qApp->styleSheet().isEmpty());
+    for (QWidget *editor : editors)
+        delete editor;
+    delete filter;
+}
+
+QTEST_MAIN(TestFormWidgets)
+#include "tst_formwidgets.moc"

@@ -1,0 +1,318 @@
+#include "custommessageform.h"
+#include "lumetraresources.h"
+#include "magnifierlens.h"
+#include "multiimagepanel.h"
+#include "programcolors.h"
+#include "simpleimagepanel.h"
+#include "simplelabel.h"
+#include "utilsgui.h"
+#include "widgettest.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+// Records what the panel asks of its lens.
+class RecordingLens : public MagnifierLens
+{
+public:
+    void resizeLens(const QSize &size) override { this->size = size; }
+    void setLensPixmap(const QPixmap &pixmap) override { this->pixmap = pixmap; }
+    void setZoomPoint(const QPoint &point) override { points.append(point); }
+    void showLens() override { shown = true; }
+    void hideLens() override { shown = false; }
+
+    QSize size;
+    QPixmap pixmap;
+    QList<QPoint> points;
+    bool shown = false;
+};
+
+QPixmap blockPicture(int width, int height, const QColor &color)
+{
+    QPixmap picture(width, height);
+    picture.fill(color);
+    return picture;
+}
+} // namespace
+
+class TestPicturePanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void emptyPanel();
+    void pictureList();
+    void textsShortenThePicture();
+    void scaledCopyIsKept();
+    void pictureAtScale();
+    void lens();
+    void simpleImagePanel();
+    void simpleLabel();
+    void messagePanelTexts();
+    void messagePanelCentres();
+    void messagePanelTypes();
+};
+
+void TestPicturePanels::initTestCase()
+{
+    widgettest::pinFont();
+    lumetraInitResources();
+}
+
+void TestPicturePanels::emptyPanel()
+{
+    MultiImagePanel panel;
+    QCOMPARE(panel.bgColor(), ProgramColors::POffWhite);
+    QCOMPARE(panel.textColor(), ProgramColors::PLightBlue);
+    panel.setBgColor(QColor(20, 30, 40));
+    QImage picture(200, 100, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        panel.paintTo(painter, picture.rect());
+    }
+    for (int y = 0; y < 100; y += 9)
+        for (int x = 0; x < 200; x += 9)
+            QCOMPARE(picture.pixelColor(x, y), QColor(20, 30, 40));
+    panel.setNoImagesText(QStringLiteral("No picture"));
+    {
+        QPainter painter(&picture);
+        panel.paintTo(painter, picture.rect());
+    }
+    int text = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            text += picture.pixelColor(x, y) != QColor(20, 30, 40);
+    QVERIFY(text > 20);
+    QCOMPARE(picture.pixelColor(5, 50), QColor(20, 30, 40));
+}
+
+void TestPicturePanels::pictureList()
+{
+    MultiImagePanel panel;
+    panel.addPicture(blockPicture(10, 10, Qt::red), QStringLiteral("top"), QStringLiteral("bottom"));
+    panel.addPicture(blockPicture(10, 10, Qt::green));
+    QCOMPARE(panel.currentIndex(), 1);
+    panel.replacePicture(-1, blockPicture(10, 10, Qt::blue));
+    panel.replacePicture(3, blockPicture(10, 10, Qt::yellow));
+    QCOMPARE(panel.count(), 4);
+    QCOMPARE(panel.currentIndex(), 3);
+    panel.replacePicture(0, blockPicture(10, 10, Qt::cyan), QStringLiteral("new top"));
+    QCOMPARE(panel.currentIndex(), 0);
+    QCOMPARE(panel.getTopText(0), QStringLiteral("new top"));
+    QCOMPARE(panel.getBottomText(0), QString());
+    panel.changeImage(2);
+    panel.changeImage(9);
+    QCOMPARE(panel.currentIndex(), 2);
+    QVERIFY(panel.getImage(9).isNull());
+    QCOMPARE(panel.getTopText(-1), QString());
+    panel.setBottomText(QStringLiteral("x"), 7);
+    panel.setBottomText(QStringLiteral("below"), 1);
+    QCOMPARE(panel.getBottomText(1), QStringLiteral("below"));
+    panel.reset();
+    QCOMPARE(panel.count(), 0);
+    QCOMPARE(panel.currentIndex(), -1);
+}
+
+void TestPicturePanels::textsShortenThePicture()
+{
+    MultiImagePanel panel;
+    panel.addPicture(blockPicture(100, 100, Qt::red), QStringLiteral("Top text"),
+                     QStringLiteral("Bottom text"));
+    QImage picture(300, 300, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        panel.paintTo(painter, picture.rect());
+    }
+    widgettest::savePicture(picture, QStringLiteral("multiimagepanel"));
+    QPainter measure(&picture);
+    measure.setFont(setupFontSize(&panel, 12));
+    const int top = measure
+                        .boundingRect(QRect(0, 0, 300, 300), Qt::AlignHCenter | Qt::AlignTop,
+                                      QStringLiteral("Top text"))
+                        .height();
+    const int bottom = measure
+                           .boundingRect(QRect(0, 0, 300, 300), Qt::AlignHCenter | Qt::AlignBottom,
+                                         QStringLiteral("Bottom text"))
+                           .height();
+    const QRect left(0, top + 10, 300, 300 - top - 10 - bottom - 10);
+    const int side = left.height();
+    QCOMPARE(panel.lastPictureRect().size(), QSize(side, side));
+    QCOMPARE(panel.lastPictureRect().top(), (left.top() + left.bottom()) / 2 - side / 2);
+    QCOMPARE(panel.lastPictureRect().left(), 299 / 2 - side / 2);
+    QCOMPARE(picture.pixelColor(150, 150), QColor(Qt::red));
+    QCOMPARE(picture.pixelColor(5, 150), QColor(Qt::white));
+}
+
+void TestPicturePanels::scaledCopyIsKept()
+{
+    MultiImagePanel panel;
+    panel.addPicture(blockPicture(400, 200, Qt::red));
+    QImage picture(100, 100, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        panel.paintTo(painter, picture.rect());
+    }
+    const QPixmap first = panel.scaledCopy(0);
+    QCOMPARE(first.size(), QSize(100, 50));
+    {
+        QPainter painter(&picture);
+        panel.paintTo(painter, picture.rect());
+    }
+    QCOMPARE(panel.scaledCopy(0).cacheKey(), first.cacheKey());
+    QCOMPARE(panel.getImage(0).size(), QSize(400, 200));
+}
+
+void TestPicturePanels::pictureAtScale()
+{
+    MultiImagePanel panel;
+    panel.addPicture(blockPicture(50, 70, Qt::blue));
+    const QPixmap picture = panel.getAsPicture(QSize(500, 700), 2.0);
+    QCOMPARE(picture.size(), QSize(1000, 1400));
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    const QImage image = picture.toImage();
+    QCOMPARE(image.pixelColor(500, 700), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(2, 700), QColor(Qt::blue));
+    QCOMPARE(panel.scaledCopy(0).size(), QSize(1000, 1400));
+}
+
+void TestPicturePanels::lens()
+{
+    MultiImagePanel panel;
+    panel.resize(120, 80);
+    panel.addPicture(blockPicture(12, 8, Qt::green));
+    auto owned = std::make_unique<RecordingLens>();
+    RecordingLens *lens = owned.get();
+    panel.setLens(std::move(owned));
+    QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QVERIFY(!lens->shown); // zooming is off
+    QVERIFY(!panel.isZooming());
+    QTest::mouseRelease(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    panel.setCanZoom(true);
+    QVERIFY(panel.hasMouseTracking());
+    QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QVERIFY(lens->shown);
+    QCOMPARE(lens->size, QSize(199, 199));
+    QCOMPARE(lens->pixmap.size(), QSize(360, 240));
+    QCOMPARE(lens->pixmap.toImage().pixelColor(180, 120), QColor(Qt::green));
+    widgettest::moveMouse(&panel, QPoint(40, 25), Qt::LeftButton);
+    QCOMPARE(lens->points, (QList<QPoint> { QPoint(30, 20), QPoint(40, 25) }));
+    QTest::mouseRelease(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+    QVERIFY(!lens->shown);
+    QVERIFY(lens->pixmap.isNull());
+}
+
+void TestPicturePanels::simpleImagePanel()
+{
+    SimpleImagePanel panel;
+    panel.setPicture(QPixmap());
+    QCOMPARE(panel.size(), QSize(0, 0));
+    panel.setPicture(blockPicture(100, 50, Qt::red));
+    panel.setZoom(2);
+    QCOMPARE(panel.size(), QSize(200, 100));
+    panel.setZoom(0);
+    panel.setZoom(-1);
+    QCOMPARE(panel.zoom(), 2);
+    QSignalSpy clicked(&panel, &SimpleImagePanel::clicked);
+    QTest::mouseClick(&panel, Qt::RightButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestPicturePanels::simpleLabel()
+{
+    SimpleLabel label;
+    QSignalSpy changed(&label, &SimpleLabel::textChanged);
+    label.setText(QStringLiteral("Energy"));
+    label.setText(QStringLiteral("Energy"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(label.sizePolicy().controlType(), QSizePolicy::Label);
+    QImage picture(120, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        label.paintTo(painter, picture.rect());
+    }
+    const int textWidth = QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("Energy"));
+    int first = -1;
+    for (int x = 0; x < 120 && first < 0; ++x)
+        for (int y = 0; y < 30; ++y)
+            if (picture.pixelColor(x, y) != QColor(Qt::white)) {
+                first = x;
+                break;
+            }
+    QVERIFY2(qAbs(first - (120 - textWidth) / 2) <= 2, qPrintable(QString::number(first)));
+}
+
+void TestPicturePanels::messagePanelTexts()
+{
+    QWidget window;
+    window.resize(1000, 700);
+    auto *panel = new CustomMessageForm(CustomMessageForm::WaitMessage, QString(), QString(), &window);
+    auto *top = panel->findChild<QLabel *>(QStringLiteral("TopTextLabel"));
+    auto *bottom = panel->findChild<QLabel *>(QStringLiteral("BottomTextLabel"));
+    QVERIFY(panel->isHidden());
+    QVERIFY(top->isHidden());
+    window.show();
+    panel->show();
+    panel->setTopText(QStringLiteral("<b>Please wait</b>"));
+    QVERIFY(!top->isHidden());
+    QCOMPARE(top->textFormat(), Qt::PlainText);
+    QVERIFY(bottom->isHidden());
+    const int shortHeight = panel->height();
+    panel->setBottomText(
+        QString(400, QLatin1Char('w')).replace(QStringLiteral("wwwww"), QStringLiteral("word ")));
+    QVERIFY(!bottom->isHidden());
+    QVERIFY(panel->height() > shortHeight);
+    QCOMPARE(panel->width(), 500);
+    panel->setBottomText(QString());
+    QVERIFY(bottom->isHidden());
+}
+
+void TestPicturePanels::messagePanelCentres()
+{
+    QWidget window;
+    window.resize(1000, 700);
+    auto *panel = new CustomMessageForm(CustomMessageForm::AlertMessage, QStringLiteral("Title"),
+                                        QStringLiteral("Text"), &window);
+    const QPoint before = panel->pos();
+    panel->resizeToParent();
+    QCOMPARE(panel->pos(), before); // hidden: nothing moves
+    window.show();
+    panel->show();
+    const QSize size = panel->size();
+    QCOMPARE(panel->pos(), QPoint(999 / 2 - (size.width() - 1) / 2, 699 / 2 - (size.height() - 1) / 2));
+    QCOMPARE(panel->closeButton()->pos(), QPoint(500 - 20 - 1, 0));
+    QImage picture(panel->size(), QImage::Format_RGB32);
+    panel->render(&picture);
+    widgettest::savePicture(picture, QStringLiteral("custommessageform"));
+    QCOMPARE(picture.pixelColor(3, picture.height() - 3), ProgramColors::PRed);
+}
+
+void TestPicturePanels::messagePanelTypes()
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto *wait
+        = new CustomMessageForm(CustomMessageForm::WaitMessage, QStringLiteral("Wait"), QString(), &window);
+    auto *usb
+        = new CustomMessageForm(CustomMessageForm::UsbMessage, QStringLiteral("Device"), QString(), &window);
+    window.show();
+    wait->show();
+    usb->show();
+    QCOMPARE(wait->backgroundColor(), ProgramColors::PLightBlue);
+    QVERIFY(!wait->closeButton()->isVisible());
+    QCOMPARE(usb->backgroundColor(), ProgramColors::PRed);
+    QCOMPARE(usb->layout()->contentsMargins(), QMargins(16, 8, 0, 8));
+    QCOMPARE(usb->closeButton()->toolTip(), QStringLiteral("Close"));
+    usb->closeButton()->click();
+    QVERIFY(usb->isHidden());
+    usb->show();
+    QVERIFY(usb->isVisible());
+}
+
+QTEST_MAIN(TestPicturePanels)
+#include "tst_picturepanels.moc"

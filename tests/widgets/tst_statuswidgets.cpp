@@ -1,0 +1,216 @@
+#include "informationlabel.h"
+#include "lumetraresources.h"
+#include "progressindicator.h"
+#include "widgettest.h"
+
+#include <QPainter>
+#include <QtTest>
+
+class TestStatusWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newLabel();
+    void styles_data();
+    void styles();
+    void plainColours();
+    void flatWithoutBorder();
+    void labelPicture();
+    void spinnerGeometry_data();
+    void spinnerGeometry();
+    void spinnerRunsWhileVisible();
+    void spinnerDelay();
+    void spinnerPicture();
+};
+
+void TestStatusWidgets::initTestCase()
+{
+    widgettest::pinFont();
+    lumetraInitResources();
+}
+
+void TestStatusWidgets::newLabel()
+{
+    InformationLabel label;
+    QCOMPARE(label.messageStyle(), InformationLabel::InfoStyle);
+    QCOMPARE(label.contentsMargins(), QMargins(24, 4, 4, 4));
+    QCOMPARE(label.minimumHeight(), 24);
+    QVERIFY(label.wordWrap());
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+    QCOMPARE(label.fillColor(), QColor(QStringLiteral("#F5FBFD")));
+    QCOMPARE(label.borderColor(), QColor(QStringLiteral("#C8DEE2")));
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(QStringLiteral("#426A7E")));
+    label.setMargins(6);
+    QCOMPARE(label.contentsMargins(), QMargins(26, 6, 6, 6));
+    QCOMPARE(label.minimumHeight(), 28);
+}
+
+void TestStatusWidgets::styles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("border");
+    QTest::addColumn<QString>("fill");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("alert") << int(InformationLabel::AlertStyle) << "#E87D1D"
+                           << "#EEE0D3"
+                           << "#91633B";
+    QTest::newRow("error") << int(InformationLabel::ErrorStyle) << "#EED3D7"
+                           << "#FDF5F5"
+                           << "#923E3C";
+}
+
+void TestStatusWidgets::styles()
+{
+    QFETCH(int, style);
+    QFETCH(QString, border);
+    QFETCH(QString, fill);
+    QFETCH(QString, text);
+    InformationLabel label;
+    label.setStyle(InformationLabel::Style(style));
+    QCOMPARE(label.borderColor(), QColor(border));
+    QCOMPARE(label.fillColor(), QColor(fill));
+    QCOMPARE(label.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(text));
+    label.setStyle(InformationLabel::PlainStyle);
+    QCOMPARE(label.contentsMargins(), QMargins(4, 4, 4, 4));
+    QCOMPARE(label.minimumHeight(), 8);
+    QCOMPARE(label.fillColor(), QColor(fill)); // plain keeps the colours in force
+}
+
+void TestStatusWidgets::plainColours()
+{
+    InformationLabel label;
+    label.setStyle(InformationLabel::PlainStyle);
+    label.setBgColors(QColor(10, 200, 30), Qt::transparent);
+    QCOMPARE(label.fillColor(), QColor(10, 200, 30));
+    QCOMPARE(label.borderColor(), QColor(10, 200, 30));
+
+    InformationLabel info;
+    info.setBgColors(QColor(10, 200, 30), Qt::transparent);
+    QCOMPARE(info.fillColor(), QColor(QStringLiteral("#F5FBFD")));
+    QCOMPARE(info.borderColor(), QColor(QStringLiteral("#C8DEE2")));
+}
+
+void TestStatusWidgets::flatWithoutBorder()
+{
+    InformationLabel label;
+    label.setStyle(InformationLabel::PlainStyle);
+    label.setBgColors(QColor(200, 0, 0), QColor(0, 0, 200));
+    QSignalSpy spy(&label, &InformationLabel::showBorderChanged);
+    label.setShowBorder(false);
+    label.setShowBorder(false);
+    QCOMPARE(spy.count(), 1);
+    QImage picture(60, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        label.paintTo(painter, picture.rect());
+    }
+    QCOMPARE(picture.pixelColor(0, 0), QColor(200, 0, 0));
+    QCOMPARE(picture.pixelColor(59, 19), QColor(200, 0, 0));
+}
+
+void TestStatusWidgets::labelPicture()
+{
+    InformationLabel label;
+    label.setStyle(InformationLabel::ErrorStyle);
+    label.setText(QStringLiteral("<b>Server</b> says no"));
+    label.resize(260, 40);
+    QImage picture(label.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    label.render(&picture);
+    widgettest::savePicture(picture, QStringLiteral("informationlabel"));
+    QCOMPARE(picture.pixelColor(130, 20), QColor(QStringLiteral("#FDF5F5")));
+    // The one-pixel border, anti-aliased on the inset box: the border colour blends into row 1.
+    QVERIFY(picture.pixelColor(130, 1).green() < 0xF5 - 4);
+    // The icon sits in the 16-pixel square at (margin, margin - 1) from the inset box corner.
+    QCOMPARE(picture.pixelColor(1 + 4 + 3, 1 + 3 + 8), QColor(QStringLiteral("#D31145"))); // left of the "!"
+}
+
+void TestStatusWidgets::spinnerGeometry_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("inner");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("width");
+    QTest::newRow("24") << 24 << 11 << 4 << 7 << 2;
+    QTest::newRow("40") << 40 << 19 << 7 << 12 << 2;
+    QTest::newRow("32") << 32 << 15 << 5 << 10 << 3;
+    QTest::newRow("100") << 100 << 49 << 18 << 31 << 7;
+}
+
+void TestStatusWidgets::spinnerGeometry()
+{
+    QFETCH(int, side);
+    QFETCH(int, outer);
+    QFETCH(int, inner);
+    QFETCH(int, length);
+    QFETCH(int, width);
+    const ProgressIndicator::Geometry g = ProgressIndicator::geometryFor(side);
+    QCOMPARE(g.outerRadius, outer);
+    QCOMPARE(g.innerRadius, inner);
+    QCOMPARE(g.length, length);
+    QCOMPARE(g.width, width);
+    QCOMPARE(g.cornerRadius, width / 2);
+}
+
+void TestStatusWidgets::spinnerRunsWhileVisible()
+{
+    QWidget window;
+    auto *spinner = new ProgressIndicator(&window);
+    QCOMPARE(spinner->sizeHint(), QSize(24, 24));
+    QCOMPARE(spinner->heightForWidth(31), 31);
+    QVERIFY(!spinner->isAnimated());
+    window.show();
+    QVERIFY(spinner->isAnimated());
+    QTRY_VERIFY_WITH_TIMEOUT(spinner->angle() != 0, 30000);
+    spinner->hide();
+    QVERIFY(!spinner->isAnimated());
+    spinner->show();
+    QVERIFY(spinner->isAnimated());
+    QCOMPARE(spinner->angle(), 0);
+    spinner->stopAnimation();
+    QImage picture(24, 24, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        spinner->paintTo(painter, picture.rect());
+    }
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            QCOMPARE(picture.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TestStatusWidgets::spinnerDelay()
+{
+    ProgressIndicator spinner;
+    QSignalSpy spy(&spinner, &ProgressIndicator::animationDelayChanged);
+    spinner.setAnimationDelay(70);
+    QCOMPARE(spy.count(), 1);
+    spinner.startAnimation();
+    spinner.setAnimationDelay(5);
+    QVERIFY(spinner.isAnimated());
+    QCOMPARE(spinner.animationDelay(), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(spinner.angle() >= 60, 30000);
+}
+
+void TestStatusWidgets::spinnerPicture()
+{
+    ProgressIndicator spinner;
+    spinner.startAnimation();
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        spinner.paintTo(painter, picture.rect());
+    }
+    widgettest::savePicture(picture.scaled(160, 160), QStringLiteral("progressindicator"));
+    // At angle 0 the opaque capsule points up from the centre (19, 19): y from 0 to 12.
+    QCOMPARE(picture.pixelColor(19, 4), spinner.palette().color(QPalette::WindowText));
+    QCOMPARE(picture.pixelColor(19, 19), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestStatusWidgets)
+#include "tst_statuswidgets.moc"
