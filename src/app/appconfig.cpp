@@ -1,34 +1,10 @@
 #include "appconfig.h"
 
 #include "debuglogger.h"
+#include "picturestrings.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
-
-namespace {
-
-// Picture texts: a picture encoded in memory as standard Base64; an empty text is a null picture.
-template<typename Picture> QString pictureToString(const Picture &picture, const char *format, int quality)
-{
-    if (picture.isNull())
-        return QString();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, format, quality))
-        return QString();
-    return QString::fromLatin1(bytes.toBase64());
-}
-
-template<typename Picture> Picture pictureFromString(const QString &text)
-{
-    Picture picture;
-    if (!text.isEmpty())
-        picture.loadFromData(QByteArray::fromBase64(text.toLatin1()));
-    return picture;
-}
-
-} // namespace
 
 AppConfig::AppConfig(QObject *parent)
     : Singleton<AppConfig>(parent)
@@ -115,14 +91,14 @@ QPixmap AppConfig::pixmapValue(const QString &key, const QPixmap &defaultPixmap)
 {
     if (!contains(key))
         return defaultPixmap;
-    return pictureFromString<QPixmap>(stringValue(key));
+    return loadPixmapFromString(stringValue(key));
 }
 
 QImage AppConfig::imageValue(const QString &key, const QImage &defaultImage) const
 {
     if (!contains(key))
         return defaultImage;
-    return pictureFromString<QImage>(stringValue(key));
+    return loadImageFromString(stringValue(key));
 }
 
 QJsonObject AppConfig::jsonValue(const QString &key, const QJsonObject &defaultJSON) const
@@ -143,12 +119,12 @@ void AppConfig::setValue(const QString &key, const QVariant &value)
 
 void AppConfig::setPixmap(const QString &key, const QPixmap &pix, const char *format, int quality)
 {
-    setValue(key, pictureToString(pix, format, quality));
+    setValue(key, savePixmapToString(pix, format, quality));
 }
 
 void AppConfig::setImage(const QString &key, const QImage &image, const char *format, int quality)
 {
-    setValue(key, pictureToString(image, format, quality));
+    setValue(key, saveImageToString(image, format, quality));
 }
 
 void AppConfig::setJson(const QString &key, const QJsonObject &value)

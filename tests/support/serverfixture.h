@@ -37,6 +37,11 @@ public:
                    const QString &login = QStringLiteral("alice"),
                    const QString &password = QStringLiteral("alice-pass"));
 
+    // Runs a full scan of a new card of the given name and sex through the server (ten posted
+    // fingers, then the server's calculation) and gives the downloaded scan file; empty on failure.
+    QByteArray computeFullScan(const QString &name, int sex,
+                               const QString &birthday = QStringLiteral("1981-04-12"));
+
     // A synthetic 8-bit finger picture: a glowing ring around the centre.
     static QByteArray fingerPng(int seed = 0);
 

@@ -1,0 +1,86 @@
+#pragma once
+
+// The window in which a user writes, keeps and runs JavaScript calculation scripts over a set of
+// scans. The scans are loaded and converted into plain script objects once, when the window is
+// built; scripts only read and compute: nothing they do reaches a scan file or the server. Entry i
+// of the data selector, of m_models, of m_files and slot i of "lumetras" belong to the same scan.
+// Runs are synchronous on the GUI thread, in one engine whose globals live as long as the window.
+
+#include <QJSEngine>
+#include <QJSValue>
+#include <QMainWindow>
+#include <QSharedPointer>
+#include <QVector>
+
+#include <memory>
+
+class DataFile;
+class JSConsole;
+class JSEdit;
+class JSImage;
+class KVXDocumentModel;
+class KVXNode;
+class ParamProxyFilter;
+class QMenu;
+class Ui_CalcScriptWindow;
+
+class CalcScriptWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    CalcScriptWindow(const QStringList &fileNames, QWidget *parent = nullptr);
+    ~CalcScriptWindow() override;
+
+    // For tests and the window's own actions.
+    JSEdit *editor() const { return m_editor; }
+    QJSEngine *engine() { return &m_engine; }
+    QString fileName() const { return m_fileName; }
+    QString outputText() const;
+    QMenu *functionsMenu() const { return m_functionsMenu.get(); }
+
+    // The Insert menu's entries: (submenu title, entries) in menu order.
+    static QVector<QPair<QString, QStringList>> functionTable();
+
+public slots:
+    void log(const QString &msg);
+    void showImage(const JSImage *image);
+
+private slots:
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    bool on_actionSave_triggered();
+    bool on_actionSaveAs_triggered();
+    void on_actionRun_triggered();
+    void on_actionRunAll_triggered();
+    void on_ParamsTree_doubleClicked(const QModelIndex &index);
+    void on_ParamSearchEdit_textChanged(const QString &text);
+    void on_DataCombo_currentIndexChanged(int index);
+    void on_actionHelp_triggered();
+    void on_actionExportFingerImages_triggered();
+    void clipboardDataChanged();
+    void functionSelected();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool load(const QString &fileName);
+    void setCurrentFileName(const QString &fileName);
+    bool maybeSave();
+    bool writeScript(const QString &fileName);
+    QMenu *getFunctionsMenu() const;
+    QMenu *createSubmenu(QMenu *menu, const QString &title, const QStringList &entries) const;
+    void parseDom(const KVXNode *node, QJSValue &object);
+    void evaluateAndReport(const QString &program);
+
+    Ui_CalcScriptWindow *ui = nullptr;
+    JSEdit *m_editor = nullptr;
+    QString m_fileName;
+    QJSEngine m_engine;
+    QVector<KVXDocumentModel *> m_models;
+    QVector<QSharedPointer<DataFile>> m_files;
+    QJSValue m_scans;
+    ParamProxyFilter *m_proxy = nullptr;
+    std::unique_ptr<QMenu> m_functionsMenu;
+};

@@ -1,0 +1,11 @@
+#include "jsdoclayout.h"
+
+JSDocLayout::JSDocLayout(QTextDocument *document)
+    : QPlainTextDocumentLayout(document)
+{
+}
+
+void JSDocLayout::forceUpdate()
+{
+    emit documentSizeChanged(documentSize());
+}

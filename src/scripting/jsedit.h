@@ -1,0 +1,77 @@
+#pragma once
+
+// The JavaScript editor of the calculation-script window: a plain-text editor with a sidebar of
+// line numbers and fold markers, folding of brace-delimited constructs by hiding lines, highlights
+// of the cursor's line and of a brace with its partner (or without one), marks of a search text,
+// switchable wrapping and Ctrl+wheel zoom. Brace matching and folding read only the brace records
+// that JSHighlighter keeps per line. Line numbers in the public operations are 1-based.
+
+#include "jseditcolors.h"
+
+#include <QPlainTextEdit>
+
+#include <memory>
+
+class JSEditPrivate;
+class QTextBlock;
+
+class JSEdit : public QPlainTextEdit, public JSEditColors
+{
+    Q_OBJECT
+    Q_PROPERTY(bool bracketsMatchingEnabled READ isBracketsMatchingEnabled WRITE setBracketsMatchingEnabled
+                   NOTIFY bracketsMatchingEnabledChanaged)
+    Q_PROPERTY(bool codeFoldingEnabled READ isCodeFoldingEnabled WRITE setCodeFoldingEnabled NOTIFY
+                   codeFoldingEnabledChanged)
+    Q_PROPERTY(bool lineNumbersVisible READ isLineNumbersVisible WRITE setLineNumbersVisible NOTIFY
+                   lineNumbersVisibleChanged)
+    Q_PROPERTY(
+        bool textWrapEnabled READ isTextWrapEnabled WRITE setTextWrapEnabled NOTIFY textWrapEnabledChanged)
+
+public:
+    explicit JSEdit(QWidget *parent = nullptr);
+    ~JSEdit() override;
+
+    void setColor(ColorComponent component, const QColor &color);
+    QStringList keywords() const;
+    void setKeywords(const QStringList &keywords);
+
+    bool isBracketsMatchingEnabled() const;
+    bool isCodeFoldingEnabled() const;
+    bool isLineNumbersVisible() const;
+    bool isTextWrapEnabled() const;
+
+    bool isFoldable(int line) const;
+    bool isFolded(int line) const;
+
+    // The sidebar, for tests and pictures.
+    QWidget *sidebar() const;
+
+public slots:
+    void updateSidebar();
+    void mark(const QString &text, Qt::CaseSensitivity sensitivity);
+    void mark(const QString &text);
+    void setBracketsMatchingEnabled(bool enable);
+    void setCodeFoldingEnabled(bool enable);
+    void setLineNumbersVisible(bool visible);
+    void setTextWrapEnabled(bool enable);
+    void fold(int line);
+    void unfold(int line);
+    void toggleFold(int line);
+
+signals:
+    void bracketsMatchingEnabledChanaged(bool enabled);
+    void codeFoldingEnabledChanged(bool enabled);
+    void lineNumbersVisibleChanged(bool visible);
+    void textWrapEnabledChanged(bool enabled);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private slots:
+    void updateCursor();
+    void updateSidebar(const QRect &rect, int dy);
+
+private:
+    std::unique_ptr<JSEditPrivate> d;
+};

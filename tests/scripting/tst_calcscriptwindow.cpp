@@ -1,0 +1,474 @@
+#include "appconfig.h"
+#include "calcscriptwindow.h"
+#include "jsedit.h"
+#include "kvxdocument.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+// The script window over scans the stand-in server computed, plus a small scan file built here
+// whose values show each conversion rule.
+class TestCalcScriptWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void valueConversion_data();
+    void valueConversion();
+    void pictureObjects();
+    void scanSlotsSkipFilesThatDoNotLoad();
+    void runWritesErrorsAndNothingElse();
+    void runAllGoesThroughEveryScan();
+    void parameterTreeSearchAndPaths();
+    void insertMenu();
+    void scriptFiles();
+    void unsavedChangesAreOffered();
+    void failedSaveAsKeepsTheOldName();
+    void exportFingerPictures();
+    void noScanDisablesRunning();
+
+private:
+    QString probeScan();
+    std::unique_ptr<CalcScriptWindow> window(const QStringList &files);
+    static QString eval(CalcScriptWindow &window, const QString &program);
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QStringList m_fullScans;
+    QString m_probe;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestCalcScriptWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    const QStringList names { QStringLiteral("Anna"), QStringLiteral("Boris"), QStringLiteral("Clara") };
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray body = m_server->computeFullScan(names.at(i), i == 1 ? 0 : 1);
+        QVERIFY2(!body.isEmpty(), qPrintable(names.at(i)));
+        const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(i));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(body);
+        m_fullScans << path;
+    }
+    m_probe = probeScan();
+}
+
+void TestCalcScriptWindow::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void TestCalcScriptWindow::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+    AppConfig::instance()->setValue(QStringLiteral("calcscript/filename"), QString());
+}
+
+void TestCalcScriptWindow::cleanup()
+{
+    m_dialogs.reset();
+}
+
+QString TestCalcScriptWindow::probeScan()
+{
+    QImage grey(4, 3, QImage::Format_Grayscale8);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            grey.scanLine(y)[x] = uchar(y == 0 ? 7 : 200);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    grey.save(&buffer, "PNG");
+    const QString picture = QString::fromLatin1(png.toBase64());
+
+    KVXDocument document;
+    KVXNode *user = document.createNodePath(QStringLiteral("lumetra/userinfo"));
+    user->appendValue(QStringLiteral("name"), QStringLiteral("Probe <b>person</b>"));
+    KVXNode *info = document.createNodePath(QStringLiteral("lumetra/expinfo"));
+    info->appendValue(QStringLiteral("created"), QStringLiteral("2024-05-01T09:00:00Z"));
+    KVXNode *probe = document.createNodePath(QStringLiteral("lumetra/probe"));
+    probe->appendValue(QStringLiteral("count"), 7);
+    probe->appendValue(QStringLiteral("ratio"), 1.5);
+    probe->appendValue(QStringLiteral("list"), QStringLiteral("1|2|3"));
+    probe->appendValue(QStringLiteral("trailing"), QStringLiteral("5|"));
+    probe->appendValue(QStringLiteral("letters"), QStringLiteral("a|b"));
+    probe->appendValue(QStringLiteral("bar"), QStringLiteral("|"));
+    probe->appendValue(QStringLiteral("text"), QStringLiteral("hello"));
+    probe->appendValue(QStringLiteral("picture"), picture);
+    probe->appendValue(QStringLiteral("picturebw"), picture);
+    probe->appendValue(QStringLiteral("Picture"), picture);
+    KVXNode *nested = document.createNodePath(QStringLiteral("lumetra/probe/inner"));
+    nested->appendValue(QStringLiteral("picture"), QStringLiteral("1|2"));
+    const QString path = m_dir.filePath(QStringLiteral("probe.kvx"));
+    if (!document.save(path))
+        return QString();
+    return path;
+}
+
+std::unique_ptr<CalcScriptWindow> TestCalcScriptWindow::window(const QStringList &files)
+{
+    auto result = std::make_unique<CalcScriptWindow>(files);
+    result->setAttribute(Qt::WA_DeleteOnClose, false);
+    return result;
+}
+
+QString TestCalcScriptWindow::eval(CalcScriptWindow &window, const QString &program)
+{
+    const QJSValue value = window.engine()->evaluate(program);
+    return value.isError() ? QStringLiteral("error: ") + value.toString() : value.toString();
+}
+
+void TestCalcScriptWindow::valueConversion_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("integer") << "typeof lumetra.probe.count + lumetra.probe.count"
+                             << "number7";
+    QTest::newRow("real") << "lumetra.probe.ratio * 2"
+                          << "3";
+    QTest::newRow("bar list") << "JSON.stringify(lumetra.probe.list)"
+                              << "[1,2,3]";
+    QTest::newRow("empty last part") << "JSON.stringify(lumetra.probe.trailing)"
+                                     << "[5,0]";
+    QTest::newRow("letters read as 0") << "JSON.stringify(lumetra.probe.letters)"
+                                       << "[0,0]";
+    QTest::newRow("bar alone") << "JSON.stringify(lumetra.probe.bar)"
+                               << "[0,0]";
+    QTest::newRow("text") << "lumetra.probe.text"
+                          << "hello";
+    QTest::newRow("picture") << "lumetra.probe.picture.width + 'x' + lumetra.probe.picture.height"
+                             << "4x3";
+    QTest::newRow("picturebw stays text") << "typeof lumetra.probe.picturebw"
+                                          << "string";
+    QTest::newRow("name is case-sensitive") << "typeof lumetra.probe.Picture"
+                                            << "string";
+    QTest::newRow("bar before picture") << "JSON.stringify(lumetra.probe.inner.picture)"
+                                        << "[1,2]";
+    QTest::newRow("sections") << "lumetra.userinfo.name"
+                              << "Probe <b>person</b>";
+}
+
+void TestCalcScriptWindow::valueConversion()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, expected);
+    auto w = window({ m_probe });
+    QCOMPARE(eval(*w, expression), expected);
+}
+
+void TestCalcScriptWindow::pictureObjects()
+{
+    auto w = window({ m_probe });
+    const QString p = QStringLiteral("lumetra.probe.picture");
+    QCOMPARE(eval(*w, p + ".pixel(-1, 0)"), QStringLiteral("0"));
+    QCOMPARE(eval(*w, p + ".pixel(4, 0)"), QStringLiteral("0"));
+    QCOMPARE(eval(*w, p + ".pixel(0, 3)"), QStringLiteral("0"));
+    QCOMPARE(eval(*w, p + ".pixel(0, 0).toString(16)"), QStringLiteral("ff070707"));
+    eval(*w, p + ".setColor(7, 256, 0, 0)");
+    QCOMPARE(eval(*w, p + ".pixel(1, 0).toString(16)"), QStringLiteral("ff000000"));
+    eval(*w, p + ".setColor(7, 255, 0, 0)");
+    QCOMPARE(eval(*w, p + ".pixel(3, 0).toString(16)"), QStringLiteral("ffff0000"));
+    QCOMPARE(eval(*w, p + ".pixel(3, 2).toString(16)"), QStringLiteral("ffc8c8c8"));
+    eval(*w, p + ".setHSVColor(200, 120, 256, 255)");
+    QCOMPARE(eval(*w, p + ".pixel(0, 1).toString(16)"), QStringLiteral("ff000000"));
+    eval(*w, p + ".setHSVColor(200, 120, 255, 255)");
+    QCOMPARE(eval(*w, p + ".pixel(0, 1).toString(16)"), QStringLiteral("ff00ff00"));
+    eval(*w, p + ".setColor(300, 1, 2, 3)");
+    QCOMPARE(eval(*w, p + ".pixel(0, 1).toString(16)"), QStringLiteral("ff00ff00"));
+
+    const int before = QApplication::topLevelWidgets().size();
+    eval(*w, p + ".show()");
+    QWidget *shown = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == QStringLiteral("Image 4x3"))
+            shown = widget;
+    }
+    QCOMPARE(QApplication::topLevelWidgets().size(), before + 1);
+    QVERIFY(shown);
+    delete shown;
+}
+
+void TestCalcScriptWindow::scanSlotsSkipFilesThatDoNotLoad()
+{
+    const QStringList files { m_fullScans.at(0), m_dir.filePath(QStringLiteral("missing.kvx")),
+                              m_fullScans.at(1), m_fullScans.at(2), m_probe };
+    auto w = window(files);
+    QCOMPARE(eval(*w, QStringLiteral("lumetras.length")), QStringLiteral("5"));
+    QCOMPARE(eval(*w, QStringLiteral("typeof lumetras[4]")), QStringLiteral("undefined"));
+    QCOMPARE(eval(*w, QStringLiteral("lumetras[3].userinfo.name")), QStringLiteral("Probe <b>person</b>"));
+    QCOMPARE(eval(*w, QStringLiteral("lumetras[1].userinfo.name")), QStringLiteral("Boris"));
+    QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("DataCombo"))->count(), 4);
+    QCOMPARE(eval(*w, QStringLiteral("lumetra.userinfo.name")), QStringLiteral("Anna"));
+}
+
+void TestCalcScriptWindow::runWritesErrorsAndNothingElse()
+{
+    auto w = window({ m_probe });
+    w->editor()->setPlainText(QStringLiteral("1 + 1"));
+    w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+    QCOMPARE(w->outputText(), QString());
+    w->editor()->setPlainText(QStringLiteral("var a = 1;\nnoSuchThing();"));
+    w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+    QCOMPARE(w->outputText(),
+             QStringLiteral("Uncaught exception at line 2: ReferenceError: noSuchThing is not defined"));
+    w->editor()->setPlainText(QString());
+    w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+    QCOMPARE(w->outputText(), QString());
+}
+
+void TestCalcScriptWindow::runAllGoesThroughEveryScan()
+{
+    auto w = window(m_fullScans);
+    auto *combo = w->findChild<QComboBox *>(QStringLiteral("DataCombo"));
+    combo->setCurrentIndex(2);
+    w->editor()->setPlainText(QStringLiteral(
+        "if (typeof counter === 'undefined') counter = 0;\ncounter++;\nconsole.log(counter + ' ' + "
+        "lumetra.userinfo.name);\nif (lumetra.userinfo.name === 'Boris') throw new Error('second');"));
+    w->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
+    const QStringList lines = w->outputText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Results for ")));
+    QCOMPARE(lines.at(1), QStringLiteral("1 Anna"));
+    QCOMPARE(lines.at(3), QStringLiteral("2 Boris"));
+    QCOMPARE(lines.at(4), QStringLiteral("Uncaught exception at line 4: Error: second"));
+    QVERIFY(lines.at(5).startsWith(QStringLiteral("Results for ")));
+    QCOMPARE(lines.at(6), QStringLiteral("3 Clara"));
+    QCOMPARE(eval(*w, QStringLiteral("lumetra.userinfo.name")), QStringLiteral("Clara"));
+
+    // A picture of the window for a person to look at.
+    const QString pictures = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_dir.path()) + QStringLiteral("/pictures");
+    QDir().mkpath(pictures);
+    w->resize(1000, 650);
+    w->show();
+    QVERIFY(w->grab().save(pictures + QStringLiteral("/calcscriptwindow.png")));
+}
+
+void TestCalcScriptWindow::parameterTreeSearchAndPaths()
+{
+    auto w = window({ m_probe, m_fullScans.at(0) });
+    auto *tree = w->findChild<QTreeView *>(QStringLiteral("ParamsTree"));
+    auto *search = w->findChild<QLineEdit *>(QStringLiteral("ParamSearchEdit"));
+    QAbstractItemModel *model = tree->model();
+    QCOMPARE(model->rowCount(), 1);
+    const QModelIndex top = model->index(0, 0);
+    QCOMPARE(top.data().toString(), QStringLiteral("lumetra"));
+
+    auto childNames = [&](const QModelIndex &parent) {
+        QStringList names;
+        for (int i = 0; i < model->rowCount(parent); ++i)
+            names << model->index(i, 0, parent).data().toString();
+        return names;
+    };
+    search->setText(QStringLiteral("name"));
+    QCOMPARE(childNames(top), QStringList { QStringLiteral("userinfo") });
+    QCOMPARE(childNames(model->index(0, 0, top)), QStringList { QStringLiteral("name") });
+    search->setText(QStringLiteral("n?me"));
+    QCOMPARE(childNames(model->index(0, 0, top)), QStringList { QStringLiteral("name") });
+    search->setText(QStringLiteral("PICTURE"));
+    QVERIFY(childNames(top).contains(QStringLiteral("probe")));
+    search->setText(QStringLiteral("userinfo"));
+    QCOMPARE(childNames(model->index(0, 0, top)), QStringList());
+
+    // The next scan's tree gets the same search.
+    search->setText(QStringLiteral("name"));
+    w->findChild<QComboBox *>(QStringLiteral("DataCombo"))->setCurrentIndex(1);
+    QVERIFY(childNames(model->index(0, 0)).contains(QStringLiteral("userinfo")));
+    QVERIFY(!childNames(model->index(0, 0)).contains(QStringLiteral("expinfo")));
+
+    search->clear();
+    QVERIFY(model->rowCount(model->index(0, 0)) > 3);
+
+    // A double-click on the value cell inserts the dotted path at the cursor.
+    search->setText(QStringLiteral("name"));
+    const QModelIndex nameValue = model->index(0, 1, model->index(0, 0, model->index(0, 0)));
+    w->editor()->setPlainText(QStringLiteral("x = ;"));
+    QTextCursor cursor = w->editor()->textCursor();
+    cursor.setPosition(4);
+    w->editor()->setTextCursor(cursor);
+    emit tree->doubleClicked(nameValue);
+    QCOMPARE(w->editor()->toPlainText(), QStringLiteral("x = lumetra.userinfo.name;"));
+}
+
+void TestCalcScriptWindow::insertMenu()
+{
+    const auto table = CalcScriptWindow::functionTable();
+    const QList<int> sizes { 13, 20, 5, 22, 20, 3, 6, 26, 44, 4, 4, 2 };
+    int total = 0;
+    QCOMPARE(table.size(), sizes.size());
+    for (int i = 0; i < table.size(); ++i) {
+        QCOMPARE(table.at(i).second.size(), sizes.at(i));
+        total += table.at(i).second.size();
+    }
+    QCOMPARE(total, 169);
+
+    auto w = window({ m_probe });
+    QMenu *menu = w->functionsMenu();
+    QCOMPARE(menu->actions().size(), 12);
+    QCOMPARE(menu->actions().at(7)->text(), QStringLiteral("Math"));
+    QAction *max = nullptr;
+    for (QAction *action : menu->actions().at(7)->menu()->actions()) {
+        if (action->text() == QStringLiteral("Math.max([value1 [, value2 [, ...]]])"))
+            max = action;
+    }
+    QVERIFY(max);
+    w->editor()->setPlainText(QStringLiteral("a"));
+    w->editor()->selectAll();
+    max->trigger();
+    QCOMPARE(w->editor()->toPlainText(), QStringLiteral("Math.max([value1 [, value2 [, ...]]])"));
+}
+
+void TestCalcScriptWindow::scriptFiles()
+{
+    const QString path = m_dir.filePath(QStringLiteral("a.js"));
+    {
+        auto w = window({ m_probe });
+        QCOMPARE(w->windowTitle(), QStringLiteral("untitled.js[*] - ") + QCoreApplication::applicationName());
+        w->editor()->setPlainText(QString::fromUtf8("console.log('Grüße');"));
+        (*m_dialogs)->answerFile(path);
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "on_actionSave_triggered"));
+        QCOMPARE(w->fileName(), path);
+        QVERIFY(!w->editor()->document()->isModified());
+    }
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QString::fromUtf8("console.log('Grüße');").toUtf8());
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("calcscript/filename")), path);
+
+    {
+        auto w = window({ m_probe });
+        QCOMPARE(w->fileName(), path);
+        QCOMPARE(w->windowTitle(), QStringLiteral("a.js[*] - ") + QCoreApplication::applicationName());
+        QCOMPARE(w->editor()->toPlainText(), QString::fromUtf8("console.log('Grüße');"));
+    }
+    QVERIFY(QFile::remove(path));
+    {
+        auto w = window({ m_probe });
+        QCOMPARE(w->fileName(), QString());
+        QCOMPARE(w->editor()->toPlainText(), QString());
+    }
+}
+
+void TestCalcScriptWindow::unsavedChangesAreOffered()
+{
+    auto w = window({ m_probe });
+    w->editor()->setPlainText(QStringLiteral("keep me"));
+    w->editor()->document()->setModified(true);
+
+    (*m_dialogs)->answerMessage(QMessageBox::Cancel);
+    w->findChild<QAction *>(QStringLiteral("actionNew"))->trigger();
+    QCOMPARE(w->editor()->toPlainText(), QStringLiteral("keep me"));
+
+    // Open asks too, so a loaded file never replaces unsaved work without a question.
+    const QString other = m_dir.filePath(QStringLiteral("other.js"));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("other();");
+    file.close();
+    (*m_dialogs)->answerMessage(QMessageBox::Cancel);
+    (*m_dialogs)->answerFile(other);
+    w->findChild<QAction *>(QStringLiteral("actionOpen"))->trigger();
+    QCOMPARE(w->editor()->toPlainText(), QStringLiteral("keep me"));
+    QCOMPARE((*m_dialogs)->messageRequests.last().text,
+             QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
+
+    (*m_dialogs)->answerMessage(QMessageBox::Discard);
+    w->findChild<QAction *>(QStringLiteral("actionOpen"))->trigger();
+    QCOMPARE(w->editor()->toPlainText(), QStringLiteral("other();"));
+
+    // Closing with changes and Cancel keeps the window.
+    w->editor()->insertPlainText(QStringLiteral("x"));
+    (*m_dialogs)->answerMessage(QMessageBox::Cancel);
+    QVERIFY(!w->close());
+    (*m_dialogs)->answerMessage(QMessageBox::Discard);
+    QVERIFY(w->close());
+
+    // Save on an untitled script asks for a name; cancelling saves nothing.
+    auto fresh = window({ m_probe });
+    fresh->editor()->setPlainText(QStringLiteral("y"));
+    bool saved = true;
+    QVERIFY(QMetaObject::invokeMethod(fresh.get(), "on_actionSave_triggered", Q_RETURN_ARG(bool, saved)));
+    QVERIFY(!saved);
+    QCOMPARE((*m_dialogs)->fileRequests.last().caption, QStringLiteral("Save script"));
+}
+
+void TestCalcScriptWindow::failedSaveAsKeepsTheOldName()
+{
+    auto w = window({ m_probe });
+    w->editor()->insertPlainText(QStringLiteral("z"));
+    // A path under a plain file cannot be written, also for root.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    (*m_dialogs)->answerFile(blocker + QStringLiteral("/s.js"));
+    bool saved = true;
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "on_actionSaveAs_triggered", Q_RETURN_ARG(bool, saved)));
+    QVERIFY(!saved);
+    QCOMPARE(w->fileName(), QString());
+    QVERIFY(w->editor()->document()->isModified());
+    QCOMPARE((*m_dialogs)->messageRequests.last().kind, MessageRequest::Critical);
+    QVERIFY((*m_dialogs)->messageRequests.last().text.startsWith(QStringLiteral("Could not write to file")));
+}
+
+void TestCalcScriptWindow::exportFingerPictures()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(folder));
+    auto w = window({ m_fullScans.at(0), m_probe });
+    (*m_dialogs)->answerFile(folder);
+    w->findChild<QAction *>(QStringLiteral("actionExportFingerImages"))->trigger();
+    const QStringList names { "R1", "R2", "R3", "R4", "R5", "L1", "L2", "L3", "L4", "L5" };
+    for (const QString &name : names) {
+        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+        QProcess identify;
+        identify.start(QStringLiteral("identify"),
+                       { QStringLiteral("-format"), QStringLiteral("%m %w %h"), path });
+        QVERIFY2(identify.waitForFinished(30000), "identify is installed by scripts/deps");
+        QCOMPARE(identify.exitCode(), 0);
+        QVERIFY2(identify.readAllStandardOutput().startsWith("PNG "), qPrintable(path));
+    }
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+    // R1 holds the right thumb's picture, L5 the left little finger's: the stand-in's pictures
+    // differ per finger.
+    QVERIFY(QImage(folder + QStringLiteral("/R1.png")) != QImage(folder + QStringLiteral("/L5.png")));
+
+    // A scan that is no full scan exports nothing and asks nothing.
+    w->findChild<QComboBox *>(QStringLiteral("DataCombo"))->setCurrentIndex(1);
+    const int asked = (*m_dialogs)->fileRequests.size();
+    w->findChild<QAction *>(QStringLiteral("actionExportFingerImages"))->trigger();
+    QCOMPARE((*m_dialogs)->fileRequests.size(), asked);
+}
+
+void TestCalcScriptWindow::noScanDisablesRunning()
+{
+    auto w = window({ m_dir.filePath(QStringLiteral("missing.kvx")) });
+    QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionRun"))->isEnabled());
+    QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionRunAll"))->isEnabled());
+    QVERIFY(w->findChild<QAction *>(QStringLiteral("actionOpen"))->isEnabled());
+    // Export with no scan touches nothing.
+    w->findChild<QAction *>(QStringLiteral("actionExportFingerImages"))->trigger();
+    QVERIFY((*m_dialogs)->fileRequests.isEmpty());
+}
+
+QTEST_MAIN(TestCalcScriptWindow)
+#include "tst_calcscriptwindow.moc"

@@ -1,0 +1,267 @@
+#include "jsedit.h"
+#include "sidebarwidget.h"
+
+#include <QTextBlock>
+#include <QtTest>
+
+using BraceHighlights = QList<QPair<int, QColor>>;
+
+class TestJSEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void sidebarWidthFollowsTheLineCount_data();
+    void sidebarWidthFollowsTheLineCount();
+    void sidebarParts();
+    void foldability_data();
+    void foldability();
+    void foldHidesTheInsideOnly();
+    void nestedFoldsUnfoldTogether();
+    void clicksInTheFoldColumn();
+    void braceHighlights_data();
+    void braceHighlights();
+    void readOnlyShowsNoCursorLine();
+    void zoom();
+    void propertiesNotifyAlways();
+
+private:
+    JSEdit *makeEditor(const QString &text);
+    static BraceHighlights highlights(const JSEdit *editor);
+
+    JSEdit *m_editor = nullptr;
+};
+
+void TestJSEdit::init()
+{
+    m_editor = nullptr;
+}
+
+void TestJSEdit::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+}
+
+JSEdit *TestJSEdit::makeEditor(const QString &text)
+{
+    m_editor = new JSEdit;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPointSize(12);
+    m_editor->setFont(font);
+    m_editor->resize(400, 600);
+    m_editor->setPlainText(text);
+    m_editor->show();
+    // The highlighter records the braces on its first turn of the event loop.
+    QCoreApplication::processEvents();
+    m_editor->updateSidebar();
+    return m_editor;
+}
+
+// Each brace highlight as (position, background), the cursor line left out.
+BraceHighlights TestJSEdit::highlights(const JSEdit *editor)
+{
+    BraceHighlights result;
+    const auto selections = editor->extraSelections();
+    for (int i = 1; i < selections.size(); ++i)
+        result.append(
+            { selections.at(i).cursor.selectionStart(), selections.at(i).format.background().color() });
+    return result;
+}
+
+void TestJSEdit::sidebarWidthFollowsTheLineCount_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("1 line") << 1 << 2;
+    QTest::newRow("10 lines") << 10 << 2;
+    QTest::newRow("11 lines") << 11 << 3;
+    QTest::newRow("100 lines") << 100 << 3;
+    QTest::newRow("101 lines") << 101 << 4;
+    QTest::newRow("1000 lines") << 1000 << 4;
+}
+
+void TestJSEdit::sidebarWidthFollowsTheLineCount()
+{
+    QFETCH(int, lines);
+    QFETCH(int, digits);
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QStringLiteral("x;");
+    JSEdit *editor = makeEditor(text.join(QLatin1Char('\n')));
+    const QFontMetrics metrics(editor->font());
+    const int fold = qMax(metrics.lineSpacing(), metrics.horizontalAdvance(QLatin1Char('w')));
+    QCOMPARE(editor->sidebar()->width(), digits * metrics.horizontalAdvance(QLatin1Char('w')) + fold);
+}
+
+void TestJSEdit::sidebarParts()
+{
+    JSEdit *editor = makeEditor(QStringLiteral("a;\nb;"));
+    auto *sidebar = static_cast<SidebarWidget *>(editor->sidebar());
+    const QFontMetrics metrics(editor->font());
+    const int fold = qMax(metrics.lineSpacing(), metrics.horizontalAdvance(QLatin1Char('w')));
+
+    editor->setLineNumbersVisible(false);
+    QCOMPARE(sidebar->width(), fold);
+    QCOMPARE(sidebar->foldAreaWidth, fold);
+    QCOMPARE(sidebar->entries.size(), 2);
+
+    editor->setCodeFoldingEnabled(false);
+    QVERIFY(!sidebar->isVisible());
+    QCOMPARE(editor->viewport()->geometry().left(), editor->contentsRect().left());
+
+    editor->setLineNumbersVisible(true);
+    QVERIFY(sidebar->isVisible());
+    QCOMPARE(sidebar->foldAreaWidth, 0);
+    QCOMPARE(sidebar->width(), 2 * metrics.horizontalAdvance(QLatin1Char('w')));
+    QCOMPARE(sidebar->entries.at(1).lineNumber, 2);
+}
+
+void TestJSEdit::foldability_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("foldable");
+    QTest::newRow("closing on the next line") << "f() {\n}" << 1 << false;
+    QTest::newRow("one line between") << "f() {\n  x;\n}" << 1 << true;
+    QTest::newRow("first brace without partner") << "a { b {\nx;\n}" << 1 << true;
+    QTest::newRow("brace in a string") << "s = '{';\nx;\n}" << 1 << false;
+    QTest::newRow("brace in a comment") << "// {\nx;\n}" << 1 << false;
+    QTest::newRow("line outside the document") << "f() {\nx;\n}" << 9 << false;
+}
+
+void TestJSEdit::foldability()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(bool, foldable);
+    JSEdit *editor = makeEditor(text);
+    QCOMPARE(editor->isFoldable(line), foldable);
+}
+
+void TestJSEdit::foldHidesTheInsideOnly()
+{
+    JSEdit *editor = makeEditor(QStringLiteral("f() {\n  x;\n}\ny;"));
+    QVERIFY(!editor->isFolded(1));
+    editor->fold(1);
+    QVERIFY(editor->isFolded(1));
+    QTextDocument *document = editor->document();
+    QVERIFY(document->findBlockByNumber(0).isVisible());
+    QVERIFY(!document->findBlockByNumber(1).isVisible());
+    QVERIFY(document->findBlockByNumber(2).isVisible());
+    auto *sidebar = static_cast<SidebarWidget *>(editor->sidebar());
+    QCOMPARE(sidebar->entries.size(), 3);
+    QCOMPARE(sidebar->entries.at(1).lineNumber, 3);
+    QVERIFY(sidebar->entries.at(0).folded);
+    editor->unfold(1);
+    QVERIFY(document->findBlockByNumber(1).isVisible());
+    QVERIFY(!editor->isFolded(1));
+}
+
+void TestJSEdit::nestedFoldsUnfoldTogether()
+{
+    JSEdit *editor = makeEditor(QStringLiteral("a {\n b {\n  c;\n }\n d;\n}"));
+    editor->fold(2);
+    QVERIFY(editor->isFolded(2));
+    editor->fold(1);
+    editor->unfold(1);
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.isVisible(), qPrintable(block.text()));
+}
+
+void TestJSEdit::clicksInTheFoldColumn()
+{
+    JSEdit *editor = makeEditor(QStringLiteral("f() {\n  x;\n}"));
+    auto *sidebar = static_cast<SidebarWidget *>(editor->sidebar());
+    const int y = sidebar->entries.at(0).top + 2;
+    QTest::mouseClick(sidebar, Qt::LeftButton, {}, QPoint(2, y));
+    QVERIFY2(!editor->isFolded(1), "a click in the number column does nothing");
+    const QPoint marker(sidebar->width() - sidebar->foldAreaWidth / 2, y);
+    QTest::mouseClick(sidebar, Qt::LeftButton, {}, marker);
+    QVERIFY(editor->isFolded(1));
+    QTest::mouseClick(sidebar, Qt::LeftButton, {}, marker);
+    QVERIFY(!editor->isFolded(1));
+}
+
+void TestJSEdit::braceHighlights_data()
+{
+    const QColor match(180, 238, 180);
+    const QColor error(224, 128, 128);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<BraceHighlights>("expected");
+
+    QTest::newRow("before an opening brace")
+        << "a {\n}" << 2 << BraceHighlights { { 2, match }, { 4, match } };
+    QTest::newRow("opening without partner") << "a {\n" << 2 << BraceHighlights { { 2, error } };
+    QTest::newRow("after a closing brace")
+        << "{\nx }" << 5 << BraceHighlights { { 4, match }, { 0, match } };
+    QTest::newRow("closing without partner") << "x }" << 3 << BraceHighlights { { 2, error } };
+    QTest::newRow("braces in strings do not count")
+        << "{ '}'\n}" << 0 << BraceHighlights { { 0, match }, { 6, match } };
+    QTest::newRow("between two braces")
+        << "{}{}" << 2
+        << BraceHighlights { { 2, match }, { 3, match }, { 1, match }, { 0, match } };
+}
+
+void TestJSEdit::braceHighlights()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(BraceHighlights, expected);
+    JSEdit *editor = makeEditor(text);
+    QTextCursor textCursor = editor->textCursor();
+    textCursor.setPosition(cursor);
+    editor->setTextCursor(textCursor);
+    QCOMPARE(highlights(editor), expected);
+    QCOMPARE(editor->extraSelections().first().format.background().color(), QColor(255, 255, 192));
+}
+
+void TestJSEdit::readOnlyShowsNoCursorLine()
+{
+    JSEdit *editor = makeEditor(QStringLiteral("a {\n}"));
+    editor->setReadOnly(true);
+    editor->moveCursor(QTextCursor::End);
+    QVERIFY(editor->extraSelections().isEmpty());
+}
+
+void TestJSEdit::zoom()
+{
+    JSEdit *editor = makeEditor(QStringLiteral("x;"));
+    QFont font = editor->font();
+    font.setPointSize(12);
+    editor->setFont(font);
+    const int before = editor->sidebar()->width();
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor->viewport(), &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(editor->font().pointSize(), 15);
+    QVERIFY(editor->sidebar()->width() > before);
+    for (int i = 0; i < 20; ++i)
+        wheel(120, Qt::ControlModifier);
+    QCOMPARE(editor->font().pointSize(), 40);
+    for (int i = 0; i < 20; ++i)
+        wheel(-120, Qt::ControlModifier);
+    QCOMPARE(editor->font().pointSize(), 10);
+    wheel(120, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor->font().pointSize(), 10);
+}
+
+void TestJSEdit::propertiesNotifyAlways()
+{
+    JSEdit *editor = makeEditor(QString());
+    QSignalSpy spy(editor, &JSEdit::bracketsMatchingEnabledChanaged);
+    editor->setBracketsMatchingEnabled(true);
+    editor->setBracketsMatchingEnabled(true);
+    QCOMPARE(spy.count(), 2);
+    editor->setTextWrapEnabled(false);
+    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+QTEST_MAIN(TestJSEdit)
+#include "tst_jsedit.moc"
