@@ -16,6 +16,7 @@
 #include "kvxdocumentmodel.h"
 #include "kvxnode.h"
 #include "paramproxyfilter.h"
+#include "selectdirdialog.h"
 #include "utilsgui.h"
 
 #include <QApplication>
@@ -608,7 +609,7 @@ void CalcScriptWindow::on_actionExportFingerImages_triggered()
     if (file->expType() != ExperimentTypes::FULL_SCAN)
         return;
     const QString folder
-        = DialogSeam::getExistingDirectory(this, tr("Select a directory to save the pictures"), QString());
+        = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
     if (folder.isEmpty())
         return;
     const QString prefix = QDir(folder).absolutePath() + QDir::separator();

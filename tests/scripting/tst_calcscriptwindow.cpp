@@ -3,13 +3,17 @@
 #include "jsedit.h"
 #include "kvxdocument.h"
 #include "scripteddialoghandler.h"
+#include "selectdirdialog.h"
 #include "serverfixture.h"
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -256,7 +260,8 @@ void TestCalcScriptWindow::runAllGoesThroughEveryScan()
     QCOMPARE(eval(*w, QStringLiteral("lumetra.userinfo.name")), QStringLiteral("Clara"));
 
     // A picture of the window for a person to look at.
-    const QString pictures = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_dir.path()) + QStringLiteral("/pictures");
+    const QString pictures
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_dir.path()) + QStringLiteral("/pictures");
     QDir().mkpath(pictures);
     w->resize(1000, 650);
     w->show();
@@ -435,7 +440,16 @@ void TestCalcScriptWindow::exportFingerPictures()
     const QString folder = m_dir.filePath(QStringLiteral("pictures"));
     QVERIFY(QDir().mkpath(folder));
     auto w = window({ m_fullScans.at(0), m_probe });
-    (*m_dialogs)->answerFile(folder);
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [&folder](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        QVERIFY(chooser);
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("Select a directory to save the pictures"));
+        auto *tree = chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"));
+        tree->setCurrentIndex(chooser->model()->index(folder));
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
     w->findChild<QAction *>(QStringLiteral("actionExportFingerImages"))->trigger();
     const QStringList names { "R1", "R2", "R3", "R4", "R5", "L1", "L2", "L3", "L4", "L5" };
     for (const QString &name : names) {
@@ -454,9 +468,9 @@ void TestCalcScriptWindow::exportFingerPictures()
 
     // A scan that is no full scan exports nothing and asks nothing.
     w->findChild<QComboBox *>(QStringLiteral("DataCombo"))->setCurrentIndex(1);
-    const int asked = (*m_dialogs)->fileRequests.size();
+    const int asked = (*m_dialogs)->dialogs.size();
     w->findChild<QAction *>(QStringLiteral("actionExportFingerImages"))->trigger();
-    QCOMPARE((*m_dialogs)->fileRequests.size(), asked);
+    QCOMPARE((*m_dialogs)->dialogs.size(), asked);
 }
 
 void TestCalcScriptWindow::noScanDisablesRunning()
@@ -467,7 +481,7 @@ void TestCalcScriptWindow::noScanDisablesRunning()
     QVERIFY(w->findChild<QAction *>(QStringLiteral("actionOpen"))->isEnabled());
     // Export with no scan touches nothing.
     w->findChild<QAction *>(QStringLiteral("actionExportFingerImages"))->trigger();
-    QVERIFY((*m_dialogs)->fileRequests.isEmpty());
+    QVERIFY((*m_dialogs)->dialogs.isEmpty());
 }
 
 QTEST_MAIN(TestCalcScriptWindow)

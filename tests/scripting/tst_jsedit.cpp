@@ -196,14 +196,12 @@ void TestJSEdit::braceHighlights_data()
     QTest::newRow("before an opening brace")
         << "a {\n}" << 2 << BraceHighlights { { 2, match }, { 4, match } };
     QTest::newRow("opening without partner") << "a {\n" << 2 << BraceHighlights { { 2, error } };
-    QTest::newRow("after a closing brace")
-        << "{\nx }" << 5 << BraceHighlights { { 4, match }, { 0, match } };
+    QTest::newRow("after a closing brace") << "{\nx }" << 5 << BraceHighlights { { 4, match }, { 0, match } };
     QTest::newRow("closing without partner") << "x }" << 3 << BraceHighlights { { 2, error } };
     QTest::newRow("braces in strings do not count")
         << "{ '}'\n}" << 0 << BraceHighlights { { 0, match }, { 6, match } };
     QTest::newRow("between two braces")
-        << "{}{}" << 2
-        << BraceHighlights { { 2, match }, { 3, match }, { 1, match }, { 0, match } };
+        << "{}{}" << 2 << BraceHighlights { { 2, match }, { 3, match }, { 1, match }, { 0, match } };
 }
 
 void TestJSEdit::braceHighlights()
