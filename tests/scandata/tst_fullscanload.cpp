@@ -1,4 +1,3 @@
-#include "accountstore.h"
 #include "analysisparams.h"
 #include "auraparams.h"
 #include "calibrationparams.h"
@@ -14,7 +13,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QJsonObject>
 #include <QtTest>
 
 #include <memory>
@@ -64,14 +62,6 @@ private:
 };
 
 namespace {
-
-QJsonObject object(std::initializer_list<QPair<QString, QJsonValue>> list)
-{
-    QJsonObject result;
-    for (const auto &pair : list)
-        result.insert(pair.first, pair.second);
-    return result;
-}
 
 // The female value of a key where the server wrote one, else the plain value.
 QString altValue(const ScanNode *node, const QString &key, bool female)
@@ -130,50 +120,9 @@ void TestFullScanLoad::cleanupTestCase()
 
 bool TestFullScanLoad::computeScan(int sex, Scan &scan)
 {
-    const qint64 card = m_server->addCard(sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex,
-                                          QStringLiteral("1981-04-12"));
-    if (card <= 0)
-        return false;
-    const QJsonObject started
-        = m_server
-              ->result(QStringLiteral("exp_startExperiment"),
-                       object({ { QStringLiteral("cardid"), card },
-                                { QStringLiteral("exptype"), 2 },
-                                { QStringLiteral("comments"), QString() },
-                                { QStringLiteral("chipid"), QStringLiteral("CHIP1") } }))
-              .toObject();
-    if (started.value(QStringLiteral("errorcode")).toInt(-1) != 0)
-        return false;
-    const qint64 id = qint64(started.value(QStringLiteral("retid")).toDouble());
-    for (int finger = 0; finger < 10; ++finger) {
-        const QJsonObject posted
-            = m_server
-                  ->result(QStringLiteral("exp_postNewFinger"),
-                           object({ { QStringLiteral("exptype"), 2 },
-                                    { QStringLiteral("expid"), id },
-                                    { QStringLiteral("expfinger"), finger },
-                                    { QStringLiteral("exppic"),
-                                      QString::fromLatin1(ServerFixture::fingerPng(finger).toBase64()) },
-                                    { QStringLiteral("expcx"), 160 },
-                                    { QStringLiteral("expcy"), 120 },
-                                    { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
-                                    { QStringLiteral("adddata"),
-                                      QStringLiteral(
-                                          "device{type=LUMETRA3|chipid=%cid%CHIP1|gain=3|hi_volt=80}") } }))
-                  .toObject();
-        if (posted.isEmpty())
-            return false;
-    }
-    if (m_server->result(QStringLiteral("exp_calcExp"), object({ { QStringLiteral("expid"), id } })).toInt(-1)
-        != 0)
-        return false;
-
-    int status = 0;
-    const QByteArray body = m_server->get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                              .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                              .arg(id),
-                                          &status);
-    if (status != 200 || !ScanNode::parse(QString::fromUtf8(body), &scan.root))
+    const QByteArray body
+        = m_server->computeFullScan(sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex);
+    if (body.isEmpty() || !ScanNode::parse(QString::fromUtf8(body), &scan.root))
         return false;
     scan.path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(sex));
     QFile out(scan.path);

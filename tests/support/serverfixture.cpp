@@ -135,6 +135,46 @@ qint64 ServerFixture::addCard(const QString &name, int sex, const QString &birth
                       .toDouble());
 }
 
+QByteArray ServerFixture::computeFullScan(const QString &cardName, int sex, const QString &birthday)
+{
+    const qint64 card = addCard(cardName, sex, birthday);
+    if (card <= 0)
+        return {};
+    const QJsonObject started = result(QStringLiteral("exp_startExperiment"),
+                                       { { QStringLiteral("cardid"), card },
+                                         { QStringLiteral("exptype"), 2 },
+                                         { QStringLiteral("comments"), QString() },
+                                         { QStringLiteral("chipid"), QStringLiteral("CHIP1") } })
+                                    .toObject();
+    if (started.value(QStringLiteral("errorcode")).toInt(-1) != 0)
+        return {};
+    const qint64 id = qint64(started.value(QStringLiteral("retid")).toDouble());
+    for (int finger = 0; finger < 10; ++finger) {
+        const QJsonObject posted
+            = result(QStringLiteral("exp_postNewFinger"),
+                     { { QStringLiteral("exptype"), 2 },
+                       { QStringLiteral("expid"), id },
+                       { QStringLiteral("expfinger"), finger },
+                       { QStringLiteral("exppic"), QString::fromLatin1(fingerPng(finger).toBase64()) },
+                       { QStringLiteral("expcx"), 160 },
+                       { QStringLiteral("expcy"), 120 },
+                       { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
+                       { QStringLiteral("adddata"),
+                         QStringLiteral("device{type=LUMETRA3|chipid=%cid%CHIP1|gain=3|hi_volt=80}") } })
+                  .toObject();
+        if (posted.isEmpty())
+            return {};
+    }
+    if (result(QStringLiteral("exp_calcExp"), { { QStringLiteral("expid"), id } }).toInt(-1) != 0)
+        return {};
+    int status = 0;
+    const QByteArray body = get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
+                                    .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
+                                    .arg(id),
+                                &status);
+    return status == 200 ? body : QByteArray();
+}
+
 QByteArray ServerFixture::fingerPng(int seed)
 {
     return testpictures::png(testpictures::ringImage(seed));

@@ -37,6 +37,11 @@ public:
                    const QString &login = QStringLiteral("alice"),
                    const QString &password = QStringLiteral("alice-pass"));
 
+    // Records a full scan of a new card (ten ring pictures posted as a device would), lets the
+    // server calculate it and downloads the scan file; empty on any failure.
+    QByteArray computeFullScan(const QString &cardName, int sex,
+                               const QString &birthday = QStringLiteral("1981-04-12"));
+
     // A synthetic 8-bit finger picture: a glowing ring around the centre.
     static QByteArray fingerPng(int seed = 0);
 
