@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -267,5 +268,8 @@ unsigned WavInFile::getLengthMS() const
 {
     if (m_header.sampleRate == 0)
         return 0;
-    return unsigned(getNumSamples() * 1000.0 / m_header.sampleRate + 0.5);
+    // A tiny rate with a large data length would not fit: held at the largest value.
+    const double ms = getNumSamples() * 1000.0 / m_header.sampleRate + 0.5;
+    return ms >= double(std::numeric_limits<unsigned>::max()) ? std::numeric_limits<unsigned>::max()
+                                                              : unsigned(ms);
 }

@@ -38,7 +38,7 @@ public:
     int getNumBits() const { return m_header.bitsPerSample; }
     int getSampleRate() const { return int(m_header.sampleRate); }
     unsigned getDataSizeInBytes() const { return m_header.dataLength; }
-    int getBytesPerSample() const { return getNumChannels() * getNumBits() / 8; }
+    int getBytesPerSample() const { return int(qint64(getNumChannels()) * getNumBits() / 8); }
     unsigned getNumSamples() const;
     unsigned getLengthMS() const;
     const WavFileHeader &header() const { return m_header; }

@@ -30,6 +30,7 @@ private slots:
     void eightBitReader();
     void widthErrors();
     void openErrors();
+    void extremeFormatFields();
     void rewindReadsAgain();
     void writerLengths();
     void floatConversion_data();
@@ -59,9 +60,9 @@ QByteArray le(quint32 value, int bytes)
 
 QByteArray fmtChunk(int tag, int channels, int rate, int bits, int extra = 0)
 {
-    const int align = channels * bits / 8;
+    const quint32 align = quint32(channels) * quint32(bits) / 8;
     QByteArray body = le(quint32(tag), 2) + le(quint32(channels), 2) + le(quint32(rate), 4)
-        + le(quint32(align * rate), 4) + le(quint32(align), 2) + le(quint32(bits), 2);
+        + le(align * quint32(rate), 4) + le(quint32(align), 2) + le(quint32(bits), 2);
     body.append(QByteArray(extra, '\x07'));
     return "fmt " + le(quint32(body.size()), 4) + body;
 }
@@ -327,6 +328,24 @@ void TestWavFile::openErrors()
         QCOMPARE(QString::fromLatin1(e.what()),
                  QStringLiteral("Error : Unable to access output file stream."));
     }
+}
+
+void TestWavFile::extremeFormatFields()
+{
+    // Widest channel count and width, no sample rate: the getters neither overflow nor divide by 0.
+    const QString path = writeTemp(QStringLiteral("extreme.wav"),
+                                   riff(fmtChunk(1, 65535, 0, 65535) + chunk("data", someData)));
+    WavInFile reader(path);
+    QCOMPARE(reader.getBytesPerSample(), int(65535LL * 65535 / 8));
+    QCOMPARE(reader.getLengthMS(), 0u);
+    short values[4];
+    QVERIFY_EXCEPTION_THROWN(reader.read(values, 4), std::runtime_error);
+
+    // Four giga-bytes claimed at 54 Hz: more milliseconds than 32 bits hold.
+    const QString slow = writeTemp(QStringLiteral("slow.wav"),
+                                   riff(fmtChunk(1, 2, 54, 16)) + "data" + le(0xfffffff8u, 4) + someData);
+    WavInFile slowReader(slow);
+    QCOMPARE(slowReader.getLengthMS(), std::numeric_limits<unsigned>::max());
 }
 
 void TestWavFile::rewindReadsAgain()
