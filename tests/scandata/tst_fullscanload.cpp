@@ -1,4 +1,3 @@
-#include "accountstore.h"
 #include "analysisparams.h"
 #include "auraparams.h"
 #include "calibrationparams.h"
@@ -14,7 +13,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QJsonObject>
 #include <QtTest>
 
 #include <memory>

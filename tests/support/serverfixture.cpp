@@ -136,14 +136,9 @@ qint64 ServerFixture::addCard(const QString &name, int sex, const QString &birth
                       .toDouble());
 }
 
-QByteArray ServerFixture::fingerPng(int seed)
+QByteArray ServerFixture::computeFullScan(const QString &cardName, int sex, const QString &birthday)
 {
-    return testpictures::png(testpictures::ringImage(seed));
-}
-
-QByteArray ServerFixture::computeFullScan(const QString &name, int sex, const QString &birthday)
-{
-    const qint64 card = addCard(name, sex, birthday);
+    const qint64 card = addCard(cardName, sex, birthday);
     if (card <= 0)
         return {};
     const QJsonObject started = result(QStringLiteral("exp_startExperiment"),
@@ -179,4 +174,9 @@ QByteArray ServerFixture::computeFullScan(const QString &name, int sex, const QS
                                     .arg(id),
                                 &status);
     return status == 200 ? body : QByteArray();
+}
+
+QByteArray ServerFixture::fingerPng(int seed)
+{
+    return testpictures::png(testpictures::ringImage(seed));
 }

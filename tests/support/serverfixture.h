@@ -37,9 +37,9 @@ public:
                    const QString &login = QStringLiteral("alice"),
                    const QString &password = QStringLiteral("alice-pass"));
 
-    // Runs a full scan of a new card of the given name and sex through the server (ten posted
-    // fingers, then the server's calculation) and gives the downloaded scan file; empty on failure.
-    QByteArray computeFullScan(const QString &name, int sex,
+    // Records a full scan of a new card (ten ring pictures posted as a device would), lets the
+    // server calculate it and downloads the scan file; empty on any failure.
+    QByteArray computeFullScan(const QString &cardName, int sex,
                                const QString &birthday = QStringLiteral("1981-04-12"));
 
     // A synthetic 8-bit finger picture: a glowing ring around the centre.

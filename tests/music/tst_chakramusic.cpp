@@ -1,0 +1,401 @@
+#include "chakramusic.h"
+#include "chakramusicwriter.h"
+#include "chakrasample.h"
+#include "debuglogger.h"
+#include "scripteddialoghandler.h"
+#include "wavinfile.h"
+#include "wavoutfile.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+// The generator over small samples of our own: where each chakra's two tracks lie in the mix, what
+// the mix sums to, its blocks and progress signals, and how a failure is reported.
+class TestChakraMusic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void trackLayout_data();
+    void trackLayout();
+    void progressSignals();
+    void blocks_data();
+    void blocks();
+    void clipping_data();
+    void clipping();
+    void sampleFailures_data();
+    void sampleFailures();
+    void unwritableOutputReported();
+    void byteArrayWav();
+    void mp3File();
+
+private:
+    // Writes a 44,100 Hz 16-bit sample whose value at frame i and channel c is f(i, c).
+    QString makeSample(const QString &name, int channels, int frames,
+                       const std::function<float(int, int)> &f);
+    std::array<ChakraMusicParams, 7> records(const QString &first, const QString &others) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+    QString m_tone;
+    QString m_silent;
+    QString m_monoSilent;
+};
+
+namespace {
+
+// Keeps every block the generator writes.
+class RecordingWriter : public ChakraMusicWriter
+{
+public:
+    RecordingWriter()
+        : ChakraMusicWriter(static_cast<QByteArray *>(nullptr))
+    {
+    }
+    int write16(short *samples, int count) override
+    {
+        blocks.append(count);
+        values.insert(values.end(), samples, samples + count);
+        return count;
+    }
+    void finish() override { ++finished; }
+
+    QList<int> blocks;
+    std::vector<short> values;
+    int finished = 0;
+};
+
+short expectedOutput(float sum)
+{
+    return short(std::max(-32768.0f, std::min(32767.0f, sum * 32768.0f)));
+}
+
+// A start time whose entry position, as the sample computes it, is exactly `values`.
+float startTimeFor(const ChakraSample &sample, int values)
+{
+    float t = float(values) / float(sample.channels() * sample.sampleRate());
+    while (sample.lengthToSamples(t) < values)
+        t = std::nextafter(t, 1e9f);
+    while (sample.lengthToSamples(t) > values)
+        t = std::nextafter(t, 0.0f);
+    return t;
+}
+
+} // namespace
+
+QString TestChakraMusic::makeSample(const QString &name, int channels, int frames,
+                                    const std::function<float(int, int)> &f)
+{
+    const QString path = m_dir.filePath(name);
+    WavOutFile out(QFile::encodeName(path).constData(), 44100, 16, channels);
+    std::vector<float> values(size_t(frames * channels));
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c)
+            values[size_t(i * channels + c)] = f(i, c);
+    }
+    out.write(values.data(), int(values.size()));
+    return path;
+}
+
+std::array<ChakraMusicParams, 7> TestChakraMusic::records(const QString &first, const QString &others) const
+{
+    std::array<ChakraMusicParams, 7> params;
+    for (int i = 0; i < 7; ++i) {
+        params[size_t(i)].sampleFile = i == 0 ? first : others;
+        params[size_t(i)].startTime = float(i * 0.05);
+        params[size_t(i)].startOffset = -1;
+    }
+    return params;
+}
+
+void TestChakraMusic::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_tone = makeSample(QStringLiteral("tone.wav"), 2, 11025, [](int i, int c) {
+        return float(0.3 * std::sin(2 * M_PI * (c ? 495.0 : 330.0) * i / 44100.0));
+    });
+    m_silent = makeSample(QStringLiteral("silent.wav"), 2, 8820, [](int, int) { return 0.0f; });
+    m_monoSilent = makeSample(QStringLiteral("monosilent.wav"), 1, 4410, [](int, int) { return 0.0f; });
+    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
+}
+
+void TestChakraMusic::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+}
+
+void TestChakraMusic::cleanup()
+{
+    m_dialogs.reset();
+}
+
+void TestChakraMusic::trackLayout_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::addColumn<double>("pitch");
+    QTest::newRow("raised a semitone, gain 1.1") << 2.0 << 0.2;
+    QTest::newRow("lowered, gain 0.95") << 0.5 << -0.4;
+    QTest::newRow("neutral chakra plays the plain sample twice") << 1.0 << 0.0;
+}
+
+void TestChakraMusic::trackLayout()
+{
+    QFETCH(double, level);
+    QFETCH(double, pitch);
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    params[0].level = level;
+    params[0].pitch = pitch;
+    const float firstLength = 1.0f;
+    const float secondLength = 1.6f;
+
+    RecordingWriter writer;
+    ChakraMusic music;
+    QVERIFY(music.generateMusicFile(&writer, params.data(), 5.0, 0.1, firstLength, secondLength));
+    QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
+    QCOMPARE(writer.finished, 1);
+
+    // The same preparation as the generator's, done here on this thread.
+    ChakraSample shifted;
+    ChakraSample plain;
+    shifted.loadAndProcess(m_tone, pitch * 5.0, float((level - 1.0) * 0.1 + 1.0));
+    plain.loadAndProcess(m_tone, 0.0, 1.0f);
+    QVERIFY(plain.size() > 20000);
+    if (pitch == 0.0 && level == 1.0) {
+        QCOMPARE(shifted.size(), plain.size());
+        QVERIFY(std::equal(shifted.data(), shifted.data() + shifted.size(), plain.data()));
+    } else {
+        QVERIFY(!std::equal(shifted.data(), shifted.data() + std::min(shifted.size(), plain.size()),
+                            plain.data()));
+    }
+
+    // Entry positions are written back: 0, 4410, 8820 ... values (0.05 s apart, stereo).
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(params[size_t(i)].startOffset, shifted.lengthToSamples(float(i * 0.05)));
+    QCOMPARE(params[6].startOffset, 26460);
+    const int maxStart = params[6].startOffset;
+    const int firstLimit = int(firstLength * 44100.0f * 2.0f - float(maxStart));
+    const int secondLimit = int(secondLength * 44100.0f * 2.0f - float(maxStart));
+    const int shiftedLength = firstLimit - firstLimit % shifted.size();
+    const int plainLength = secondLimit - secondLimit % plain.size();
+    QVERIFY(shiftedLength >= 2 * shifted.size());
+    QVERIFY(plainLength >= 2 * plain.size());
+
+    // The silent chakras last longest: the seventh enters last.
+    ChakraSample silent;
+    silent.loadAndProcess(m_silent, 0.0, 1.0f);
+    const int total = std::max(shiftedLength + plainLength,
+                               maxStart + (firstLimit - firstLimit % silent.size())
+                                   + (secondLimit - secondLimit % silent.size()));
+    QCOMPARE(int(writer.values.size()), total);
+    for (int p = 0; p < total; ++p) {
+        const float sum
+            = 0.0f + shifted.value(p, 0, shiftedLength) + plain.value(p, shiftedLength, plainLength);
+        if (writer.values[size_t(p)] != expectedOutput(sum))
+            QFAIL(qPrintable(QStringLiteral("value %1: %2, expected %3")
+                                 .arg(p)
+                                 .arg(writer.values[size_t(p)])
+                                 .arg(expectedOutput(sum))));
+    }
+    // The tone is really there, and silence after both tracks of the first chakra.
+    QVERIFY(*std::max_element(writer.values.begin(), writer.values.begin() + shiftedLength) > 5000);
+    QCOMPARE(writer.values.back(), short(0));
+}
+
+void TestChakraMusic::progressSignals()
+{
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    RecordingWriter writer;
+    ChakraMusic music;
+    QSignalSpy spy(&music, &ChakraMusic::progress);
+    music.generateMusicFile(&writer, params.data(), 5.0, 0.1, 0.5f, 0.5f);
+
+    const quint64 total = writer.values.size();
+    QVERIFY(total > 50 * 1024);
+    QList<int> expected { 0 };
+    for (quint64 p = 1024; p < total; p += 1024) {
+        const int percent = int(p * 100 / total);
+        if (percent != expected.last())
+            expected.append(percent);
+    }
+    expected.append(100);
+    QList<int> received;
+    for (const QList<QVariant> &signal : spy)
+        received.append(signal.at(0).toInt());
+    QCOMPARE(received, expected);
+    // One writer call per block, the last holding the remainder.
+    QCOMPARE(writer.blocks.size(), int((total + 1023) / 1024));
+    QCOMPARE(quint64(writer.blocks.last()), total - quint64(writer.blocks.size() - 1) * 1024);
+}
+
+void TestChakraMusic::blocks_data()
+{
+    QTest::addColumn<bool>("mono");
+    QTest::addColumn<int>("lastStart");
+    QTest::addColumn<QList<int>>("blocks");
+    QTest::newRow("2048 values") << false << 2048 << QList<int> { 1024, 1024 };
+    QTest::newRow("2049 values") << true << 2049 << QList<int> { 1024, 1024, 1 };
+    QTest::newRow("nothing to write") << false << 0 << QList<int> {};
+}
+
+void TestChakraMusic::blocks()
+{
+    QFETCH(bool, mono);
+    QFETCH(int, lastStart);
+    QFETCH(QList<int>, blocks);
+    // Phases shorter than any sample: every track is empty and the piece is silence up to the
+    // last entry.
+    const QString sample = mono ? m_monoSilent : m_silent;
+    std::array<ChakraMusicParams, 7> params = records(sample, sample);
+    ChakraSample probe;
+    probe.loadSample(sample);
+    for (ChakraMusicParams &record : params)
+        record.startTime = 0.0f;
+    params[6].startTime = startTimeFor(probe, lastStart);
+
+    RecordingWriter writer;
+    ChakraMusic music;
+    QSignalSpy spy(&music, &ChakraMusic::progress);
+    QVERIFY(music.generateMusicFile(&writer, params.data(), 5.0, 0.1, 0.001f, 0.001f));
+    QCOMPARE(writer.blocks, blocks);
+    QCOMPARE(int(writer.values.size()), lastStart);
+    QVERIFY(std::all_of(writer.values.begin(), writer.values.end(), [](short v) { return v == 0; }));
+    QCOMPARE(spy.first().at(0).toInt(), 0);
+    QCOMPARE(spy.last().at(0).toInt(), 100);
+    if (lastStart == 0)
+        QCOMPARE(spy.size(), 2);
+}
+
+void TestChakraMusic::clipping_data()
+{
+    QTest::addColumn<float>("level");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("above 1.0") << 0.9f << 32767;
+    QTest::newRow("below -1.0") << -0.9f << -32768;
+}
+
+void TestChakraMusic::clipping()
+{
+    QFETCH(float, level);
+    QFETCH(int, expected);
+    const QString loud = makeSample(QStringLiteral("loud.wav"), 2, 22050, [=](int, int) { return level; });
+    std::array<ChakraMusicParams, 7> params = records(loud, loud);
+    RecordingWriter writer;
+    ChakraMusic music;
+    QVERIFY(music.generateMusicFile(&writer, params.data(), 0.0, 0.0, 1.0f, 1.0f));
+    // Once all seven play, seven times 0.9 is far outside the 16-bit range.
+    const size_t middle = writer.values.size() / 2;
+    QCOMPARE(int(writer.values[middle]), expected);
+    QCOMPARE(int(writer.values[middle + 1]), expected);
+}
+
+void TestChakraMusic::sampleFailures_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("error");
+    const QString notWav = m_dir.filePath(QStringLiteral("notwav.wav"));
+    QFile text(notWav);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("this is no sound");
+    text.close();
+    QTest::newRow("not a WAV file") << notWav << QStringLiteral("Input file is corrupt or not a WAV file");
+    const QString missing = m_dir.filePath(QStringLiteral("missing.wav"));
+    QTest::newRow("missing")
+        << missing << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing);
+    const QString noChannels
+        = makeSample(QStringLiteral("nochannels.wav"), 0, 0, [](int, int) { return 0.0f; });
+    QTest::newRow("no channels") << noChannels
+                                 << QStringLiteral("Unsupported WAV format: 0 channels at 44100 Hz.");
+}
+
+void TestChakraMusic::sampleFailures()
+{
+    QFETCH(QString, sample);
+    QFETCH(QString, error);
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    params[3].sampleFile = sample;
+    const QString output = m_dir.filePath(QStringLiteral("failed.wav"));
+
+    ChakraMusic music;
+    QSignalSpy spy(&music, &ChakraMusic::progress);
+    music.generateMusic(params.data(), 5.0, 0.1, 1.0f, 1.0f, output, false);
+
+    QCOMPARE(m_dialogs->handler->messageRequests.size(), 1);
+    const MessageRequest &message = m_dialogs->handler->messageRequests.first();
+    QCOMPARE(message.kind, MessageRequest::Warning);
+    QCOMPARE(message.title, QStringLiteral("Application"));
+    QCOMPARE(message.text, error);
+    QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(message.parent.isNull());
+    QVERIFY2(DebugLogger::instance()->lastLogLines(2).contains(error),
+             qPrintable(DebugLogger::instance()->lastLogLines(2)));
+    // Started, never finished.
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).toInt(), 0);
+    // The file was made before the jobs and holds no music.
+    QCOMPARE(QFileInfo(output).size(), 44);
+}
+
+void TestChakraMusic::unwritableOutputReported()
+{
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    const QString output = m_dir.filePath(QStringLiteral("no/such/folder/music.mp3"));
+    ChakraMusic music;
+    QSignalSpy spy(&music, &ChakraMusic::progress);
+    music.generateMusic(params.data(), 5.0, 0.1, 1.0f, 1.0f, output, true);
+    QCOMPARE(m_dialogs->handler->messageRequests.size(), 1);
+    QCOMPARE(m_dialogs->handler->messageRequests.first().text,
+             QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(output));
+    QVERIFY(!spy.contains(QVariantList { 100 }));
+
+    // A device that takes no bytes fails while the music is written.
+    music.generateMusic(params.data(), 5.0, 0.1, 1.0f, 1.0f, QStringLiteral("/dev/full"), true);
+    QCOMPARE(m_dialogs->handler->messageRequests.size(), 2);
+    QCOMPARE(m_dialogs->handler->messageRequests.last().text,
+             QStringLiteral("Error while writing to an MP3 file."));
+    QVERIFY(!spy.contains(QVariantList { 100 }));
+}
+
+void TestChakraMusic::byteArrayWav()
+{
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    QByteArray data("replaced");
+    RecordingWriter reference;
+    ChakraMusic music;
+    std::array<ChakraMusicParams, 7> copy = params;
+    music.generateMusicFile(&reference, copy.data(), 5.0, 0.1, 0.5f, 0.5f);
+    music.generateMusic(params.data(), 5.0, 0.1, 0.5f, 0.5f, &data, false);
+    QCOMPARE(data.size(), 44 + 2 * int(reference.values.size()));
+    QVERIFY(data.startsWith("RIFF"));
+    QCOMPARE(qFromLittleEndian<quint32>(data.constData() + 40), quint32(2 * reference.values.size()));
+    QCOMPARE(QByteArray::fromRawData(data.constData() + 44, data.size() - 44),
+             QByteArray::fromRawData(reinterpret_cast<const char *>(reference.values.data()),
+                                     int(2 * reference.values.size())));
+}
+
+void TestChakraMusic::mp3File()
+{
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    const QString output = m_dir.filePath(QStringLiteral("piece.mp3"));
+    ChakraMusic music;
+    QSignalSpy spy(&music, &ChakraMusic::progress);
+    music.generateMusic(params.data(), 5.0, 0.1, 1.0f, 1.0f, output, true);
+    QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
+    QCOMPARE(spy.last().at(0).toInt(), 100);
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // About 1.4 s at 256 kbit/s.
+    QVERIFY2(file.size() > 30000, qPrintable(QString::number(file.size())));
+}
+
+QTEST_MAIN(TestChakraMusic)
+#include "tst_chakramusic.moc"
