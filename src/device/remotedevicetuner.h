@@ -36,6 +36,8 @@ public:
     void addEvent(const QString &text);
     void sendAnswer(qint64 resourceId, const QJsonValue &value, qint64 available);
     QWebSocket *socket() { return &m_socket; }
+    // Whether a new connection to the relay is planned.
+    bool reconnecting() const { return m_reconnectTimer.isActive(); }
 
 signals:
     void textEvent(const QString &text);
