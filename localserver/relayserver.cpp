@@ -1,17 +1,12 @@
 #include "relayserver.h"
 
 #include "accountstore.h"
+#include "jsoninteger.h"
+#include "relayframe.h"
 
-#include <QJsonDocument>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
-
-namespace {
-
-constexpr int kMaxFrame = 64 << 20;
-
-} // namespace
 
 RelayServer::RelayServer(AccountStore &accounts, QObject *parent)
     : QObject(parent)
@@ -19,6 +14,37 @@ RelayServer::RelayServer(AccountStore &accounts, QObject *parent)
     , m_server(new QWebSocketServer(QStringLiteral("lumetra-relay"), QWebSocketServer::NonSecureMode, this))
 {
     connect(m_server, &QWebSocketServer::newConnection, this, &RelayServer::onNewConnection);
+    connect(&m_pruneTimer, &QTimer::timeout, this, &RelayServer::prunePending);
+    setPendingTimeout(defaultPendingTimeoutMs);
+}
+
+void RelayServer::setPendingTimeout(int msecs)
+{
+    m_pendingTimeoutMs = qMax(1, msecs);
+    // Requests live between one and two time-outs at most.
+    m_pruneTimer.setInterval(m_pendingTimeoutMs);
+}
+
+void RelayServer::prunePending()
+{
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->age.hasExpired(m_pendingTimeoutMs) || !it->client)
+            it = m_pending.erase(it);
+        else
+            ++it;
+    }
+    if (m_pending.isEmpty())
+        m_pruneTimer.stop();
+}
+
+void RelayServer::forgetPending(QWebSocket *peer)
+{
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->device == peer || it->client == peer)
+            it = m_pending.erase(it);
+        else
+            ++it;
+    }
 }
 
 RelayServer::~RelayServer()
@@ -43,6 +69,8 @@ void RelayServer::close()
     m_server->close();
     const auto sockets = m_peers.keys();
     m_peers.clear();
+    m_pending.clear();
+    m_pruneTimer.stop();
     for (QWebSocket *socket : sockets) {
         socket->disconnect(this);
         socket->abort();
@@ -72,7 +100,8 @@ void RelayServer::onNewConnection()
 {
     while (QWebSocket *socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
-        socket->setMaxAllowedIncomingMessageSize(kMaxFrame);
+        socket->setMaxAllowedIncomingMessageSize(RelayFrame::maxBytes);
+        socket->setMaxAllowedIncomingFrameSize(RelayFrame::maxBytes);
         const QUrlQuery query(socket->requestUrl());
         const AuthResult auth
             = m_accounts.authenticate(query.queryItemValue(QStringLiteral("logindata"), QUrl::FullyDecoded));
@@ -90,6 +119,7 @@ void RelayServer::onNewConnection()
             // A device that reconnects replaces its old connection.
             if (QWebSocket *old = deviceSocket(peer.account, peer.deviceId)) {
                 m_peers.remove(old);
+                forgetPending(old);
                 old->disconnect(this);
                 old->close();
                 old->deleteLater();
@@ -105,6 +135,7 @@ void RelayServer::onNewConnection()
 void RelayServer::onDisconnected(QWebSocket *socket)
 {
     m_peers.remove(socket);
+    forgetPending(socket);
     socket->deleteLater();
 }
 
@@ -120,7 +151,7 @@ QWebSocket *RelayServer::deviceSocket(qint64 account, const QString &deviceId) c
 void RelayServer::sendFrame(QWebSocket *socket, const QJsonObject &frame)
 {
     if (socket)
-        socket->sendTextMessage(QString::fromLatin1(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+        socket->sendTextMessage(RelayFrame::encode(frame));
 }
 
 void RelayServer::onTextMessage(QWebSocket *socket, const QString &message)
@@ -128,13 +159,13 @@ void RelayServer::onTextMessage(QWebSocket *socket, const QString &message)
     const auto it = m_peers.constFind(socket);
     if (it == m_peers.constEnd())
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(message.toLatin1());
-    if (!doc.isObject())
+    const QJsonObject frame = RelayFrame::decode(message);
+    if (frame.isEmpty())
         return;
     if (it->deviceId.isEmpty())
-        handleClient(socket, *it, doc.object());
+        handleClient(socket, *it, frame);
     else
-        handleDevice(socket, doc.object());
+        handleDevice(socket, frame);
 }
 
 void RelayServer::handleClient(QWebSocket *socket, const Peer &peer, const QJsonObject &frame)
@@ -162,7 +193,11 @@ void RelayServer::handleClient(QWebSocket *socket, const Peer &peer, const QJson
                     { QStringLiteral("value"), m_peers.value(device).params } });
     } else if (command == QLatin1String("send")) {
         const qint64 resourceId = m_nextResource++;
-        m_pending.insert(resourceId, Pending { socket, device });
+        Pending pending { socket, device, {} };
+        pending.age.start();
+        m_pending.insert(resourceId, pending);
+        if (!m_pruneTimer.isActive())
+            m_pruneTimer.start();
         sendFrame(device,
                   { { QStringLiteral("action"), frame.value(QStringLiteral("action")) },
                     { QStringLiteral("command"), QStringLiteral("send") },
@@ -186,7 +221,9 @@ void RelayServer::handleDevice(QWebSocket *device, const QJsonObject &frame)
 {
     if (frame.value(QStringLiteral("command")).toString() != QLatin1String("answer"))
         return;
-    const qint64 resourceId = qint64(frame.value(QStringLiteral("resourceId")).toDouble());
+    qint64 resourceId = 0;
+    if (!jsonInteger(frame.value(QStringLiteral("resourceId")), &resourceId))
+        return;
     const auto found = m_pending.constFind(resourceId);
     if (found == m_pending.constEnd() || found->device != device)
         return;

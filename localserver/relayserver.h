@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class AccountStore;
 class QWebSocket;
@@ -12,6 +14,9 @@ class QWebSocketServer;
 // The WebSocket relay between a device-side peer (which names its chip id in the "device" query
 // item) and client peers. Every peer proves its account with "logindata" in the connection
 // query; lists, parameters and frames never cross accounts.
+// Frames are UTF-8 JSON objects of bounded size (RelayFrame). A read or write forwarded to a
+// device waits for its answer at most pendingTimeout(); after that, or when either peer leaves,
+// it is forgotten, so a device that never answers cannot make the relay grow.
 class RelayServer : public QObject
 {
     Q_OBJECT
@@ -25,6 +30,12 @@ public:
     void close();
     int port() const;
 
+    static constexpr int defaultPendingTimeoutMs = 60000;
+    void setPendingTimeout(int msecs);
+    int pendingTimeout() const { return m_pendingTimeoutMs; }
+    // Forwarded requests still waiting for their device's answer.
+    int pendingCount() const { return m_pending.size(); }
+
 private:
     struct Peer
     {
@@ -37,6 +48,7 @@ private:
     {
         QPointer<QWebSocket> client;
         QWebSocket *device = nullptr; // only this device may answer
+        QElapsedTimer age;
     };
 
     void onNewConnection();
@@ -47,10 +59,14 @@ private:
     QWebSocket *deviceSocket(qint64 account, const QString &deviceId) const;
     static void sendFrame(QWebSocket *socket, const QJsonObject &frame);
     static QJsonObject paramsFromQuery(const QString &query);
+    void prunePending();
+    void forgetPending(QWebSocket *peer);
 
     AccountStore &m_accounts;
     QWebSocketServer *m_server;
     QHash<QWebSocket *, Peer> m_peers;
     QHash<qint64, Pending> m_pending;
     qint64 m_nextResource = 1;
+    int m_pendingTimeoutMs = defaultPendingTimeoutMs;
+    QTimer m_pruneTimer;
 };

@@ -1,5 +1,7 @@
 #include "rpccall.h"
 
+#include "jsoninteger.h"
+
 #include <cmath>
 
 namespace {
@@ -13,12 +15,10 @@ RpcError badParam(const QString &key)
 
 qint64 RpcCall::toInteger(const QJsonValue &value, const QString &key)
 {
-    if (!value.isDouble())
+    qint64 v = 0;
+    if (!jsonInteger(value, &v))
         throw badParam(key);
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.0e15)
-        throw badParam(key);
-    return qint64(d);
+    return v;
 }
 
 QString RpcCall::toText(const QJsonValue &value, const QString &key)

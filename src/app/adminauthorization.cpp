@@ -1,5 +1,7 @@
 #include "adminauthorization.h"
 
+#include <QPointer>
+
 #include <unistd.h>
 
 AdminAuthorization::AdminAuthorization(PrivilegeRunner *runner, QObject *parent)
@@ -27,11 +29,19 @@ bool AdminAuthorization::authorize()
     return true;
 }
 
-bool AdminAuthorization::execute(const QString &program, const QStringList &arguments)
+void AdminAuthorization::execute(const QString &program, const QStringList &arguments,
+                                 std::function<void(bool)> done)
 {
     m_lastResult = PrivilegeRunner::Result();
-    if (!isAuthorized() || !m_runner)
-        return false;
-    m_lastResult = m_runner->run(program, arguments);
-    return m_lastResult.succeeded();
+    if (!isAuthorized() || !m_runner) {
+        done(false);
+        return;
+    }
+    QPointer<AdminAuthorization> self(this);
+    m_runner->run(program, arguments, [self, done](const PrivilegeRunner::Result &result) {
+        if (!self)
+            return;
+        self->m_lastResult = result;
+        done(result.succeeded());
+    });
 }

@@ -3,7 +3,7 @@
 // Administrator rights through the platform's privilege service. The program never raises its
 // own rights: authorize() only establishes that the service can be used (or that the process
 // already runs as root), and every execute() hands one tool to the service, which asks the user
-// and runs it as a separate process; execute() waits for it and checks its exit status.
+// and runs it as a separate process; execute() reports when it has ended, with its exit status.
 // The runner is borrowed and must outlive the object.
 
 #include "adminauthorizationbase.h"
@@ -21,8 +21,9 @@ class AdminAuthorization : public QObject, public AdminAuthorizationBase
 public:
     explicit AdminAuthorization(PrivilegeRunner *runner, QObject *parent = nullptr);
 
-    // True when the tool ran and ended with status 0; lastResult() tells refusal from failure.
-    bool execute(const QString &program, const QStringList &arguments);
+    // done gets true when the tool ran and ended with status 0 (at once when nothing may run);
+    // lastResult() then tells refusal from failure. done is not called once this object is gone.
+    void execute(const QString &program, const QStringList &arguments, std::function<void(bool)> done);
     PrivilegeRunner::Result lastResult() const { return m_lastResult; }
 
     static bool hasAdminRights();

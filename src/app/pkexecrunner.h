@@ -1,8 +1,8 @@
 #pragma once
 
-// PrivilegeRunner over polkit's pkexec: "pkexec <tool> <arguments...>", waited for with a time-out
-// long enough for the user to answer the password prompt. pkexec answers 126 when the user
-// dismissed the prompt and 127 when the rights were not granted.
+// PrivilegeRunner over polkit's pkexec: "pkexec <tool> <arguments...>", given a time-out long
+// enough for the user to answer the password prompt; a tool still running then is killed. pkexec answers 126
+// when the user dismissed the prompt and 127 when the rights were not granted.
 
 #include "privilegerunner.h"
 
@@ -15,7 +15,7 @@ public:
                           int timeoutMs = DefaultTimeoutMs);
 
     bool isAvailable() const override;
-    Result run(const QString &program, const QStringList &arguments) override;
+    void run(const QString &program, const QStringList &arguments, Done done) override;
 
 private:
     QString m_pkexec;

@@ -1,12 +1,15 @@
 #pragma once
 
-// Runs one tool with administrator rights through the platform's privilege service and waits
-// for it to end. The program's own process never gains rights: the service asks the user and
-// starts the tool as a separate process. Arguments go to the tool as they are, never through a
-// shell. Tests use a fake behind this interface.
+// Runs one tool with administrator rights through the platform's privilege service and reports
+// when it has ended; the caller's thread goes on meanwhile (the user may take minutes to answer). The
+// program's own process never gains rights: the service asks the user and starts the tool as a separate
+// process. Arguments go to the tool as they are, never through a shell. Tests use a fake behind this
+// interface.
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class PrivilegeRunner
 {
@@ -28,5 +31,8 @@ public:
     virtual ~PrivilegeRunner() = default;
     // Whether the privilege service can be used at all on this system.
     virtual bool isAvailable() const = 0;
-    virtual Result run(const QString &program, const QStringList &arguments) = 0;
+    // done gets the result on the caller's thread: before run() returns when nothing could be
+    // started, otherwise when the tool has ended or its time is up.
+    using Done = std::function<void(const Result &)>;
+    virtual void run(const QString &program, const QStringList &arguments, Done done) = 0;
 };

@@ -32,40 +32,51 @@ void UsbDriverFix::log(const QString &text) const
     DebugLogger::instance()->write(text);
 }
 
-bool UsbDriverFix::checkAndUnloadDriver()
+void UsbDriverFix::checkAndUnloadDriver(std::function<void(bool)> done)
 {
+    if (!done)
+        done = [](bool) {};
     if (QFileInfo::exists(m_paths.installedRule)) {
         log(QStringLiteral("D2XX Fix exists"));
-        return true;
+        done(true);
+        return;
     }
     log(QStringLiteral("D2XX not found"));
 
-    AdminAuthorization authorization(m_runner.get());
+    // Both live until the tool has ended: the callback below holds them.
+    auto authorization = std::make_shared<AdminAuthorization>(m_runner.get());
     if (m_rootCheck)
-        authorization.setRootCheck(m_rootCheck);
-    if (!authorization.authorize()) {
+        authorization->setRootCheck(m_rootCheck);
+    if (!authorization->authorize()) {
         log(QStringLiteral("Not authorized"));
-        return false;
+        done(false);
+        return;
     }
     log(QStringLiteral("Authorized"));
 
     const QString ruleName = QFileInfo(m_paths.installedRule).fileName();
-    QTemporaryDir folder(QDir(m_paths.workFolder).filePath(QStringLiteral("lumetra-fix-XXXXXX")));
+    auto folder = std::make_shared<QTemporaryDir>(
+        QDir(m_paths.workFolder).filePath(QStringLiteral("lumetra-fix-XXXXXX")));
     const QString copy
-        = folder.isValid() ? folder.filePath(ruleName) : QDir(m_paths.workFolder).filePath(ruleName);
-    if (!folder.isValid() || !QFile::copy(m_paths.shippedRule, copy)) {
+        = folder->isValid() ? folder->filePath(ruleName) : QDir(m_paths.workFolder).filePath(ruleName);
+    if (!folder->isValid() || !QFile::copy(m_paths.shippedRule, copy)) {
         log(QStringLiteral("Cant copy fix file %1").arg(copy));
-        return false;
+        done(false);
+        return;
     }
 
     log(QStringLiteral("Run installer"));
-    const bool done = authorization.execute(
+    std::shared_ptr<PrivilegeRunner> runner = m_runner;
+    AdminAuthorization *auth = authorization.get();
+    auth->execute(
         m_paths.installTool,
-        { QStringLiteral("-m"), QStringLiteral("0644"), QStringLiteral("-T"), copy, m_paths.installedRule });
-    log(QStringLiteral("Exec command: %1").arg(done ? 1 : 0));
-    if (authorization.lastResult().outcome == PrivilegeRunner::Outcome::Refused)
-        log(QStringLiteral("Not authorized"));
-    return done;
+        { QStringLiteral("-m"), QStringLiteral("0644"), QStringLiteral("-T"), copy, m_paths.installedRule },
+        [authorization, folder, runner, done](bool succeeded) {
+            DebugLogger::instance()->write(QStringLiteral("Exec command: %1").arg(succeeded ? 1 : 0));
+            if (authorization->lastResult().outcome == PrivilegeRunner::Outcome::Refused)
+                DebugLogger::instance()->write(QStringLiteral("Not authorized"));
+            done(succeeded);
+        });
 }
 
 void AppEngineWidgets::checkAndUnloadDriver()

@@ -6,7 +6,8 @@
 // access. It runs exactly one fixed command with administrator rights (install the rule file,
 // through the privilege runner), checks its exit status, and writes every step to the program
 // log. The rule is copied for the tool into a fresh private folder, never to a fixed name in a
-// shared folder. GUI thread; the privileged step blocks until the tool ends.
+// shared folder. GUI thread; the privileged step runs while the GUI goes on, and its end is
+// reported to the caller.
 
 #include "privilegerunner.h"
 
@@ -33,8 +34,10 @@ public:
     explicit UsbDriverFix(std::shared_ptr<PrivilegeRunner> runner = {});
     UsbDriverFix(std::shared_ptr<PrivilegeRunner> runner, Paths paths);
 
-    // True when the rule is in place afterwards (already there or installed now).
-    bool checkAndUnloadDriver();
+    // done gets true when the rule is in place afterwards (already there or installed now): at
+    // once when nothing has to run, otherwise when the tool has ended. The fix object may be
+    // gone by then.
+    void checkAndUnloadDriver(std::function<void(bool)> done = {});
 
     // Test seam: replaces the effective-user check of the authorisation.
     void setRootCheck(std::function<bool()> check) { m_rootCheck = std::move(check); }

@@ -2,6 +2,7 @@
 
 #include "calcparams.h"
 #include "devicecontroller.h"
+#include "devicehooks.h"
 #include "deviceservices.h"
 
 #include <QDateTime>
@@ -18,12 +19,6 @@ QString key(const QString &prefix, const QString &chipId)
 {
     // A chip id comes from a device or the relay: it must never open a settings sub-group.
     return Calibrator::m_calibrationSection + QLatin1Char('/') + prefix + DeviceServices::keySafe(chipId);
-}
-
-Calibrator::BackendFactory &backendFactory()
-{
-    static Calibrator::BackendFactory factory;
-    return factory;
 }
 
 template<typename T> double mean(const QVector<T> &values)
@@ -48,8 +43,8 @@ Calibrator::Calibrator(DeviceController *controller, QObject *parent)
     , m_controller(controller)
 {
     m_interval = DeviceServices::intValue(key(QStringLiteral("interval"), QString()), 30);
-    if (backendFactory())
-        m_backend = backendFactory()();
+    if (const BackendFactory factory = DeviceHooks::instance()->backendFactory())
+        m_backend = factory();
 }
 
 Calibrator::~Calibrator()
@@ -61,7 +56,7 @@ Calibrator::~Calibrator()
 
 void Calibrator::setBackendFactory(BackendFactory factory)
 {
-    backendFactory() = std::move(factory);
+    DeviceHooks::instance()->setBackendFactory(std::move(factory));
 }
 
 void Calibrator::setBackend(std::unique_ptr<CalibrationBackend> backend)

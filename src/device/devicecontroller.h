@@ -136,9 +136,15 @@ public:
     }
     QVariantMap imageProcessParameters() const;
     void setImageProcessParameters(const QVariantMap &map);
-    qint64 writeDirect(const QByteArray &bytes) { return m_worker->writeDirect(bytes); }
-    QByteArray readDirect(int n) { return m_worker->readDirect(n); }
-    qint64 bytesAvailable() { return m_worker->bytesAvailable(); }
+    // Answered later on context's thread (see DeviceWorker::writeDirect).
+    void writeDirect(const QByteArray &bytes, QObject *context, DeviceWorker::DirectDone done)
+    {
+        m_worker->writeDirect(bytes, context, std::move(done));
+    }
+    void readDirect(int n, QObject *context, DeviceWorker::DirectDone done)
+    {
+        m_worker->readDirect(n, context, std::move(done));
+    }
     void startRemoteScan() { m_worker->startRemoteScan(); }
     DeviceWorker *worker() const { return m_worker; }
 

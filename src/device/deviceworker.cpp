@@ -141,39 +141,42 @@ void DeviceWorker::runJobs()
         job();
 }
 
-qint64 DeviceWorker::writeDirect(const QByteArray &bytes)
+void DeviceWorker::writeDirect(const QByteArray &bytes, QObject *context, DirectDone done)
 {
-    return call<qint64>(
-        [bytes](VorxDevice *, VorxHardware *t) -> qint64 {
+    callAsync<DirectResult>(
+        [bytes](VorxDevice *, VorxHardware *t) -> DirectResult {
+            DirectResult result;
             if (!t)
-                return 0;
-            DeviceServices::log(
-                QStringLiteral("Write bytes directly %1").arg(QString::fromLatin1(bytes.toHex(' '))));
-            return t->write(bytes);
+                return result;
+            if (!bytes.isEmpty()) {
+                DeviceServices::log(
+                    QStringLiteral("Write bytes directly %1").arg(QString::fromLatin1(bytes.toHex(' '))));
+                result.written = t->write(bytes);
+            }
+            result.available = t->bytesAvailable();
+            return result;
         },
-        0);
+        DirectResult(), context, std::move(done));
 }
 
-QByteArray DeviceWorker::readDirect(int n)
+void DeviceWorker::readDirect(int n, QObject *context, DirectDone done)
 {
     // Values from outside (the relay) choose n: never more than one large image at a time.
     n = qBound(0, n, 16 * 1024 * 1024);
-    return call<QByteArray>(
-        [n](VorxDevice *, VorxHardware *t) -> QByteArray {
+    callAsync<DirectResult>(
+        [n](VorxDevice *, VorxHardware *t) -> DirectResult {
+            DirectResult result;
             if (!t)
-                return QByteArray();
-            const QByteArray bytes = t->read(n);
-            DeviceServices::log(
-                QStringLiteral("Read bytes directly %1").arg(QString::fromLatin1(bytes.toHex(' '))));
-            return bytes;
+                return result;
+            if (n > 0) {
+                result.bytes = t->read(n);
+                DeviceServices::log(QStringLiteral("Read bytes directly %1")
+                                        .arg(QString::fromLatin1(result.bytes.toHex(' '))));
+            }
+            result.available = t->bytesAvailable();
+            return result;
         },
-        QByteArray());
-}
-
-qint64 DeviceWorker::bytesAvailable()
-{
-    return call<qint64>([](VorxDevice *, VorxHardware *t) -> qint64 { return t ? t->bytesAvailable() : 0; },
-                        0);
+        DirectResult(), context, std::move(done));
 }
 
 void DeviceWorker::setBrightnessAndContrast(int brightness, int contrast)

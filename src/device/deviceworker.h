@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 #include <QVariantMap>
 #include <QVector>
 #include <atomic>
@@ -78,15 +79,25 @@ public:
     void stop();
 
     // Runs fn with the driver (or null) between two turns of the loop. post() returns at once;
-    // call() waits for the result, at most waitMs, and gives fallback when the loop does not run.
+    // callAsync() returns at once too and hands fn's result to done on context's thread later,
+    // or fallback when the loop does not run or has not run fn within waitMs. done is never
+    // called once context is gone.
     void post(std::function<void(VorxDevice *, VorxHardware *)> fn);
     template<typename T>
-    T call(std::function<T(VorxDevice *, VorxHardware *)> fn, T fallback, int waitMs = 30000);
+    void callAsync(std::function<T(VorxDevice *, VorxHardware *)> fn, T fallback, QObject *context,
+                   std::function<void(T)> done, int waitMs = 30000);
 
-    // Any thread, carried out in the loop.
-    qint64 writeDirect(const QByteArray &bytes);
-    QByteArray readDirect(int n);
-    qint64 bytesAvailable();
+    // Any thread, carried out in the loop; done runs on context's thread with the result and the
+    // bytes the transport holds afterwards (0 and empty when the loop does not answer in time).
+    struct DirectResult
+    {
+        qint64 written = 0;
+        QByteArray bytes;
+        qint64 available = 0;
+    };
+    using DirectDone = std::function<void(const DirectResult &)>;
+    void writeDirect(const QByteArray &bytes, QObject *context, DirectDone done);
+    void readDirect(int n, QObject *context, DirectDone done);
     void setBrightnessAndContrast(int brightness, int contrast);
     void setFan(bool on);
     void setImageProcessParameters(const QVariantMap &map);
@@ -166,42 +177,47 @@ private:
 };
 
 template<typename T>
-T DeviceWorker::call(std::function<T(VorxDevice *, VorxHardware *)> fn, T fallback, int waitMs)
+void DeviceWorker::callAsync(std::function<T(VorxDevice *, VorxHardware *)> fn, T fallback, QObject *context,
+                             std::function<void(T)> done, int waitMs)
 {
     struct Shared
     {
         QMutex mutex;
-        bool done = false;
         T value;
+        bool delivered = false; // context's thread only
     };
     auto shared = std::make_shared<Shared>();
     shared->value = fallback;
+    auto deliver = [shared, done]() {
+        if (shared->delivered)
+            return;
+        shared->delivered = true;
+        T value;
+        {
+            QMutexLocker lock(&shared->mutex);
+            value = shared->value;
+        }
+        done(value);
+    };
+    QTimer::singleShot(waitMs, context, deliver);
+    // The carrier's end in the device thread is the queued signal that brings the result; Qt
+    // drops it when the context is gone by then.
+    auto *carrier = new QObject;
+    QObject::connect(carrier, &QObject::destroyed, context, deliver, Qt::QueuedConnection);
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_running)
-            return fallback;
-        m_jobs.append([this, fn, shared]() {
-            T v = fn(m_device, m_current);
-            QMutexLocker l(&shared->mutex);
-            shared->value = v;
-            shared->done = true;
-        });
-    }
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < waitMs) {
-        {
-            QMutexLocker l(&shared->mutex);
-            if (shared->done)
-                return shared->value;
+        if (m_running) {
+            carrier->moveToThread(thread());
+            m_jobs.append([this, fn, shared, carrier]() {
+                const T value = fn(m_device, m_current);
+                {
+                    QMutexLocker l(&shared->mutex);
+                    shared->value = value;
+                }
+                delete carrier;
+            });
+            return;
         }
-        {
-            QMutexLocker lock(&m_mutex);
-            if (!m_running)
-                break;
-        }
-        QThread::msleep(1);
     }
-    QMutexLocker l(&shared->mutex);
-    return shared->done ? shared->value : fallback;
+    delete carrier;
 }

@@ -4,8 +4,11 @@
 #include "deviceservices.h"
 #include "vorxhardwareweb.h"
 
+#include "jsoninteger.h"
+#include "logredaction.h"
+#include "relayframe.h"
+
 #include <QDateTime>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
 
@@ -15,6 +18,8 @@ RemoteDeviceTuner::RemoteDeviceTuner(DeviceController *controller, QObject *pare
     , m_socket(QString(), QWebSocketProtocol::VersionLatest)
 {
     m_reconnectTimer.setInterval(1000);
+    m_socket.setMaxAllowedIncomingMessageSize(RelayFrame::maxBytes);
+    m_socket.setMaxAllowedIncomingFrameSize(RelayFrame::maxBytes);
     if (m_controller)
         connect(m_controller, &DeviceController::connectedChanged, this,
                 &RemoteDeviceTuner::processConnection);
@@ -104,27 +109,42 @@ void RemoteDeviceTuner::connectError(QAbstractSocket::SocketError)
 
 void RemoteDeviceTuner::onTextMessageReceived(const QString &message)
 {
-    DeviceServices::log(QStringLiteral("received: ") + message.left(2000));
-    const QJsonDocument doc = QJsonDocument::fromJson(message.toLatin1());
-    if (!doc.isObject() || !m_controller)
+    DeviceServices::log(QStringLiteral("received: ") + redactSecrets(message).left(2000));
+    QString error;
+    const QJsonObject o = RelayFrame::decode(message, &error);
+    if (o.isEmpty()) {
+        DeviceServices::log(QStringLiteral("Relay frame refused: %1").arg(error));
         return;
-    const QJsonObject o = doc.object();
+    }
+    if (!m_controller)
+        return;
     const QString command = o.value(QStringLiteral("command")).toString();
-    const int resourceId = o.value(QStringLiteral("resourceId")).toInt(0);
+    // The relay's own request number comes back unchanged; a request without one is answered
+    // with 0, one that is not a whole number gets no answer.
+    qint64 resourceId = 0;
+    const QJsonValue id = o.value(QStringLiteral("resourceId"));
+    if (!id.isUndefined() && !jsonInteger(id, &resourceId))
+        return;
     if (command == QLatin1String("send")) {
         const QString action = o.value(QStringLiteral("action")).toString();
         if (action == QLatin1String("r")) {
             // The remote side chooses the size: keep it within what one read may allocate.
-            const int n = qBound(0, o.value(QStringLiteral("value")).toInt(0), MaxReadBytes);
+            qint64 wanted = 0;
+            if (!jsonInteger(o.value(QStringLiteral("value")), &wanted))
+                wanted = 0;
+            const int n = int(qBound<qint64>(0, wanted, MaxReadBytes));
             addEvent(tr("Read bytes... %1").arg(n));
-            const QByteArray bytes = n > 0 ? m_controller->readDirect(n) : QByteArray();
-            sendAnswer(resourceId, QString::fromLatin1(bytes.toBase64()));
+            m_controller->readDirect(n, this, [this, resourceId](const DeviceWorker::DirectResult &result) {
+                sendAnswer(resourceId, QString::fromLatin1(result.bytes.toBase64()), result.available);
+            });
         } else if (action == QLatin1String("w")) {
             const QByteArray bytes
                 = QByteArray::fromBase64(o.value(QStringLiteral("value")).toString().toLatin1());
-            const qint64 written = bytes.isEmpty() ? 0 : m_controller->writeDirect(bytes);
-            sendAnswer(resourceId, static_cast<int>(written));
-            addEvent(tr("Write bytes... %1").arg(written));
+            m_controller->writeDirect(
+                bytes, this, [this, resourceId](const DeviceWorker::DirectResult &result) {
+                    sendAnswer(resourceId, static_cast<int>(result.written), result.available);
+                    addEvent(tr("Write bytes... %1").arg(result.written));
+                });
         }
     } else if (command == QLatin1String("setparams")) {
         // The driver keeps every post-processing value within its range.
@@ -133,14 +153,14 @@ void RemoteDeviceTuner::onTextMessageReceived(const QString &message)
     }
 }
 
-void RemoteDeviceTuner::sendAnswer(int resourceId, const QJsonValue &value)
+void RemoteDeviceTuner::sendAnswer(qint64 resourceId, const QJsonValue &value, qint64 available)
 {
     QJsonObject answer;
     answer.insert(QStringLiteral("command"), QStringLiteral("answer"));
     answer.insert(QStringLiteral("resourceId"), resourceId);
     answer.insert(QStringLiteral("value"), value);
-    answer.insert(QStringLiteral("bytes"), m_controller ? m_controller->bytesAvailable() : 0);
-    const QString text = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
-    DeviceServices::log(QStringLiteral("sending: ") + text.left(2000));
+    answer.insert(QStringLiteral("bytes"), available);
+    const QString text = RelayFrame::encode(answer);
+    DeviceServices::log(QStringLiteral("sending: ") + redactSecrets(text).left(2000));
     m_socket.sendTextMessage(text);
 }

@@ -4,11 +4,14 @@
 // and serves their reads, writes and image-process parameter updates from it. Connects while the
 // local device is connected and retries every second after a failure or a closed connection.
 //
-// Lives on the GUI thread. The direct reads and writes run in the device thread between two turns
-// of its loop (the controller hands them over), so they never interleave with a capture. Values
+// Lives on the GUI thread, which never waits for the device: the direct reads and writes run in
+// the device thread between two turns of its loop (the controller hands them over), so they never
+// interleave with a capture, and their answers go out when the results arrive. Values
 // from the relay are bounded here (read sizes) and in the driver (post-processing settings).
 // The connection proves the account with the enciphered login data, taken from the relay access
 // that the account side installs (VorxHardwareWeb::setAccess).
+
+#include "relayframe.h"
 
 #include <QAbstractSocket>
 #include <QJsonValue>
@@ -25,14 +28,16 @@ class RemoteDeviceTuner : public QObject
 
 public:
     // The most bytes one remote read may ask of the local device.
-    static constexpr int MaxReadBytes = 1024 * 1024;
+    static constexpr int MaxReadBytes = RelayFrame::maxReadBytes;
 
     explicit RemoteDeviceTuner(DeviceController *controller, QObject *parent = nullptr);
     ~RemoteDeviceTuner() override;
 
     void addEvent(const QString &text);
-    void sendAnswer(int resourceId, const QJsonValue &value);
+    void sendAnswer(qint64 resourceId, const QJsonValue &value, qint64 available);
     QWebSocket *socket() { return &m_socket; }
+    // Whether a new connection to the relay is planned.
+    bool reconnecting() const { return m_reconnectTimer.isActive(); }
 
 signals:
     void textEvent(const QString &text);

@@ -1,34 +1,16 @@
 #include "vorxhardwareweb.h"
 
+#include "devicehooks.h"
 #include "deviceservices.h"
+#include "logredaction.h"
+#include "relayframe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QRegularExpression>
 #include <QThread>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <cstring>
-
-namespace {
-
-QMutex g_accessMutex;
-VorxHardwareWeb::Access &access()
-{
-    static VorxHardwareWeb::Access a;
-    return a;
-}
-
-// Secrets and long payloads never reach the log.
-QString forLog(QString text)
-{
-    static const QRegularExpression login(QStringLiteral("\"(logindata|pass|password)\":\"[^\"]*\""));
-    text.replace(login, QStringLiteral("\"\\1\":\"***\""));
-    return text.left(2000);
-}
-
-} // namespace
 
 VorxHardwareWeb::VorxHardwareWeb(QObject *parent)
     : VorxHardware(parent)
@@ -37,6 +19,8 @@ VorxHardwareWeb::VorxHardwareWeb(QObject *parent)
     m_icon = QStringLiteral("web.svg");
     m_listTimer.setInterval(1000);
     connect(&m_listTimer, &QTimer::timeout, this, &VorxHardwareWeb::sendListCommand);
+    m_socket->setMaxAllowedIncomingMessageSize(RelayFrame::maxBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(RelayFrame::maxBytes);
     connect(m_socket, &QWebSocket::connected, this, &VorxHardwareWeb::onConnected);
     connect(m_socket, &QWebSocket::textMessageReceived, this, &VorxHardwareWeb::onTextMessageReceived);
     connect(m_socket, &QWebSocket::disconnected, this, &VorxHardwareWeb::onDisconnected);
@@ -52,47 +36,28 @@ VorxHardwareWeb::~VorxHardwareWeb()
 
 void VorxHardwareWeb::setAccess(const Access &a)
 {
-    QMutexLocker lock(&g_accessMutex);
-    access() = a;
+    DeviceHooks::instance()->setRelayAccess(a);
 }
-
-namespace {
-std::function<QString()> &loginSource()
-{
-    static std::function<QString()> source;
-    return source;
-}
-} // namespace
 
 void VorxHardwareWeb::setAccountLogin(std::function<QString()> login)
 {
-    QMutexLocker lock(&g_accessMutex);
-    loginSource() = std::move(login);
+    DeviceHooks::instance()->setAccountLogin(std::move(login));
 }
 
 QString VorxHardwareWeb::accountLogin()
 {
-    std::function<QString()> source;
-    {
-        QMutexLocker lock(&g_accessMutex);
-        source = loginSource();
-    }
+    const std::function<QString()> source = DeviceHooks::instance()->accountLogin();
     return source ? source() : QString();
 }
 
 VorxHardwareWeb::Access VorxHardwareWeb::currentAccess()
 {
-    QMutexLocker lock(&g_accessMutex);
-    return access();
+    return DeviceHooks::instance()->relayAccess();
 }
 
 void VorxHardwareWeb::connectToHost()
 {
-    Access a;
-    {
-        QMutexLocker lock(&g_accessMutex);
-        a = access();
-    }
+    const Access a = currentAccess();
     if (!a.relayUrl)
         return;
     QUrl url = a.relayUrl();
@@ -107,9 +72,7 @@ void VorxHardwareWeb::connectToHost()
 void VorxHardwareWeb::sendListCommand()
 {
     DeviceServices::log(QStringLiteral("Send list message"));
-    m_socket->sendTextMessage(
-        QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("command"), QStringLiteral("list") } })
-                              .toJson(QJsonDocument::Compact)));
+    m_socket->sendTextMessage(RelayFrame::encode({ { QStringLiteral("command"), QStringLiteral("list") } }));
 }
 
 void VorxHardwareWeb::onConnected()
@@ -137,11 +100,13 @@ void VorxHardwareWeb::connectError()
 
 void VorxHardwareWeb::onTextMessageReceived(const QString &message)
 {
-    DeviceServices::log(QStringLiteral("received: %1").arg(forLog(message)));
-    const QJsonDocument doc = QJsonDocument::fromJson(message.toLatin1());
-    if (!doc.isObject())
+    DeviceServices::log(QStringLiteral("received: %1").arg(redactSecrets(message).left(2000)));
+    QString error;
+    const QJsonObject o = RelayFrame::decode(message, &error);
+    if (o.isEmpty()) {
+        DeviceServices::log(QStringLiteral("Relay frame refused: %1").arg(error));
         return;
-    const QJsonObject o = doc.object();
+    }
     const QString command = o.value(QStringLiteral("command")).toString();
     if (command == QLatin1String("list")) {
         VorxHardware::listDevices(); // clears
@@ -177,8 +142,8 @@ qint64 VorxHardwareWeb::bytesAvailable() const
 bool VorxHardwareWeb::request(const QJsonObject &message, QJsonValue *answer)
 {
     m_answer = QJsonValue();
-    const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-    DeviceServices::log(QStringLiteral("sending: %1").arg(forLog(text)));
+    const QString text = RelayFrame::encode(message);
+    DeviceServices::log(QStringLiteral("sending: %1").arg(redactSecrets(text).left(2000)));
     m_socket->sendTextMessage(text);
     QElapsedTimer timer;
     timer.start();

@@ -9,6 +9,7 @@
 // which account speaks; the account client supplies it (and the relay address) through
 // setAccess().
 
+#include "devicehooks.h"
 #include "vorxhardware.h"
 
 #include <QJsonObject>
@@ -27,11 +28,7 @@ class VorxHardwareWeb : public VorxHardware
     Q_OBJECT
 
 public:
-    struct Access
-    {
-        std::function<QUrl()> relayUrl;
-        std::function<QString()> loginData;
-    };
+    using Access = DeviceHooks::RelayAccess;
     // Answers larger than this are refused: a relay must not make the device thread allocate at will.
     static constexpr int maxTransfer = 16 * 1024 * 1024;
 

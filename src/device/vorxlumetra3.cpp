@@ -307,7 +307,7 @@ bool VorxLumetra3::internalWriteParams(const QStringList &names)
             } else if (p->type() == DeviceParameter::Integer) {
                 out << static_cast<qint32>(p->value().toInt());
             } else {
-                const QByteArray text = p->value().toString().toLocal8Bit();
+                const QByteArray text = p->value().toString().toUtf8();
                 out.writeRawData(text.constData(), text.size());
                 out << static_cast<quint8>(0);
             }

@@ -22,7 +22,11 @@ public:
     QByteArray copyContent;
 
     bool isAvailable() const override { return available; }
-    Result run(const QString &program, const QStringList &arguments) override
+    void run(const QString &program, const QStringList &arguments, Done done) override
+    {
+        done(runNow(program, arguments));
+    }
+    Result runNow(const QString &program, const QStringList &arguments)
     {
         calls.append(QStringList { program } + arguments);
         if (arguments.size() >= 2) {
@@ -50,6 +54,26 @@ QByteArray shippedRule()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool execute(AdminAuthorization &auth, const QString &program)
+{
+    bool called = false;
+    bool result = false;
+    auth.execute(program, {}, [&](bool succeeded) {
+        called = true;
+        result = succeeded;
+    });
+    return called && result;
+}
+
+// Runs the repair and gives its result once it has been reported; -1 when it never is.
+int runFix(UsbDriverFix &fix)
+{
+    int result = -1;
+    fix.checkAndUnloadDriver([&result](bool done) { result = done ? 1 : 0; });
+    (void)QTest::qWaitFor([&result] { return result >= 0; }, 30000);
+    return result;
+}
+
 } // namespace
 
 class TestUsbDriverFix : public QObject
@@ -65,6 +89,8 @@ private slots:
     void fixIsIdempotent();
     void pkexecRunner_data();
     void pkexecRunner();
+    void pkexecRunnerDoesNotBlock();
+    void pkexecRunnerTimeOut();
 
 private:
     QStringList logEntries() const;
@@ -128,7 +154,7 @@ void TestUsbDriverFix::authorization()
         QVERIFY(!auth.authorize());
         QVERIFY(!auth.isAuthorized());
         // Nothing runs without rights.
-        QVERIFY(!auth.execute(QStringLiteral("/bin/true"), {}));
+        QVERIFY(!execute(auth, QStringLiteral("/bin/true")));
         QVERIFY(runner.calls.isEmpty());
     }
     {
@@ -140,12 +166,12 @@ void TestUsbDriverFix::authorization()
         QVERIFY(auth.authorize());
         QCOMPARE(spy.count(), 1); // only when newly granted
 
-        QVERIFY(auth.execute(QStringLiteral("/bin/true"), {}));
-        QVERIFY(!auth.execute(QStringLiteral("/bin/false"), {}));
+        QVERIFY(execute(auth, QStringLiteral("/bin/true")));
+        QVERIFY(!execute(auth, QStringLiteral("/bin/false")));
         QCOMPARE(auth.lastResult().outcome, PrivilegeRunner::Outcome::Finished);
         QCOMPARE(auth.lastResult().exitCode, 1);
         runner.refuse = true;
-        QVERIFY(!auth.execute(QStringLiteral("/bin/true"), {}));
+        QVERIFY(!execute(auth, QStringLiteral("/bin/true")));
         QCOMPARE(auth.lastResult().outcome, PrivilegeRunner::Outcome::Refused);
     }
 }
@@ -195,7 +221,7 @@ void TestUsbDriverFix::fix()
 
     UsbDriverFix fix(runner, paths);
     fix.setRootCheck([] { return false; });
-    QCOMPARE(fix.checkAndUnloadDriver(), result);
+    QCOMPARE(runFix(fix), result ? 1 : 0);
 
     if (situation == QLatin1String("nowork"))
         log.last() = log.last().arg(QDir(paths.workFolder).filePath(QStringLiteral("99-lumetra-ftdi.rules")));
@@ -237,9 +263,9 @@ void TestUsbDriverFix::fixIsIdempotent()
     const UsbDriverFix::Paths paths = testPaths();
     UsbDriverFix fix(runner, paths);
     fix.setRootCheck([] { return false; });
-    QVERIFY(fix.checkAndUnloadDriver());
+    QCOMPARE(runFix(fix), 1);
     DebugLogger::instance()->clear();
-    QVERIFY(fix.checkAndUnloadDriver());
+    QCOMPARE(runFix(fix), 1);
     QCOMPARE(logEntries(), QStringList { "D2XX Fix exists" });
     QCOMPARE(runner->calls.size(), 1);
     QVERIFY(shippedRule().contains("ATTR{idVendor}==\"0403\""));
@@ -287,7 +313,13 @@ void TestUsbDriverFix::pkexecRunner()
     PkexecRunner runner(service, 20000);
     QCOMPARE(runner.isAvailable(), !script.isEmpty());
     const QString odd = QStringLiteral("a b; $(touch %1)").arg(m_dir->filePath(QStringLiteral("injected")));
-    const PrivilegeRunner::Result result = runner.run(tool, { QStringLiteral("-x"), odd });
+    PrivilegeRunner::Result result;
+    bool reported = false;
+    runner.run(tool, { QStringLiteral("-x"), odd }, [&](const PrivilegeRunner::Result &r) {
+        result = r;
+        reported = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(reported, 30000);
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.succeeded(), outcome == int(PrivilegeRunner::Outcome::Finished) && exitCode == 0);
@@ -299,6 +331,59 @@ void TestUsbDriverFix::pkexecRunner()
                  tool + QStringLiteral("\n-x\n") + odd + QLatin1Char('\n'));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("injected"))));
     }
+}
+
+void TestUsbDriverFix::pkexecRunnerDoesNotBlock()
+{
+    // The stand-in for the service waits until the test, on the same thread, lets it go: a runner
+    // that blocked its caller would never see the release.
+    const QString service = m_dir->filePath(QStringLiteral("pkexec"));
+    const QString go = m_dir->filePath(QStringLiteral("go"));
+    QFile file(service);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.05; done\nexec \"$@\"\n")
+                   .arg(go)
+                   .toUtf8());
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+
+    auto runner = std::make_shared<PkexecRunner>(service, 60000);
+    UsbDriverFix::Paths paths = testPaths();
+    UsbDriverFix fix(runner, paths);
+    fix.setRootCheck([] { return false; });
+    int result = -1;
+    fix.checkAndUnloadDriver([&result](bool done) { result = done ? 1 : 0; });
+    QCOMPARE(result, -1);
+    QFile release(go);
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QTRY_COMPARE_WITH_TIMEOUT(result, 1, 30000);
+    QVERIFY(QFileInfo::exists(paths.installedRule));
+    QCOMPARE(logEntries().last(), QStringLiteral("Exec command: 1"));
+}
+
+void TestUsbDriverFix::pkexecRunnerTimeOut()
+{
+    const QString service = m_dir->filePath(QStringLiteral("pkexec"));
+    QFile file(service);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nexec sleep 60\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    PkexecRunner runner(service, 300);
+    QElapsedTimer clock;
+    clock.start();
+    bool reported = false;
+    PrivilegeRunner::Result result;
+    result.outcome = PrivilegeRunner::Outcome::Finished;
+    runner.run(QStringLiteral("/bin/true"), {}, [&](const PrivilegeRunner::Result &r) {
+        result = r;
+        reported = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(reported, 30000);
+    QVERIFY(clock.elapsed() >= 300);
+    QVERIFY(clock.elapsed() < 30000);
+    QCOMPARE(result.outcome, PrivilegeRunner::Outcome::NotStarted);
 }
 
 QTEST_MAIN(TestUsbDriverFix)

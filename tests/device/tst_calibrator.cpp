@@ -230,9 +230,14 @@ void TestCalibrator::failures()
     // A failed calibration leaves the chip's records alone.
     QCOMPARE(Calibrator::calibrationMultiplier(kChip), 1.5);
     QCOMPARE(Calibrator::calibrationDate(kChip), quint64(5));
-    // Nothing is signalled any more once the run has ended.
+    // Nothing is signalled any more once the run has ended. Sentinel: anything the first picture
+    // set off is delivered before the second picture arrives.
+    QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
     m_controller->getImage(0, -1);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 30000);
+    const int seen = pictures.count();
+    m_controller->getImage(0, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() > seen, 30000);
     QCOMPARE(outcome.complete.count(), 1);
 }
 

@@ -162,9 +162,14 @@ void TestDeviceLink::refusedLoginStopsCalibration()
     QCOMPARE(outcome.complete.first().first().toBool(), false);
     QCOMPARE(outcome.errorText(), QStringLiteral("Error calculating data. Please try again."));
     QVERIFY(!calibrator.working());
-    // Nothing is signalled any more once the run has ended.
+    // Nothing is signalled any more once the run has ended. Sentinel: anything the first picture
+    // set off is delivered before the second picture arrives.
+    QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
     m_controller->getImage(0, -1);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 30000);
+    const int seen = pictures.count();
+    m_controller->getImage(0, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() > seen, 30000);
     QCOMPARE(outcome.complete.count(), 1);
 }
 

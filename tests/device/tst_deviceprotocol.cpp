@@ -6,6 +6,7 @@
 #include "vorxlumetra3.h"
 
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QtTest>
 #include <memory>
 
@@ -42,6 +43,7 @@ private slots:
     void gen3ListFaults_data();
     void gen3ListFaults();
     void gen3Write();
+    void gen3TextsGoOutAsUtf8();
     void gen3Scan_data();
     void gen3Scan();
     void gen3ScanFaults_data();
@@ -551,6 +553,24 @@ void TestDeviceProtocol::gen3Write()
     rig.sim->clearCommands();
     QVERIFY(driver.setFan(false)); // unchanged value: nothing sent
     QVERIFY(rig.sim->commands().isEmpty());
+}
+
+void TestDeviceProtocol::gen3TextsGoOutAsUtf8()
+{
+    // Whatever the locale's codec, a text value reaches the device as UTF-8.
+    QTextCodec *before = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    DeviceRig rig(Gen::Gen3);
+    rig.sim->params.append({ QStringLiteral("label"), 0, QStringLiteral("x") });
+    QVERIFY(rig.open());
+    VorxLumetra3 driver;
+    QVERIFY(driver.open(rig.hw.get()));
+    const bool written = driver.writeParams({ { "label", QStringLiteral("J\u00fcrgen \u6d4b") } });
+    QTextCodec::setCodecForLocale(before);
+    QVERIFY(written);
+    QVERIFY(rig.sim->lastWriteChecksumOk);
+    QVERIFY2(rig.sim->lastWrittenList.contains(QStringLiteral("J\u00fcrgen \u6d4b").toUtf8() + '\0'),
+             rig.sim->lastWrittenList.toHex().constData());
 }
 
 void TestDeviceProtocol::gen3Scan_data()

@@ -8,6 +8,7 @@
 #include "vorxhardwareweb.h"
 
 #include <QJsonDocument>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -51,6 +52,30 @@ public:
         });
     }
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(server.serverPort())); }
+    void post(const QJsonObject &frame)
+    {
+        peer->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    }
+    // Sends a frame, then a sentinel read that must be answered after anything the frame caused;
+    // returns the answers that came before the sentinel's.
+    QList<QJsonObject> askWithSentinel(const QString &frameText)
+    {
+        const int before = answers.size();
+        if (!peer)
+            return {};
+        peer->sendTextMessage(frameText);
+        post({ { "command", "send" }, { "action", "r" }, { "value", 0 }, { "resourceId", 424242 } });
+        if (!QTest::qWaitFor(
+                [&]() {
+                    for (int i = before; i < answers.size(); ++i)
+                        if (answers.at(i).value(QStringLiteral("resourceId")).toInt() == 424242)
+                            return true;
+                    return false;
+                },
+                30000))
+            return { QJsonObject { { "sentinel", "missing" } } };
+        return answers.mid(before, answers.size() - before - 1);
+    }
     // Sends a frame to the peer and returns its answer (empty when none comes).
     QJsonObject ask(const QJsonObject &frame, int timeoutMs = 10000)
     {
@@ -84,6 +109,9 @@ private slots:
     void offersLocalDevice();
     void eventListKeepsNewestLines();
     void refusedLoginRetries();
+    void framesAreUtf8AndIdsChecked_data();
+    void framesAreUtf8AndIdsChecked();
+    void answersWithoutBlockingTheGuiThread();
 
 private:
     std::unique_ptr<DeviceController> startDevice();
@@ -165,16 +193,18 @@ void TestRemoteDeviceTuner::offersLocalDevice()
 
     // Remote post-processing values are kept within their ranges, and nothing is answered; neither
     // are malformed frames or the relay's own commands.
-    const QJsonObject none = m_relay->ask(
-        { { "command", "setparams" }, { "params", QJsonObject { { "processImageContrast", 300 } } } }, 500);
-    QVERIFY(none.isEmpty());
+    QCOMPARE(m_relay->askWithSentinel(QString::fromUtf8(
+                 QJsonDocument(QJsonObject { { "command", "setparams" },
+                                             { "params", QJsonObject { { "processImageContrast", 300 } } } })
+                     .toJson())),
+             QList<QJsonObject>());
     QVERIFY(hasLine(*dialog, QStringLiteral("Set image process parameters...")));
     QTRY_COMPARE_WITH_TIMEOUT(
         controller->imageProcessParameters().value(QStringLiteral("processImageContrast")).toInt(), 255,
         30000);
-    QVERIFY(m_relay->ask({ { "command", "list" } }, 300).isEmpty());
-    m_relay->peer->sendTextMessage(QStringLiteral("{\"command\":"));
-    QVERIFY(m_relay->ask({ { "command", "getparams" } }, 300).isEmpty());
+    QCOMPARE(m_relay->askWithSentinel(QStringLiteral("{\"command\":\"list\"}")), QList<QJsonObject>());
+    QCOMPARE(m_relay->askWithSentinel(QStringLiteral("{\"command\":")), QList<QJsonObject>());
+    QCOMPARE(m_relay->askWithSentinel(QStringLiteral("{\"command\":\"getparams\"}")), QList<QJsonObject>());
 
     // Unplugging the device ends the offer; no reconnection is tried until it is back.
     m_api->setConnected("SIM0001", false);
@@ -182,9 +212,7 @@ void TestRemoteDeviceTuner::offersLocalDevice()
     QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->lines().last().endsWith(QStringLiteral(" Remote connection closed")),
                              30000);
-    const int lines = dialog->lines().size();
-    QTest::qWait(1500);
-    QCOMPARE(dialog->lines().size(), lines);
+    QVERIFY(!dialog->tuner()->reconnecting());
     m_api->setConnected("SIM0001", true);
     QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 30000);
 
@@ -223,6 +251,82 @@ void TestRemoteDeviceTuner::refusedLoginRetries()
     QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 30000);
     tuner.reset();
     QTRY_VERIFY_WITH_TIMEOUT(!m_relay->peer, 30000);
+}
+
+void TestRemoteDeviceTuner::framesAreUtf8AndIdsChecked_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("answers"); // before the sentinel's
+    QTest::addColumn<int>("resourceId");
+
+    QTest::newRow("non-ASCII text") << QStringLiteral("{\"command\":\"send\",\"action\":\"r\",\"value\":0,"
+                                                      "\"resourceId\":5,\"from\":\"J\u00fcrgen \u6d4b\"}")
+                                    << 1 << 5;
+    QTest::newRow("large id") << QStringLiteral(
+        "{\"command\":\"send\",\"action\":\"r\",\"value\":0,\"resourceId\":4000000000}")
+                              << 1 << 0;
+    QTest::newRow("huge id") << QStringLiteral(
+        "{\"command\":\"send\",\"action\":\"r\",\"value\":0,\"resourceId\":1e300}")
+                             << 0 << 0;
+    QTest::newRow("fraction id") << QStringLiteral(
+        "{\"command\":\"send\",\"action\":\"r\",\"value\":0,\"resourceId\":2.5}")
+                                 << 0 << 0;
+    QTest::newRow("huge size") << QStringLiteral(
+        "{\"command\":\"send\",\"action\":\"r\",\"value\":-1e300,\"resourceId\":6}")
+                               << 1 << 6;
+    QTest::newRow("repeated key") << QStringLiteral(
+        "{\"command\":\"send\",\"action\":\"r\",\"value\":0,\"resourceId\":7,\"resourceId\":8}")
+                                  << 0 << 0;
+}
+
+void TestRemoteDeviceTuner::framesAreUtf8AndIdsChecked()
+{
+    QFETCH(QString, frame);
+    QFETCH(int, answers);
+    QFETCH(int, resourceId);
+    std::unique_ptr<DeviceController> controller = startDevice();
+    QVERIFY(controller);
+    RemoteDeviceTuner tuner(controller.get());
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 30000);
+    const QList<QJsonObject> got = m_relay->askWithSentinel(frame);
+    QCOMPARE(got.size(), answers);
+    if (answers == 1) {
+        QCOMPARE(got.first().value(QStringLiteral("command")).toString(), QStringLiteral("answer"));
+        if (resourceId)
+            QCOMPARE(got.first().value(QStringLiteral("resourceId")).toInt(), resourceId);
+        else
+            QCOMPARE(got.first().value(QStringLiteral("resourceId")).toDouble(), 4000000000.0);
+    }
+}
+
+void TestRemoteDeviceTuner::answersWithoutBlockingTheGuiThread()
+{
+    std::unique_ptr<DeviceController> controller = startDevice();
+    QVERIFY(controller);
+    RemoteDeviceTuner tuner(controller.get());
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->peer, 30000);
+    QStringList events;
+    connect(&tuner, &RemoteDeviceTuner::textEvent, this, [&events](const QString &text) { events << text; });
+    QVERIFY(
+        m_relay
+            ->ask({ { "command", "send" }, { "action", "w" }, { "value", "wAAAwA==" }, { "resourceId", 1 } })
+            .value(QStringLiteral("bytes"))
+            .toInt()
+        > 0);
+
+    // The device loop is held until the GUI thread lets it go: a tuner that waited for the read on
+    // the GUI thread could never see the release and would answer with nothing after its time-out.
+    auto release = std::make_shared<QSemaphore>();
+    controller->worker()->post([release](VorxDevice *, VorxHardware *) { release->tryAcquire(1, 60000); });
+    const int before = m_relay->answers.size();
+    m_relay->post({ { "command", "send" }, { "action", "r" }, { "value", 4 }, { "resourceId", 2 } });
+    QTRY_VERIFY_WITH_TIMEOUT(!events.filter(QStringLiteral("Read bytes... 4")).isEmpty(), 30000);
+    QCOMPARE(m_relay->answers.size(), before);
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(m_relay->answers.size(), before + 1, 30000);
+    const QJsonObject read = m_relay->answers.at(before);
+    QCOMPARE(read.value(QStringLiteral("resourceId")).toInt(), 2);
+    QCOMPARE(QByteArray::fromBase64(read.value(QStringLiteral("value")).toString().toLatin1()).size(), 4);
 }
 
 QTEST_MAIN(TestRemoteDeviceTuner)

@@ -1,3 +1,7 @@
+#include "accountstore.h"
+#include "relayframe.h"
+#include "relayserver.h"
+#include "servercore.h"
 #include "serverfixture.h"
 
 #include <QJsonDocument>
@@ -17,10 +21,16 @@ private slots:
     void cleanup();
     void routesWithinOneAccount();
     void refusesBadLogin();
+    void nonAsciiLoginsAndNames();
+    void answersNeedTheirExactId_data();
+    void answersNeedTheirExactId();
+    void refusesRepeatedKeys();
+    void framesAreBounded();
+    void unansweredRequestsExpire();
 
 private:
     std::unique_ptr<QWebSocket> connectPeer(const QString &login, const QString &password,
-                                            const QString &device = {});
+                                            const QString &device = {}, int port = 0);
     static void send(QWebSocket &socket, const QJsonObject &frame);
     static QJsonObject next(QWebSocket &socket, QSignalSpy &spy, int timeoutMs = 5000);
 
@@ -41,9 +51,9 @@ void TestRelay::cleanup()
 }
 
 std::unique_ptr<QWebSocket> TestRelay::connectPeer(const QString &login, const QString &password,
-                                                   const QString &device)
+                                                   const QString &device, int port)
 {
-    QUrl url(QStringLiteral("ws://127.0.0.1:%1/").arg(f->server().relayPort()));
+    QUrl url(QStringLiteral("ws://127.0.0.1:%1/").arg(port ? port : f->server().relayPort()));
     QUrlQuery query;
     if (!device.isEmpty()) {
         query.addQueryItem(QStringLiteral("device"), device);
@@ -65,14 +75,14 @@ std::unique_ptr<QWebSocket> TestRelay::connectPeer(const QString &login, const Q
 
 void TestRelay::send(QWebSocket &socket, const QJsonObject &frame)
 {
-    socket.sendTextMessage(QString::fromLatin1(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    socket.sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
 }
 
 QJsonObject TestRelay::next(QWebSocket &, QSignalSpy &spy, int timeoutMs)
 {
     if (spy.isEmpty() && !spy.wait(timeoutMs))
         return {};
-    return QJsonDocument::fromJson(spy.takeFirst().at(0).toString().toLatin1()).object();
+    return QJsonDocument::fromJson(spy.takeFirst().at(0).toString().toUtf8()).object();
 }
 
 void TestRelay::routesWithinOneAccount()
@@ -163,9 +173,21 @@ void TestRelay::routesWithinOneAccount()
                  .toInt(),
              30);
 
-    QTest::qWait(300);
+    // Sentinels: each peer's next answer comes after anything the relay would have sent it before.
+    send(*stranger, { { QStringLiteral("command"), QStringLiteral("list") } });
+    QCOMPARE(next(*stranger, toStranger).value(QStringLiteral("command")).toString(), QStringLiteral("list"));
     QVERIFY(toStranger.isEmpty());
+    send(*client, { { QStringLiteral("command"), QStringLiteral("list") } });
+    QCOMPARE(next(*client, toClient).value(QStringLiteral("command")).toString(), QStringLiteral("list"));
     QVERIFY(toClient.isEmpty());
+    send(*client,
+         { { QStringLiteral("action"), QStringLiteral("r") },
+           { QStringLiteral("command"), QStringLiteral("send") },
+           { QStringLiteral("device"), QStringLiteral("DEV1") },
+           { QStringLiteral("value"), 2 } });
+    forwarded = next(*device, toDevice);
+    QCOMPARE(forwarded.value(QStringLiteral("command")).toString(), QStringLiteral("send"));
+    QCOMPARE(forwarded.value(QStringLiteral("value")).toInt(), 2);
     QVERIFY(toDevice.isEmpty());
 
     // A device that goes away disappears from the list.
@@ -189,6 +211,162 @@ void TestRelay::refusesBadLogin()
     QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
     send(*client, { { QStringLiteral("command"), QStringLiteral("list") } });
     QCOMPARE(next(*client, toClient).value(QStringLiteral("value")).toObject(), QJsonObject());
+}
+
+void TestRelay::nonAsciiLoginsAndNames()
+{
+    const QString login = QStringLiteral("J\u00fcrgen");
+    const QString deviceName = QStringLiteral("Ger\u00e4t \u6d4b\u8bd5");
+    QVERIFY(f->server().core().accounts().createAccount(login, QStringLiteral("pass-\u00e9")) > 0);
+    auto device = connectPeer(login, QStringLiteral("pass-\u00e9"), deviceName);
+    auto client = connectPeer(login, QStringLiteral("pass-\u00e9"));
+    QCOMPARE(device->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
+    QSignalSpy toDevice(device.get(), &QWebSocket::textMessageReceived);
+    QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
+
+    send(*client, { { QStringLiteral("command"), QStringLiteral("list") } });
+    QCOMPARE(next(*client, toClient).value(QStringLiteral("value")).toObject(),
+             (QJsonObject { { deviceName, login } }));
+
+    send(*client,
+         { { QStringLiteral("action"), QStringLiteral("w") },
+           { QStringLiteral("command"), QStringLiteral("send") },
+           { QStringLiteral("device"), deviceName },
+           { QStringLiteral("value"), QStringLiteral("\u00fc") } });
+    const QJsonObject forwarded = next(*device, toDevice);
+    QCOMPARE(forwarded.value(QStringLiteral("value")).toString(), QStringLiteral("\u00fc"));
+    send(*device,
+         { { QStringLiteral("command"), QStringLiteral("answer") },
+           { QStringLiteral("resourceId"), forwarded.value(QStringLiteral("resourceId")) },
+           { QStringLiteral("value"), login } });
+    QCOMPARE(next(*client, toClient).value(QStringLiteral("value")).toString(), login);
+}
+
+void TestRelay::answersNeedTheirExactId_data()
+{
+    QTest::addColumn<QByteArray>("idText"); // %1 stands for the forwarded id
+
+    QTest::newRow("huge") << QByteArray("1e300");
+    QTest::newRow("negative huge") << QByteArray("-1e300");
+    QTest::newRow("fraction") << QByteArray("%1.5");
+    QTest::newRow("text") << QByteArray("\"%1\"");
+    QTest::newRow("missing") << QByteArray();
+}
+
+void TestRelay::answersNeedTheirExactId()
+{
+    QFETCH(QByteArray, idText);
+    auto device = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"), QStringLiteral("DEV1"));
+    auto client = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QSignalSpy toDevice(device.get(), &QWebSocket::textMessageReceived);
+    QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
+    send(*client,
+         { { QStringLiteral("action"), QStringLiteral("r") },
+           { QStringLiteral("command"), QStringLiteral("send") },
+           { QStringLiteral("device"), QStringLiteral("DEV1") },
+           { QStringLiteral("value"), 1 } });
+    const QJsonObject forwarded = next(*device, toDevice);
+    const qint64 id = qint64(forwarded.value(QStringLiteral("resourceId")).toDouble());
+    QVERIFY(id > 0);
+
+    const QString badId = QString::fromLatin1(idText).arg(id);
+    device->sendTextMessage(
+        badId.isEmpty()
+            ? QStringLiteral("{\"command\":\"answer\",\"value\":\"bad\"}")
+            : QStringLiteral("{\"command\":\"answer\",\"resourceId\":%1,\"value\":\"bad\"}").arg(badId));
+    // The sentinel: the right answer must be the first thing the client gets.
+    send(*device,
+         { { QStringLiteral("command"), QStringLiteral("answer") },
+           { QStringLiteral("resourceId"), id },
+           { QStringLiteral("value"), QStringLiteral("good") } });
+    QCOMPARE(next(*client, toClient).value(QStringLiteral("value")).toString(), QStringLiteral("good"));
+    QVERIFY(toClient.isEmpty());
+}
+
+void TestRelay::refusesRepeatedKeys()
+{
+    auto client = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
+    client->sendTextMessage(QStringLiteral("{\"command\":\"list\",\"command\":\"list\"}"));
+    client->sendTextMessage(QStringLiteral("{\"command\":\"getparams\",\"device\":[1],\"device\":\"x\"}"));
+    client->sendTextMessage(QStringLiteral("[{\"command\":\"list\"}]"));
+    send(*client, { { QStringLiteral("command"), QStringLiteral("list") }, { QStringLiteral("device"), 1 } });
+    const QJsonObject answer = next(*client, toClient);
+    QCOMPARE(answer.value(QStringLiteral("command")).toString(), QStringLiteral("list"));
+    // Only the sentinel was answered.
+    QVERIFY(toClient.isEmpty());
+}
+
+void TestRelay::framesAreBounded()
+{
+    auto device = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"), QStringLiteral("DEV1"));
+    auto client = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QSignalSpy toDevice(device.get(), &QWebSocket::textMessageReceived);
+    QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
+
+    // The largest answer real traffic carries, a full read in Base64, gets through.
+    send(*client,
+         { { QStringLiteral("action"), QStringLiteral("r") },
+           { QStringLiteral("command"), QStringLiteral("send") },
+           { QStringLiteral("device"), QStringLiteral("DEV1") },
+           { QStringLiteral("value"), RelayFrame::maxReadBytes } });
+    const QJsonObject forwarded = next(*device, toDevice);
+    const QString picture = QString::fromLatin1(QByteArray(RelayFrame::maxReadBytes, '\x5a').toBase64());
+    send(*device,
+         { { QStringLiteral("bytes"), 0 },
+           { QStringLiteral("command"), QStringLiteral("answer") },
+           { QStringLiteral("resourceId"), forwarded.value(QStringLiteral("resourceId")) },
+           { QStringLiteral("value"), picture } });
+    QCOMPARE(next(*client, toClient, 30000).value(QStringLiteral("value")).toString().size(), picture.size());
+
+    // A longer frame ends the connection of the peer that sent it.
+    QSignalSpy closed(client.get(), &QWebSocket::disconnected);
+    client->sendTextMessage(QStringLiteral("{\"command\":\"list\",\"pad\":\"%1\"}")
+                                .arg(QString(RelayFrame::maxBytes, QLatin1Char('x'))));
+    QTRY_VERIFY_WITH_TIMEOUT(!closed.isEmpty(), 30000);
+    QVERIFY(toClient.isEmpty());
+}
+
+void TestRelay::unansweredRequestsExpire()
+{
+    RelayServer relay(f->server().core().accounts());
+    relay.setPendingTimeout(200);
+    const int port = relay.listen(QStringLiteral("127.0.0.1"), 0);
+    QVERIFY(port > 0);
+    auto device
+        = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"), QStringLiteral("DEV1"), port);
+    auto client = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"), QString(), port);
+    QSignalSpy toDevice(device.get(), &QWebSocket::textMessageReceived);
+    QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
+    for (int i = 0; i < 50; ++i)
+        send(*client,
+             { { QStringLiteral("action"), QStringLiteral("r") },
+               { QStringLiteral("command"), QStringLiteral("send") },
+               { QStringLiteral("device"), QStringLiteral("DEV1") },
+               { QStringLiteral("value"), 1 } });
+    QTRY_COMPARE_WITH_TIMEOUT(toDevice.size(), 50, 30000);
+    QVERIFY(relay.pendingCount() <= 50);
+    // The device never answers: the relay forgets the requests, and a late answer goes nowhere.
+    QTRY_COMPARE_WITH_TIMEOUT(relay.pendingCount(), 0, 30000);
+    const QJsonObject first = QJsonDocument::fromJson(toDevice.first().at(0).toString().toUtf8()).object();
+    send(*device,
+         { { QStringLiteral("command"), QStringLiteral("answer") },
+           { QStringLiteral("resourceId"), first.value(QStringLiteral("resourceId")) },
+           { QStringLiteral("value"), QStringLiteral("late") } });
+    send(*client, { { QStringLiteral("command"), QStringLiteral("list") } });
+    QCOMPARE(next(*client, toClient).value(QStringLiteral("command")).toString(), QStringLiteral("list"));
+
+    // A request whose device leaves is forgotten at once.
+    relay.setPendingTimeout(RelayServer::defaultPendingTimeoutMs);
+    send(*client,
+         { { QStringLiteral("action"), QStringLiteral("r") },
+           { QStringLiteral("command"), QStringLiteral("send") },
+           { QStringLiteral("device"), QStringLiteral("DEV1") },
+           { QStringLiteral("value"), 1 } });
+    QTRY_COMPARE_WITH_TIMEOUT(relay.pendingCount(), 1, 30000);
+    device->close();
+    QTRY_COMPARE_WITH_TIMEOUT(relay.pendingCount(), 0, 30000);
 }
 
 QTEST_GUILESS_MAIN(TestRelay)

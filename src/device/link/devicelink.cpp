@@ -13,6 +13,8 @@
 #include <QMutex>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 // The relay transport asks for its access from the device thread, while the account objects
@@ -25,17 +27,10 @@ struct RelayAccess
     QString password;
 };
 
-RelayAccess &relayAccess()
-{
-    static RelayAccess access;
-    return access;
-}
-
-void refreshRelayAccess()
+void refreshRelayAccess(RelayAccess &a)
 {
     const QUrl url = NetworkManager::instance()->remoteHostWebsocketUrl();
     UserData *user = UserData::instance();
-    RelayAccess &a = relayAccess();
     QMutexLocker lock(&a.mutex);
     a.url = url;
     a.login = user->login();
@@ -63,27 +58,30 @@ void DeviceLink::install()
     if (AppConfig::instance()->isLoaded())
         DeviceServices::setSettingsFile(AppConfig::instance()->fileName());
 
-    refreshRelayAccess();
+    // Shared by the hooks below and the refreshing connections; gone when the last one goes.
+    const auto shared = std::make_shared<RelayAccess>();
+    refreshRelayAccess(*shared);
+    const auto refresh = [shared] { refreshRelayAccess(*shared); };
     NetworkManager *network = NetworkManager::instance();
-    QObject::connect(network, &NetworkManager::urlsChanged, network, &refreshRelayAccess);
+    QObject::connect(network, &NetworkManager::urlsChanged, network, refresh);
     UserData *user = UserData::instance();
-    QObject::connect(user, &UserData::loginChanged, user, &refreshRelayAccess);
-    QObject::connect(user, &UserData::passwordChanged, user, &refreshRelayAccess);
+    QObject::connect(user, &UserData::loginChanged, user, refresh);
+    QObject::connect(user, &UserData::passwordChanged, user, refresh);
 
     VorxHardwareWeb::Access access;
-    access.relayUrl = [] {
-        RelayAccess &a = relayAccess();
+    access.relayUrl = [shared] {
+        RelayAccess &a = *shared;
         QMutexLocker lock(&a.mutex);
         return a.url;
     };
-    access.loginData = [] {
-        RelayAccess &a = relayAccess();
+    access.loginData = [shared] {
+        RelayAccess &a = *shared;
         QMutexLocker lock(&a.mutex);
         return ContentSource::encipher(ContentSource::loginDataPlainText(a.login, a.password));
     };
     VorxHardwareWeb::setAccess(access);
-    VorxHardwareWeb::setAccountLogin([] {
-        RelayAccess &a = relayAccess();
+    VorxHardwareWeb::setAccountLogin([shared] {
+        RelayAccess &a = *shared;
         QMutexLocker lock(&a.mutex);
         return a.login;
     });

@@ -1,0 +1,42 @@
+#include "devicehooks.h"
+
+DeviceHooks::DeviceHooks(QObject *parent)
+    : Singleton<DeviceHooks>(parent)
+{
+}
+
+void DeviceHooks::setRelayAccess(const RelayAccess &access)
+{
+    QMutexLocker lock(&m_mutex);
+    m_relayAccess = access;
+}
+
+DeviceHooks::RelayAccess DeviceHooks::relayAccess() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_relayAccess;
+}
+
+void DeviceHooks::setAccountLogin(LoginSource login)
+{
+    QMutexLocker lock(&m_mutex);
+    m_accountLogin = std::move(login);
+}
+
+DeviceHooks::LoginSource DeviceHooks::accountLogin() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_accountLogin;
+}
+
+void DeviceHooks::setBackendFactory(BackendFactory factory)
+{
+    QMutexLocker lock(&m_mutex);
+    m_backendFactory = std::move(factory);
+}
+
+DeviceHooks::BackendFactory DeviceHooks::backendFactory() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_backendFactory;
+}

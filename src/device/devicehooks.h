@@ -1,0 +1,45 @@
+#pragma once
+
+// What the application installs into the device layer at start and removes at the end: how the
+// relay transport and the device-side peer reach the relay (address, login data, account login)
+// and where calibrations are computed. Read from the device thread and the GUI thread alike, so
+// every member is copied out under the lock and called outside it.
+
+#include "calibrationbackend.h"
+#include "singleton.h"
+
+#include <QMutex>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class DeviceHooks : public Singleton<DeviceHooks>
+{
+    Q_OBJECT
+
+public:
+    struct RelayAccess
+    {
+        std::function<QUrl()> relayUrl;
+        std::function<QString()> loginData;
+    };
+    using LoginSource = std::function<QString()>;
+    using BackendFactory = std::function<std::unique_ptr<CalibrationBackend>()>;
+
+    explicit DeviceHooks(QObject *parent = nullptr);
+
+    void setRelayAccess(const RelayAccess &access);
+    RelayAccess relayAccess() const;
+    void setAccountLogin(LoginSource login);
+    LoginSource accountLogin() const;
+    void setBackendFactory(BackendFactory factory);
+    BackendFactory backendFactory() const;
+
+private:
+    mutable QMutex m_mutex;
+    RelayAccess m_relayAccess;
+    LoginSource m_accountLogin;
+    BackendFactory m_backendFactory;
+};
