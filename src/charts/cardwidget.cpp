@@ -1,0 +1,156 @@
+#include "cardwidget.h"
+
+#include "programcolors.h"
+#include "simpleimagepanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CardWidget::CardWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    m_pen.setColor(ZoneColors::ZGreen);
+    m_pen.setWidth(2);
+
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(8, 8, 8, 8);
+    m_column->setSpacing(4);
+
+    m_title = new QLabel(this);
+    m_title->setProperty("class", QStringLiteral("largetitle"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_column->addWidget(m_title, 0, Qt::AlignHCenter);
+
+    m_picture = new SimpleImagePanel(this);
+    m_picture->hide();
+    m_column->addWidget(m_picture, 0, Qt::AlignHCenter);
+
+    m_text = new QLabel(this);
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->hide();
+    m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    QFont textFont = m_text->font();
+    textFont.setPointSizeF(textFont.pointSizeF() + 2);
+    m_text->setFont(textFont);
+    m_column->addWidget(m_text);
+
+    m_buttons = new QWidget(this);
+    auto *row = new QHBoxLayout(m_buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    m_viewButton = new QToolButton(m_buttons);
+    m_viewButton->setText(tr("View"));
+    m_viewButton->setProperty("class", QStringLiteral("btn-info btn_big"));
+    m_infoButton = new QToolButton(m_buttons);
+    m_infoButton->setText(tr("Conclusions"));
+    m_infoButton->setProperty("class", QStringLiteral("btn-info btn_big"));
+    row->addWidget(m_viewButton);
+    row->addWidget(m_infoButton);
+    m_column->addWidget(m_buttons, 0, Qt::AlignHCenter);
+
+    connect(m_viewButton, &QToolButton::clicked, this, &CardWidget::viewClicked);
+    connect(m_infoButton, &QToolButton::clicked, this, &CardWidget::infoClicked);
+}
+
+void CardWidget::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void CardWidget::setText(const QString &text)
+{
+    m_text->setText(text);
+    m_text->show();
+}
+
+void CardWidget::setPixmap(const QPixmap &pixmap)
+{
+    m_picture->setPicture(pixmap);
+    m_picture->show();
+    const qreal ratio = devicePixelRatioF();
+    m_picture->setFixedSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+    m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The stretches around the picture are placed once; a later picture keeps the arrangement.
+    if (!m_stretchesPlaced) {
+        const int at = m_column->indexOf(m_picture);
+        m_column->insertStretch(at + 1);
+        m_column->insertStretch(at);
+        m_stretchesPlaced = true;
+    }
+}
+
+void CardWidget::setButtonsVisible(bool visible)
+{
+    m_buttons->setVisible(visible);
+}
+
+void CardWidget::setInfoButtonVisible(bool visible)
+{
+    m_infoButton->setVisible(visible);
+}
+
+void CardWidget::setState(int state)
+{
+    switch (state) {
+    case Warning:
+        setColor(ZoneColors::ZYellow);
+        break;
+    case Alarm:
+        setColor(ZoneColors::ZRed);
+        break;
+    default:
+        setColor(ZoneColors::ZGreen);
+        break;
+    }
+}
+
+void CardWidget::setColor(const QColor &color)
+{
+    m_pen.setColor(color);
+    update();
+}
+
+void CardWidget::setBorderWidth(int width)
+{
+    m_pen.setWidth(width);
+    update();
+}
+
+void CardWidget::setBorderRadius(int radius)
+{
+    if (radius == m_borderRadius)
+        return;
+    m_borderRadius = radius;
+    emit borderRadiusChanged();
+    update();
+}
+
+void CardWidget::addWidget(QWidget *widget)
+{
+    m_column->addWidget(widget);
+}
+
+QRectF CardWidget::outlineRect(const QRect &contents) const
+{
+    const int w = m_pen.width();
+    return QRectF(contents.adjusted(w, w, -w, -w));
+}
+
+void CardWidget::paintTo(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(m_pen);
+    painter.drawRoundedRect(outlineRect(rect), m_borderRadius, m_borderRadius, Qt::AbsoluteSize);
+    painter.restore();
+}
+
+void CardWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintTo(painter, contentsRect());
+}

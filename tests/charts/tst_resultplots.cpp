@@ -1,0 +1,303 @@
+#include "biorhythmsform.h"
+#include "contour.h"
+#include "countourpoint.h"
+#include "datecombowidget.h"
+#include "isolineplot.h"
+#include "kvxnode.h"
+#include "onefingerstatplot.h"
+#include "qplotnumericaxis.h"
+#include "qplotpointsarray.h"
+#include "qplotsymbolicaxis.h"
+#include "utils.h"
+
+#include <QDir>
+#include <QtTest>
+
+// The configured plots of the result charts: one-finger series, finger contour and biorhythms.
+class TestResultPlots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneFingerKeepsTheLastValues();
+    void oneFingerAutoScaleGrowsOneStep();
+    void oneFingerSetValues_data();
+    void oneFingerSetValues();
+    void oneFingerZones();
+    void isolineDistanceAxis_data();
+    void isolineDistanceAxis();
+    void isolineAngles();
+    void isolineShortestListWins();
+    void biorhythmValues();
+    void biorhythmRange();
+    void biorhythmEmptyBirthday();
+    void pictures();
+
+private:
+    static QStringList labels(const QPlotSymbolicAxis *axis);
+    static QString picturesFolder();
+};
+
+QStringList TestResultPlots::labels(const QPlotSymbolicAxis *axis)
+{
+    QStringList result;
+    for (int i = 0; i < axis->getMarksNumber(); ++i)
+        result << axis->getMarkLabel(i);
+    return result;
+}
+
+QString TestResultPlots::picturesFolder()
+{
+    const QString folder
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void TestResultPlots::oneFingerKeepsTheLastValues()
+{
+    OneFingerStatPlot plot;
+    plot.setMaxValues(50);
+    for (int i = 0; i < 51; ++i)
+        plot.addValue(5);
+    QCOMPARE(plot.series()->getPointsNumber(), 50);
+    const QStringList shown = labels(plot.categoryAxis());
+    QCOMPARE(shown.first(), QStringLiteral("2"));
+    QCOMPARE(shown.last(), QStringLiteral("51"));
+    for (int i = 0; i < 49; ++i)
+        plot.addValue(5);
+    QCOMPARE(labels(plot.categoryAxis()).first(), QStringLiteral("51"));
+    QCOMPARE(labels(plot.categoryAxis()).last(), QStringLiteral("100"));
+}
+
+void TestResultPlots::oneFingerAutoScaleGrowsOneStep()
+{
+    OneFingerStatPlot plot;
+    plot.addValue(5);
+    QCOMPARE(plot.valueAxis()->getStart(), 4.0);
+    QCOMPARE(plot.valueAxis()->getEnd(), 6.0);
+    plot.addValue(9);
+    QCOMPARE(plot.valueAxis()->getStart(), 4.0);
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->getEnd(), 6.2));
+
+    OneFingerStatPlot fixed;
+    fixed.setAutoScale(false);
+    fixed.addValue(50);
+    QCOMPARE(fixed.valueAxis()->getStart(), 0.0);
+    QCOMPARE(fixed.valueAxis()->getEnd(), 10.0);
+}
+
+void TestResultPlots::oneFingerSetValues_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<QString>("firstLabel");
+    QTest::addColumn<int>("precision");
+
+    QVector<double> sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty << i;
+    QTest::newRow("last fifty of sixty") << sixty << 50 << 10 - 4.9 << 59 + 4.9 << "11" << 0;
+    QTest::newRow("constant three") << QVector<double> { 3, 3, 3 } << 0 << 2.7 << 3.3 << "1" << 0;
+    QTest::newRow("constant zero") << QVector<double> { 0, 0 } << 0 << 0.0 << 0.0 << "1" << 0;
+    QTest::newRow("precision") << QVector<double> { 1.5, 2.25, 3 } << 0 << 1.35 << 3.15 << "1" << 2;
+}
+
+void TestResultPlots::oneFingerSetValues()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(int, maximum);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(QString, firstLabel);
+    QFETCH(int, precision);
+    OneFingerStatPlot plot;
+    plot.setMaxValues(maximum);
+    plot.setValues(values, QStringLiteral("other"));
+    QVERIFY2(qAbs(plot.valueAxis()->getStart() - start) < 1e-9,
+             qPrintable(QString::number(plot.valueAxis()->getStart())));
+    QVERIFY2(qAbs(plot.valueAxis()->getEnd() - end) < 1e-9,
+             qPrintable(QString::number(plot.valueAxis()->getEnd())));
+    QCOMPARE(labels(plot.categoryAxis()).first(), firstLabel);
+    QCOMPARE(plot.valueAxis()->getPrecision(), precision);
+    QCOMPARE(plot.valueAxis()->getValuePrecision(), precision);
+    QCOMPARE(plot.series()->getPointsNumber(), maximum > 0 ? qMin(maximum, values.size()) : values.size());
+}
+
+void TestResultPlots::oneFingerZones()
+{
+    OneFingerStatPlot plot;
+    plot.setValues({ 1, 2 }, QStringLiteral("areaC"));
+    QCOMPARE(plot.valueAxis()->zones.size(), 5);
+    QCOMPARE(plot.valueAxis()->zones.first().zone.from, -3.0);
+    QCOMPARE(plot.valueAxis()->zones.last().zone.to, 3.0);
+    QCOMPARE(plot.valueAxis()->zones.at(2).type.backgroundColor, QColor(0xB3, 0xD7, 0x9C, 96));
+    QCOMPARE(plot.valueAxis()->zones.at(2).type.foregroundColor, QColor(Qt::white));
+    plot.setValues({ 1, 2 }, QStringLiteral("energyI"));
+    QCOMPARE(plot.valueAxis()->zones.size(), 5);
+    QCOMPARE(plot.valueAxis()->zones.first().zone.from, 0.0);
+    QCOMPARE(plot.valueAxis()->zones.last().zone.to, 10.0);
+    plot.setValues({ 1, 2 }, QStringLiteral("other"));
+    QCOMPARE(plot.valueAxis()->zones.size(), 0);
+    OneFingerStatPlot::setZones(&plot, true);
+    OneFingerStatPlot::setZones(&plot, true);
+    QCOMPARE(plot.valueAxis()->zones.size(), 10);
+    plot.clear();
+    QCOMPARE(plot.valueAxis()->zones.size(), 0);
+    QCOMPARE(plot.valueAxis()->getEnd(), 10.0);
+}
+
+void TestResultPlots::isolineDistanceAxis_data()
+{
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("fallback");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("marks");
+    QTest::newRow("top 100") << 100 << 0 << 0.0 << 110.0 << 12;
+    QTest::newRow("top 37") << 37 << 0 << 0.0 << 45.0 << 5;
+    // One mark asked for; an axis always shows at least its two ends.
+    QTest::newRow("no outer distance") << 0 << 0 << -1.0 << 1.0 << 2;
+    QTest::newRow("fallback") << 0 << 200 << 0.0 << 220.0 << 23;
+}
+
+void TestResultPlots::isolineDistanceAxis()
+{
+    QFETCH(int, outer);
+    QFETCH(int, fallback);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(int, marks);
+    CountourPoint points[2] {};
+    points[0].innerDist = 1;
+    points[0].outerDist = outer;
+    points[1].outerDist = outer / 2;
+    Contour contour;
+    contour.load(points, 2);
+    IsolinePlot plot;
+    plot.load(&contour, fallback, 0);
+    auto *axis = static_cast<QPlotNumericAxis *>(plot.getYAxis());
+    QCOMPARE(axis->getStart(), start);
+    QCOMPARE(axis->getEnd(), end);
+    QCOMPARE(axis->getMarksNumber(), marks);
+    auto *angles = static_cast<QPlotNumericAxis *>(plot.getXAxis());
+    QCOMPARE(angles->getEnd(), 360.0);
+    QCOMPARE(angles->getMarksNumber(), 13);
+}
+
+void TestResultPlots::isolineAngles()
+{
+    const QVector<Isolines> zero = IsolinePlot::samples({ 5 }, { 9 }, { 0.0 }, 0);
+    QCOMPARE(zero.size(), 1);
+    QCOMPARE(zero.first().angle, 360.0);
+    QCOMPARE(zero.first().width, 4.0);
+    const QVector<Isolines> turned = IsolinePlot::samples({ 5 }, { 9 }, { 0.0 }, 0.5);
+    QVERIFY(qAbs(turned.first().angle - 331.35) < 0.01);
+
+    // Sorted by angle, so no curve is drawn back across the plot.
+    const QVector<double> beams { 0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0 };
+    const QVector<Isolines> sorted = IsolinePlot::samples(QVector<int>(7, 1), QVector<int>(7, 2), beams, 0.5);
+    for (int i = 1; i < sorted.size(); ++i)
+        QVERIFY(sorted.at(i - 1).angle <= sorted.at(i).angle);
+
+    // Damaged angles are left out instead of looping for ever.
+    QCOMPARE(IsolinePlot::samples({ 1 }, { 2 }, { qInf() }, 0).size(), 0);
+    QVERIFY(IsolinePlot::samples({ 1 }, { 2 }, { 1e300 }, 0).first().angle <= 360.0);
+}
+
+void TestResultPlots::isolineShortestListWins()
+{
+    KVXNode node;
+    node.appendValue(QStringLiteral("dist"), QStringLiteral("1|10|2|20|3|30"));
+    node.appendValue(QStringLiteral("angle"), QStringLiteral("0.1|0.2"));
+    Contour contour;
+    contour.load(&node);
+    IsolinePlot plot;
+    plot.load(&contour, 0, 0);
+    QCOMPARE(plot.getPlotsNumber(), 3);
+    QCOMPARE(plot.getPlot(0)->getName(), QStringLiteral("Inner contour"));
+    QCOMPARE(plot.getPlot(0)->getPointsNumber(), 2);
+
+    Contour empty;
+    plot.load(&empty, 0, 0);
+    QCOMPARE(plot.getPlotsNumber(), 3);
+    QCOMPARE(plot.getPlot(2)->getPointsNumber(), 0);
+}
+
+void TestResultPlots::biorhythmValues()
+{
+    const qint64 n = QDate(2000, 1, 1).daysTo(QDate(2024, 3, 1));
+    QCOMPARE(n, qint64(8826));
+    QVERIFY(qAbs(BiorhythmsForm::biorhythmValue(n, 23) - -99.77) < 0.01);
+    QVERIFY(qAbs(BiorhythmsForm::biorhythmValue(n, 28) - 97.49) < 0.01);
+    QVERIFY(qAbs(BiorhythmsForm::biorhythmValue(n, 33) - 28.17) < 0.01);
+}
+
+void TestResultPlots::biorhythmRange()
+{
+    BiorhythmsForm form(false, nullptr, QDate(2024, 3, 15));
+    QCOMPARE(form.plot()->getPlotsNumber(), 0);
+    form.setBirthday(QDate(2000, 1, 1));
+    QCOMPARE(form.plot()->getPlotsNumber(), 3);
+    QCOMPARE(form.plot()->getPlot(0)->getPointsNumber(), 31);
+    auto *days = static_cast<QPlotSymbolicAxis *>(form.plot()->getXAxis());
+    QCOMPARE(labels(days).first(), QStringLiteral("01"));
+    QCOMPARE(labels(days).last(), QStringLiteral("31"));
+    QCOMPARE(form.dateRangeString(), getMonthName(3) + QStringLiteral(" 2024"));
+    auto *first = static_cast<QPlotPointsArray *>(form.plot()->getPlot(0));
+    QVERIFY(qAbs(first->points().first().value - -99.77) < 0.01);
+
+    // The months are swapped when the first is later; the year is the last selector's.
+    form.firstMonthSelector()->setDate(QDate(2019, 11, 1));
+    form.lastMonthSelector()->setDate(QDate(2025, 2, 1));
+    const int daysShown = QDate(2025, 2, 1).daysTo(QDate(2025, 11, 30)) + 1;
+    QCOMPARE(form.plot()->getPlot(0)->getPointsNumber(), daysShown);
+    const QStringList shown = labels(static_cast<QPlotSymbolicAxis *>(form.plot()->getXAxis()));
+    QCOMPARE(shown.at(0), QStringLiteral("01"));
+    QCOMPARE(shown.at(1), QString());
+    QCOMPARE(shown.at(10), QStringLiteral("11"));
+    QCOMPARE(form.dateRangeString(),
+             getMonthName(2) + QStringLiteral(" - ") + getMonthName(11) + QStringLiteral(" 2025"));
+
+    // A birthday after the range still draws.
+    form.setBirthday(QDate(2030, 1, 1));
+    QCOMPARE(form.plot()->getPlotsNumber(), 3);
+}
+
+void TestResultPlots::biorhythmEmptyBirthday()
+{
+    BiorhythmsForm form(false, nullptr, QDate(2024, 3, 15));
+    form.setBirthday(QDate());
+    QCOMPARE(form.plot()->getPlotsNumber(), 0);
+}
+
+void TestResultPlots::pictures()
+{
+    const QString folder = picturesFolder();
+    OneFingerStatPlot one;
+    one.setValues({ 3.2, 4.8, 5.1, 6.7, 5.5, 4.9, 5.3 }, QStringLiteral("energyI"));
+    QVERIFY(one.saveAsPicture(folder + QStringLiteral("/onefingerstat.png"), QSize(900, 650)));
+
+    QVector<CountourPoint> points(360);
+    for (int i = 0; i < 360; ++i) {
+        points[i].angle = i * M_PI / 180;
+        points[i].innerDist = 60 + int(8 * std::sin(i * M_PI / 45));
+        points[i].outerDist = 95 + int(12 * std::cos(i * M_PI / 60));
+    }
+    Contour contour;
+    contour.load(points.constData(), points.size());
+    IsolinePlot isolines;
+    isolines.load(&contour, 100, 0.3);
+    QVERIFY(isolines.saveAsPicture(folder + QStringLiteral("/isolines.png"), QSize(900, 650)));
+
+    BiorhythmsForm form(false, nullptr, QDate(2024, 3, 15));
+    form.setBirthday(QDate(1985, 6, 20));
+    const QImage picture = form.plot()->getAsPicture(QSize(900, 650)).toImage();
+    QCOMPARE(picture.size(), QSize(900, 650));
+    QVERIFY(picture.save(folder + QStringLiteral("/biorhythms.png")));
+}
+
+QTEST_MAIN(TestResultPlots)
+#include "tst_resultplots.moc"
