@@ -1,0 +1,181 @@
+#include "balancewidget.h"
+#include "datafile.h"
+#include "energybalanceplot.h"
+#include "organ.h"
+#include "organsparams.h"
+#include "programcolors.h"
+#include "qplothistogram.h"
+#include "qplotnumericaxis.h"
+#include "qplotsymbolicaxis.h"
+#include "serverfixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+class TestEnergyBalance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void axisFollowsTheLargestEnergy_data();
+    void axisFollowsTheLargestEnergy();
+    void furtherSeriesOnlyGrowTheAxis();
+    void balancedOrgansAreFaded();
+    void showValuesReachesEverySeries();
+    void balanceViewOfAScan();
+    void freedDocumentIsNeverRead();
+
+private:
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QString m_scan;
+};
+
+void TestEnergyBalance::initTestCase()
+{
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    const QByteArray body = m_server->computeFullScan(QStringLiteral("Boris"), 0);
+    QVERIFY(!body.isEmpty());
+    m_scan = m_dir.filePath(QStringLiteral("scan.kvx"));
+    QFile file(m_scan);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(body);
+}
+
+void TestEnergyBalance::axisFollowsTheLargestEnergy_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("marks");
+    QTest::newRow("no values") << QVector<double>() << 0.0 << 2;
+    QTest::newRow("7.2") << QVector<double> { 1, 7.2, 3 } << 8.0 << 17;
+    QTest::newRow("12.01") << QVector<double> { 12.01, 5 } << 13.0 << 27;
+    QTest::newRow("negative values") << QVector<double> { -4, -1 } << 0.0 << 2;
+}
+
+void TestEnergyBalance::axisFollowsTheLargestEnergy()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(double, end);
+    QFETCH(int, marks);
+    EnergyBalancePlot plot;
+    QStringList labels;
+    for (int i = 0; i < values.size(); ++i)
+        labels << QString::number(i + 1);
+    plot.addValues(labels, values);
+    QCOMPARE(plot.energyAxis()->getStart(), 0.0);
+    QCOMPARE(plot.energyAxis()->getEnd(), end);
+    QCOMPARE(plot.energyAxis()->getMarksNumber(), marks);
+    QCOMPARE(plot.energyAxis()->zones.size(), 5);
+    QCOMPARE(plot.energyAxis()->zones.last().zone.from, 8.0);
+    QCOMPARE(plot.energyAxis()->zones.last().zone.to, end);
+    QCOMPARE(plot.getPlotsNumber(), 1);
+    QCOMPARE(plot.getPlot(0)->getPointsNumber(), values.size());
+}
+
+void TestEnergyBalance::furtherSeriesOnlyGrowTheAxis()
+{
+    EnergyBalancePlot plot;
+    plot.addValues({ "a", "b" }, { 6.5, 3 });
+    plot.addNewPlot({ 2, 1 }, Qt::red);
+    QCOMPARE(plot.energyAxis()->getEnd(), 7.0);
+    plot.addNewPlot({ 9.5, 1 }, Qt::green);
+    QCOMPARE(plot.energyAxis()->getEnd(), 10.0);
+    QCOMPARE(plot.energyAxis()->zones.last().zone.to, 10.0);
+    QCOMPARE(plot.getPlotsNumber(), 3);
+    QCOMPARE(static_cast<QPlotHistogram *>(plot.getPlot(2))->getBrush().color(), QColor(Qt::green));
+}
+
+void TestEnergyBalance::balancedOrgansAreFaded()
+{
+    EnergyBalancePlot plot;
+    plot.addLRValues({ "1", "2" }, { { 3, 4, 80 }, { 5, 6, 79.99 } });
+    QCOMPARE(plot.getPlotsNumber(), 2);
+    auto *left = static_cast<QPlotHistogram *>(plot.getPlot(0));
+    auto *right = static_cast<QPlotHistogram *>(plot.getPlot(1));
+    QCOMPARE(left->getName(), QStringLiteral("left"));
+    QColor faded = ProgramColors::POrange;
+    faded.setAlpha(64);
+    QCOMPARE(left->points().at(0).color, faded);
+    QVERIFY(!left->points().at(1).color.isValid());
+    QCOMPARE(right->points().at(0).color.alpha(), 64);
+    QVERIFY(!right->points().at(1).color.isValid());
+    QCOMPARE(plot.energyAxis()->getEnd(), 6.0);
+}
+
+void TestEnergyBalance::showValuesReachesEverySeries()
+{
+    EnergyBalancePlot plot;
+    plot.addLRValues({ "1" }, { { 3, 4, 10 } });
+    QVERIFY(!plot.getPlot(0)->needToShowValues());
+    plot.setShowValues(true);
+    QVERIFY(plot.getPlot(0)->needToShowValues());
+    QVERIFY(plot.getPlot(1)->needToShowValues());
+    plot.addNewPlot({ 1 }, Qt::red);
+    QVERIFY(plot.getPlot(2)->needToShowValues());
+}
+
+void TestEnergyBalance::balanceViewOfAScan()
+{
+    DataFile file;
+    QVERIFY(file.load(m_scan));
+    OrgansParams *organs = file.organsParams();
+    QVERIFY(organs && organs->loaded());
+    BalanceWidget view;
+    view.load(&file, true);
+    QCOMPARE(view.systemChooser()->count(), organs->systems().size() + 1);
+    QCOMPARE(view.getCurrentSystem(), QStringLiteral("All systems"));
+
+    int paired = 0;
+    for (const Organ *organ : organs->organsForSystem(-1))
+        paired += organ->isPair();
+    QVERIFY(paired > 0);
+    auto *labels = view.plot()->categoryAxis();
+    QCOMPARE(labels->getMarksNumber(), paired);
+    QCOMPARE(labels->getMarkLabel(paired - 1), QString::number(paired));
+    QVERIFY(view.getLabel()->text().startsWith(QStringLiteral("1. ")));
+
+    view.setCurrentIndex(1);
+    const QString systemLegend = view.getLabel()->text();
+    const QString all = view.getAllOrgansLegend();
+    QCOMPARE(view.systemChooser()->currentIndex(), 1);
+    QCOMPARE(view.getLabel()->text(), systemLegend);
+    QVERIFY(all.size() >= systemLegend.size());
+
+    const QPixmap picture = view.getAsPixmap(QSize(-1, -1), 1.0, true, true);
+    QCOMPARE(picture.width(), 900);
+    QVERIFY(picture.height() > 650);
+    QCOMPARE(view.systemChooser()->currentIndex(), 1);
+    const QString folder
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_dir.path()) + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    view.saveAsPicture(folder + QStringLiteral("/balance.png"), true);
+    QCOMPARE(QImage(folder + QStringLiteral("/balance.png")).width(), 900);
+
+    // Another scan keeps the chosen system when asked to.
+    view.load(&file, false);
+    QCOMPARE(view.systemChooser()->currentIndex(), 1);
+}
+
+void TestEnergyBalance::freedDocumentIsNeverRead()
+{
+    BalanceWidget view;
+    {
+        auto file = std::make_unique<DataFile>();
+        QVERIFY(file->load(m_scan));
+        view.load(file.get(), true);
+    }
+    view.setCurrentIndex(0);
+    view.systemChooser()->setCurrentIndex(2);
+    QCOMPARE(view.systemChooser()->currentIndex(), 2);
+}
+
+QTEST_MAIN(TestEnergyBalance)
+#include "tst_energybalance.moc"
