@@ -9,6 +9,7 @@ static void initResourceFiles()
     Q_INIT_RESOURCE(icons);
     Q_INIT_RESOURCE(flags);
     Q_INIT_RESOURCE(translations);
+    Q_INIT_RESOURCE(pictures);
 }
 
 void lumetraInitResources()

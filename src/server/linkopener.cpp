@@ -1,7 +1,9 @@
 #include "linkopener.h"
 
+#include "dialogseam.h"
 #include "serverlog.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace {
@@ -40,4 +42,25 @@ LinkOpener::Opener LinkOpener::setOpener(Opener opener)
     Opener previous = std::move(currentOpener());
     currentOpener() = std::move(opener);
     return previous;
+}
+
+QString LinkOpener::notOpenedMessage(const QUrl &url)
+{
+    return QStringLiteral("<p>%1</p><p>%2</p>")
+        .arg(QCoreApplication::translate("LinkOpener",
+                                         "No web browser could be started to open this page. Please open "
+                                         "the address yourself:"),
+             url.toString(QUrl::FullyEncoded).toHtmlEscaped());
+}
+
+bool LinkOpener::openForUser(QWidget *parent, const QUrl &url)
+{
+    if (!isAllowed(url))
+        return open(url);
+    if (open(url))
+        return true;
+    serverLog(QStringLiteral("No browser opened the page of %1").arg(url.host()));
+    DialogSeam::warning(parent, QCoreApplication::translate("LinkOpener", "Open page"),
+                        notOpenedMessage(url));
+    return false;
 }
