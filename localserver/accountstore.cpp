@@ -23,18 +23,56 @@ QString AccountStore::passwordDigest(const QString &password)
         QCryptographicHash::hash(password.trimmed().toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-qint64 AccountStore::createAccount(const QString &login, const QString &password, const QJsonObject &fields)
+QString AccountStore::generatePassword()
+{
+    static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString password;
+    for (int i = 0; i < 12; ++i)
+        password += QLatin1Char(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
+    return password;
+}
+
+QString AccountStore::loginProblem(const QString &login)
+{
+    if (login.isEmpty())
+        return QStringLiteral("the login is empty");
+    if (login.size() > kMaxLoginLength)
+        return QStringLiteral("the login is longer than %1 characters").arg(kMaxLoginLength);
+    // The program keeps each login as a settings key and trims what the user types, so blanks,
+    // separators of keys and control characters could never sign in.
+    for (const QChar c : login) {
+        if (c.isLetterOrNumber() || QStringLiteral("._-@+").contains(c))
+            continue;
+        const QString found = c.category() == QChar::Other_Control ? QStringLiteral("U+")
+                + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))
+            : c.isSpace() ? QStringLiteral("a blank")
+                          : QStringLiteral("'%1'").arg(c);
+        return QStringLiteral("the login may hold only letters, digits and . _ - @ + (found %1)").arg(found);
+    }
+    return QString();
+}
+
+bool AccountStore::hashPassword(const QString &password, QString *hash) const
 {
     const QByteArray digest = passwordDigest(password).toLatin1();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, digest.constData(), size_t(digest.size()), m_opsLimit, m_memLimit) != 0)
+    char text[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(text, digest.constData(), size_t(digest.size()), m_opsLimit, m_memLimit) != 0)
+        return false;
+    *hash = QString::fromLatin1(text);
+    return true;
+}
+
+qint64 AccountStore::createAccount(const QString &login, const QString &password, const QJsonObject &fields)
+{
+    QString hash;
+    if (!hashPassword(password, &hash))
         return 0;
 
     std::lock_guard<std::recursive_mutex> lock(m_db.mutex());
     auto st = m_db.prepare("INSERT INTO accounts(login, pwhash, fname, lname, sex, birthday, account) "
                            "VALUES(?, ?, ?, ?, ?, ?, ?)");
     st->bind(1, login.trimmed())
-        .bind(2, QString::fromLatin1(hash))
+        .bind(2, hash)
         .bind(3, fields.value(QStringLiteral("fname")).toString())
         .bind(4, fields.value(QStringLiteral("lname")).toString())
         .bind(5, fields.value(QStringLiteral("sex")).toInt())
@@ -60,6 +98,39 @@ bool AccountStore::setFunctions(qint64 accountId, const QJsonObject &functions)
     st->bind(1, QString::fromUtf8(QJsonDocument(functions).toJson(QJsonDocument::Compact)))
         .bind(2, accountId);
     return st->exec();
+}
+
+bool AccountStore::setPassword(qint64 accountId, const QString &password)
+{
+    QString hash;
+    if (!hashPassword(password, &hash))
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(m_db.mutex());
+    auto st = m_db.prepare("UPDATE accounts SET pwhash = ? WHERE id = ?");
+    st->bind(1, hash).bind(2, accountId);
+    return st->exec() && m_db.changes() == 1;
+}
+
+bool AccountStore::removeAccount(qint64 accountId)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_db.mutex());
+    ServerDatabase::Transaction transaction(m_db);
+    const char *const statements[] = {
+        "DELETE FROM images WHERE scan IN (SELECT id FROM scans WHERE account = ?1)",
+        // Copies already handed to other accounts are theirs; only the record of the sending goes.
+        "DELETE FROM sends WHERE recipient = ?1 OR origin IN (SELECT id FROM scans WHERE account = ?1)",
+        "DELETE FROM scans WHERE account = ?1",
+        "DELETE FROM cards WHERE account = ?1",
+        "DELETE FROM labels WHERE account = ?1",
+        "DELETE FROM accounts WHERE id = ?1",
+    };
+    for (const char *sql : statements) {
+        auto st = m_db.prepare(sql);
+        st->bind(1, accountId);
+        if (!st->exec())
+            return false;
+    }
+    return transaction.commit();
 }
 
 AuthResult AccountStore::authenticate(const QString &loginData)
@@ -95,7 +166,7 @@ AuthResult AccountStore::authenticatePlain(const QString &login, const QString &
         stored = st->text(1);
     }
     result.login = login;
-    const QByteArray tag = cacheTag(digest);
+    const QByteArray tag = cacheTag(digest, stored);
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         if (m_verified.value(login) == tag) {
@@ -116,9 +187,9 @@ AuthResult AccountStore::authenticatePlain(const QString &login, const QString &
     return result;
 }
 
-QByteArray AccountStore::cacheTag(const QString &digest) const
+QByteArray AccountStore::cacheTag(const QString &digest, const QString &storedHash) const
 {
-    const QByteArray in = digest.toUtf8();
+    const QByteArray in = digest.toUtf8() + '\0' + storedHash.toLatin1();
     QByteArray out(crypto_generichash_BYTES, '\0');
     crypto_generichash(reinterpret_cast<unsigned char *>(out.data()), size_t(out.size()),
                        reinterpret_cast<const unsigned char *>(in.constData()), size_t(in.size()),

@@ -20,18 +20,30 @@ struct AuthResult
 
 // Accounts: creation with a salted password hash, and the check of the login data that every
 // request and relay peer carries. The client sends the MD5 digest of the password, so the digest
-// is what gets hashed; a verified digest is remembered as a keyed hash to keep requests cheap.
+// is what gets hashed; a verified digest is remembered as a keyed hash to keep requests cheap. The
+// remembered tag covers the stored hash too, so a password changed or an account removed by another
+// process (the account commands of the server program) takes effect at once.
 class AccountStore
 {
 public:
+    static constexpr int kMaxLoginLength = 64;
+
     AccountStore(ServerDatabase &db, quint64 cipherKey, bool fastHash = false);
 
     static QString passwordDigest(const QString &password);
+    // A fresh password for an account made without one: 12 characters that are hard to misread.
+    static QString generatePassword();
+    // Empty when the login may name an account, otherwise why not.
+    static QString loginProblem(const QString &login);
 
     // Creates an account; returns its id or 0 when the login exists or storage failed.
     qint64 createAccount(const QString &login, const QString &password, const QJsonObject &fields = {});
     qint64 accountId(const QString &login);
     bool setFunctions(qint64 accountId, const QJsonObject &functions);
+    bool setPassword(qint64 accountId, const QString &password);
+    // Removes the account with its cards, labels, scans and their pictures; false when storage
+    // failed (nothing is removed then).
+    bool removeAccount(qint64 accountId);
 
     AuthResult authenticate(const QString &loginData);
     AuthResult authenticatePlain(const QString &login, const QString &digest);
@@ -41,7 +53,8 @@ public:
     const LoginCipher &cipher() const { return m_cipher; }
 
 private:
-    QByteArray cacheTag(const QString &digest) const;
+    QByteArray cacheTag(const QString &digest, const QString &storedHash) const;
+    bool hashPassword(const QString &password, QString *hash) const;
 
     ServerDatabase &m_db;
     LoginCipher m_cipher;

@@ -12,18 +12,7 @@
 
 #include <cmath>
 
-#include <sodium.h>
-
 namespace {
-
-QString randomPassword()
-{
-    static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    QString password;
-    for (int i = 0; i < 12; ++i)
-        password += QLatin1Char(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
-    return password;
-}
 
 // The chip id the device emulator reports, so the demo scans look like the emulator's own.
 const QString kDemoChip = QStringLiteral("E0A1B2C3D4E5F60718293A4B");
@@ -87,6 +76,11 @@ void addDemoScans(ServerCore &core, qint64 account, qint64 card)
 
 } // namespace
 
+QString DemoAccount::passwordFile(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("demo-account.txt"));
+}
+
 bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
 {
     {
@@ -95,10 +89,10 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
         if (!st->next() || st->integer(0) > 0)
             return false;
     }
-    *login = QStringLiteral("demo");
-    *password = randomPassword();
+    *login = QString::fromLatin1(Login);
+    *password = AccountStore::generatePassword();
 
-    QSaveFile file(QDir(core.options().dataDir).filePath(QStringLiteral("demo-account.txt")));
+    QSaveFile file(passwordFile(core.options().dataDir));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

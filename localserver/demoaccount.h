@@ -12,4 +12,7 @@ class DemoAccount
 public:
     // Creates the account when the store has none; false when nothing was created.
     static bool ensure(ServerCore &core, QString *login, QString *password);
+    // Where the demo login and password are kept for the owner of the data folder.
+    static QString passwordFile(const QString &dataDir);
+    static constexpr const char *Login = "demo";
 };

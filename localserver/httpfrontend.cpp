@@ -9,8 +9,14 @@
 #include <QDebug>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <thread>
+
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +57,52 @@ void sendTruncated(httplib::Response &res, const DownloadService::Reply &reply, 
                                  sink.write(body.constData() + offset, cut - offset);
                                  return true;
                              });
+}
+
+// The local port of a socket, -1 when it is no TCP socket or listens.
+int connectedLocalPort(int fd)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode))
+        return -1;
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening)
+        return -1;
+    sockaddr_storage address {};
+    socklen_t length = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return -1;
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in &>(address).sin_port);
+    if (address.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6 &>(address).sin6_port);
+    return -1;
+}
+
+// Ends every client connection the server accepted on `port`. The HTTP library closes only its
+// listening socket when stopped, and its workers keep serving an open connection until the client
+// has been idle for the keep-alive time or a half-sent request times out: a minute in the worst
+// case. A connection shut down here wakes its worker at once; a request being handled still
+// finishes its work on the store, only its answer is lost. Accepted sockets are the only ones whose
+// local port is the server's.
+void shutDownConnections(int port)
+{
+    DIR *dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return;
+    const int own = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        char *end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == own)
+            continue;
+        if (connectedLocalPort(int(fd)) == port)
+            ::shutdown(int(fd), SHUT_RDWR);
+    }
+    ::closedir(dir);
 }
 
 QString param(const httplib::Request &req, const char *key)
@@ -95,6 +147,7 @@ struct HttpFrontend::Private
     DownloadService downloads;
     httplib::Server server;
     std::thread thread;
+    int port = -1;
 };
 
 void HttpFrontend::Private::setupRoutes()
@@ -210,14 +263,20 @@ int HttpFrontend::start(const QString &address, int port)
     }
     if (bound <= 0)
         return -1;
+    d->port = bound;
     d->thread = std::thread([this] { d->server.listen_after_bind(); });
+    // A stop before the loop runs would find nothing to stop and then wait for it forever.
+    while (!d->server.is_running())
+        std::this_thread::yield();
     return bound;
 }
 
 void HttpFrontend::stop()
 {
     if (d->thread.joinable()) {
+        // No new connections first, then the open ones end, then the workers are joined.
         d->server.stop();
+        shutDownConnections(d->port);
         d->thread.join();
     }
 }

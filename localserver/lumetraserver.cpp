@@ -62,14 +62,15 @@ bool LumetraServer::start(QString *error)
 
 void LumetraServer::stop()
 {
-    if (m_http) {
-        m_http->stop();
-        m_http.reset();
-    }
+    // The relay stores nothing and closes at once; the HTTP side may still finish a request.
     if (m_relay) {
         m_relay->close();
         delete m_relay;
         m_relay = nullptr;
+    }
+    if (m_http) {
+        m_http->stop();
+        m_http.reset();
     }
 }
 

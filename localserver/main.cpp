@@ -1,11 +1,18 @@
+#include "accountadmin.h"
+#include "demoaccount.h"
 #include "lumetraserver.h"
+#include "servercore.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
 #include <csignal>
+#include <cstdio>
+#include <string>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +23,78 @@ void onSignal(int)
 {
     const char c = 1;
     [[maybe_unused]] const auto n = ::write(signalPipe[1], &c, 1);
+}
+
+// One line of standard input without its line end. At a terminal the user is asked and the typed
+// password is not echoed.
+QString readPasswordLine(const QString &login, QTextStream &err)
+{
+    const bool terminal = ::isatty(STDIN_FILENO) == 1;
+    termios saved {};
+    if (terminal) {
+        err << "Password for \"" << login << "\" (empty: generate one): ";
+        err.flush();
+        if (::tcgetattr(STDIN_FILENO, &saved) == 0) {
+            termios quiet = saved;
+            quiet.c_lflag &= tcflag_t(~ECHO);
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        }
+    }
+    std::string line;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+        line.push_back(char(c));
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        err << "\n";
+        err.flush();
+    }
+    return QString::fromStdString(line);
+}
+
+int runAccountCommand(const ServerOptions &options, QTextStream &out, QTextStream &err)
+{
+    ServerCore core(options);
+    QString error;
+    if (!core.open(&error)) {
+        err << "lumetra-server: " << error << "\n";
+        return 1;
+    }
+    AccountAdmin admin(core);
+    AccountAdmin::Outcome outcome;
+    switch (options.accountCommand) {
+    case ServerOptions::AccountCommand::Add: {
+        // A bad login is refused before a password is asked for.
+        const QString problem = AccountStore::loginProblem(options.accountLogin);
+        if (!problem.isEmpty()) {
+            err << "lumetra-server: cannot add \"" << options.accountLogin << "\": " << problem << "\n";
+            return 1;
+        }
+        outcome = admin.addAccount(options.accountLogin, readPasswordLine(options.accountLogin, err));
+        break;
+    }
+    case ServerOptions::AccountCommand::SetPassword:
+        // An unknown login is refused before a password is asked for.
+        outcome = admin.setPassword(options.accountLogin,
+                                    core.accounts().accountId(options.accountLogin) == 0
+                                        ? QString()
+                                        : readPasswordLine(options.accountLogin, err));
+        break;
+    case ServerOptions::AccountCommand::Delete:
+        outcome = admin.deleteAccount(options.accountLogin);
+        break;
+    case ServerOptions::AccountCommand::None:
+        break;
+    }
+    if (!outcome.ok) {
+        err << "lumetra-server: " << outcome.message << "\n";
+        return 1;
+    }
+    out << outcome.message << "\n";
+    if (!outcome.generatedPassword.isEmpty())
+        out << "password: " << outcome.generatedPassword << " (shown only now)\n";
+    return 0;
 }
 
 } // namespace
@@ -40,27 +119,34 @@ int main(int argc, char *argv[])
         err << "lumetra-server: " << error << "\n" << ServerOptions::usage();
         return 2;
     }
+    if (options.accountCommand != ServerOptions::AccountCommand::None)
+        return runAccountCommand(options, out, err);
 
-    LumetraServer server(options);
-    if (!server.start(&error)) {
-        err << "lumetra-server: " << error << "\n";
-        return 1;
-    }
-    if (!server.demoLogin().isEmpty()) {
-        out << "demo account created: login " << server.demoLogin() << " password " << server.demoPassword()
-            << " (also in " << options.dataDir << "/demo-account.txt)\n";
-    }
-    out << "http-port: " << server.httpPort() << "\n";
-    out << "relay-port: " << server.relayPort() << "\n";
-    out.flush();
-
-    // Stop cleanly on SIGINT/SIGTERM so SQLite is closed properly.
+    // Stop cleanly on SIGINT/SIGTERM so SQLite is closed properly. Installed before the start, so
+    // a signal during it (the demo account's scans take a while) stops the server once it is up.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
         auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
         std::signal(SIGINT, onSignal);
         std::signal(SIGTERM, onSignal);
     }
+
+    LumetraServer server(options);
+    if (!server.start(&error)) {
+        err << "lumetra-server: " << error << "\n";
+        return 1;
+    }
+    const QString demoFile = DemoAccount::passwordFile(options.dataDir);
+    if (!server.demoLogin().isEmpty()) {
+        out << "demo account created: login " << server.demoLogin() << " password " << server.demoPassword()
+            << " (also in " << demoFile << ", readable only by you)\n";
+    } else if (QFile::exists(demoFile)) {
+        out << "demo account: login and password in " << demoFile << " (readable only by you)\n";
+    }
+    out << "http-port: " << server.httpPort() << "\n";
+    out << "relay-port: " << server.relayPort() << "\n";
+    out.flush();
+
     const int rc = app.exec();
     server.stop();
     return rc;

@@ -25,7 +25,18 @@ bool ServerOptions::parse(const QStringList &args, QString *error)
             return false;
         }
         ++i;
-        if (arg == QLatin1String("--data")) {
+        const AccountCommand command = arg == QLatin1String("--add-account") ? AccountCommand::Add
+            : arg == QLatin1String("--set-password")                         ? AccountCommand::SetPassword
+            : arg == QLatin1String("--delete-account")                       ? AccountCommand::Delete
+                                                                             : AccountCommand::None;
+        if (command != AccountCommand::None) {
+            if (accountCommand != AccountCommand::None) {
+                *error = QStringLiteral("only one account command at a time");
+                return false;
+            }
+            accountCommand = command;
+            accountLogin = value;
+        } else if (arg == QLatin1String("--data")) {
             dataDir = value;
         } else if (arg == QLatin1String("--http-port")) {
             if (!portValue(value, &httpPort)) {
@@ -69,9 +80,16 @@ bool ServerOptions::parse(const QStringList &args, QString *error)
 
 QString ServerOptions::usage()
 {
-    return QStringLiteral("usage: lumetra-server --data DIR [--http-port N] [--relay-port N] [--bind ADDR]\n"
-                          "                      [--public-host HOST] [--min-version V] [--cipher-key HEX]\n"
-                          "                      [--no-demo]\n"
-                          "Port 0 picks a free port; the ports in use are printed as \"http-port: N\" and\n"
-                          "\"relay-port: N\". Faults for tests are read from DIR/faults.json.\n");
+    return QStringLiteral(
+        "usage: lumetra-server --data DIR [--http-port N] [--relay-port N] [--bind ADDR]\n"
+        "                      [--public-host HOST] [--min-version V] [--cipher-key HEX]\n"
+        "                      [--no-demo]\n"
+        "       lumetra-server --data DIR --add-account LOGIN | --set-password LOGIN\n"
+        "                                 | --delete-account LOGIN\n"
+        "Port 0 picks a free port; the ports in use are printed as \"http-port: N\" and\n"
+        "\"relay-port: N\". Faults for tests are read from DIR/faults.json.\n"
+        "The account commands change the accounts in DIR, with or without a server running\n"
+        "on it. --add-account and --set-password read the password from standard input\n"
+        "(one line; at a terminal it is asked for without echo); an empty one is generated\n"
+        "and printed once. A login holds letters, digits and . _ - @ + only.\n");
 }

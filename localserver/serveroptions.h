@@ -4,9 +4,18 @@
 #include <QStringList>
 
 // How the server is started: `lumetra-server --data DIR [--http-port N] [--relay-port N]
-// [--bind ADDR] [--public-host HOST] [--min-version V] [--cipher-key HEX]`.
+// [--bind ADDR] [--public-host HOST] [--min-version V] [--cipher-key HEX]`, or one account
+// command on the data folder instead of serving.
 struct ServerOptions
 {
+    enum class AccountCommand
+    {
+        None,
+        Add,
+        SetPassword,
+        Delete
+    };
+
     QString dataDir;
     QString bindAddress = QStringLiteral("127.0.0.1");
     int httpPort = 8765;
@@ -20,12 +29,14 @@ struct ServerOptions
     // Two calculated full scans and their before/after pair in the demo account. The server
     // program turns this on; tests that do not look at them are spared the calculations.
     bool demoScans = false;
-    // How long an idle client connection is kept open. Stopping the server waits until every
-    // open connection has been idle this long, so tests that start many servers keep it short.
+    // How long an idle client connection is kept open. Stopping the server does not wait for it:
+    // open connections are cut.
     int keepAliveSeconds = 30;
     // Cheapest password hashing; only for tests, which create many accounts under sanitizers.
     // Not reachable from the command line.
     bool fastPasswordHash = false;
+    AccountCommand accountCommand = AccountCommand::None;
+    QString accountLogin;
 
     // Fills the options from the arguments (without the program name); false with a message on
     // a bad command line.

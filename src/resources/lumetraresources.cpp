@@ -10,6 +10,7 @@ static void initResourceFiles()
     Q_INIT_RESOURCE(widgeticons);
     Q_INIT_RESOURCE(flags);
     Q_INIT_RESOURCE(translations);
+    Q_INIT_RESOURCE(pictures);
 }
 
 void lumetraInitResources()

@@ -1,8 +1,10 @@
 #include "linkopener.h"
 
+#include "dialogseam.h"
 #include "installedvalue.h"
 #include "serverlog.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 bool LinkOpener::isAllowed(const QUrl &url)
@@ -29,4 +31,25 @@ bool LinkOpener::open(const QUrl &url)
 LinkOpener::Opener LinkOpener::setOpener(Opener opener)
 {
     return InstalledValue<LinkOpener, Opener>::set(std::move(opener));
+}
+
+QString LinkOpener::notOpenedMessage(const QUrl &url)
+{
+    return QStringLiteral("<p>%1</p><p>%2</p>")
+        .arg(QCoreApplication::translate("LinkOpener",
+                                         "No web browser could be started to open this page. Please open "
+                                         "the address yourself:"),
+             url.toString(QUrl::FullyEncoded).toHtmlEscaped());
+}
+
+bool LinkOpener::openForUser(QWidget *parent, const QUrl &url)
+{
+    if (!isAllowed(url))
+        return open(url);
+    if (open(url))
+        return true;
+    serverLog(QStringLiteral("No browser opened the page of %1").arg(url.host()));
+    DialogSeam::warning(parent, QCoreApplication::translate("LinkOpener", "Open page"),
+                        notOpenedMessage(url));
+    return false;
 }

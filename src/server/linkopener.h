@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QWidget;
+
 class LinkOpener
 {
 public:
@@ -17,6 +19,11 @@ public:
     static bool isAllowed(const QUrl &url);
     // False when the link was refused or could not be opened.
     static bool open(const QUrl &url);
+    // The same for a link the user asked for: when no browser can be started, the user is told
+    // the address to open by hand (through the dialog seam). A refused link is only logged.
+    static bool openForUser(QWidget *parent, const QUrl &url);
+    // The message for an address no browser could open: rich text with the address escaped.
+    static QString notOpenedMessage(const QUrl &url);
     // Replaces the opener (null restores the desktop's); returns the previous one.
     static Opener setOpener(Opener opener);
 };

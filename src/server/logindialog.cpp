@@ -5,26 +5,32 @@
 #include "appconfig.h"
 #include "appengine.h"
 #include "dialogseam.h"
+#include "drawingutils.h"
 #include "languageitem.h"
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "loginmanager.h"
+#include "lumetraresources.h"
 #include "networkmanager.h"
 #include "userdata.h"
 #include "utilsgui.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QUrl>
 
 static void initLoginWidgetResources()
 {
     Q_INIT_RESOURCE(loginwidgets);
+    // The logo pictures are rendered into the program's resources.
+    lumetraInitResources();
 }
 
 LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
@@ -39,7 +45,7 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The format is given and not guessed: guessing loads every image-format plugin (and the
     // libraries behind them) before the first dialog can show.
-    QImageReader logo(QStringLiteral(":/images/logo.png"), "png");
+    QImageReader logo(resolve2xFileName(QStringLiteral(":/images/logo.png")), "png");
     logo.setAutoDetectImageFormat(false);
     m_ui->TopLogoLabel->setPixmap(QPixmap::fromImage(logo.read()));
 
@@ -47,6 +53,7 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
     connect(m_manager, &LoginManager::endlogin, this, &LoginDialog::endlogin);
     connect(m_manager, &LoginManager::passwordChanged, this, &LoginDialog::rememberedPasswordArrived);
+    connect(m_manager, &LoginManager::keyringAvailability, this, &LoginDialog::keyringAnswered);
 
     initTranslations();
 
@@ -64,7 +71,12 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
     connect(m_ui->DeleteAccountButton, &QToolButton::clicked, this,
             &LoginDialog::on_DeleteAccountButton_clicked);
     connect(m_ui->ForgotPasswordLabel, &QLabel::linkActivated, this,
-            [](const QString &link) { LinkOpener::open(QUrl(link)); });
+            [this](const QString &link) { LinkOpener::openForUser(this, QUrl(link)); });
+    // Whether the password can be kept is asked when the user wants it kept.
+    connect(m_ui->RememberCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked)
+            m_manager->checkKeyring(m_ui->LoginCombo->currentText());
+    });
 
     m_showPassword = m_ui->PasswordEdit->addAction(QIcon(QStringLiteral(":/images/icons/eye.svg")),
                                                    QLineEdit::TrailingPosition);
@@ -150,6 +162,7 @@ void LoginDialog::initTranslations()
                                    item->name(), item->locale());
     }
     m_ui->LangBox->blockSignals(false);
+    sizeLanguageBox();
     if (m_languages) {
         connect(m_ui->LangBox, qOverload<int>(&QComboBox::currentIndexChanged), m_languages,
                 &LanguageManager::setCurrentLangIndex);
@@ -174,6 +187,37 @@ void LoginDialog::onLangCurrentIndexChanged()
     if (!locale.isEmpty())
         NetworkManager::instance()->setCountry(locale);
     centerWindowOnDesktop(this);
+}
+
+void LoginDialog::sizeLanguageBox()
+{
+    // Every name shows whole. The list opens about as wide as the box, and its items are drawn as
+    // menu items, which elide a name that does not fit, in the desktop's menu font where the box
+    // has none of its own; so the list gets the width the style asks for the widest item (flag,
+    // check column, name and margins, measured as a menu measures its items) in the larger of the
+    // two fonts, with room for a scroll bar on a short screen.
+    QComboBox *box = m_ui->LangBox;
+    QAbstractItemView *view = box->view();
+    QStyleOptionMenuItem item;
+    item.initFrom(box);
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.checkType = QStyleOptionMenuItem::NonExclusive;
+    item.maxIconWidth = box->iconSize().width() + 4;
+    item.tabWidth = 0;
+    item.font = view->font();
+    const QFontMetrics metrics(item.font);
+    item.fontMetrics = metrics;
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        item.text = box->itemText(i);
+        item.icon = box->itemIcon(i);
+        const QSize text(metrics.horizontalAdvance(item.text),
+                         qMax(metrics.height(), box->iconSize().height()));
+        widest = qMax(widest, box->style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, box).width());
+    }
+    if (widest > 0)
+        view->setMinimumWidth(widest + 2 * view->frameWidth()
+                              + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 QString LoginDialog::accountPage(const QString &page) const
@@ -263,7 +307,24 @@ void LoginDialog::on_WorkOfflineButton_clicked()
 
 void LoginDialog::on_DeleteAccountButton_clicked()
 {
-    LinkOpener::open(QUrl(accountPage(QStringLiteral("delete.html"))));
+    LinkOpener::openForUser(this, QUrl(accountPage(QStringLiteral("delete.html"))));
+}
+
+void LoginDialog::keyringAnswered(bool available)
+{
+    AppConfig *config = AppConfig::instance();
+    const QString told = QLatin1String(KeyringMissingToldKey);
+    if (available) {
+        config->remove(told);
+        return;
+    }
+    // Said once: the login is still remembered, and every later start would say it again.
+    if (!m_ui->RememberCheckBox->isChecked() || config->boolValue(told, false))
+        return;
+    config->setValue(told, true);
+    DialogSeam::information(this, tr("Remember me"),
+                            tr("Your password cannot be remembered on this computer: no keyring service "
+                               "is available to keep it safely. Only your login will be remembered."));
 }
 
 void LoginDialog::showDeviceConfig()

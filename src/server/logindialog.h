@@ -30,6 +30,8 @@ public:
     static constexpr const char *DeviceConfigCodeKey = "security/deviceconfigcode";
     static constexpr const char *DefaultDeviceConfigCode = "lm2718";
     static constexpr int AutoLoginDelayMs = 100;
+    // Set once the user was told that no keyring can keep the password; cleared when one can.
+    static constexpr const char *KeyringMissingToldKey = "defl/keyringmissingtold";
 
     // languages may be null: the language box then stays empty.
     explicit LoginDialog(QWidget *parent = nullptr, LanguageManager *languages = nullptr);
@@ -61,6 +63,8 @@ private:
     void restoreRemembered();
     void rememberedPasswordArrived();
     void scheduleAutoLogin();
+    void keyringAnswered(bool available);
+    void sizeLanguageBox();
     QString accountPage(const QString &page) const;
 
     std::unique_ptr<Ui_LoginDialog> m_ui;

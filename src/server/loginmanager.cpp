@@ -45,6 +45,12 @@ LoginManager::LoginManager(QObject *parent)
                 if (ok && m_remember && login == m_login.trimmed())
                     setPasswordText(password);
             });
+    connect(m_keyring, &PasswordKeyring::availability, this, &LoginManager::keyringAvailability);
+}
+
+void LoginManager::checkKeyring(const QString &login)
+{
+    m_keyring->check(login.trimmed());
 }
 
 LoginManager::~LoginManager()

@@ -48,6 +48,8 @@ public:
 
     Q_INVOKABLE void doLogin(const QString &login, const QString &password, bool remember);
     Q_INVOKABLE void readConfig();
+    // Asks the desktop keyring whether it can keep passwords; the answer is keyringAvailability().
+    void checkKeyring(const QString &login);
 
 signals:
     void loginsChanged();
@@ -57,6 +59,8 @@ signals:
     void languageChanged();
     void beginlogin();
     void endlogin(const QString &error);
+    // After every use of the keyring: false when no keyring service can keep the password.
+    void keyringAvailability(bool available, const QString &error);
 
 private slots:
     void readLoginResponse(const QJsonRpcMessage &response);

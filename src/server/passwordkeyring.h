@@ -20,8 +20,12 @@ public:
     void store(const QString &login, const QString &password);
     void read(const QString &login);
     void remove(const QString &login);
+    // Asks whether a keyring service answers; the answer comes as availability().
+    void check(const QString &login);
 
 signals:
     void stored(const QString &login, bool ok, const QString &error);
     void passwordRead(const QString &login, const QString &password, bool ok);
+    // After every store, read or check: false when no keyring service could keep a password.
+    void availability(bool available, const QString &error);
 };

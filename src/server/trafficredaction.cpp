@@ -37,8 +37,10 @@ QString TrafficRedaction::stripUrl(const QString &text, const QUrl &url)
 {
     QString result = text;
     const QString safe = TrafficRedaction::url(url);
+    // A whole URL cannot be rebuilt fully decoded (Qt refuses and warns); its fully decoded text is
+    // the encoded one with every escape undone.
     const QString forms[] = { url.toString(), url.toDisplayString(), url.toString(QUrl::FullyEncoded),
-                              url.toString(QUrl::FullyDecoded), url.toString(QUrl::PrettyDecoded) };
+                              QUrl::fromPercentEncoding(url.toEncoded()), url.toString(QUrl::PrettyDecoded) };
     for (const QString &form : forms) {
         if (!form.isEmpty())
             result.replace(form, safe);

@@ -2,25 +2,60 @@
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "informationlabel.h"
+#include "languageitem.h"
+#include "languagemanager.h"
+#include "linkopener.h"
 #include "logindialog.h"
 #include "loginmanager.h"
+#include "lumetraresources.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
+#include "thememanager.h"
 #include "userdata.h"
 
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGlyphRun>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextLayout>
 #include <QToolButton>
+
+namespace {
+
+// Warnings Qt gives about URLs, collected while a test watches for them.
+QStringList &urlWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+QtMessageHandler &previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void watchUrlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QUrl")))
+        urlWarnings().append(message);
+    if (previousHandler())
+        previousHandler()(type, context, message);
+}
+
+} // namespace
 
 // Records the addresses the dialog hands to the desktop instead of opening a browser.
 class UrlRecorder : public QObject
@@ -46,6 +81,11 @@ private slots:
     void returnKeyAndButtons();
     void rememberedLoginWithoutPassword();
     void forgottenPasswordLink();
+    void linkWithoutBrowser();
+    void droppedLoginWarnsNothingAboutUrls();
+    void rememberWithoutKeyring();
+    void logoPicture();
+    void languageNamesWhole();
     void unsafeAccountLinkIgnored();
     void deviceConfigShortcut_data();
     void deviceConfigShortcut();
@@ -76,6 +116,8 @@ void TestLoginDialog::initTestCase()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "open");
+    // No keyring service answers here, whatever session the tests were started from.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 void TestLoginDialog::init()
@@ -247,6 +289,8 @@ void TestLoginDialog::returnKeyAndButtons()
 
 void TestLoginDialog::rememberedLoginWithoutPassword()
 {
+    // No keyring runs here: the dialog says so once, through the seam.
+    auto seam = ScriptedDialogHandler::install();
     AppConfig *config = AppConfig::instance();
     config->setValue(QStringLiteral("logins/bob"), true);
     config->setValue(QStringLiteral("defl/rm"), true);
@@ -290,6 +334,204 @@ void TestLoginDialog::forgottenPasswordLink()
     child<QToolButton>(dialog, "DeleteAccountButton")->click();
     QCOMPARE(m_urls.urls.size(), 2);
     QCOMPARE(m_urls.urls.last(), QUrl(account + QStringLiteral("delete.html")));
+}
+
+void TestLoginDialog::linkWithoutBrowser()
+{
+    auto seam = ScriptedDialogHandler::install();
+    const LinkOpener::Opener previous = LinkOpener::setOpener([](const QUrl &) { return false; });
+    LoginDialog dialog;
+    const QString account
+        = UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("account"));
+
+    child<QToolButton>(dialog, "DeleteAccountButton")->click();
+    emit child<QLabel>(dialog, "ForgotPasswordLabel")
+        ->linkActivated(account + QStringLiteral("forgotpassword.html"));
+    LinkOpener::setOpener(previous);
+
+    // Each failed open tells the user the address to open by hand.
+    QCOMPARE(seam->handler->messageRequests.size(), 2);
+    const MessageRequest &deletion = seam->handler->messageRequests.first();
+    QCOMPARE(deletion.kind, MessageRequest::Warning);
+    QCOMPARE(deletion.parent.data(), &dialog);
+    QVERIFY2(deletion.text.contains(account + QStringLiteral("delete.html")), qPrintable(deletion.text));
+    QVERIFY2(deletion.text.contains(QStringLiteral("open the address yourself")), qPrintable(deletion.text));
+    QVERIFY(
+        seam->handler->messageRequests.last().text.contains(account + QStringLiteral("forgotpassword.html")));
+
+    // An address is shown as text, never as markup.
+    const QString shown
+        = LinkOpener::notOpenedMessage(QUrl(QStringLiteral("https://example.org/a?b=<i>x</i>&c=1")));
+    QVERIFY2(!shown.contains(QStringLiteral("<i>")), qPrintable(shown));
+}
+
+void TestLoginDialog::droppedLoginWarnsNothingAboutUrls()
+{
+    // A transport failure makes the client strip the address out of the network error text.
+    Fault drop;
+    drop.drop = true;
+    m_server->server().core().faults().setFault(QStringLiteral("user_getInfo"), drop);
+    urlWarnings().clear();
+    previousHandler() = qInstallMessageHandler(watchUrlWarnings);
+    LoginDialog dialog;
+    dialog.show();
+    enterCredentials(dialog, QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QSignalSpy end(dialog.loginManager(), &LoginManager::endlogin);
+    QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+    const bool ended = end.wait(30000);
+    qInstallMessageHandler(previousHandler());
+    QVERIFY(ended);
+    QCOMPARE(end.first().first().toString(),
+             QStringLiteral("Error connect to server. Please check internet connection."));
+    QVERIFY2(urlWarnings().isEmpty(), qPrintable(urlWarnings().join(QLatin1Char('\n'))));
+}
+
+void TestLoginDialog::rememberWithoutKeyring()
+{
+    auto seam = ScriptedDialogHandler::install();
+    AppConfig::instance()->remove(QString::fromLatin1(LoginDialog::KeyringMissingToldKey));
+    {
+        LoginDialog dialog;
+        dialog.show();
+        enterCredentials(dialog, QStringLiteral("alice"), QStringLiteral("alice-pass"));
+        QSignalSpy answers(dialog.loginManager(), &LoginManager::keyringAvailability);
+        auto *remember = child<QCheckBox>(dialog, "RememberCheckBox");
+        QTest::mouseClick(remember, Qt::LeftButton);
+        QVERIFY(remember->isChecked());
+        QVERIFY(answers.wait(30000));
+        QCOMPARE(answers.first().first().toBool(), false);
+        QCOMPARE(seam->handler->messageRequests.size(), 1);
+        const MessageRequest &told = seam->handler->messageRequests.first();
+        QCOMPARE(told.kind, MessageRequest::Information);
+        QVERIFY2(told.text.contains(QStringLiteral("password cannot be remembered")), qPrintable(told.text));
+        QVERIFY(
+            AppConfig::instance()->boolValue(QString::fromLatin1(LoginDialog::KeyringMissingToldKey), false));
+
+        // Once is enough: checking the box again says nothing more.
+        QTest::mouseClick(remember, Qt::LeftButton);
+        QTest::mouseClick(remember, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 30000);
+        QCOMPARE(seam->handler->messageRequests.size(), 1);
+
+        // Signing in still works and remembers the login.
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+        QVERIFY(accepted.wait(30000));
+    }
+    // The next start restores the login, finds no password and does not repeat the notice.
+    LoginDialog next;
+    QSignalSpy answers(next.loginManager(), &LoginManager::keyringAvailability);
+    QCOMPARE(child<QComboBox>(next, "LoginCombo")->currentText(), QStringLiteral("alice"));
+    QVERIFY(answers.wait(30000));
+    QCOMPARE(seam->handler->messageRequests.size(), 1);
+    QVERIFY(child<QLineEdit>(next, "PasswordEdit")->text().isEmpty());
+}
+
+void TestLoginDialog::logoPicture()
+{
+    // The source is well-formed XML.
+    QProcess lint;
+    lint.start(
+        QStringLiteral("xmllint"),
+        { QStringLiteral("--noout"),
+          qEnvironmentVariable("LUMETRA_SOURCE_DIR") + QStringLiteral("/src/resources/artwork/logo.svg") });
+    QVERIFY2(lint.waitForFinished(30000), "xmllint did not run (scripts/deps installs it)");
+    QCOMPARE(lint.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(lint.exitCode() == 0, lint.readAllStandardError().constData());
+
+    LoginDialog dialog;
+    const QImage logo = child<QLabel>(dialog, "TopLogoLabel")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(logo.size(), QSize(250, 75));
+    // Transparent round the picture, the dark fingertip at the centre of the mark, the wordmark
+    // to its right.
+    QCOMPARE(qAlpha(logo.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(logo.pixel(249, 74)), 0);
+    const QColor tip = logo.pixelColor(37, 38);
+    QVERIFY2(tip.alpha() == 255 && tip.blue() > tip.red() && tip.value() < 160, qPrintable(tip.name()));
+    int inked = 0;
+    for (int x = 85; x < 245; ++x) {
+        for (int y = 20; y < 60; ++y)
+            inked += qAlpha(logo.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    QVERIFY2(inked > 1000, qPrintable(QString::number(inked)));
+
+    // Every size the program and its reports ask for is there, with the same proportions.
+    for (const auto &[name, size] : { std::pair { "logo.png", QSize(250, 75) },
+                                      { "logo@2x.png", QSize(500, 150) },
+                                      { "logo_small.png", QSize(103, 32) },
+                                      { "logo_small@2x.png", QSize(206, 64) } }) {
+        QImageReader reader(QStringLiteral(":/images/") + QLatin1String(name), "png");
+        QCOMPARE(reader.size(), size);
+    }
+}
+
+void TestLoginDialog::languageNamesWhole()
+{
+    lumetraInitResources();
+    // The desktop's font as on a plain X display, with the program's theme. The list draws its
+    // items in the desktop's menu font, which may be larger than the font the box measures its
+    // names with.
+    const QFont appFont = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9), "QComboBox");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12), "QComboMenuItem");
+    ThemeManager::instance()->init();
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"), QStringLiteral("en_US"));
+    LoginDialog dialog(nullptr, &languages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *box = child<QComboBox>(dialog, "LangBox");
+    QCOMPARE(box->count(), languages.getLanguagesVector().size());
+    // The list may draw its items in a larger font than the box measures its names with (a
+    // desktop's menu font); the names still show whole.
+    // However narrow the box sits in the fixed-size form.
+    box->setFixedWidth(box->iconSize().width() + 40);
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 30000);
+    const QFontMetrics metrics(QApplication::font("QComboMenuItem"));
+    QString longest;
+    for (int row = 0; row < box->count(); ++row) {
+        const QString name = box->itemText(row);
+        if (metrics.horizontalAdvance(name) > metrics.horizontalAdvance(longest))
+            longest = name;
+        // The item as the list draws it shows the same name as when drawn with room to spare:
+        // nothing elided.
+        const QModelIndex index = list->model()->index(row, 0);
+        const int width = list->viewport()->width();
+        const int height = list->visualRect(index).height();
+        QVERIFY(width >= metrics.horizontalAdvance(name) + box->iconSize().width());
+        auto drawn = [&](int room) {
+            QImage image(room, height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+            option.decorationSize = box->iconSize();
+            option.font = QApplication::font("QComboMenuItem");
+            option.rect = QRect(0, 0, room, height);
+            QPainter painter(&image);
+            list->itemDelegate()->paint(&painter, option, index);
+            return image.copy(0, 0, width - 8, height);
+        };
+        QVERIFY2(drawn(width) == drawn(width + 400), qPrintable(name));
+        // A font has a glyph for every character of the name.
+        QTextLayout layout(name, QApplication::font("QComboMenuItem"));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes())
+                QVERIFY2(glyph != 0,
+                         qPrintable(QStringLiteral("%1 in %2").arg(name, run.rawFont().familyName())));
+        }
+    }
+    QCOMPARE(longest, QStringLiteral("Slovenščina"));
+    box->hidePopup();
+    QApplication::setFont(appFont, "QComboMenuItem");
+    QApplication::setFont(appFont, "QComboBox");
+    QApplication::setFont(appFont);
 }
 
 void TestLoginDialog::unsafeAccountLinkIgnored()

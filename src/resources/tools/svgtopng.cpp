@@ -1,0 +1,60 @@
+// Renders an SVG picture of ours to PNG files at build time:
+//   lumetra-svgtopng SOURCE.svg OUT.png:WIDTHxHEIGHT [OUT.png:WIDTHxHEIGHT ...]
+// The picture keeps its proportions and is centred on a transparent canvas of each size.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+namespace {
+
+// The part of `target` that a picture of `size` fills when scaled to fit and centred.
+QRectF fittedRect(const QSizeF &size, const QRectF &target)
+{
+    const QSizeF scaled = size.scaled(target.size(), Qt::KeepAspectRatio);
+    return QRectF(target.left() + (target.width() - scaled.width()) / 2,
+                  target.top() + (target.height() - scaled.height()) / 2, scaled.width(), scaled.height());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Runs during the build, where no display may exist.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() < 2) {
+        err << "usage: lumetra-svgtopng SOURCE.svg OUT.png:WIDTHxHEIGHT...\n";
+        return 2;
+    }
+    QSvgRenderer renderer(args.first());
+    if (!renderer.isValid()) {
+        err << "lumetra-svgtopng: cannot read " << args.first() << "\n";
+        return 1;
+    }
+    static const QRegularExpression target(QStringLiteral("^(.+):(\\d+)x(\\d+)$"));
+    for (const QString &arg : args.mid(1)) {
+        const QRegularExpressionMatch m = target.match(arg);
+        if (!m.hasMatch()) {
+            err << "lumetra-svgtopng: bad target " << arg << " (OUT.png:WIDTHxHEIGHT)\n";
+            return 2;
+        }
+        QImage image(m.captured(2).toInt(), m.captured(3).toInt(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                               | QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, fittedRect(renderer.viewBoxF().size(), QRectF(image.rect())));
+        painter.end();
+        if (!image.save(m.captured(1), "PNG")) {
+            err << "lumetra-svgtopng: cannot write " << m.captured(1) << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,425 @@
+// The stand-in server program as a user runs it: started as a process on free ports, its account
+// commands on the data folder, sign-in with the program's own client, and stopping by SIGTERM.
+
+#include "accountstore.h"
+#include "appconfig.h"
+#include "contentsourcemanager.h"
+#include "debuglogger.h"
+#include "demoaccount.h"
+#include "logincipher.h"
+#include "loginmanager.h"
+#include "networkmanager.h"
+#include "serverdatabase.h"
+
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+namespace {
+
+QString serverProgram()
+{
+    return qEnvironmentVariable("LUMETRA_BINARY_DIR") + QStringLiteral("/localserver/lumetra-server");
+}
+
+// A running server program and everything it printed.
+struct ServerProcess
+{
+    QProcess process;
+    QByteArray output;
+    int httpPort = 0;
+    int relayPort = 0;
+
+    explicit ServerProcess(const QString &dataDir)
+    {
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+                         [this] { output += process.readAllStandardOutput(); });
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.setProgram(serverProgram());
+        process.setArguments({ QStringLiteral("--data"), dataDir, QStringLiteral("--http-port"),
+                               QStringLiteral("0"), QStringLiteral("--relay-port"), QStringLiteral("0") });
+    }
+
+    ~ServerProcess()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(30000);
+        }
+    }
+
+    // True once the program said which ports it listens on.
+    bool listening()
+    {
+        const QRegularExpression http(QStringLiteral("^http-port: (\\d+)$"),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpression relay(QStringLiteral("^relay-port: (\\d+)$"),
+                                       QRegularExpression::MultilineOption);
+        const QString text = QString::fromUtf8(output);
+        const auto h = http.match(text);
+        const auto r = relay.match(text);
+        if (!h.hasMatch() || !r.hasMatch())
+            return false;
+        httpPort = h.captured(1).toInt();
+        relayPort = r.captured(1).toInt();
+        return true;
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(httpPort); }
+};
+
+QString loginData(const QString &login, const QString &password)
+{
+    return LoginCipher().encrypt(login + QStringLiteral("|||") + AccountStore::passwordDigest(password)
+                                 + QStringLiteral("|||lumetra"));
+}
+
+} // namespace
+
+class TestServerProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void demoPasswordFileNamedOnEveryStart();
+    void accountsMadeFromTheCommandLineSignIn();
+    void badLoginsRefused_data();
+    void badLoginsRefused();
+    void sigtermEndsOpenConnections();
+
+private:
+    // Runs one account command; its exit code, -1 when it did not finish.
+    int command(const QStringList &args, const QByteArray &input, QString *out = nullptr,
+                QString *err = nullptr);
+    bool addCard(const QString &base, const QString &name, const QString &login, const QString &password);
+    QString signIn(const QString &base, const QString &login, const QString &password);
+    QJsonObject rpc(const QString &base, const QString &method, QJsonObject params, const QString &login,
+                    const QString &password);
+
+    QTemporaryDir m_dir;
+    QNetworkAccessManager m_nam;
+};
+
+void TestServerProcess::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFileInfo(serverProgram()).isExecutable(), qPrintable(serverProgram()));
+    m_nam.setProxy(QNetworkProxy::NoProxy);
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+}
+
+int TestServerProcess::command(const QStringList &args, const QByteArray &input, QString *out, QString *err)
+{
+    QProcess process;
+    process.start(serverProgram(), args);
+    if (!process.waitForStarted(30000))
+        return -1;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return -1;
+    if (out)
+        *out = QString::fromUtf8(process.readAllStandardOutput());
+    if (err)
+        *err = QString::fromUtf8(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString TestServerProcess::signIn(const QString &base, const QString &login, const QString &password)
+{
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), base);
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    LoginManager manager;
+    QSignalSpy ended(&manager, &LoginManager::endlogin);
+    manager.doLogin(login, password, false);
+    if (!ended.wait(30000) || ended.size() != 1)
+        return QStringLiteral("no end of login");
+    return ended.first().first().toString();
+}
+
+QJsonObject TestServerProcess::rpc(const QString &base, const QString &method, QJsonObject params,
+                                   const QString &login, const QString &password)
+{
+    params.insert(QStringLiteral("logindata"), loginData(login, password));
+    const QJsonObject request { { QStringLiteral("id"), 1 },
+                                { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+                                { QStringLiteral("method"), method },
+                                { QStringLiteral("params"), params } };
+    QNetworkRequest post(QUrl(base + QStringLiteral("/nuvo/rpc.php")));
+    post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply *reply = m_nam.post(post, QJsonDocument(request).toJson(QJsonDocument::Compact));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    finished.wait(30000);
+    reply->deleteLater();
+    return QJsonDocument::fromJson(reply->readAll()).object();
+}
+
+bool TestServerProcess::addCard(const QString &base, const QString &name, const QString &login,
+                                const QString &password)
+{
+    const QJsonObject fields { { QStringLiteral("id"), -1 },
+                               { QStringLiteral("name"), name },
+                               { QStringLiteral("sex"), 0 } };
+    return rpc(base, QStringLiteral("cards_addCard"), { { QStringLiteral("fieldsarray"), fields } }, login,
+               password)
+               .value(QStringLiteral("result"))
+               .toInt(-1)
+        == 0;
+}
+
+void TestServerProcess::demoPasswordFileNamedOnEveryStart()
+{
+    const QString data = m_dir.filePath(QStringLiteral("demo"));
+    const QString file = DemoAccount::passwordFile(data);
+    {
+        ServerProcess first(data);
+        first.process.start();
+        QTRY_VERIFY_WITH_TIMEOUT(first.listening(), 60000);
+        QVERIFY2(first.output.contains("demo account created: login demo password "),
+                 first.output.constData());
+        first.process.terminate();
+        QVERIFY(first.process.waitForFinished(30000));
+        QCOMPARE(first.process.exitCode(), 0);
+    }
+    QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+
+    for (int start = 0; start < 2; ++start) {
+        ServerProcess later(data);
+        later.process.start();
+        QTRY_VERIFY_WITH_TIMEOUT(later.listening(), 60000);
+        // Where the password is, never the password itself.
+        QVERIFY2(later.output.contains(
+                     QStringLiteral("demo account: login and password in %1 (readable only by you)")
+                         .arg(file)
+                         .toUtf8()),
+                 later.output.constData());
+        QVERIFY(!later.output.contains("password demo") && !later.output.contains("created"));
+        later.process.terminate();
+        QVERIFY(later.process.waitForFinished(30000));
+    }
+
+    // A new password for the demo account makes the file stale: it goes, and the start says nothing
+    // about it any more.
+    QString out;
+    QCOMPARE(
+        command({ QStringLiteral("--data"), data, QStringLiteral("--set-password"), QStringLiteral("demo") },
+                "new-demo-pass\n", &out),
+        0);
+    QVERIFY(!QFile::exists(file));
+    ServerProcess after(data);
+    after.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(after.listening(), 60000);
+    QVERIFY2(!after.output.contains("demo account"), after.output.constData());
+    QCOMPARE(signIn(after.base(), QStringLiteral("demo"), QStringLiteral("new-demo-pass")), QString());
+}
+
+void TestServerProcess::accountsMadeFromTheCommandLineSignIn()
+{
+    const QString data = m_dir.filePath(QStringLiteral("accounts"));
+    const QStringList dataArg { QStringLiteral("--data"), data };
+    QString out, err;
+    // Before any server ran on the folder.
+    QCOMPARE(command(dataArg + QStringList { QStringLiteral("--add-account"), QStringLiteral("bob") },
+                     "bob's password\n", &out, &err),
+             0);
+    QVERIFY2(out.contains(QStringLiteral("account \"bob\" added")), qPrintable(out + err));
+    QVERIFY2(!out.contains(QStringLiteral("bob's password")), qPrintable(out));
+
+    ServerProcess server(data);
+    server.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.listening(), 60000);
+
+    // While it runs, with no password given: one is made and shown once.
+    QCOMPARE(
+        command(dataArg
+                    + QStringList { QStringLiteral("--add-account"), QStringLiteral("carol@example.org") },
+                QByteArray(), &out, &err),
+        0);
+    const QRegularExpressionMatch shown
+        = QRegularExpression(QStringLiteral("^password: (\\S{12}) \\(shown only now\\)$"),
+                             QRegularExpression::MultilineOption)
+              .match(out);
+    QVERIFY2(shown.hasMatch(), qPrintable(out + err));
+    const QString carolPassword = shown.captured(1);
+
+    // Both sign in with the program's client, each into their own account.
+    QCOMPARE(signIn(server.base(), QStringLiteral("bob"), QStringLiteral("bob's password")), QString());
+    QCOMPARE(signIn(server.base(), QStringLiteral("carol@example.org"), carolPassword), QString());
+    QCOMPARE(signIn(server.base(), QStringLiteral("bob"), carolPassword),
+             QStringLiteral("Incorrect password, please try again."));
+
+    // A second account of the same login is refused and changes nothing.
+    QCOMPARE(command(dataArg + QStringList { QStringLiteral("--add-account"), QStringLiteral("bob") },
+                     "other\n", &out, &err),
+             1);
+    QVERIFY2(err.contains(QStringLiteral("an account with this login exists")), qPrintable(err));
+    QCOMPARE(signIn(server.base(), QStringLiteral("bob"), QStringLiteral("bob's password")), QString());
+
+    // A new password counts at once on the running server, the old one no longer does.
+    QCOMPARE(command(dataArg + QStringList { QStringLiteral("--set-password"), QStringLiteral("bob") },
+                     "bob's new one\n", &out, &err),
+             0);
+    QCOMPARE(signIn(server.base(), QStringLiteral("bob"), QStringLiteral("bob's password")),
+             QStringLiteral("Incorrect password, please try again."));
+    QCOMPARE(signIn(server.base(), QStringLiteral("bob"), QStringLiteral("bob's new one")), QString());
+
+    // Deleting takes the account's cards along; the other account keeps its own.
+    QVERIFY(
+        addCard(server.base(), QStringLiteral("Carol"), QStringLiteral("carol@example.org"), carolPassword));
+    QVERIFY(addCard(server.base(), QStringLiteral("Bob"), QStringLiteral("bob"),
+                    QStringLiteral("bob's new one")));
+    QCOMPARE(command(dataArg + QStringList { QStringLiteral("--delete-account"), QStringLiteral("bob") }, {},
+                     &out, &err),
+             0);
+    QVERIFY2(out.contains(QStringLiteral("account \"bob\" deleted")), qPrintable(out + err));
+    QCOMPARE(signIn(server.base(), QStringLiteral("bob"), QStringLiteral("bob's new one")),
+             QStringLiteral("Invalid login or password. Please try again."));
+    QCOMPARE(signIn(server.base(), QStringLiteral("carol@example.org"), carolPassword), QString());
+    const QJsonArray cards
+        = rpc(server.base(), QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } },
+              QStringLiteral("carol@example.org"), carolPassword)
+              .value(QStringLiteral("result"))
+              .toObject()
+              .value(QStringLiteral("cardslist"))
+              .toArray();
+    QCOMPARE(cards.size(), 1);
+    {
+        // Nothing of the deleted account is left behind in the store.
+        ServerDatabase store;
+        QString error;
+        QVERIFY2(store.open(data + QStringLiteral("/server.sqlite"), &error), qPrintable(error));
+        auto orphans = store.prepare(
+            "SELECT (SELECT COUNT(*) FROM cards WHERE account NOT IN (SELECT id FROM accounts))"
+            " + (SELECT COUNT(*) FROM labels WHERE account NOT IN (SELECT id FROM accounts))");
+        QVERIFY(orphans->next());
+        QCOMPARE(orphans->integer(0), 0);
+    }
+
+    QCOMPARE(command(dataArg + QStringList { QStringLiteral("--delete-account"), QStringLiteral("bob") }, {},
+                     &out, &err),
+             1);
+    QVERIFY2(err.contains(QStringLiteral("no account has this login")), qPrintable(err));
+}
+
+void TestServerProcess::badLoginsRefused_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty") << "--add-account" << QString() << QByteArray("pw\n") << "the login is empty";
+    QTest::newRow("blank inside") << "--add-account"
+                                  << "ann lee" << QByteArray("pw\n") << "found a blank";
+    QTest::newRow("trailing blank") << "--add-account"
+                                    << "ann " << QByteArray("pw\n") << "found a blank";
+    QTest::newRow("settings separator") << "--add-account"
+                                        << "ann/lee" << QByteArray("pw\n") << "found '/'";
+    QTest::newRow("control character") << "--add-account"
+                                       << "ann\tlee" << QByteArray("pw\n") << "found U+0009";
+    QTest::newRow("too long") << "--add-account" << QString(65, QLatin1Char('a')) << QByteArray("pw\n")
+                              << "longer than 64 characters";
+    QTest::newRow("blank password") << "--add-account"
+                                    << "ann" << QByteArray("   \n") << "the password is blank";
+    QTest::newRow("unknown for a password") << "--set-password"
+                                            << "nobody" << QByteArray("pw\n") << "no account has this login";
+    QTest::newRow("unknown for deleting") << "--delete-account"
+                                          << "nobody" << QByteArray() << "no account has this login";
+}
+
+void TestServerProcess::badLoginsRefused()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, login);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, reason);
+    const QString data = m_dir.filePath(QStringLiteral("refusals"));
+    QString out, err;
+    QCOMPARE(command({ QStringLiteral("--data"), data, option, login }, input, &out, &err), 1);
+    QVERIFY2(err.contains(reason), qPrintable(err));
+    QVERIFY2(out.isEmpty(), qPrintable(out));
+    // Nothing was stored: the same login cannot be deleted.
+    QCOMPARE(command({ QStringLiteral("--data"), data, QStringLiteral("--delete-account"), login }, {}), 1);
+}
+
+void TestServerProcess::sigtermEndsOpenConnections()
+{
+    const QString data = m_dir.filePath(QStringLiteral("sigterm"));
+    QCOMPARE(
+        command({ QStringLiteral("--data"), data, QStringLiteral("--add-account"), QStringLiteral("dora") },
+                "dora-pass\n"),
+        0);
+    auto server = std::make_unique<ServerProcess>(data);
+    server->process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(server->listening(), 60000);
+
+    // Something stored just before the stop.
+    QVERIFY(
+        addCard(server->base(), QStringLiteral("Kept"), QStringLiteral("dora"), QStringLiteral("dora-pass")));
+
+    // An idle keep-alive connection after one answer, one with half a request, and a relay peer.
+    QTcpSocket idle;
+    idle.connectToHost(QStringLiteral("127.0.0.1"), quint16(server->httpPort));
+    QVERIFY(idle.waitForConnected(30000));
+    idle.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(idle.bytesAvailable() > 0, 30000);
+    QVERIFY(idle.readAll().startsWith("HTTP/1.1 200"));
+    QTcpSocket halfSent;
+    halfSent.connectToHost(QStringLiteral("127.0.0.1"), quint16(server->httpPort));
+    QVERIFY(halfSent.waitForConnected(30000));
+    halfSent.write("POST /nuvo/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n{\"id\":");
+    QVERIFY(halfSent.waitForBytesWritten(30000));
+
+    QWebSocket peer;
+    QUrl relay(QStringLiteral("ws://127.0.0.1:%1/").arg(server->relayPort));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("logindata"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(
+                           loginData(QStringLiteral("dora"), QStringLiteral("dora-pass")))));
+    relay.setQuery(query);
+    QSignalSpy connected(&peer, &QWebSocket::connected);
+    QSignalSpy disconnected(&peer, &QWebSocket::disconnected);
+    peer.open(relay);
+    QVERIFY(connected.wait(30000));
+
+    // Before connections were cut, an idle one held the server for the 30 s keep-alive time and a
+    // half-sent request for the 60 s read time-out; the ceiling sits well below both and leaves
+    // room for a loaded machine.
+    server->process.terminate();
+    QVERIFY2(server->process.waitForFinished(20000), "still running 20 s after SIGTERM");
+    QCOMPARE(server->process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(server->process.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(disconnected.count() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle.state() == QAbstractSocket::UnconnectedState, 30000);
+    server.reset();
+
+    // The stored card is there after a restart.
+    ServerProcess again(data);
+    again.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(again.listening(), 60000);
+    const QJsonArray cards
+        = rpc(again.base(), QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } },
+              QStringLiteral("dora"), QStringLiteral("dora-pass"))
+              .value(QStringLiteral("result"))
+              .toObject()
+              .value(QStringLiteral("cardslist"))
+              .toArray();
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(cards.first().toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Kept"));
+}
+
+QTEST_MAIN(TestServerProcess)
+#include "tst_serverprocess.moc"
