@@ -88,6 +88,15 @@ function(lumetra_write_unity target)
         set_source_files_properties(${batched} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
         target_sources(${target} PRIVATE ${unity_files})
     endif()
+    # moc looks at every header of the target, so this one, rewritten only when the globbed file
+    # list changes, makes moc run again for a header added to an existing library.
+    set(listing "// Files of ${target}; rewritten when the list changes.\n")
+    foreach(src IN LISTS sources)
+        get_filename_component(src_name "${src}" NAME)
+        string(APPEND listing "// ${src_name}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT "${dir}/sources_list.h" CONTENT "${listing}")
+    target_sources(${target} PRIVATE "${dir}/sources_list.h")
 endfunction()
 
 # lumetra_add_test(tst_name [SOURCES extra...] LIBS libs...)
