@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +10,13 @@
 class AnalysisWorkspace
 {
 public:
-    // Noise filter: one fragment id per pixel (-1 for none) and the fragments under construction.
+    // Noise filter: the runs of bright pixels row by row (rowRuns[y] is the first of row y), each
+    // with a fragment of its own or one it joined, and the fragments under construction.
+    struct PixelRun
+    {
+        int first, last; // x of the run's first and last pixel
+        int node;
+    };
     struct Node
     {
         int parent;
@@ -19,10 +26,12 @@ public:
         int64_t sumX, sumY, intensity;
         bool removed;
     };
-    std::vector<int32_t> labels;
+    std::vector<PixelRun> runs;
+    std::vector<size_t> rowRuns;
     std::vector<Node> nodes;
-    // Sector measurement: one "already counted" byte per pixel.
+    // Sector measurement: the grey values of the pixels no sector has counted yet, and which of
+    // them lie within the contour (kept once for the organ sectors and the two halves).
     std::vector<unsigned char> mask;
-    // Inside-contour answers shared by the organ sectors and the two halves.
     std::vector<unsigned char> known;
+    std::vector<unsigned char> insideCopy;
 };

@@ -45,6 +45,10 @@ public:
         return containsSlow(x, y);
     }
 
+    // out[x] = 1 for the non-zero pixels[x] (x = 0..width - 1 of row y) that lie within the
+    // contour, 0 for every other pixel.
+    void markRow(const unsigned char *pixels, unsigned char *out, int y, int width) const;
+
 private:
     static constexpr long long kExact = 1LL << 26;
     bool containsSlow(int x, int y) const;
@@ -58,4 +62,7 @@ private:
     long long m_minLimit = 0;
     long long m_maxLimit = 0;
     long long m_limit[360] = {}; // (d_k + d_k+1)^2 of pair k; inside when 4 r^2 <= limit
+    double m_sin[361] = {}; // of beam k's angle, k = 360 standing for 2 pi
+    double m_cot[361] = {};
+    double m_bandScale[361] = {}; // 1 / (|sin| - margin) of beam k, for the row walk
 };

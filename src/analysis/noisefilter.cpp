@@ -1,9 +1,9 @@
 #include "noisefilter.h"
 
 #include "analysisworkspace.h"
+#include "brightnesshistogram.h"
 #include "calcparams.h"
 #include "imagelimits.h"
-#include "brightnesshistogram.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,14 +11,17 @@
 #include <cstdint>
 #include <cstring>
 
-// The labelling is one raster pass that looks at the left and upper neighbours only. Fragments are
-// kept in a union-find forest: a merge makes the larger fragment (the upper one on equal counts)
-// the survivor, exactly as re-pointing the smaller one's pixels would, but without walking the
-// image. The survivors in creation order are the fragment list; it grows as the image needs.
+// The labelling works on runs: the bright pixels of a row that follow one another. One raster pass
+// over the runs looks at the runs of the row above that touch each run (4-connectivity). Fragments
+// are kept in a union-find forest: a merge makes the larger fragment (the upper one on equal
+// counts) the survivor, where the counts are those of the pixels labelled so far in raster order,
+// exactly as a pixel-by-pixel labelling would compare them. The survivors in creation order are
+// the fragment list. No label per pixel is kept; removed fragments are cleared run by run.
 
 namespace {
 
 using Node = AnalysisWorkspace::Node;
+using PixelRun = AnalysisWorkspace::PixelRun;
 
 int findRoot(std::vector<Node> &nodes, int i)
 {
@@ -37,29 +40,87 @@ bool isZeroWord(const unsigned char *p)
     return word == 0;
 }
 
-// Pixels x = firstX..lastX of one row that joined the same fragment one after another.
-struct Run
-{
-    int count;
-    int64_t intensity;
-    int64_t sumX;
-    int firstX;
-    int lastX;
-};
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__                                     \
+    && (defined(__GNUC__) || defined(__clang__))
+constexpr bool kWordScan = true;
+#else
+constexpr bool kWordScan = false;
+#endif
 
-void flushRun(Node &n, const Run &run, int y, int rowStart)
+constexpr uint64_t kLowBytes = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+uint64_t loadWord(const unsigned char *p)
 {
-    if (run.count == 0)
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// First x in from..end - 1 with row[x] != 0, or end.
+int nextBright(const unsigned char *row, int from, int end)
+{
+    int x = from;
+    if (kWordScan) {
+        for (; x + 8 <= end; x += 8) {
+            const uint64_t word = loadWord(row + x);
+            if (word != 0)
+                return x + __builtin_ctzll(word) / 8;
+        }
+    }
+    while (x < end && row[x] == 0)
+        ++x;
+    return x;
+}
+
+// First x in from..end - 1 with row[x] == 0, or end.
+int nextDark(const unsigned char *row, int from, int end)
+{
+    int x = from;
+    if (kWordScan) {
+        for (; x + 8 <= end; x += 8) {
+            const uint64_t word = loadWord(row + x);
+            // the lowest zero byte is flagged exactly; only flags above it can be false
+            const uint64_t zeros = (word - kLowBytes) & ~word & kHighBits;
+            if (zeros != 0)
+                return x + __builtin_ctzll(zeros) / 8;
+        }
+    }
+    while (x < end && row[x] != 0)
+        ++x;
+    return x;
+}
+
+// Sum of row[first..last]; `available` bytes from row + first may be read.
+int64_t sumBytes(const unsigned char *p, int n, int64_t available)
+{
+    if (kWordScan && n <= 8 && available >= 8) {
+        const uint64_t word = loadWord(p) & (n == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * n)) - 1);
+        const uint64_t pairs = (word & 0x00ff00ff00ff00ffull) + ((word >> 8) & 0x00ff00ff00ff00ffull);
+        return static_cast<int64_t>((pairs * 0x0001000100010001ull) >> 48);
+    }
+    int64_t sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += p[i];
+    return sum;
+}
+
+// Hands the pixels first..last of row y to a fragment; nothing for an empty stretch.
+void flushStretch(Node &n, const unsigned char *row, int first, int last, int y, int rowStart,
+                  int64_t available)
+{
+    if (last < first)
         return;
-    n.count += run.count;
-    n.intensity += run.intensity;
-    n.minX = std::min(n.minX, run.firstX);
-    n.maxX = std::max(n.maxX, run.lastX);
+    const int count = last - first + 1;
+    n.count += count;
+    n.intensity += sumBytes(row + first, count, available - first);
+    n.minX = std::min(n.minX, first);
+    n.maxX = std::max(n.maxX, last);
     n.minY = std::min(n.minY, y);
     n.maxY = std::max(n.maxY, y);
-    n.sumX += run.sumX;
-    n.sumY += static_cast<int64_t>(y) * run.count;
-    n.lastIndex = std::max(n.lastIndex, rowStart + run.lastX);
+    n.sumX += (static_cast<int64_t>(first) + last) * count / 2;
+    n.sumY += static_cast<int64_t>(y) * count;
+    n.lastIndex = std::max(n.lastIndex, rowStart + last);
 }
 
 // The survivor absorbs the victim's figures; the victim stays in the forest pointing at it.
@@ -98,6 +159,47 @@ ImageFragment toFragment(const Node &n)
     return f;
 }
 
+// Labels the runs of row y against the runs of the row above (runs[aboveBegin..aboveEnd)).
+void labelRow(const unsigned char *row, int width, int y, int64_t available, std::vector<PixelRun> &runs,
+              size_t aboveBegin, size_t aboveEnd, std::vector<Node> &nodes)
+{
+    const int rowStart = y * width;
+    size_t p = aboveBegin;
+    int x = 0;
+    while (true) {
+        const int a = nextBright(row, x, width);
+        if (a >= width)
+            break;
+        const int b = nextDark(row, a + 1, width) - 1;
+        x = b + 1;
+        while (p < aboveEnd && runs[p].last < a)
+            ++p;
+        size_t q = p;
+        int owner;
+        if (q < aboveEnd && runs[q].first <= a) {
+            // the pixel above the run's first one is bright: the run starts in its fragment
+            owner = findRoot(nodes, runs[q].node);
+            ++q;
+        } else {
+            owner = static_cast<int>(nodes.size());
+            nodes.push_back(Node { owner, a, a, y, y, 0, rowStart + a, 0, 0, 0, false });
+        }
+        int stretch = a;
+        for (; q < aboveEnd && runs[q].first <= b; ++q) {
+            const int u = findRoot(nodes, runs[q].node);
+            if (u == owner)
+                continue;
+            // the counts compared are those of the pixels before (runs[q].first, y) in raster order
+            const int meet = runs[q].first;
+            flushStretch(nodes[static_cast<size_t>(owner)], row, stretch, meet - 1, y, rowStart, available);
+            owner = merge(nodes, owner, u);
+            stretch = meet;
+        }
+        flushStretch(nodes[static_cast<size_t>(owner)], row, stretch, b, y, rowStart, available);
+        runs.push_back(PixelRun { a, b, owner });
+    }
+}
+
 } // namespace
 
 void filterImageAndCalcParams(unsigned char *image, int width, int height, int minFragmentSize,
@@ -124,67 +226,25 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
 
     if (isValidImage(image, width, height)) {
         const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
-        std::vector<int32_t> &labels = workspace.labels;
+        std::vector<PixelRun> &runs = workspace.runs;
+        std::vector<size_t> &rowRuns = workspace.rowRuns;
         std::vector<Node> &nodes = workspace.nodes;
-        labels.resize(pixels);
+        runs.clear();
+        rowRuns.assign(static_cast<size_t>(height) + 1, 0);
         nodes.clear();
 
-        // A pixel carries a label exactly when it is still non-zero once its row is done (dark
-        // pixels are cleared and bright ones exceed t >= 0), so only bright pixels write labels.
-        // Along a run of bright pixels the owner only changes at a merge, so the run's figures are
-        // gathered locally and handed to the owner before any merge compares counts, and at the end.
-        // Clearing the dark pixels first is one simple pass the compiler vectorises; the labelling
-        // then only has to find the non-zero ones.
+        // Dark pixels are cleared first, in one simple pass the compiler vectorises; the labelling
+        // then only has to find the runs of non-zero pixels (bright ones exceed t >= 0).
         for (size_t i = 0; i < pixels; ++i)
             image[i] = image[i] > t ? image[i] : 0;
         for (int y = 0; y < height; ++y) {
-            unsigned char *row = image + static_cast<size_t>(y) * width;
-            const unsigned char *rowAbove = y > 0 ? row - width : nullptr;
-            int32_t *labelRow = labels.data() + static_cast<size_t>(y) * width;
-            const int32_t *labelAbove = y > 0 ? labelRow - width : nullptr;
-            const int rowStart = y * width;
-            int x = 0;
-            while (x < width) {
-                if (x + 8 <= width && isZeroWord(row + x)) {
-                    x += 8;
-                    continue;
-                }
-                if (row[x] == 0) {
-                    ++x;
-                    continue;
-                }
-                // first pixel of a run: no left neighbour
-                int owner = rowAbove && rowAbove[x] != 0 ? labelAbove[x] : -1;
-                if (owner >= 0 && nodes[static_cast<size_t>(owner)].parent != owner)
-                    owner = findRoot(nodes, owner);
-                Run run { 0, 0, 0, x, 0 };
-                if (owner < 0) {
-                    owner = static_cast<int>(nodes.size());
-                    nodes.push_back(Node { owner, x, x, y, y, 0, rowStart + x, 0, 0, 0, false });
-                }
-                for (; x < width; ++x) {
-                    const unsigned char v = row[x];
-                    if (v == 0)
-                        break;
-                    if (rowAbove && rowAbove[x] != 0) {
-                        int u = labelAbove[x];
-                        if (u != owner && nodes[static_cast<size_t>(u)].parent != u)
-                            u = findRoot(nodes, u);
-                        if (u != owner) {
-                            flushRun(nodes[static_cast<size_t>(owner)], run, y, rowStart);
-                            owner = merge(nodes, owner, u);
-                            run = Run { 0, 0, 0, x, 0 };
-                        }
-                    }
-                    ++run.count;
-                    run.intensity += v;
-                    run.sumX += x;
-                    run.lastX = x;
-                    labelRow[x] = owner;
-                }
-                flushRun(nodes[static_cast<size_t>(owner)], run, y, rowStart);
-            }
+            const size_t rowOffset = static_cast<size_t>(y) * width;
+            rowRuns[static_cast<size_t>(y)] = runs.size();
+            const size_t aboveBegin = y > 0 ? rowRuns[static_cast<size_t>(y) - 1] : 0;
+            labelRow(image + rowOffset, width, y, static_cast<int64_t>(pixels - rowOffset), runs, aboveBegin,
+                     runs.size(), nodes);
         }
+        rowRuns[static_cast<size_t>(height)] = runs.size();
 
         // Survivors in creation order form the fragment list.
         bool anyRemoved = false;
@@ -210,16 +270,17 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         record.fragmentCount = static_cast<int>(record.fragments.size());
 
         if (anyRemoved) {
-            // Every fragment takes its root's verdict first, so each pixel needs one look-up.
+            // Every fragment takes its root's verdict first, so each run needs one look-up.
             for (size_t i = 0; i < nodes.size(); ++i)
                 nodes[i].removed = nodes[static_cast<size_t>(findRoot(nodes, static_cast<int>(i)))].removed;
-            for (size_t i = 0; i < pixels; ++i) {
-                if (i + 8 <= pixels && isZeroWord(image + i)) {
-                    i += 7;
-                    continue;
+            for (int y = 0; y < height; ++y) {
+                unsigned char *row = image + static_cast<size_t>(y) * width;
+                for (size_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1];
+                     ++r) {
+                    const PixelRun &run = runs[r];
+                    if (nodes[static_cast<size_t>(run.node)].removed)
+                        std::memset(row + run.first, 0, static_cast<size_t>(run.last - run.first + 1));
                 }
-                if (image[i] != 0 && nodes[static_cast<size_t>(labels[i])].removed)
-                    image[i] = 0;
             }
         }
     }

@@ -57,6 +57,38 @@ void countSpan(const unsigned char *imageSpan, unsigned char *maskSpan, unsigned
     }
 }
 
+// The sector lists measured by calcSectorParams work on copies: values holds the grey value of
+// every glow pixel no sector has counted yet (0 otherwise) and inside flags those of them within
+// the inner contour. Counting a span takes its pixels out of both, so each pixel counts once, and
+// the loop has no branch on the pixels.
+void takeSpan(unsigned char *values, unsigned char *inside, Sector &sector, int length)
+{
+    uint32_t area = 0;
+    uint32_t sum = 0;
+    uint32_t inner = 0;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char v = values[i];
+        area += v != 0;
+        sum += v;
+        inner += inside[i];
+        values[i] = 0;
+        inside[i] = 0;
+    }
+    sector.Area += static_cast<int>(area);
+    sector.Intencity += static_cast<int>(sum);
+    sector.InnerNoiseArea += static_cast<int>(inner);
+}
+
+// inside[i] = 1 for the glow pixels within the contour, 0 for every other pixel.
+void markInside(const unsigned char *image, unsigned char *inside, int width, int height,
+                const ContourInsideTest &test)
+{
+    for (int y = 0; y < height; ++y) {
+        const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(width);
+        test.markRow(image + offset, inside + offset, y, width);
+    }
+}
+
 ContourInsideTest innerTest(const CalcParams &record)
 {
     return ContourInsideTest(record.contour,
@@ -64,9 +96,19 @@ ContourInsideTest innerTest(const CalcParams &record)
                              truncToInt(record.CX), truncToInt(record.CY), true);
 }
 
-void measureSector(Sector &sector, const CalcParams &record, const ContourInsideTest &inside,
-                   const unsigned char *image, unsigned char *mask, unsigned char *known, int width,
-                   int height, int cx, int cy, double radius, bool half, int direction);
+struct SectorPixels
+{
+    // either the image and a mask of counted pixels (checked per pixel)...
+    const unsigned char *image;
+    unsigned char *mask;
+    const ContourInsideTest *inside;
+    // ... or the values and inside flags of the pixels not counted yet
+    unsigned char *values;
+    unsigned char *insideFlags;
+};
+
+void measureSector(Sector &sector, const CalcParams &record, const SectorPixels &work, int width, int height,
+                   int cx, int cy, double radius, bool half, int direction);
 
 } // namespace
 
@@ -79,15 +121,15 @@ void processSectorPixels(const unsigned char *imageSpan, unsigned char *maskSpan
 void calcOneSector(Sector &sector, const CalcParams &record, const unsigned char *image, unsigned char *mask,
                    int width, int height, int cx, int cy, double radius, bool half, int direction)
 {
-    measureSector(sector, record, innerTest(record), image, mask, nullptr, width, height, cx, cy, radius,
-                  half, direction);
+    const ContourInsideTest inside = innerTest(record);
+    measureSector(sector, record, SectorPixels { image, mask, &inside, nullptr, nullptr }, width, height, cx,
+                  cy, radius, half, direction);
 }
 
 namespace {
 
-void measureSector(Sector &sector, const CalcParams &record, const ContourInsideTest &inside,
-                   const unsigned char *image, unsigned char *mask, unsigned char *known, int width,
-                   int height, int cx, int cy, double radius, bool half, int direction)
+void measureSector(Sector &sector, const CalcParams &record, const SectorPixels &work, int width, int height,
+                   int cx, int cy, double radius, bool half, int direction)
 {
     const double s = sector.StartAngle + record.Theta;
     const double e = sector.EndAngle + record.Theta;
@@ -114,7 +156,8 @@ void measureSector(Sector &sector, const CalcParams &record, const ContourInside
             = sector.InnerContourLength > 0 ? sector.OuterContourLength / sector.InnerContourLength : 0.0;
     }
 
-    if (isValidImage(image, width, height) && mask) {
+    const bool copies = work.values != nullptr;
+    if (isValidImage(copies ? work.values : work.image, width, height) && (copies || work.mask)) {
         const int64_t pixels = static_cast<int64_t>(width) * height;
         auto span = [&](int x, int y, int length) {
             if (length <= 0 || y < 0 || y >= height || x < 0)
@@ -125,7 +168,10 @@ void measureSector(Sector &sector, const CalcParams &record, const ContourInside
             if (available <= 0)
                 return;
             const int n = static_cast<int>(std::min<int64_t>(length, available));
-            countSpan(image + start, mask + start, known ? known + start : nullptr, sector, inside, x, y, n);
+            if (copies)
+                takeSpan(work.values + start, work.insideFlags + start, sector, n);
+            else
+                countSpan(work.image + start, work.mask + start, nullptr, sector, *work.inside, x, y, n);
         };
         const int64_t w2 = 2 * static_cast<int64_t>(width);
         const int64_t h2 = 2 * static_cast<int64_t>(height);
@@ -183,23 +229,28 @@ void calcSectorParams(const unsigned char *image, int width, int height, CalcPar
         radius = truncToInt(std::sqrt(static_cast<double>(rx * rx + ry * ry)));
     }
 
+    // Each list counts every glow pixel once; the inside answers of the contour are found once
+    // and serve the organ sectors and the two halves alike.
     const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
-    std::vector<unsigned char> &mask = workspace.mask;
-    mask.assign(pixels, 0);
+    std::vector<unsigned char> &values = workspace.mask;
+    values.assign(image, image + pixels);
     const ContourInsideTest inside = innerTest(record);
-    unsigned char *known = nullptr;
-    if (!statistics) {
-        workspace.known.assign(pixels, 0);
-        known = workspace.known.data();
-    }
-    for (Sector &sector : list)
-        measureSector(sector, record, inside, image, mask.data(), known, width, height, cx, cy, radius, false,
-                      0);
-    if (statistics)
+    std::vector<unsigned char> &flags = workspace.known;
+    flags.resize(pixels);
+    markInside(image, flags.data(), width, height, inside);
+    if (statistics) {
+        const SectorPixels work { nullptr, nullptr, nullptr, values.data(), flags.data() };
+        for (Sector &sector : list)
+            measureSector(sector, record, work, width, height, cx, cy, radius, false, 0);
         return;
-    std::fill(mask.begin(), mask.end(), 0);
-    measureSector(record.SectorTop, record, inside, image, mask.data(), known, width, height, cx, cy, radius,
-                  true, -1);
-    measureSector(record.SectorBottom, record, inside, image, mask.data(), known, width, height, cx, cy,
-                  radius, true, 1);
+    }
+    std::vector<unsigned char> &insideCopy = workspace.insideCopy;
+    insideCopy.assign(flags.begin(), flags.end());
+    const SectorPixels organs { nullptr, nullptr, nullptr, values.data(), insideCopy.data() };
+    for (Sector &sector : list)
+        measureSector(sector, record, organs, width, height, cx, cy, radius, false, 0);
+    values.assign(image, image + pixels);
+    const SectorPixels halves { nullptr, nullptr, nullptr, values.data(), flags.data() };
+    measureSector(record.SectorTop, record, halves, width, height, cx, cy, radius, true, -1);
+    measureSector(record.SectorBottom, record, halves, width, height, cx, cy, radius, true, 1);
 }

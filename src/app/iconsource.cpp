@@ -14,7 +14,7 @@ void IconSource::put(int kind, const QString &path)
     // "qrc:/x.svg" names the resource ":/x.svg".
     if (path.startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive))
         file = QLatin1Char(':') + QUrl(path).path();
-    instance()->m_records.insert(kind, IconSourceRecord { path, QIcon(file) });
+    instance()->m_records.insert(kind, IconSourceRecord { path, file, QIcon(), false });
 }
 
 QString IconSource::path(int kind) const
@@ -24,7 +24,14 @@ QString IconSource::path(int kind) const
 
 QIcon IconSource::icon(int kind) const
 {
-    return m_records.value(kind).icon;
+    const auto it = m_records.constFind(kind);
+    if (it == m_records.constEnd())
+        return QIcon();
+    if (!it->made) {
+        it->icon = QIcon(it->file);
+        it->made = true;
+    }
+    return it->icon;
 }
 
 void IconSource::registerDefaults()

@@ -9,10 +9,14 @@
 #include <QHash>
 #include <QIcon>
 
+// The icon is made when it is first asked for: making one loads the image plugin of its format,
+// which the start-up does not need.
 struct IconSourceRecord
 {
     QString path;
-    QIcon icon;
+    QString file;
+    mutable QIcon icon;
+    mutable bool made = false;
 };
 
 class IconSource : public Singleton<IconSource>

@@ -5,6 +5,7 @@
 #include "devicelink.h"
 #include "iconsource.h"
 #include "languagemanager.h"
+#include "loadedlibraries.h"
 #include "logindialog.h"
 #include "placeholdermainwindow.h"
 #include "singleinstance.h"
@@ -35,14 +36,21 @@ MainWindowBase *makeMainWindow()
 }
 
 // Start-up measurement: with LUMETRA_STARTUP_PROBE set, the monotonic clock (ns) is printed as
-// soon as the login dialog is on screen, and the dialog is closed, which ends the program.
+// soon as the login dialog is on screen, and the dialog is closed, which ends the program. With
+// LUMETRA_STARTUP_PROBE=libraries the shared objects loaded by then are printed instead.
 void probeStartup(AppSession &session)
 {
     if (!qEnvironmentVariableIsSet("LUMETRA_STARTUP_PROBE"))
         return;
-    QObject::connect(&session, &AppSession::loginDialogCreated, [](QDialog *dialog) {
-        QTimer::singleShot(0, dialog, [dialog] {
-            std::printf("%lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
+    const bool libraries = qgetenv("LUMETRA_STARTUP_PROBE") == "libraries";
+    QObject::connect(&session, &AppSession::loginDialogCreated, [libraries](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [dialog, libraries] {
+            if (libraries) {
+                for (const QString &name : LoadedLibraries::list())
+                    std::printf("%s\n", qPrintable(name));
+            } else {
+                std::printf("%lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
+            }
             std::fflush(stdout);
             dialog->reject();
         });

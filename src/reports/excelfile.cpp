@@ -1,14 +1,13 @@
 #include "excelfile.h"
 
 #include "debuglogger.h"
+#include "xlsxwriterlibrary.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-
-#include <xlsxwriter.h>
 
 #include <cmath>
 #include <cstdio>
@@ -202,12 +201,17 @@ bool ExcelFile::finish()
     const QByteArray tempName = QFile::encodeName(temp.fileName());
     temp.close();
 
-    lxw_workbook *workbook = workbook_new(tempName.constData());
+    const XlsxWriterLibrary *xlsx = XlsxWriterLibrary::get();
+    if (!xlsx) {
+        m_errorString = XlsxWriterLibrary::errorString();
+        return false;
+    }
+    lxw_workbook *workbook = xlsx->workbookNew(tempName.constData());
     if (!workbook) {
         m_errorString = QStringLiteral("The workbook could not be created");
         return false;
     }
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet *sheet = xlsx->addWorksheet(workbook, nullptr);
     QHash<int, int> longest;
     lxw_error error = LXW_NO_ERROR;
     for (auto it = m_cells.constBegin(); it != m_cells.constEnd() && error == LXW_NO_ERROR; ++it) {
@@ -216,27 +220,26 @@ bool ExcelFile::finish()
         const SheetCell cell = classify(it.value());
         switch (cell.kind) {
         case SheetCell::Number:
-            error = worksheet_write_number(sheet, row, col, cell.number, nullptr);
+            error = xlsx->writeNumber(sheet, row, col, cell.number, nullptr);
             break;
         case SheetCell::Boolean:
-            error = worksheet_write_boolean(sheet, row, col, int(cell.number), nullptr);
+            error = xlsx->writeBoolean(sheet, row, col, int(cell.number), nullptr);
             break;
         case SheetCell::Text:
-            error = worksheet_write_string(sheet, row, col, cell.text.toUtf8().constData(), nullptr);
+            error = xlsx->writeString(sheet, row, col, cell.text.toUtf8().constData(), nullptr);
             break;
         }
         int &width = longest[it.key().second];
         width = qMax(width, int(cell.text.size()));
     }
     for (int c = 1; c <= qMin(m_column, kMaxColumns) && error == LXW_NO_ERROR; ++c)
-        worksheet_set_column(sheet, lxw_col_t(c - 1), lxw_col_t(c - 1), columnWidth(longest.value(c)),
-                             nullptr);
+        xlsx->setColumn(sheet, lxw_col_t(c - 1), lxw_col_t(c - 1), columnWidth(longest.value(c)), nullptr);
 
-    const lxw_error closeError = workbook_close(workbook);
+    const lxw_error closeError = xlsx->workbookClose(workbook);
     if (error == LXW_NO_ERROR)
         error = closeError;
     if (error != LXW_NO_ERROR) {
-        m_errorString = QString::fromUtf8(lxw_strerror(error));
+        m_errorString = QString::fromUtf8(xlsx->errorText(error));
         QFile::remove(temp.fileName());
         return false;
     }

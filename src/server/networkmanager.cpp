@@ -30,9 +30,7 @@ QString NetworkManager::defaultServerAddress()
 
 NetworkManager::NetworkManager(QObject *parent)
     : Singleton<NetworkManager>(parent)
-    , m_plainManager(new QNetworkAccessManager)
     , m_diskCache(new QNetworkDiskCache)
-    , m_cachedManager(new QNetworkAccessManager)
 {
     registerRelease(ServiceRegistry::NetworkManager);
     setCountry(QStringLiteral("en"));
@@ -40,8 +38,8 @@ NetworkManager::NetworkManager(QObject *parent)
 
 NetworkManager::~NetworkManager()
 {
-    // Once init() made it the cached manager's cache, that manager owns the disk cache.
-    const bool cacheOwnedByManager = m_cachedManager->cache() == m_diskCache;
+    // Once the cached manager exists, it owns the disk cache.
+    const bool cacheOwnedByManager = m_cachedManager && m_cachedManager->cache() == m_diskCache;
     delete m_cachedManager;
     if (!cacheOwnedByManager)
         delete m_diskCache;
@@ -126,7 +124,8 @@ void NetworkManager::init(const QString &folder)
 {
     NetworkManager *self = instance();
     self->m_diskCache->setCacheDirectory(folder);
-    self->m_cachedManager->setCache(self->m_diskCache);
+    if (self->m_cachedManager)
+        self->m_cachedManager->setCache(self->m_diskCache);
 }
 
 void NetworkManager::clearCache()
@@ -141,6 +140,16 @@ QNetworkReply *NetworkManager::get(const QNetworkRequest &request, bool cached)
 
 QNetworkAccessManager *NetworkManager::getManager(bool cached)
 {
+    // Made on first use: a manager loads the network bearer plugins, which the start-up does not
+    // need before anything is sent.
     NetworkManager *self = instance();
+    if (cached && !self->m_cachedManager) {
+        self->m_cachedManager = new QNetworkAccessManager;
+        // the cache serves once init() gave it its folder
+        if (!self->m_diskCache->cacheDirectory().isEmpty())
+            self->m_cachedManager->setCache(self->m_diskCache);
+    }
+    if (!cached && !self->m_plainManager)
+        self->m_plainManager = new QNetworkAccessManager;
     return cached ? self->m_cachedManager : self->m_plainManager;
 }

@@ -28,6 +28,8 @@ private slots:
     void insideTests();
     void batchInsideTestAgreesWithPointInContour_data();
     void batchInsideTestAgreesWithPointInContour();
+    void rowMarksAgreeWithContains_data();
+    void rowMarksAgreeWithContains();
     void removeOutsideContour();
     void widthArray();
 };
@@ -362,6 +364,68 @@ void TestContour::batchInsideTestAgreesWithPointInContour()
             inside += expected;
         }
     QVERIFY(kind == 4 ? inside == 0 : inside > 1000);
+}
+
+void TestContour::rowMarksAgreeWithContains_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("ring, centred") << 0 << 1u;
+    QTest::newRow("glow, off-centre") << 1 << 2u;
+    QTest::newRow("glow, centre on the left edge") << 2 << 3u;
+    QTest::newRow("jagged distances, 1") << 3 << 4u;
+    QTest::newRow("jagged distances, 2") << 3 << 5u;
+    QTest::newRow("jagged distances, centre in a corner") << 4 << 6u;
+    QTest::newRow("no contour") << 5 << 7u;
+}
+
+// The row walk of the sector measurement gives every pixel the single-pixel answer, whatever the
+// contour: beams with wildly different lengths, pixels on and beside every beam, rows through the
+// centre and beyond the image.
+void TestContour::rowMarksAgreeWithContains()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, seed);
+    TestImage img = kind == 0 ? ringImage(kSize, 30, 60) : glowImage(301, 241, seed);
+    CalcParams record = centredRecord();
+    if (kind == 1 || kind == 2) {
+        record.CX = kind == 1 ? 147.7 : 0.0;
+        record.CY = 122.2;
+    }
+    if (kind != 5)
+        calcContour(img.data(), img.width, img.height, record, firstPass());
+    uint32_t state = seed;
+    auto rnd = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    if (kind == 3 || kind == 4) {
+        record.CountourSize = CalcParams::ContourPoints;
+        for (int j = 0; j < CalcParams::ContourPoints; ++j) {
+            record.contour[j].angle = j * 6.283185307179586 / 360;
+            record.contour[j].innerDist = int(rnd() % 150);
+        }
+        record.CX = kind == 3 ? 150.0 : 3.0;
+        record.CY = kind == 3 ? 120.0 : 2.0;
+    }
+    const int cx = int(record.CX), cy = int(record.CY);
+    const ContourInsideTest test(record.contour, record.CountourSize, cx, cy, true);
+    // every other pixel dark at random: marks are 0 there whatever the contour says
+    std::vector<unsigned char> row(static_cast<size_t>(img.width));
+    std::vector<unsigned char> marks(row.size());
+    int inside = 0;
+    for (int y = -3; y < img.height + 3; ++y) {
+        for (unsigned char &v : row)
+            v = rnd() % 4 == 0 ? 0 : 1 + rnd() % 255;
+        test.markRow(row.data(), marks.data(), y, img.width);
+        for (int x = 0; x < img.width; ++x) {
+            const bool expected = row[static_cast<size_t>(x)] != 0 && test.contains(x, y);
+            if (marks[static_cast<size_t>(x)] != (expected ? 1 : 0))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            inside += expected;
+        }
+    }
+    QVERIFY(kind == 5 ? inside == 0 : inside > 1000);
 }
 
 void TestContour::removeOutsideContour()

@@ -21,6 +21,8 @@ private slots:
     void tinyAndEmptyImages_data();
     void tinyAndEmptyImages();
     void workspaceReuseGivesSameResult();
+    void agreesWithPixelByPixelLabelling_data();
+    void agreesWithPixelByPixelLabelling();
     void circleCut();
     void fragmentHelpers();
 };
@@ -248,6 +250,154 @@ void TestNoiseFilter::workspaceReuseGivesSameResult()
         QCOMPARE(ra.fragmentCount, rb.fragmentCount);
         QCOMPARE(ra.CX, rb.CX);
     }
+}
+
+namespace {
+
+// The filter's rules spelled out pixel by pixel: label in raster order from the left and upper
+// neighbours; where they belong to different fragments, the one with more pixels so far survives
+// (the upper one on equal counts); survivors in creation order are the list; fragments below the
+// minimum size are cleared when the image has at least 4 pixels.
+struct ReferenceFilter
+{
+    struct Node
+    {
+        int parent;
+        ImageFragment f;
+    };
+    std::vector<Node> nodes;
+    std::vector<ImageFragment> kept;
+    int64_t area = 0, removed = 0, intensity = 0, sumX = 0, sumY = 0;
+
+    int root(int i)
+    {
+        while (nodes[static_cast<size_t>(i)].parent != i)
+            i = nodes[static_cast<size_t>(i)].parent;
+        return i;
+    }
+
+    void run(std::vector<unsigned char> &image, int width, int height, int minSize, unsigned char t)
+    {
+        std::vector<int> labels(image.size(), -1);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const size_t i = static_cast<size_t>(y) * width + x;
+                if (image[i] <= t) {
+                    image[i] = 0;
+                    continue;
+                }
+                const int left = x > 0 && labels[i - 1] >= 0 ? root(labels[i - 1]) : -1;
+                const int up = y > 0 && labels[i - width] >= 0 ? root(labels[i - width]) : -1;
+                int owner = left >= 0 ? left : up;
+                if (left >= 0 && up >= 0 && left != up) {
+                    ImageFragment &l = nodes[static_cast<size_t>(left)].f;
+                    ImageFragment &u = nodes[static_cast<size_t>(up)].f;
+                    owner = l.count > u.count ? left : up;
+                    const int victim = owner == left ? up : left;
+                    concatFragmentParams(&nodes[static_cast<size_t>(owner)].f,
+                                         &nodes[static_cast<size_t>(victim)].f);
+                    nodes[static_cast<size_t>(victim)].parent = owner;
+                }
+                if (owner < 0) {
+                    owner = static_cast<int>(nodes.size());
+                    nodes.push_back(Node { owner, createNewFragment(x, y, static_cast<int>(i), image[i]) });
+                } else {
+                    addPointToFragment(&nodes[static_cast<size_t>(owner)].f, x, y, static_cast<int>(i),
+                                       image[i]);
+                }
+                labels[i] = owner;
+            }
+        const bool filter = !nodes.empty() && image.size() >= 4;
+        std::vector<bool> gone(nodes.size(), false);
+        for (size_t n = 0; n < nodes.size(); ++n) {
+            if (nodes[n].parent != static_cast<int>(n))
+                continue;
+            const ImageFragment &f = nodes[n].f;
+            if (filter && f.count < minSize) {
+                removed += f.count;
+                gone[n] = true;
+                continue;
+            }
+            if (filter) {
+                area += f.count;
+                intensity += f.intensity;
+                sumX += f.sumX;
+                sumY += f.sumY;
+            }
+            kept.push_back(f);
+        }
+        for (size_t i = 0; i < image.size(); ++i)
+            if (labels[i] >= 0 && gone[static_cast<size_t>(root(labels[i]))])
+                image[i] = 0;
+    }
+};
+
+} // namespace
+
+void TestNoiseFilter::agreesWithPixelByPixelLabelling_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("minSize");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("speckled half, 640x48") << 640 << 48 << 50 << 30 << 1u;
+    QTest::newRow("speckled 60 %, odd width") << 203 << 97 << 60 << 30 << 2u;
+    QTest::newRow("speckled 70 %, long runs") << 129 << 64 << 70 << 30 << 3u;
+    QTest::newRow("sparse 10 %") << 77 << 61 << 10 << 2 << 4u;
+    QTest::newRow("one column") << 1 << 300 << 60 << 5 << 5u;
+    QTest::newRow("seven columns") << 7 << 90 << 55 << 4 << 6u;
+    QTest::newRow("nine columns, keep all") << 9 << 90 << 55 << 1 << 7u;
+    QTest::newRow("glow with specks") << 0 << 0 << 0 << 30 << 8u;
+}
+
+// Runs of every length, merges from the left and from above at every position, rows whose width
+// is no multiple of the word the scan reads: the labelling gives what the pixel rules give.
+void TestNoiseFilter::agreesWithPixelByPixelLabelling()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, percent);
+    QFETCH(int, minSize);
+    QFETCH(unsigned, seed);
+    TestImage img = width == 0 ? glowImage(160, 120, seed) : TestImage(width, height);
+    uint32_t state = seed;
+    auto rnd = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    if (width != 0)
+        for (unsigned char &v : img.pixels)
+            v = static_cast<int>(rnd() % 100) < percent ? static_cast<unsigned char>(1 + rnd() % 255) : 0;
+    const unsigned char t = 20;
+    std::vector<unsigned char> expected = img.pixels;
+    ReferenceFilter reference;
+    reference.run(expected, img.width, img.height, minSize, t);
+
+    AnalysisWorkspace workspace;
+    CalcParams record(0);
+    filterImageAndCalcParams(img.data(), img.width, img.height, minSize, record, t, workspace);
+    QVERIFY(reference.kept.size() > 1 || width == 1 || width == 0);
+    QCOMPARE(record.fragmentCount, int(reference.kept.size()));
+    for (size_t i = 0; i < reference.kept.size(); ++i) {
+        const ImageFragment &a = record.fragments[i];
+        const ImageFragment &b = reference.kept[i];
+        QCOMPARE(a.count, b.count);
+        QCOMPARE(a.intensity, b.intensity);
+        QCOMPARE(a.sumX, b.sumX);
+        QCOMPARE(a.sumY, b.sumY);
+        QCOMPARE(a.minX, b.minX);
+        QCOMPARE(a.maxX, b.maxX);
+        QCOMPARE(a.minY, b.minY);
+        QCOMPARE(a.maxY, b.maxY);
+        QCOMPARE(a.lastIndex, b.lastIndex);
+    }
+    QCOMPARE(record.Area, int(reference.area));
+    QCOMPARE(record.RemovedArea, int(reference.removed));
+    QCOMPARE(record.Intensity, int(reference.intensity));
+    QCOMPARE(record.SumX, int(reference.sumX));
+    QCOMPARE(record.SumY, int(reference.sumY));
+    QCOMPARE(img.pixels, expected);
 }
 
 void TestNoiseFilter::circleCut()

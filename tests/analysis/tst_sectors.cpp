@@ -22,6 +22,8 @@ private slots:
     void freshRecord();
     void everyGlowPixelCountedOnce_data();
     void everyGlowPixelCountedOnce();
+    void listsAgreeWithSingleSectors_data();
+    void listsAgreeWithSingleSectors();
     void sectorsTurnWithTheEllipse();
     void failedEllipseLeavesSectorsAlone();
     void sectorWithoutContourStillCountsPixels();
@@ -166,6 +168,76 @@ void TestSectors::everyGlowPixelCountedOnce()
     // the ring lies outside the inner contour: no inner noise except at its very edge
     for (const Sector &s : record.sectors)
         QVERIFY(s.InnerNoiseAreaPercent < 10);
+}
+
+void TestSectors::listsAgreeWithSingleSectors_data()
+{
+    QTest::addColumn<int>("finger");
+    QTest::addColumn<double>("theta");
+    QTest::addColumn<bool>("statistics");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("right middle, organs, specks") << 2 << 0.3 << false << 20;
+    QTest::newRow("left ring, organs, few specks") << 8 << 4.0 << false << 12;
+    QTest::newRow("statistics, specks") << 1 << 1.1 << true << 35;
+    QTest::newRow("right thumb, organs, glow only") << 0 << 0.0 << false << 0;
+}
+
+// A whole list measured at once counts what one sector after another counts on a shared mask of
+// counted pixels (a fresh mask for the two halves), pixel for pixel against the contour.
+void TestSectors::listsAgreeWithSingleSectors()
+{
+    QFETCH(int, finger);
+    QFETCH(double, theta);
+    QFETCH(bool, statistics);
+    QFETCH(int, percent);
+    TestImage img = glowImage(233, 187, 9);
+    uint32_t state = 17;
+    auto rnd = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (unsigned char &v : img.pixels)
+        if (static_cast<int>(rnd() % 100) < percent)
+            v = static_cast<unsigned char>(1 + rnd() % 255);
+    CalcParams record(finger);
+    record.CX = 111.6;
+    record.CY = 97.3;
+    record.Theta = theta;
+    calcContour(img.data(), img.width, img.height, record, ContourCalcParameters());
+    QCOMPARE(record.CountourSize, 360);
+    if (statistics)
+        record.statSectors.divideEqual(16);
+    TSectorSet &list = statistics ? record.statSectors : record.sectors;
+    std::vector<Sector> expected(list.begin(), list.end());
+    Sector top = record.SectorTop, bottom = record.SectorBottom;
+    const int cx = int(record.CX), cy = int(record.CY);
+    const double radius = record.MaxDistance * 1.1;
+    std::vector<unsigned char> mask(img.pixels.size(), 0);
+    for (Sector &sector : expected)
+        calcOneSector(sector, record, img.data(), mask.data(), img.width, img.height, cx, cy, radius, false,
+                      0);
+    std::fill(mask.begin(), mask.end(), 0);
+    calcOneSector(top, record, img.data(), mask.data(), img.width, img.height, cx, cy, radius, true, -1);
+    calcOneSector(bottom, record, img.data(), mask.data(), img.width, img.height, cx, cy, radius, true, 1);
+
+    calcSectorParams(img.data(), img.width, img.height, record, statistics);
+    int inner = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Sector &a = list[i];
+        QCOMPARE(a.Area, expected[i].Area);
+        QCOMPARE(a.Intencity, expected[i].Intencity);
+        QCOMPARE(a.InnerNoiseArea, expected[i].InnerNoiseArea);
+        QCOMPARE(a.InnerArea, expected[i].InnerArea);
+        inner += a.InnerNoiseArea;
+    }
+    QVERIFY(percent == 0 || inner > 100);
+    if (!statistics) {
+        QCOMPARE(record.SectorTop.Area, top.Area);
+        QCOMPARE(record.SectorTop.InnerNoiseArea, top.InnerNoiseArea);
+        QCOMPARE(record.SectorBottom.Area, bottom.Area);
+        QCOMPARE(record.SectorBottom.Intencity, bottom.Intencity);
+        QCOMPARE(record.SectorBottom.InnerNoiseArea, bottom.InnerNoiseArea);
+    }
 }
 
 void TestSectors::sectorsTurnWithTheEllipse()
