@@ -1,2 +1,5 @@
 // Build-time identity of the program.
-const char *lumetraVersionString() { return "6.1.3.88"; }
+const char *lumetraVersionString()
+{
+    return "6.1.3.88";
+}

@@ -1,12 +1,12 @@
 #include "energyprojection.h"
 
+#include "brightnesshistogram.h"
 #include "calcparams.h"
 #include "cfastini.h"
 #include "efieldtables.h"
 #include "geometry.h"
 #include "imagelimits.h"
 #include "picture8bit.h"
-#include "brightnesshistogram.h"
 
 #include <QFile>
 #include <algorithm>
