@@ -6,7 +6,6 @@
 #include "deviceservices.h"
 
 #include <QDateTime>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QTimer>
 #include <cmath>
@@ -42,6 +41,8 @@ Calibrator::Calibrator(DeviceController *controller, QObject *parent)
     : QObject(parent)
     , m_controller(controller)
 {
+    m_delay.setSingleShot(true);
+    connect(&m_delay, &QTimer::timeout, this, &Calibrator::delayElapsed);
     m_interval = DeviceServices::intValue(key(QStringLiteral("interval"), QString()), 30);
     if (const BackendFactory factory = DeviceHooks::instance()->backendFactory())
         m_backend = factory();
@@ -49,7 +50,7 @@ Calibrator::Calibrator(DeviceController *controller, QObject *parent)
 
 Calibrator::~Calibrator()
 {
-    ++m_run;
+    abandonRun();
     DeviceServices::setValue(key(QStringLiteral("interval"), QString()), m_interval);
     m_data.save();
 }
@@ -96,16 +97,37 @@ void Calibrator::setProgress(double value)
     emit progressChanged();
 }
 
-bool Calibrator::waitTime(int msecs)
+void Calibrator::abandonRun()
 {
-    const quint64 run = m_run;
-    const QPointer<Calibrator> self(this);
-    if (msecs > 0) {
-        QEventLoop loop;
-        QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
-        loop.exec();
+    disconnectController();
+    m_delay.stop();
+    m_delayed = Delayed::Nothing;
+    m_serverStep = ServerStep::None;
+    if (m_backend)
+        m_backend->cancel();
+}
+
+void Calibrator::delayElapsed()
+{
+    const Delayed what = m_delayed;
+    m_delayed = Delayed::Nothing;
+    if (!m_controller)
+        return;
+    switch (what) {
+    case Delayed::Serie:
+        DeviceServices::log(QStringLiteral("Start serie: %1").arg(m_delayedSerieCount));
+        m_areas.clear();
+        m_intensities.clear();
+        setProgress(0.0);
+        m_controller->startSerie(m_data.iParam("delayTime"), m_delayedSerieCount, 0,
+                                 m_data.iParam("delayTime"), 1);
+        break;
+    case Delayed::Scan:
+        m_controller->getImage(0, -1);
+        break;
+    case Delayed::Nothing:
+        break;
     }
-    return self && m_run == run;
 }
 
 void Calibrator::connectController(bool all)
@@ -148,8 +170,7 @@ void Calibrator::start()
     if (!m_controller)
         return;
     m_resetting = false;
-    disconnectController(); // a run that is still going gives way to the new one
-    ++m_run;
+    abandonRun(); // a run that is still going gives way to the new one
     connectController(true);
     if (!m_controller->connected()) {
         stop();
@@ -159,22 +180,40 @@ void Calibrator::start()
     m_data.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), chipId, m_calibrationSection);
 
     if (!m_offline) {
-        const quint64 run = m_run;
-        const QPointer<Calibrator> self(this);
+        m_serverStep = ServerStep::Params;
         emit downloadParams();
-        QVariantMap params;
-        const bool ok = m_backend && m_backend->getCalibrationParams(chipId, params);
-        if (!self || m_run != run)
-            return;
-        emit endDownloadParams();
-        if (!ok) {
-            emit error(tr("Error calculating data. Please try again."));
-            stop();
+        if (m_serverStep != ServerStep::Params)
+            return; // a receiver ended the run
+        if (!m_backend) {
+            paramsArrived(false, QVariantMap());
             return;
         }
-        m_data.setParams(params);
+        m_backend->getCalibrationParams(
+            chipId, [this](bool ok, const QVariantMap &params) { paramsArrived(ok, params); });
+        return;
     }
+    beginMeasuring();
+}
 
+void Calibrator::paramsArrived(bool ok, const QVariantMap &params)
+{
+    if (m_serverStep != ServerStep::Params)
+        return;
+    m_serverStep = ServerStep::None;
+    emit endDownloadParams();
+    if (!ok) {
+        emit error(tr("Error calculating data. Please try again."));
+        stop();
+        return;
+    }
+    m_data.setParams(params);
+    beginMeasuring();
+}
+
+void Calibrator::beginMeasuring()
+{
+    if (!m_controller)
+        return;
     DeviceServices::log(QStringLiteral("Calibration started"));
     setWorking(true);
     setProgress(0.0);
@@ -188,8 +227,7 @@ void Calibrator::start()
 
 void Calibrator::stop()
 {
-    disconnectController();
-    ++m_run;
+    abandonRun();
     setWorking(false);
     setWaiting(false);
     if (m_resetting) {
@@ -206,8 +244,7 @@ void Calibrator::reset()
 {
     if (!m_controller)
         return;
-    disconnectController();
-    ++m_run;
+    abandonRun();
     m_resetting = true;
     connectController(false);
     setWorking(true);
@@ -246,16 +283,15 @@ void Calibrator::serieCounterChanged()
 void Calibrator::startCalibrationSerie(int count, bool delayFirst)
 {
     const int delayTime = m_data.iParam("delayTime");
+    m_delayed = Delayed::Serie;
+    m_delayedSerieCount = count;
     if (delayFirst) {
         DeviceServices::log(QStringLiteral("Wait %1 msec").arg(delayTime));
-        if (!waitTime(delayTime))
-            return;
+        m_delay.start(qMax(0, delayTime));
+        return;
     }
-    DeviceServices::log(QStringLiteral("Start serie: %1").arg(count));
-    m_areas.clear();
-    m_intensities.clear();
-    setProgress(0.0);
-    m_controller->startSerie(delayTime, count, 0, delayTime, 1);
+    m_delay.stop();
+    delayElapsed();
 }
 
 void Calibrator::imageReady()
@@ -352,10 +388,8 @@ void Calibrator::paramsSent()
     case PrepareDevice:
     case FirstCheckPowerSet: {
         const bool delayFirst = m_state == FirstCheckPowerSet;
-        const quint64 run = m_run;
+        m_state = FirstCheckSerie;
         startCalibrationSerie(m_data.iParam("numImagesFirstCheck"), delayFirst);
-        if (m_run == run)
-            m_state = FirstCheckSerie;
         break;
     }
     case StartLevelsSet:
@@ -573,16 +607,14 @@ int Calibrator::getContrast() const
 
 void Calibrator::makeScan()
 {
-    if (!waitTime(m_data.iParam("delayTime")))
-        return;
-    m_controller->getImage(0, -1);
+    m_delayed = Delayed::Scan;
+    m_delay.start(qMax(0, m_data.iParam("delayTime")));
 }
 
 void Calibrator::endCalibration()
 {
     DeviceServices::log(QStringLiteral("Calibration complete"));
-    disconnectController();
-    ++m_run;
+    abandonRun();
     setWorking(false);
     setWaiting(false);
 
@@ -609,14 +641,28 @@ void Calibrator::endCalibration()
         return;
     }
 
-    const QPointer<Calibrator> self(this);
+    m_uploadChip = chipId;
+    m_uploadMultiplier = multiplier;
+    m_uploadTime = now;
+    m_serverStep = ServerStep::Upload;
     emit uploadCalibration();
-    const int r = m_backend ? m_backend->setCalibration(result) : -1;
-    if (!self)
+    if (m_serverStep != ServerStep::Upload)
+        return; // a receiver started or ended a run
+    if (!m_backend) {
+        uploadAnswered(-1);
         return;
+    }
+    m_backend->setCalibration(result, [this](int code) { uploadAnswered(code); });
+}
+
+void Calibrator::uploadAnswered(int code)
+{
+    if (m_serverStep != ServerStep::Upload)
+        return;
+    m_serverStep = ServerStep::None;
     emit endUploadCalibration();
-    if (r == 0) {
-        setCalibrationDates(chipId, now, now, multiplier);
+    if (code == 0) {
+        setCalibrationDates(m_uploadChip, m_uploadTime, m_uploadTime, m_uploadMultiplier);
         emit complete(true);
     } else {
         emit error(tr("Error calculating data. Please try again."));

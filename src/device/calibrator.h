@@ -5,10 +5,10 @@
 // and contrast, measures a final series and records 130 / mean intensity as the chip's energy
 // multiplier. The result goes to the account server, or offline into a calibration scan file.
 //
-// A state machine driven by the controller's signals; it listens to the controller only while a
-// calibration or reset runs. Everything happens on the GUI thread, but the server calls and the
-// delays process events, so every slot may be entered from inside another one's wait and reads the
-// work state afresh.
+// A state machine driven by signals: the controller's (parameters written, pictures, series), the
+// delay timer's and the account side's answers. It listens to the controller only while a
+// calibration or reset runs and never waits: every step returns to the event loop, and ending a
+// run stops the timer and cancels the outstanding server call, so nothing of an old run arrives.
 //
 // The class-level records (multiplier and dates per chip) are usable without a calibrator object;
 // the device controller reads the multiplier for every analysed image.
@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -109,8 +110,13 @@ private:
     void setWorking(bool on);
     void setWaiting(bool on);
     void setProgress(double value);
-    // Waits while processing events; false when this object ended the run meanwhile.
-    bool waitTime(int msecs);
+    // Stops everything a run or reset set going: the controller's signals, the delay and the
+    // server call.
+    void abandonRun();
+    void paramsArrived(bool ok, const QVariantMap &params);
+    void beginMeasuring();
+    void delayElapsed();
+    void uploadAnswered(int code);
 
     void setDelayPulseFan();
     void startCalibrationSerie(int count, bool delayFirst);
@@ -133,6 +139,21 @@ private:
     QString blackLevelName() const;
     bool thirdGenerationOrSecond() const;
 
+    // What the delay timer sets off when it runs out.
+    enum class Delayed
+    {
+        Nothing,
+        Serie,
+        Scan
+    };
+    // What the run waits for from the account side.
+    enum class ServerStep
+    {
+        None,
+        Params,
+        Upload
+    };
+
     QPointer<DeviceController> m_controller;
     std::unique_ptr<CalibrationBackend> m_backend;
     CalibrationData m_data;
@@ -148,5 +169,12 @@ private:
     bool m_working = false;
     bool m_waiting = false;
     double m_progress = 0.0;
-    quint64 m_run = 0; // changes whenever a run starts or ends, so waits notice it
+    QTimer m_delay;
+    Delayed m_delayed = Delayed::Nothing;
+    int m_delayedSerieCount = 0;
+    ServerStep m_serverStep = ServerStep::None;
+    // The finished calibration while its upload is under way.
+    QString m_uploadChip;
+    double m_uploadMultiplier = 1.0;
+    quint64 m_uploadTime = 0;
 };

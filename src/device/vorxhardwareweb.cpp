@@ -5,33 +5,31 @@
 #include "logredaction.h"
 #include "relayframe.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include "relaylink.h"
+
+#include <QTimer>
 #include <QUrlQuery>
-#include <QWebSocket>
+#include <climits>
 #include <cstring>
 
 VorxHardwareWeb::VorxHardwareWeb(QObject *parent)
     : VorxHardware(parent)
-    , m_socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this))
+    , m_link(new RelayLink(maxTransfer, [this](const QJsonObject &list) { takeList(list); }))
 {
     m_icon = QStringLiteral("web.svg");
-    m_listTimer.setInterval(1000);
-    connect(&m_listTimer, &QTimer::timeout, this, &VorxHardwareWeb::sendListCommand);
-    m_socket->setMaxAllowedIncomingMessageSize(RelayFrame::maxBytes);
-    m_socket->setMaxAllowedIncomingFrameSize(RelayFrame::maxBytes);
-    connect(m_socket, &QWebSocket::connected, this, &VorxHardwareWeb::onConnected);
-    connect(m_socket, &QWebSocket::textMessageReceived, this, &VorxHardwareWeb::onTextMessageReceived);
-    connect(m_socket, &QWebSocket::disconnected, this, &VorxHardwareWeb::onDisconnected);
-    connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-            &VorxHardwareWeb::connectError);
+    m_linkThread.setObjectName(QStringLiteral("relay link"));
+    m_link->moveToThread(&m_linkThread);
+    connect(&m_linkThread, &QThread::finished, m_link, &QObject::deleteLater);
+    connect(m_link, &RelayLink::connected, this, &VorxHardwareWeb::onConnected);
+    connect(m_link, &RelayLink::disconnected, this, &VorxHardwareWeb::onDisconnected);
+    m_linkThread.start();
 }
 
 VorxHardwareWeb::~VorxHardwareWeb()
 {
-    m_socket->disconnect(this);
-    m_socket->abort();
+    m_link->disconnect(this);
+    m_linkThread.quit();
+    m_linkThread.wait();
 }
 
 void VorxHardwareWeb::setAccess(const Access &a)
@@ -66,61 +64,33 @@ void VorxHardwareWeb::connectToHost()
         query.addQueryItem(QStringLiteral("logindata"), a.loginData());
         url.setQuery(query);
     }
-    m_socket->open(url);
+    m_link->open(url);
 }
 
-void VorxHardwareWeb::sendListCommand()
+void VorxHardwareWeb::stop()
 {
-    DeviceServices::log(QStringLiteral("Send list message"));
-    m_socket->sendTextMessage(RelayFrame::encode({ { QStringLiteral("command"), QStringLiteral("list") } }));
+    VorxHardware::stop();
+    m_link->wake();
 }
 
 void VorxHardwareWeb::onConnected()
 {
-    QUrl shown = m_socket->requestUrl();
-    shown.setQuery(QString());
-    DeviceServices::log(QStringLiteral("Connected to: %1").arg(shown.toString()));
     m_pendingBytes = 0;
-    m_listTimer.start();
 }
 
 void VorxHardwareWeb::onDisconnected()
 {
     m_pendingBytes = 0;
     m_prefetched.clear();
-    DeviceServices::log(QStringLiteral("Disconnected"));
-    m_listTimer.stop();
     QTimer::singleShot(1000, this, &VorxHardwareWeb::connectToHost);
 }
 
-void VorxHardwareWeb::connectError()
+void VorxHardwareWeb::takeList(const QJsonObject &list)
 {
-    DeviceServices::log(QStringLiteral("Connection error: %1").arg(m_socket->errorString()));
-}
-
-void VorxHardwareWeb::onTextMessageReceived(const QString &message)
-{
-    DeviceServices::log(QStringLiteral("received: %1").arg(redactSecrets(message).left(2000)));
-    QString error;
-    const QJsonObject o = RelayFrame::decode(message, &error);
-    if (o.isEmpty()) {
-        DeviceServices::log(QStringLiteral("Relay frame refused: %1").arg(error));
-        return;
-    }
-    const QString command = o.value(QStringLiteral("command")).toString();
-    if (command == QLatin1String("list")) {
-        VorxHardware::listDevices(); // clears
-        QMutexLocker lock(&m_listMutex);
-        const QJsonObject list = o.value(QStringLiteral("value")).toObject();
-        for (auto it = list.begin(); it != list.end(); ++it)
-            appendItem({ it.key(), it.key(), it.value().toString(), QStringLiteral("Web device") });
-    } else if (command == QLatin1String("answer") || command == QLatin1String("getparams")) {
-        m_answer = o.value(QStringLiteral("value"));
-        if (m_answer.isNull() || m_answer.isUndefined())
-            m_answer = QJsonValue(QString());
-        const double bytes = o.value(QStringLiteral("bytes")).toDouble(0);
-        m_pendingBytes = bytes > 0 ? static_cast<int>(qMin<double>(bytes, maxTransfer)) : 0;
-    }
+    QMutexLocker lock(&m_listMutex);
+    VorxHardware::listDevices(); // clears
+    for (auto it = list.begin(); it != list.end(); ++it)
+        appendItem({ it.key(), it.key(), it.value().toString(), QStringLiteral("Web device") });
 }
 
 bool VorxHardwareWeb::listDevices()
@@ -131,7 +101,7 @@ bool VorxHardwareWeb::listDevices()
 
 bool VorxHardwareWeb::checkConnection()
 {
-    return m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_link->isConnected();
 }
 
 qint64 VorxHardwareWeb::bytesAvailable() const
@@ -141,27 +111,22 @@ qint64 VorxHardwareWeb::bytesAvailable() const
 
 bool VorxHardwareWeb::request(const QJsonObject &message, QJsonValue *answer)
 {
-    m_answer = QJsonValue();
     const QString text = RelayFrame::encode(message);
     DeviceServices::log(QStringLiteral("sending: %1").arg(redactSecrets(text).left(2000)));
-    m_socket->sendTextMessage(text);
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_stopRequest && m_answer.isNull() && timer.elapsed() <= m_waitTimeout) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-        QThread::yieldCurrentThread();
-    }
-    if (m_answer.isNull())
+    QJsonValue value;
+    int pending = 0;
+    if (!m_link->request(text, static_cast<int>(qMin<unsigned int>(m_waitTimeout, INT_MAX)), m_stopRequest,
+                         &value, &pending))
         return false;
+    m_pendingBytes = pending;
     if (answer)
-        *answer = m_answer;
+        *answer = value;
     return true;
 }
 
 bool VorxHardwareWeb::internalOpenDevice()
 {
-    m_listTimer.stop();
+    m_link->setListing(false);
     m_prefetched.clear();
     return getDeviceParameters();
 }
@@ -208,7 +173,7 @@ void VorxHardwareWeb::close()
     m_prefetched.clear();
     m_deviceParameters.clear();
     if (checkConnection())
-        m_listTimer.start();
+        m_link->setListing(true);
 }
 
 qint64 VorxHardwareWeb::readData(char *data, qint64 maxSize)

@@ -3,8 +3,9 @@
 // The relay transport: a capture device attached to another computer, reached through the account
 // server's WebSocket relay. Every read and write of the device protocol becomes one JSON text frame
 // and one answer; the drivers above do not know the device is remote.
-// Lives in the device thread: its socket and timers deliver only while that thread processes
-// events, which the waits below do. The device list is replaced under a lock.
+// Lives in the device thread; its socket lives on a thread of its own (RelayLink), so a request
+// waits for its answer on a condition, never by processing events; stop() ends the wait. The
+// device list is replaced under a lock.
 // The connection carries the enciphered login data as a query item so that the relay can tell
 // which account speaks; the account client supplies it (and the relay address) through
 // setAccess().
@@ -16,12 +17,12 @@
 #include <QJsonValue>
 #include <QMap>
 #include <QMutex>
-#include <QTimer>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 #include <functional>
 
-class QWebSocket;
+class RelayLink;
 
 class VorxHardwareWeb : public VorxHardware
 {
@@ -56,6 +57,8 @@ public:
 
 public slots:
     void connectToHost();
+    // Also ends a request's wait at once; any thread.
+    void stop() override;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -63,22 +66,19 @@ protected:
     bool internalOpenDevice() override;
 
 private slots:
-    void sendListCommand();
     void onConnected();
     void onDisconnected();
-    void onTextMessageReceived(const QString &message);
-    void connectError();
 
 private:
+    void takeList(const QJsonObject &list);
     bool request(const QJsonObject &message, QJsonValue *answer);
     QByteArray fetch(int count);
 
     unsigned int m_waitTimeout = 10000;
-    QTimer m_listTimer;
-    QJsonValue m_answer;
     int m_pendingBytes = 0;
     QByteArray m_prefetched;
     QMutex m_listMutex;
     QMap<QString, QVariant> m_deviceParameters;
-    QWebSocket *m_socket;
+    QThread m_linkThread;
+    RelayLink *m_link; // lives in m_linkThread, deleted there when it ends
 };

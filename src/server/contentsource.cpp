@@ -46,16 +46,32 @@ QJsonRpcMessage ContentSource::createMessage(const QString &method, const QJsonO
     return QJsonRpcMessage::createRequest(method, named);
 }
 
-bool ContentSource::sendSimpleBlockingRequest(const QString &method, const QJsonObject &params,
-                                              QJsonValue &result)
+bool ContentSource::responseResult(const QJsonRpcMessage &response, QJsonValue &result)
 {
-    const QJsonRpcMessage response = sendBlockingRequest(method, params);
     if (response.type() != QJsonRpcMessage::Response) {
         serverLog(QStringLiteral("Err: %1 (%2)").arg(response.errorMessage()).arg(response.errorCode()));
         return false;
     }
     result = response.result();
     return true;
+}
+
+int ContentSource::numberResult(const QString &method, const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toInt();
+    // A number method that answers something else has not succeeded; an object speaks through its
+    // "errorcode".
+    if (value.isObject() && value.toObject().value(QStringLiteral("errorcode")).isDouble())
+        return value.toObject().value(QStringLiteral("errorcode")).toInt();
+    serverLog(QStringLiteral("Err: %1 answered no number").arg(method));
+    return -1;
+}
+
+bool ContentSource::sendSimpleBlockingRequest(const QString &method, const QJsonObject &params,
+                                              QJsonValue &result)
+{
+    return responseResult(sendBlockingRequest(method, params), result);
 }
 
 bool ContentSource::sendSimpleBlockingRequest(const QString &method, const QJsonObject &params,
@@ -73,12 +89,5 @@ int ContentSource::sendSimpleBlockingRequest(const QString &method, const QJsonO
     QJsonValue value;
     if (!sendSimpleBlockingRequest(method, params, value))
         return -1;
-    if (value.isDouble())
-        return value.toInt();
-    // A number method that answers something else has not succeeded; an object speaks through its
-    // "errorcode".
-    if (value.isObject() && value.toObject().value(QStringLiteral("errorcode")).isDouble())
-        return value.toObject().value(QStringLiteral("errorcode")).toInt();
-    serverLog(QStringLiteral("Err: %1 answered no number").arg(method));
-    return -1;
+    return numberResult(method, value);
 }

@@ -34,6 +34,12 @@ public:
     // that is no number. An object result stands for its numeric "errorcode".
     int sendSimpleBlockingRequest(const QString &method, const QJsonObject &params);
 
+    // How the blocking calls read an answer, for callers that send asynchronously: the "result"
+    // of a response (false, and "Err: ..." in the log, for an error response), and the number a
+    // number method answered (-1 when it answered none).
+    static bool responseResult(const QJsonRpcMessage &response, QJsonValue &result);
+    static int numberResult(const QString &method, const QJsonValue &value);
+
     // The plain text of the login data for the given login and digest.
     static QString loginDataPlainText(const QString &login, const QString &password);
     // Enciphers or deciphers with the program's cipher and key, compression off.

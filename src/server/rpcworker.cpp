@@ -32,6 +32,11 @@ int RPCWorker::objectCall(const QString &method, const QJsonObject &params, QJso
         *answered = ok;
     if (!ok)
         return -1;
+    return objectResult(method, value, result);
+}
+
+int RPCWorker::objectResult(const QString &method, const QJsonValue &value, QJsonObject &result)
+{
     const QJsonValue code = value.toObject().value(QStringLiteral("errorcode"));
     if (!value.isObject() || !code.isDouble()) {
         serverLog(QStringLiteral("Err: %1 answered without a result code").arg(method));
@@ -144,8 +149,16 @@ bool RPCWorker::getCalibrationParams(const QString &chipId, QVariantMap &params)
 {
     QJsonObject request;
     request.insert(QStringLiteral("chipid"), chipId);
+    QJsonValue value;
+    const bool answered
+        = m_source->sendSimpleBlockingRequest(QStringLiteral("cal_calibrationParams"), request, value);
+    return calibrationParamsResult(answered, value, params);
+}
+
+bool RPCWorker::calibrationParamsResult(bool answered, const QJsonValue &value, QVariantMap &params)
+{
     QJsonObject result;
-    if (objectCall(QStringLiteral("cal_calibrationParams"), request, result) != 0)
+    if (!answered || objectResult(QStringLiteral("cal_calibrationParams"), value, result) != 0)
         return false;
     result.remove(QStringLiteral("errorcode"));
     params = result.toVariantMap();

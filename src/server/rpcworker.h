@@ -49,12 +49,17 @@ public:
     static void asyncUpload(ContentSource *source, const QObject *scan, int cardId);
     static int syncUpload(const QObject *scan, int cardId);
 
+    // For callers that send "cal_calibrationParams" themselves: the parameters out of its answer
+    // (answered false for a transport or JSON-RPC error), as getCalibrationParams reads them.
+    static bool calibrationParamsResult(bool answered, const QJsonValue &value, QVariantMap &params);
+
     // Reads "Ellipse|cx|cy|a|b|theta" into the ellipse; false (ellipse untouched) for other text.
     static bool parseEllipseText(const QString &text, Ellipse &ellipse);
     static QString imageToBase64Png(const QImage &image);
 
 private:
     // The object form with a required numeric "errorcode": the code, or -1 without a valid answer.
+    static int objectResult(const QString &method, const QJsonValue &value, QJsonObject &result);
     int objectCall(const QString &method, const QJsonObject &params, QJsonObject &result,
                    bool *answered = nullptr);
 

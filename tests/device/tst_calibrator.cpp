@@ -17,7 +17,8 @@ constexpr int kWidth = CylinderModel::width;
 constexpr int kHeight = CylinderModel::height;
 
 // The account side as the calibration sees it: the parameter set the server sends, its answer to
-// an upload, and the offline file store.
+// an upload, and the offline file store. Server answers come from the event loop after
+// answerDelayMs, as a real server's would.
 struct ScriptedBackend : CalibrationBackend
 {
     struct State
@@ -29,21 +30,42 @@ struct ScriptedBackend : CalibrationBackend
         QList<QJsonObject> uploads;
         QStringList saved;
         int paramCalls = 0;
+        int answerDelayMs = 0;
+        bool outstanding = false; // a server call waits for its answer
     };
     explicit ScriptedBackend(std::shared_ptr<State> state)
         : m_state(std::move(state))
     {
+        m_answer.setSingleShot(true);
     }
-    bool getCalibrationParams(const QString &, QVariantMap &params) override
+    void answerLater(std::function<void()> answer)
+    {
+        m_answer.disconnect();
+        const std::shared_ptr<State> state = m_state;
+        QObject::connect(&m_answer, &QTimer::timeout, [state, answer]() {
+            state->outstanding = false;
+            answer();
+        });
+        m_state->outstanding = true;
+        m_answer.start(m_state->answerDelayMs);
+    }
+    void getCalibrationParams(const QString &, ParamsHandler done) override
     {
         ++m_state->paramCalls;
-        params = m_state->params;
-        return m_state->paramsOk;
+        const std::shared_ptr<State> state = m_state;
+        answerLater([state, done]() { done(state->paramsOk, state->params); });
     }
-    int setCalibration(const QJsonObject &calibration) override
+    void setCalibration(const QJsonObject &calibration, UploadHandler done) override
     {
         m_state->uploads.append(calibration);
-        return m_state->uploadCode;
+        const std::shared_ptr<State> state = m_state;
+        answerLater([state, done]() { done(state->uploadCode); });
+    }
+    void cancel() override
+    {
+        m_answer.stop();
+        m_answer.disconnect();
+        m_state->outstanding = false;
     }
     bool saveOfflineCalibration(const QString &, const QString &dataString, QString &fileName) override
     {
@@ -53,6 +75,7 @@ struct ScriptedBackend : CalibrationBackend
         return m_state->saveOk;
     }
     std::shared_ptr<State> m_state;
+    QTimer m_answer;
 };
 
 } // namespace
@@ -76,6 +99,8 @@ private slots:
     void offlineCalibration();
     void resetWritesFixedSet();
     void startWithoutDevice();
+    void guiThreadNeverWaits();
+    void stopCancelsServerCall();
 
 private:
     void startDevice(int power, int gain);
@@ -316,6 +341,74 @@ void TestCalibrator::startWithoutDevice()
     QCOMPARE(outcome.complete.first().first().toBool(), false);
     QVERIFY(!calibrator.working());
     QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING"), controller));
+}
+
+void TestCalibrator::guiThreadNeverWaits()
+{
+    // Slow server answers and long pauses before pictures: a timer of the GUI thread keeps firing
+    // throughout, always from the top-level event loop, never from a wait nested in the calibrator.
+    setServerParams({ { "delayTime", 150 },
+                      { "numImages", 2 },
+                      { "numImagesFirstCheck", 1 },
+                      { "startBlackLevel", 150 } });
+    m_backend->answerDelayMs = 400;
+    startDevice(330, 150); // the black level is tuned on single pictures, each after a pause
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QSignalSpy downloaded(&calibrator, &Calibrator::endDownloadParams);
+    QSignalSpy uploading(&calibrator, &Calibrator::uploadCalibration);
+    QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
+    QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
+    int ticksAwaitingParams = 0;
+    int ticksAwaitingUpload = 0;
+    int ticksMeasuring = 0;
+    int deepestLoop = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    connect(&ticker, &QTimer::timeout, this, [&]() {
+        deepestLoop = qMax(deepestLoop, QThread::currentThread()->loopLevel());
+        if (downloaded.isEmpty())
+            ++ticksAwaitingParams;
+        else if (uploading.isEmpty())
+            ++ticksMeasuring;
+        else if (uploaded.isEmpty())
+            ++ticksAwaitingUpload;
+    });
+    ticker.start();
+    QCOMPARE(QThread::currentThread()->loopLevel(), 0);
+
+    calibrator.start();
+    // start() is back before the server has answered.
+    QCOMPARE(downloaded.count(), 0);
+    QCOMPARE(m_backend->outstanding, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!outcome.complete.isEmpty(), 60000);
+    ticker.stop();
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
+    QCOMPARE(outcome.complete.first().first().toBool(), true);
+    QCOMPARE(m_sim->paramValue(QStringLiteral("gain")).toInt(), 140);
+    QVERIFY(pictures.count() >= 3);
+    QVERIFY(ticksAwaitingParams > 0);
+    QVERIFY(ticksMeasuring > 0);
+    QVERIFY(ticksAwaitingUpload > 0);
+    QCOMPARE(deepestLoop, 0);
+}
+
+void TestCalibrator::stopCancelsServerCall()
+{
+    m_backend->answerDelayMs = 60000;
+    startDevice(330, 140);
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QSignalSpy downloaded(&calibrator, &Calibrator::endDownloadParams);
+    calibrator.start();
+    QCOMPARE(m_backend->outstanding, true);
+    calibrator.stop();
+    // The answer is dropped with the run: it can never come in afterwards.
+    QCOMPARE(m_backend->outstanding, false);
+    QCOMPARE(outcome.complete.count(), 1);
+    QCOMPARE(outcome.complete.first().first().toBool(), false);
+    QCOMPARE(downloaded.count(), 0);
+    QVERIFY(!calibrator.working());
 }
 
 QTEST_MAIN(TestCalibrator)

@@ -12,6 +12,7 @@
 #include "downloadsource.h"
 #include "fakeftdiapi.h"
 #include "networkmanager.h"
+#include "servercore.h"
 #include "serverfixture.h"
 #include "vorxhardwareftdi.h"
 
@@ -44,6 +45,7 @@ private slots:
     void onlineCalibrationReachesServer();
     void refusedLoginStopsCalibration();
     void offlineCalibrationFiles();
+    void slowServerNeverStallsTheGuiThread();
 
 private:
     void startDevice(int power, int gain);
@@ -87,6 +89,7 @@ void TestDeviceLink::init()
 
 void TestDeviceLink::cleanup()
 {
+    m_server->server().core().faults().clear();
     m_controller.reset();
     m_sim.reset();
 }
@@ -218,6 +221,48 @@ void TestDeviceLink::offlineCalibrationFiles()
     QCOMPARE(Calibrator::calibrationDate(kChip), quint64(0));
     QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
     QVERIFY(Calibrator::needToCalibrate(false, kChip, *m_controller));
+}
+
+void TestDeviceLink::slowServerNeverStallsTheGuiThread()
+{
+    // Both server calls of a calibration answer late; meanwhile a timer of the GUI thread keeps
+    // firing from the top-level event loop, never from a wait nested in the calibration.
+    Fault slow;
+    slow.delayMs = 1500;
+    m_server->server().core().faults().setFault(QStringLiteral("cal_calibrationParams"), slow);
+    m_server->server().core().faults().setFault(QStringLiteral("cal_setCalibration"), slow);
+    startDevice(330, 140);
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QSignalSpy downloaded(&calibrator, &Calibrator::endDownloadParams);
+    QSignalSpy uploading(&calibrator, &Calibrator::uploadCalibration);
+    QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
+    int ticksAwaitingParams = 0;
+    int ticksAwaitingUpload = 0;
+    int deepestLoop = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    connect(&ticker, &QTimer::timeout, this, [&]() {
+        deepestLoop = qMax(deepestLoop, QThread::currentThread()->loopLevel());
+        if (downloaded.isEmpty())
+            ++ticksAwaitingParams;
+        else if (!uploading.isEmpty() && uploaded.isEmpty())
+            ++ticksAwaitingUpload;
+    });
+    ticker.start();
+    QCOMPARE(QThread::currentThread()->loopLevel(), 0);
+
+    calibrator.start();
+    QCOMPARE(downloaded.count(), 0); // start() did not wait for the answer
+    QTRY_VERIFY_WITH_TIMEOUT(!outcome.complete.isEmpty(), 60000);
+    ticker.stop();
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
+    QCOMPARE(outcome.complete.first().first().toBool(), true);
+    QCOMPARE(uploaded.count(), 1);
+    QVERIFY(Calibrator::calibrationDate(kChip) > 0);
+    QVERIFY2(ticksAwaitingParams >= 10, qPrintable(QString::number(ticksAwaitingParams)));
+    QVERIFY2(ticksAwaitingUpload >= 10, qPrintable(QString::number(ticksAwaitingUpload)));
+    QCOMPARE(deepestLoop, 0);
 }
 
 QTEST_MAIN(TestDeviceLink)

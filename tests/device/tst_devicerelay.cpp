@@ -2,6 +2,7 @@
 #include "vorxhardwareweb.h"
 #include "vorxlumetra3.h"
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
@@ -9,33 +10,74 @@
 #include <QWebSocketServer>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 // The relay and the far device in one: answers the transport's frames from a DeviceSimulator.
+// It runs on a thread of its own, as a real relay is elsewhere: a transport's request waits
+// without processing the events of its own thread.
 class RelayStandIn : public QObject
 {
 public:
-    std::shared_ptr<DeviceSimulator> device = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
-    QWebSocketServer server { QStringLiteral("relay"), QWebSocketServer::NonSecureMode };
-    QUrlQuery lastQuery;
-    QStringList frames;
-    bool answerGetParams = true;
+    std::atomic_bool answerGetParams { true };
 
     RelayStandIn()
     {
-        server.listen(QHostAddress::LocalHost, 0);
-        connect(&server, &QWebSocketServer::newConnection, this, [this]() {
-            QWebSocket *s = server.nextPendingConnection();
-            lastQuery = QUrlQuery(s->requestUrl());
-            connect(s, &QWebSocket::textMessageReceived, this,
-                    [this, s](const QString &text) { onFrame(s, text); });
-        });
+        m_thread.start();
+        moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                m_server.listen(QHostAddress::LocalHost, 0);
+                m_port = m_server.serverPort();
+                connect(&m_server, &QWebSocketServer::newConnection, this, [this]() {
+                    QWebSocket *s = m_server.nextPendingConnection();
+                    {
+                        QMutexLocker lock(&m_mutex);
+                        m_lastQuery = QUrlQuery(s->requestUrl());
+                    }
+                    connect(s, &QWebSocket::textMessageReceived, this,
+                            [this, s](const QString &text) { onFrame(s, text); });
+                });
+            },
+            Qt::BlockingQueuedConnection);
     }
-    QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(server.serverPort())); }
+    ~RelayStandIn() override
+    {
+        // The server and its connections go on the relay's own thread.
+        QMetaObject::invokeMethod(
+            this, [this]() { m_server.close(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this]() { moveToThread(QCoreApplication::instance()->thread()); },
+            Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool isListening() const { return m_port != 0; }
+    QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_port.load())); }
+    QUrlQuery lastQuery() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lastQuery;
+    }
+    QStringList frames() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_frames;
+    }
+    bool lastWriteChecksumOk() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_device->lastWriteChecksumOk;
+    }
 
+private:
     void onFrame(QWebSocket *s, const QString &text)
     {
-        frames << text;
+        QMutexLocker lock(&m_mutex);
+        m_frames << text;
         const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
         const QString command = o.value("command").toString();
         QJsonObject reply;
@@ -50,20 +92,28 @@ public:
         } else if (command == "send") {
             if (o.value("action").toString() == "w") {
                 const QByteArray bytes = QByteArray::fromBase64(o.value("value").toString().toLatin1());
-                device->feed(bytes);
+                m_device->feed(bytes);
                 reply = { { "command", "answer" }, { "value", bytes.size() } };
             } else {
                 // Answer with at most 64 bytes so that the rest is announced as pending.
                 const int want = qMin(o.value("value").toInt(), 64);
-                const QByteArray bytes = device->takeOutput(want);
+                const QByteArray bytes = m_device->takeOutput(want);
                 reply = { { "command", "answer" }, { "value", QString::fromLatin1(bytes.toBase64()) } };
             }
-            reply.insert("bytes", device->pendingOutput());
+            reply.insert("bytes", m_device->pendingOutput());
         } else {
             return;
         }
         s->sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
     }
+
+    QThread m_thread;
+    QWebSocketServer m_server { QStringLiteral("relay"), QWebSocketServer::NonSecureMode, this };
+    std::atomic<quint16> m_port { 0 };
+    mutable QMutex m_mutex;
+    std::shared_ptr<DeviceSimulator> m_device = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    QUrlQuery m_lastQuery;
+    QStringList m_frames;
 };
 
 } // namespace
@@ -76,6 +126,7 @@ private slots:
     void initTestCase();
     void thirdGenerationThroughRelay();
     void unansweredOpenFails();
+    void stopEndsWaitWithoutEvents();
 };
 
 void TestDeviceRelay::initTestCase()
@@ -87,13 +138,14 @@ void TestDeviceRelay::thirdGenerationThroughRelay()
 {
     LogCapture log;
     RelayStandIn relay;
-    QVERIFY(relay.server.isListening());
+    QVERIFY(relay.isListening());
     VorxHardwareWeb::setAccess(
         { [&relay]() { return relay.url(); }, []() { return QStringLiteral("SECRETLOGIN"); } });
     VorxHardwareWeb hw;
     hw.connectToHost();
     QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 30000);
-    QCOMPARE(relay.lastQuery.queryItemValue(QStringLiteral("logindata")), QStringLiteral("SECRETLOGIN"));
+    QTRY_COMPARE_WITH_TIMEOUT(relay.lastQuery().queryItemValue(QStringLiteral("logindata")),
+                              QStringLiteral("SECRETLOGIN"), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!hw.items().isEmpty(), 30000);
     QCOMPARE(hw.items().first().openKey, QStringLiteral("CHIP1"));
     QCOMPARE(hw.items().first().serial, QStringLiteral("Vorx Camera"));
@@ -115,11 +167,11 @@ void TestDeviceRelay::thirdGenerationThroughRelay()
     QCOMPARE(images.first().size(), 200);
     QCOMPARE(quint8(images.first().at(150)), DeviceSimulator::imagePixel(150));
     QVERIFY(driver.writeParams({ { "gain", 3 } }));
-    QTRY_VERIFY_WITH_TIMEOUT(relay.device->lastWriteChecksumOk, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(relay.lastWriteChecksumOk(), 30000);
 
     for (const QString &line : log.lines())
         QVERIFY2(!line.contains(QStringLiteral("SECRETLOGIN")), qPrintable(line));
-    const QString write = relay.frames.filter(QStringLiteral("\"action\":\"w\"")).first();
+    const QString write = relay.frames().filter(QStringLiteral("\"action\":\"w\"")).first();
     QVERIFY(write.startsWith(
         QStringLiteral("{\"action\":\"w\",\"command\":\"send\",\"device\":\"CHIP1\",\"value\":")));
 }
@@ -140,6 +192,38 @@ void TestDeviceRelay::unansweredOpenFails()
     QVERIFY(t.elapsed() >= 300);
     char c;
     QCOMPARE(hw.read(&c, 1), qint64(-1)); // not open
+}
+
+void TestDeviceRelay::stopEndsWaitWithoutEvents()
+{
+    RelayStandIn relay;
+    relay.answerGetParams = false;
+    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr });
+    VorxHardwareWeb hw;
+    hw.setWaitTimeout(120000);
+    hw.connectToHost();
+    QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 30000);
+    hw.setChipID(QStringLiteral("CHIP1"));
+
+    // Another thread stops the transport once the request is at the relay.
+    std::thread stopper([&relay, &hw]() {
+        QDeadlineTimer limit(60000);
+        while (relay.frames().filter(QStringLiteral("getparams")).isEmpty() && !limit.hasExpired())
+            QThread::msleep(5);
+        hw.stop();
+    });
+    // The wait processes no events of this thread: a timer due at once fires only afterwards.
+    bool timerFired = false;
+    QTimer::singleShot(0, this, [&timerFired]() { timerFired = true; });
+    QElapsedTimer t;
+    t.start();
+    const bool opened = hw.open(QIODevice::ReadWrite);
+    const bool firedDuringWait = timerFired;
+    stopper.join();
+    QVERIFY(!opened);
+    QVERIFY2(t.elapsed() < 60000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(!firedDuringWait);
+    QTRY_VERIFY_WITH_TIMEOUT(timerFired, 30000);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceRelay)

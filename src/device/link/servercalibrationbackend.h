@@ -1,13 +1,18 @@
 #pragma once
 
-// The calibration's account side over the real client: the blocking calls of a running scan and
-// the offline calibration scan file in the scan-file cache folder. GUI thread only.
+// The calibration's account side over the real client: the server calls of a running calibration,
+// sent without waiting (each on a content source of its own, which carries the login of the
+// moment and is deleted, aborting its request, when the call is cancelled or times out), and the
+// offline calibration scan file in the scan-file cache folder. GUI thread only.
 
 #include "calibrationbackend.h"
 
-#include <memory>
+#include <QJsonValue>
 
-class RPCWorker;
+#include <functional>
+
+class ContentSource;
+class QTimer;
 
 class ServerCalibrationBackend : public CalibrationBackend
 {
@@ -15,10 +20,18 @@ public:
     ServerCalibrationBackend();
     ~ServerCalibrationBackend() override;
 
-    bool getCalibrationParams(const QString &chipId, QVariantMap &params) override;
-    int setCalibration(const QJsonObject &calibration) override;
+    void getCalibrationParams(const QString &chipId, ParamsHandler done) override;
+    void setCalibration(const QJsonObject &calibration, UploadHandler done) override;
+    void cancel() override;
     bool saveOfflineCalibration(const QString &chipId, const QString &dataString, QString &fileName) override;
 
 private:
-    std::unique_ptr<RPCWorker> m_worker;
+    using Answer = std::function<void(bool answered, const QJsonValue &result)>;
+    void call(const QString &method, const QJsonObject &params, Answer done);
+    // Detaches the outstanding call's source; it goes away once control is back in the event loop.
+    void dropSource();
+
+    ContentSource *m_source = nullptr;
+    QTimer *m_timer = nullptr; // a child of m_source
+    int m_timeoutMsecs; // without an answer a call fails after this long, like a blocking one
 };

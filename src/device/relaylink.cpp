@@ -1,0 +1,138 @@
+#include "relaylink.h"
+
+#include "deviceservices.h"
+#include "logredaction.h"
+#include "relayframe.h"
+
+#include <QDeadlineTimer>
+#include <QWebSocket>
+
+RelayLink::RelayLink(int maxTransfer, ListHandler onList)
+    : m_maxTransfer(maxTransfer)
+    , m_onList(std::move(onList))
+    , m_socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this))
+    , m_listTimer(this)
+{
+    m_listTimer.setInterval(1000);
+    connect(&m_listTimer, &QTimer::timeout, this, &RelayLink::sendListCommand);
+    m_socket->setMaxAllowedIncomingMessageSize(RelayFrame::maxBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(RelayFrame::maxBytes);
+    connect(m_socket, &QWebSocket::connected, this, &RelayLink::onConnected);
+    connect(m_socket, &QWebSocket::textMessageReceived, this, &RelayLink::onTextMessageReceived);
+    connect(m_socket, &QWebSocket::disconnected, this, &RelayLink::onDisconnected);
+    connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            &RelayLink::connectError);
+}
+
+RelayLink::~RelayLink()
+{
+    m_socket->disconnect(this);
+    m_socket->abort();
+}
+
+void RelayLink::open(const QUrl &url)
+{
+    QMetaObject::invokeMethod(
+        this, [this, url]() { openUrl(url); }, Qt::QueuedConnection);
+}
+
+void RelayLink::openUrl(const QUrl &url)
+{
+    m_socket->open(url);
+}
+
+void RelayLink::setListing(bool on)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, on]() {
+            if (on)
+                m_listTimer.start();
+            else
+                m_listTimer.stop();
+        },
+        Qt::QueuedConnection);
+}
+
+void RelayLink::sendListCommand()
+{
+    DeviceServices::log(QStringLiteral("Send list message"));
+    m_socket->sendTextMessage(RelayFrame::encode({ { QStringLiteral("command"), QStringLiteral("list") } }));
+}
+
+void RelayLink::onConnected()
+{
+    QUrl shown = m_socket->requestUrl();
+    shown.setQuery(QString());
+    DeviceServices::log(QStringLiteral("Connected to: %1").arg(shown.toString()));
+    m_connected = true;
+    m_listTimer.start();
+    emit connected();
+}
+
+void RelayLink::onDisconnected()
+{
+    m_connected = false;
+    DeviceServices::log(QStringLiteral("Disconnected"));
+    m_listTimer.stop();
+    emit disconnected();
+}
+
+void RelayLink::connectError()
+{
+    DeviceServices::log(QStringLiteral("Connection error: %1").arg(m_socket->errorString()));
+}
+
+void RelayLink::onTextMessageReceived(const QString &message)
+{
+    DeviceServices::log(QStringLiteral("received: %1").arg(redactSecrets(message).left(2000)));
+    QString error;
+    const QJsonObject o = RelayFrame::decode(message, &error);
+    if (o.isEmpty()) {
+        DeviceServices::log(QStringLiteral("Relay frame refused: %1").arg(error));
+        return;
+    }
+    const QString command = o.value(QStringLiteral("command")).toString();
+    if (command == QLatin1String("list")) {
+        if (m_onList)
+            m_onList(o.value(QStringLiteral("value")).toObject());
+    } else if (command == QLatin1String("answer") || command == QLatin1String("getparams")) {
+        QJsonValue value = o.value(QStringLiteral("value"));
+        if (value.isNull() || value.isUndefined())
+            value = QJsonValue(QString());
+        const double bytes = o.value(QStringLiteral("bytes")).toDouble(0);
+        QMutexLocker lock(&m_mutex);
+        m_answer = value;
+        m_pendingBytes = bytes > 0 ? static_cast<int>(qMin<double>(bytes, m_maxTransfer)) : 0;
+        m_hasAnswer = true;
+        m_answered.wakeAll();
+    }
+}
+
+bool RelayLink::request(const QString &frame, int msecs, const std::atomic_bool &stop, QJsonValue *answer,
+                        int *pendingBytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_hasAnswer = false;
+    QMetaObject::invokeMethod(
+        this, [this, frame]() { m_socket->sendTextMessage(frame); }, Qt::QueuedConnection);
+    QDeadlineTimer deadline(qMax(0, msecs));
+    while (!m_hasAnswer && !stop.load()) {
+        if (!m_answered.wait(&m_mutex, deadline))
+            break;
+    }
+    if (!m_hasAnswer)
+        return false;
+    m_hasAnswer = false;
+    if (answer)
+        *answer = m_answer;
+    if (pendingBytes)
+        *pendingBytes = m_pendingBytes;
+    return true;
+}
+
+void RelayLink::wake()
+{
+    QMutexLocker lock(&m_mutex);
+    m_answered.wakeAll();
+}

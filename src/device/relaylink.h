@@ -1,0 +1,67 @@
+#pragma once
+
+// The relay transport's WebSocket, on a thread of its own so that a request can wait for its
+// answer without processing events on the device thread. Everything of the socket (connecting,
+// sending, the periodic list request, reading frames) happens on that thread; the device thread
+// sends a frame and waits on a condition that the answer, the time-out or a stop ends.
+// The owner moves the link into its thread and deletes it there (deleteLater when the thread ends).
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMutex>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+class QWebSocket;
+
+class RelayLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ListHandler = std::function<void(const QJsonObject &list)>;
+
+    // onList runs on the link's thread with the value of every "list" frame.
+    RelayLink(int maxTransfer, ListHandler onList);
+    ~RelayLink() override;
+
+    // Any thread.
+    bool isConnected() const { return m_connected.load(); }
+    void open(const QUrl &url);
+    void setListing(bool on);
+    // Sends the frame and waits, without processing events, for the next "answer" or "getparams"
+    // frame: true with its value (an empty text for none) and the bytes the far side still holds.
+    // False after msecs without one, or as soon as stop is set and wake() called.
+    bool request(const QString &frame, int msecs, const std::atomic_bool &stop, QJsonValue *answer,
+                 int *pendingBytes);
+    void wake();
+
+signals:
+    void connected();
+    void disconnected();
+
+private:
+    void openUrl(const QUrl &url);
+    void sendListCommand();
+    void onConnected();
+    void onDisconnected();
+    void onTextMessageReceived(const QString &message);
+    void connectError();
+
+    const int m_maxTransfer;
+    ListHandler m_onList;
+    QWebSocket *m_socket;
+    QTimer m_listTimer;
+    std::atomic_bool m_connected { false };
+
+    QMutex m_mutex;
+    QWaitCondition m_answered;
+    bool m_hasAnswer = false;
+    QJsonValue m_answer;
+    int m_pendingBytes = 0;
+};
