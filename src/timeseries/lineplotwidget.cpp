@@ -416,6 +416,11 @@ bool LinePlotWidget::getAutoScale() const
     return d->m_autoScale;
 }
 
+void LinePlotWidget::getValueAxisRange(double &bottom, double &top) const
+{
+    d->valueRange(bottom, top);
+}
+
 void LinePlotWidget::setAutoScale(bool on)
 {
     d->m_autoScale = on;

@@ -90,6 +90,8 @@ public:
     double getYMin() const;
     double getYMax() const;
     bool getAutoScale() const;
+    // Bottom and top of the value axis as the next paint uses them.
+    void getValueAxisRange(double &bottom, double &top) const;
     void setAutoScale(bool on);
     int getSelectedPlotData() const;
 
