@@ -202,6 +202,12 @@ const LineDataSet *LinePlotWidget::getLastLineDataSet() const
     return d->m_dataSets.isEmpty() ? nullptr : &d->m_dataSets.constLast();
 }
 
+void LinePlotWidget::setDataSetComments(int index, const QString &comments)
+{
+    if (index >= 0 && index < d->m_dataSets.size())
+        d->m_dataSets[index].setComments(comments);
+}
+
 const QVector<LinePlotValue> *LinePlotWidget::getValuesArray(int index) const
 {
     const LineDataSet *set = getDataSet(index);

@@ -52,6 +52,7 @@ public:
     int getDataSetCount() const;
     const LineDataSet *getDataSet(int index) const;
     const LineDataSet *getLastLineDataSet() const;
+    void setDataSetComments(int index, const QString &comments);
     const QVector<LinePlotValue> *getValuesArray(int index) const;
     const QVector<LinePlotValue> *getLastValuesArray() const;
     const QVector<LinePlotValue> *getSelectedValuesArray() const;
