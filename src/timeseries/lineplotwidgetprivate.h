@@ -1,0 +1,103 @@
+#pragma once
+
+// The state and the one painting routine of the line plot. Painting also leaves the geometry the
+// mouse handling and scrolling use afterwards: the plotting area, the sample step, the whole graph
+// and its visible part.
+
+#include "linedataset.h"
+
+#include <QColor>
+#include <QPen>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+class LinePlotWidgetPrivate
+{
+public:
+    LinePlotWidgetPrivate();
+
+    // Paints into rect; true when the graph or the view rectangle changed.
+    bool paintTo(QPainter &painter, const QRect &rect, bool dark, bool printing);
+    void drawPolyLine(QPainter &painter, const QVector<QPoint> &points) const;
+    void drawAddTextValues(QPainter &painter, const QRect &rect, const QString &caption, double value,
+                           const QPen &pen) const;
+
+    void resetPlot();
+    void clearAll();
+    int maxValuesCount() const;
+    int minValuesCount() const;
+    int maxBarsCount() const;
+    // Lowest minValue and highest maxValue over the sets with a valid value; false when none has one.
+    bool dataRange(double &lo, double &hi) const;
+    // Bottom and top of the value axis as painting uses them.
+    void valueRange(double &bottom, double &top) const;
+    bool isBlockSelected() const { return m_blockBegin != -1 && m_blockEnd != -1; }
+    const LineDataSet *selectedOrLast() const;
+    // Holds the position inside the graph of the last paint; true when it changed.
+    bool setViewPosition(int x, int y, bool clamp);
+
+    QVector<LineDataSet> m_dataSets;
+    int m_fontSize = 10;
+    int m_titleFontSize = 14;
+    QColor m_labelColor;
+    QColor m_blockColor;
+    QColor m_addNumbersColor;
+    QString m_xAxisLabel;
+    QString m_yAxisLabel;
+    QString m_title;
+    int m_scaleX = 10;
+    int m_scaleY = 1;
+    bool m_showAsBars = false;
+    bool m_showCalcValues = false;
+    bool m_showSeconds = false;
+    bool m_showPoints = true;
+    bool m_showHighlightTime = true;
+    bool m_autoScale = true;
+    int m_graduation = 10;
+    int m_precission = 2;
+    double m_yMax = 100;
+    double m_yMin = 0;
+    int m_viewPositionX = 0;
+    int m_viewPositionY = 0;
+    int m_selectedPlotData = -1;
+    QRect m_graphRect;
+    QRect m_viewRect;
+    QRect m_drawRect;
+    int m_pointStep = 0;
+    int m_blockBegin = -1;
+    int m_blockEnd = -1;
+    // Width of a bar group at the last paint (bars mode).
+    int m_groupWidth = 0;
+
+    // The graph width the current data will have at the next paint, from the last paint's steps.
+    void extendGraph();
+
+private:
+    struct Frame
+    {
+        QRect rect;
+        QRect area;
+        int a = 0;
+        int w0 = 0;
+        int u = 1;
+        int g = 0;
+        double bottom = 0;
+        double top = 0;
+        double range = 0;
+        double scale = 0;
+        int y0 = 0;
+        QPen gridPen;
+        QPen textPen;
+        bool dark = false;
+    };
+
+    void drawGrid(QPainter &painter, const Frame &f) const;
+    void drawLines(QPainter &painter, const Frame &f) const;
+    void drawBars(QPainter &painter, const Frame &f) const;
+    void drawAxes(QPainter &painter, const Frame &f) const;
+    QString clockText(qint32 time) const;
+    QString elapsedText(qint64 seconds) const;
+};

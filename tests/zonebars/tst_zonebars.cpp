@@ -1,0 +1,393 @@
+#include "analysisparams.h"
+#include "analysiszones.h"
+#include "analysiszoneslist.h"
+#include "colortable.h"
+#include "datafile.h"
+#include "hzonesbarwidget.h"
+#include "legendwidget.h"
+#include "programcolors.h"
+#include "sebcontainerwidget.h"
+#include "zonebargeometry.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSplitter>
+
+// Zone bars: scale values, colours, empty rows, bar texts inside and beside the bars, right-to-left
+// painting, pictures and clicks; and the column of five bars read from a scan's results.
+class TestZoneBars : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ticks_data();
+    void ticks();
+    void barTexts();
+    void colours();
+    void emptyRows();
+    void textInsideOrBeside();
+    void rightToLeftMirrors();
+    void tooLowDrawsNothing();
+    void pictureSize();
+    void clicks();
+    void column();
+    void columnSizes();
+    void placing();
+
+private:
+    static AnalysisZones *zones(std::initializer_list<std::array<double, 2>> bounds);
+    static QImage paint(HZonesBarWidget &bar, QSize size, Qt::LayoutDirection direction = Qt::LeftToRight);
+    static DataFile *scan(double stress, double left, double right, double resilience, double reserve);
+    QObject m_owner;
+};
+
+void TestZoneBars::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+
+AnalysisZones *TestZoneBars::zones(std::initializer_list<std::array<double, 2>> bounds)
+{
+    auto *set = new AnalysisZones;
+    const QColor colors[]
+        = { ZoneColors::ZRed, ZoneColors::ZGreen, ProgramColors::PDarkBlue, ZoneColors::ZYellow };
+    int i = 0;
+    for (const auto &b : bounds) {
+        set->add(b[0], b[1], 1, QStringLiteral("Zone %1").arg(i), colors[i % 4]);
+        ++i;
+    }
+    set->calc();
+    return set;
+}
+
+QImage TestZoneBars::paint(HZonesBarWidget &bar, QSize size, Qt::LayoutDirection direction)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(direction);
+    bar.paintTo(painter, image.rect(), false);
+    return image;
+}
+
+DataFile *TestZoneBars::scan(double stress, double left, double right, double resilience, double reserve)
+{
+    auto *file = new DataFile;
+    AnalysisParams::Values values;
+    values.stress = stress;
+    values.energy = 55;
+    values.leftBalanceEnergyDomination = left;
+    values.rightBalanceEnergyDomination = right;
+    values.resilience = resilience;
+    values.energyReserve = reserve;
+    file->analysisParams()->setValues(values);
+    file->analysisParams()->setLoaded(true);
+    file->setComments(QStringLiteral("note"));
+    return file;
+}
+
+void TestZoneBars::ticks_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::newRow("0..100 by 25: no duplicate 100")
+        << 0.0 << 100.0 << 25.0 << QVector<double> { 0, 25, 50, 75, 100 };
+    QTest::newRow("0..90 by 25") << 0.0 << 90.0 << 25.0 << QVector<double> { 0, 25, 50, 75, 90 };
+    QTest::newRow("0..80 by 25: 75 crowds 80") << 0.0 << 80.0 << 25.0 << QVector<double> { 0, 25, 50, 80 };
+    QTest::newRow("0..0.3 by 0.1: overshoot equals max")
+        << 0.0 << 0.3 << 0.1 << QVector<double> { 0, 0.1, 0.2 };
+    QTest::newRow("no step") << 2.0 << 3.0 << 0.0 << QVector<double> { 2, 3 };
+}
+
+void TestZoneBars::ticks()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, step);
+    QFETCH(QVector<double>, values);
+    const QVector<double> ticks = ZoneBarGeometry::zoneTickValues(min, max, step);
+    QCOMPARE(ticks.size(), values.size());
+    for (int i = 0; i < ticks.size(); ++i)
+        QVERIFY(qFuzzyCompare(1 + ticks[i], 1 + values[i]));
+
+    // The widget keeps the scale per zone; both consecutive zones have the shared value.
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } }, { { 10, 20 } } }));
+    HZonesBarWidget bar;
+    for (const AnalysisZone *zone : set->zones())
+        bar.addZone(zone, 5);
+    bar.calcAll();
+    QCOMPARE(bar.tickTexts(0), (QStringList { "0", "5", "10" }));
+    QCOMPARE(bar.tickTexts(1), (QStringList { "10", "15", "20" }));
+}
+
+void TestZoneBars::barTexts()
+{
+    QCOMPARE(ZoneBarGeometry::barText(1.0, 2, false, QStringLiteral("L")), QStringLiteral("1.00 L"));
+    QCOMPARE(ZoneBarGeometry::barText(-0.5, 2, true, QString()), QStringLiteral("0.50"));
+    QCOMPARE(ZoneBarGeometry::barText(-0.3, 2, true, QStringLiteral("L")), QStringLiteral("0.30 L"));
+    QCOMPARE(ZoneBarGeometry::barText(-0.5, 1, false, QString()), QStringLiteral("-0.5"));
+}
+
+void TestZoneBars::colours()
+{
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } }, { { 10, 20 } } }));
+    set->zones()[1]->setSubZonePos(0.5);
+    set->zones()[1]->setSubZoneWidth(0.25);
+    set->zones()[1]->setSubZoneColor(Qt::cyan);
+    HZonesBarWidget bar;
+    for (const AnalysisZone *zone : set->zones())
+        bar.addZone(zone, 5);
+    bar.addValue(QStringLiteral("a"), 16, QString(), QColor());
+    QCOMPARE(bar.getBarValue(0)->color, QColor(Qt::cyan));
+    bar.reset();
+    bar.addValue(QStringLiteral("a"), 19, QString(), QColor());
+    QCOMPARE(bar.getBarValue(0)->color, ZoneColors::ZGreen);
+    bar.reset();
+    bar.addValue(QStringLiteral("a"), 3, QString(), Qt::magenta);
+    QCOMPARE(bar.getBarValue(0)->color, QColor(Qt::magenta));
+    bar.addValue(QStringLiteral("b"), 4, QString(), Qt::magenta);
+    QCOMPARE(bar.getBarValue(0)->color, findSuitableColor(0));
+    QCOMPARE(bar.getBarValue(1)->color, findSuitableColor(1));
+    QVERIFY(bar.getBarValue(2) == nullptr);
+    QCOMPARE(bar.findZoneByValue(25), set->zones().isEmpty() ? nullptr : bar.findZoneByValue(20));
+}
+
+void TestZoneBars::emptyRows()
+{
+    HZonesBarWidget none;
+    QVERIFY(!none.allInMin());
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } }, { { 10, 20 } } }));
+    HZonesBarWidget bar;
+    for (const AnalysisZone *zone : set->zones())
+        bar.addZone(zone, 5);
+    QVERIFY(bar.allInMin());
+    bar.addValue(QStringLiteral("a"), 0, QString(), QColor());
+    QVERIFY(bar.allInMin());
+    bar.calcAll();
+    paint(bar, QSize(400, 200));
+    QVERIFY(bar.getBarValue(0)->barRect.isNull());
+    bar.addValue(QStringLiteral("b"), 1e-13, QString(), QColor());
+    QVERIFY(!bar.allInMin());
+    bar.calcAll();
+    paint(bar, QSize(400, 200));
+    QVERIFY(!bar.getBarValue(1)->barRect.isNull());
+}
+
+void TestZoneBars::textInsideOrBeside()
+{
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } }, { { 10, 20 } }, { { 20, 30 } } }));
+    HZonesBarWidget bar;
+    for (const AnalysisZone *zone : set->zones())
+        bar.addZone(zone, 5);
+    bar.setDrawZeroLine(false);
+    bar.addValue(QStringLiteral("short"), 0.3, QString(), Qt::black);
+    bar.addValue(QStringLiteral("long"), 28, QString(), Qt::black); // both rows now take data-set colours
+    bar.getBarValue(1)->color = ProgramColors::PDarkBlue;
+    bar.getBarValue(0)->color = ProgramColors::PDarkBlue;
+    bar.calcAll();
+    const QImage image = paint(bar, QSize(600, 200));
+    const QRect shortBar = bar.getBarValue(0)->barRect;
+    const QRect longBar = bar.getBarValue(1)->barRect;
+    auto count = [&](QRect box, auto pred) {
+        int n = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                n += pred(QColor(image.pixel(x, y)));
+        return n;
+    };
+    auto dark = [](const QColor &c) { return c.lightnessF() < 0.5; };
+    auto white = [](const QColor &c) { return c == Qt::white; };
+    // The short bar's number stands beside it in the text colour.
+    QVERIFY(count(QRect(QPoint(shortBar.right() + 10, shortBar.top()),
+                        QPoint(shortBar.right() + 80, shortBar.bottom())),
+                  dark)
+            > 10);
+    // The long dark bar carries its number inside, in white, and nothing beside it.
+    QVERIFY(count(longBar.adjusted(10, 2, -10, -2), white) > 10);
+    QCOMPARE(count(QRect(QPoint(longBar.right() + 12, longBar.top()), QPoint(599, longBar.bottom())), dark),
+             0);
+}
+
+void TestZoneBars::rightToLeftMirrors()
+{
+    std::unique_ptr<AnalysisZones> set(zones({ { { -10, 0 } }, { { 0, 10 } }, { { 10, 20 } } }));
+    HZonesBarWidget bar;
+    for (const AnalysisZone *zone : set->zones())
+        bar.addZone(zone, 5);
+    bar.setTitle(QStringLiteral("Mirror"));
+    bar.addDoubleValue(QStringLiteral("pair"), -4, 14, QString(), QColor(), QColor());
+    bar.setLastValueSuffix(QStringLiteral("L"), QStringLiteral("R"));
+    bar.calcAll();
+    QVERIFY(qFuzzyCompare(bar.zeroPos(), 1.0 / 3));
+    const QSize size(600, 160);
+    const QImage ltr = paint(bar, size);
+    const QRect first = bar.getBarValue(0)->barRect;
+    const QRect second = bar.getBarValue(0)->barRect2;
+    const QImage rtl = paint(bar, size, Qt::RightToLeft);
+    const QRect firstRtl = bar.getBarValue(0)->barRect;
+    const QRect secondRtl = bar.getBarValue(0)->barRect2;
+    const int W = size.width();
+    QCOMPARE(firstRtl.left(), W - 1 - first.right());
+    QCOMPARE(firstRtl.right(), W - 1 - first.left());
+    QCOMPARE(secondRtl.left(), W - 1 - second.right());
+    QCOMPARE(secondRtl.right(), W - 1 - second.left());
+    // The zone row (between the bar row and the scale) is a mirror image away from the texts.
+    const int zoneRow = (size.height() - 20) / 3 * 2 + 3;
+    for (int x = 2; x < W - 2; x += 7) {
+        if (qAbs(x % 200 - 100) < 40)
+            continue; // zone names
+        QCOMPARE(QColor(rtl.pixel(W - 1 - x, zoneRow)), QColor(ltr.pixel(x, zoneRow)));
+    }
+    const QString folder = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + "/plotpictures";
+    QDir().mkpath(folder);
+    ltr.save(folder + "/zonebar_ltr.png");
+    rtl.save(folder + "/zonebar_rtl.png");
+}
+
+void TestZoneBars::tooLowDrawsNothing()
+{
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } } }));
+    HZonesBarWidget bar;
+    bar.addZone(set->zones()[0], 5);
+    for (int i = 0; i < 3; ++i)
+        bar.addValue(QString::number(i), 5, QString(), QColor());
+    bar.setTitle(QStringLiteral("T"));
+    bar.calcAll();
+    const QImage image = paint(bar, QSize(300, 40));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x)
+            QCOMPARE(QColor(image.pixel(x, y)), QColor(Qt::white));
+}
+
+void TestZoneBars::pictureSize()
+{
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } } }));
+    HZonesBarWidget bar;
+    bar.addZone(set->zones()[0], 5);
+    bar.addValue(QStringLiteral("a"), 5, QString(), QColor());
+    bar.calcAll();
+    QCOMPARE(bar.sizeHint(), QSize(-1, 110));
+    bar.currentLegendRowChanged(0);
+    const QPixmap picture = bar.getAsPicture(QSize(), 2.0);
+    QCOMPARE(picture.size(), QSize(1400, 220));
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(bar.getSelectedIndex(), 0);
+    QCOMPARE(bar.getAsPicture(QSize(300, 5), 1.0).size(), QSize(300, 110));
+}
+
+void TestZoneBars::clicks()
+{
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } } }));
+    HZonesBarWidget bar;
+    bar.addZone(set->zones()[0], 5);
+    bar.addValue(QStringLiteral("first"), 5, QString(), QColor());
+    bar.addValue(QStringLiteral("second"), 8, QString(), QColor());
+    bar.calcAll();
+    bar.resize(400, bar.sizeHint().height());
+    paint(bar, bar.size());
+    QSignalSpy clicked(&bar, &HZonesBarWidget::clicked);
+    const QRect second = bar.getBarValue(1)->barRect;
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(390, second.center().y()));
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 1);
+    QCOMPARE(clicked.at(1).at(0).toInt(), -1);
+    QTest::mouseMove(&bar, second.center());
+    QMouseEvent move(QEvent::MouseMove, second.center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &move);
+    QCOMPARE(bar.toolTip(), QStringLiteral("second"));
+    LegendWidget legend;
+    bar.setLegendWidget(&legend);
+    bar.prepareAll();
+    QCOMPARE(legend.count(), 2);
+    legend.setCurrentRow(1);
+    QCOMPARE(bar.getSelectedIndex(), 1);
+    bar.reset();
+    QCOMPARE(legend.count(), 0);
+    QCOMPARE(bar.getSelectedIndex(), -1);
+}
+
+void TestZoneBars::column()
+{
+    QWidget parent;
+    auto *layout = new QHBoxLayout(&parent);
+    Q_UNUSED(layout)
+    SEBContainerWidget *column = SEBContainerWidget::createSEBContainerWidget(&parent, true, -1);
+    QVERIFY(column->getLegendWidget());
+    QCOMPARE(column->organsDisbalanceDominationBar()->title(),
+             AnalysisZonesList::instance()->organsDisbalanceDomination()->name());
+
+    DataFile empty;
+    QVERIFY(!column->load(&empty, QStringLiteral("none"), false));
+    QCOMPARE(column->stressBar()->getBarValuesCount(), 0);
+
+    // Left domination 4 is the first disbalance zone's minimum once negated, right 4 the last
+    // zone's maximum: an empty disbalance row, and the bar hides.
+    std::unique_ptr<DataFile> first(scan(3, 4, 4, 40, 50));
+    QVERIFY(column->load(first.get(), QStringLiteral("first"), false));
+    QVERIFY(!column->isVisibleWidget(2));
+    QVERIFY(column->isVisibleWidget(3));
+    std::unique_ptr<DataFile> second(scan(5, 0.3, 1.2, 40, 50));
+    QVERIFY(column->load(second.get(), QStringLiteral("second"), false));
+    QVERIFY(column->isVisibleWidget(2));
+    const HZonesBarValue *pair = column->organsDisbalanceDominationBar()->getBarValue(1);
+    QCOMPARE(pair->value, -0.3);
+    QCOMPARE(pair->suffix, QStringLiteral("L"));
+    QCOMPARE(pair->suffix2, QStringLiteral("R"));
+    QCOMPARE(column->stressBar()->getBarValue(0)->color, findSuitableColor(0));
+    QCOMPARE(column->stressBar()->getBarValue(1)->color, findSuitableColor(1));
+    QCOMPARE(column->stressBar()->getBarValue(1)->comments, QStringLiteral("note"));
+    column->prepareAll();
+    QCOMPARE(column->getLegendWidget()->count(), 2);
+    QVERIFY(!column->isVisibleWidget(7));
+    QVERIFY(!column->isVisibleWidget(static_cast<HZonesBarWidget *>(nullptr)));
+    column->addValue(9, QStringLiteral("x"), 1, QString(), QColor());
+
+    const QString folder = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + "/plotpictures";
+    QDir().mkpath(folder);
+    QVERIFY(column->saveAsPicture(folder + "/zonebar_column.png", QSize(600, 100), false));
+    column->reset();
+    QCOMPARE(column->energyBar()->getBarValuesCount(), 0);
+}
+
+void TestZoneBars::columnSizes()
+{
+    SEBContainerWidget column(true);
+    std::unique_ptr<DataFile> file(scan(3, 0.5, 1.0, 40, 50));
+    QVERIFY(column.load(file.get(), QStringLiteral("scan"), false));
+    QCOMPARE(column.getSuitableVertSize(), 5 * ((1 + 1 + 1) * 30 + 20));
+    const QPixmap report = column.getReportPixmap(QSize(300, 600));
+    QCOMPARE(report.width(), 900);
+    const QPixmap picture = column.getAsPicture(QSize(275, 550), 3.0, false);
+    QCOMPARE(picture.width(), 825);
+    QCOMPARE(picture.height(), 3 * 550);
+    QCOMPARE(picture.devicePixelRatio(), 3.0);
+    column.setVisibleWidget(4, false);
+    QCOMPARE(column.getSuitableVertSize(), 4 * 110);
+    column.setVisibleAll(false);
+    QCOMPARE(column.getSuitableVertSize(), 0);
+}
+
+void TestZoneBars::placing()
+{
+    QWidget parent;
+    auto *layout = new QHBoxLayout(&parent);
+    layout->addWidget(new QLabel(QStringLiteral("a")));
+    layout->addWidget(new QLabel(QStringLiteral("b")));
+    layout->addWidget(new QLabel(QStringLiteral("c")));
+    SEBContainerWidget *column = SEBContainerWidget::createSEBContainerWidget(&parent, false, 2);
+    QVERIFY(column);
+    QVERIFY(qobject_cast<QScrollArea *>(layout->itemAt(2)->widget()));
+    QCOMPARE(qobject_cast<QScrollArea *>(layout->itemAt(2)->widget())->widget(), column);
+    QVERIFY(column->getLegendWidget() == nullptr);
+}
+
+QTEST_MAIN(TestZoneBars)
+#include "tst_zonebars.moc"
