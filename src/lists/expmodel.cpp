@@ -3,6 +3,7 @@
 #include "contentsourcemanager.h"
 #include "downloadsource.h"
 #include "iconsource.h"
+#include "nofocusdelegate.h"
 #include "utils.h"
 
 #include <QJsonArray>
@@ -14,6 +15,14 @@ ExpModel::ExpModel(QObject *parent)
     static const int registered = qRegisterMetaType<ExpMoveItem>("ExpMoveItem");
     Q_UNUSED(registered)
     appendRole(m_createdLengthRole, "createdlength");
+    // The list delegates draw a progress pie for scan rows whose file is downloading.
+    NoFocusDelegate::setProgressSource([](const QModelIndex &index) {
+        const auto *model = qobject_cast<const ExpModel *>(index.model());
+        if (!model)
+            return -1;
+        const QSharedPointer<BaseItem> item = model->getItemByRow(index.row());
+        return item->property("downloading").toBool() ? item->property("downloadprogress").toInt() : -1;
+    });
     if (DownloadSource *source
         = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)) {
         connect(source, &DownloadSource::added, this, &ExpModel::expAdded);
