@@ -71,6 +71,7 @@ RpcDispatcher::Outcome RpcDispatcher::handle(const QByteArray &body)
         return outcome;
     }
     const QJsonObject params = paramsValue.toObject();
+    m_core.requests().record(outcome.method, params);
 
     const Fault fault = m_core.faults().faultFor(outcome.method);
     outcome.delayMs = fault.delayMs;

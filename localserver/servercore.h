@@ -2,6 +2,7 @@
 
 #include "accountstore.h"
 #include "faultinjector.h"
+#include "requestlog.h"
 #include "scanengine.h"
 #include "serverdatabase.h"
 #include "serveroptions.h"
@@ -24,6 +25,7 @@ public:
     ServerDatabase &db() { return m_db; }
     AccountStore &accounts() { return *m_accounts; }
     FaultInjector &faults() { return m_faults; }
+    RequestLog &requests() { return m_requests; }
     ScanEngine &engine() { return *m_engine; }
     void setEngine(std::unique_ptr<ScanEngine> engine) { m_engine = std::move(engine); }
 
@@ -52,5 +54,6 @@ private:
     std::unique_ptr<AccountStore> m_accounts;
     std::unique_ptr<ScanEngine> m_engine;
     FaultInjector m_faults;
+    RequestLog m_requests;
     std::atomic<int> m_httpPort { 0 };
 };

@@ -37,6 +37,7 @@ QNetworkReply *QJsonRpcHttpClient::post(const QJsonRpcMessage &message)
     QNetworkRequest request(m_endPoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Accept", "application/json-rpc");
+    request.setTransferTimeout(m_transferTimeout);
     if (m_sslConfiguration && !m_sslConfiguration->isNull())
         request.setSslConfiguration(*m_sslConfiguration);
 

@@ -32,6 +32,11 @@ public:
     void setEndPoint(const QUrl &endPoint) { m_endPoint = endPoint; }
     QUrl endPoint() const { return m_endPoint; }
     void setSslConfiguration(const QSslConfiguration &configuration);
+    // A request whose transfer stalls this long ends in an error response, so that every request
+    // gets its one answer and a list waiting behind it is not frozen; 0 waits for ever.
+    static constexpr int DefaultTransferTimeout = 60000;
+    void setTransferTimeout(int msecs) { m_transferTimeout = msecs; }
+    int transferTimeout() const { return m_transferTimeout; }
 
     bool isValid() const override;
 
@@ -53,4 +58,5 @@ private:
     // Made only when set: a QSslConfiguration loads the TLS library and the system certificates,
     // which a plain http server never needs, least of all before the first dialog shows.
     std::unique_ptr<QSslConfiguration> m_sslConfiguration;
+    int m_transferTimeout = DefaultTransferTimeout;
 };

@@ -22,6 +22,11 @@ RemoteContentSource::~RemoteContentSource()
     delete m_client;
 }
 
+void RemoteContentSource::setTransferTimeout(int msecs)
+{
+    m_client->setTransferTimeout(msecs);
+}
+
 void RemoteContentSource::sendRequest(const QString &method, const QJsonObject &namedParameters)
 {
     const QJsonRpcMessage message = createMessage(method, namedParameters);

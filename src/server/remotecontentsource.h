@@ -21,6 +21,8 @@ public:
     QJsonRpcHttpClient *client() const { return m_client; }
     // Tests shorten the blocking time-out; the program keeps the default.
     void setBlockingTimeout(int msecs) { m_blockingTimeout = msecs; }
+    // A stalled asynchronous request ends in an error reply after this time.
+    void setTransferTimeout(int msecs);
 
 public slots:
     void sendRequest(const QString &method, const QJsonObject &namedParameters) override;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// A recent-scan row: the person on the left, created-and-length on the right.
+class ExpLastDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    ExpLastDelegate(QWidget *parent, bool withProgress);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    bool m_withProgress;
+};

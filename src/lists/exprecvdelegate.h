@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// A received-scan row: the sender in bold above, the person and created-and-length below.
+class ExpRecvDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    ExpRecvDelegate(QWidget *parent, bool withProgress);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    bool m_withProgress;
+};

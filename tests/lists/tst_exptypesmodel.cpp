@@ -1,0 +1,87 @@
+// The scan kind model: the four shown kinds named by the account options, the two hidden ones,
+// and the shown rows after the visibility changes.
+
+#include "exptypesmodel.h"
+#include "userdata.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+class TestExpTypesModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { UserData::instance()->reset(); }
+    void defaultsAndHiddenKinds();
+    void namesFollowAccountOptions();
+    void visibilityChangesAreAnnounced();
+    void instanceAndFree();
+};
+
+void TestExpTypesModel::defaultsAndHiddenKinds()
+{
+    ExpTypesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 4);
+    QVERIFY(!model.isEmpty());
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Full Scan"));
+    QCOMPARE(model.data(model.index(3, 0), ExpTypesModel::NameRole).toString(),
+             QStringLiteral("Environment"));
+    QCOMPARE(model.data(model.index(3, 0), 257).toInt(), 1);
+    QCOMPARE(model.data(model.index(1, 0), 257).toInt(), int(ExperimentTypes::STRESSTEST_SCAN));
+    QCOMPARE(model.getExpName(ExperimentTypes::BA_SCAN), QStringLiteral("Before-After"));
+    QCOMPARE(model.getExpName(ExperimentTypes::MEDITATION_SCAN), QStringLiteral("Meditation Scan"));
+    QVERIFY(!model.visible(ExperimentTypes::BA_SCAN));
+    QCOMPARE(model.getExpName(ExperimentTypes::CALIBRATION_SCAN), QString());
+    QVERIFY(!model.visible(ExperimentTypes::CALIBRATION_SCAN));
+    QCOMPARE(model.get(4)->type(), ExperimentTypes::BA_SCAN);
+    QVERIFY(!model.get(6));
+    QVERIFY(!model.get(-1));
+    QCOMPARE(model.roleNames().size(), 3);
+}
+
+void TestExpTypesModel::namesFollowAccountOptions()
+{
+    ExpTypesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    UserData::instance()->load(QJsonObject {
+        { "functions",
+          QJsonObject {
+              { "scan",
+                QJsonObject { { "full_scan_name", "  Aura Scan " }, { "stress_test_name", "" } } } } } });
+    model.loadItems();
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Aura Scan"));
+    QCOMPARE(model.data(model.index(1, 0)).toString(), QString());
+}
+
+void TestExpTypesModel::visibilityChangesAreAnnounced()
+{
+    ExpTypesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy baVisible(model.get(4), &ExpItemType::visibleChanged);
+    model.onlyShowItems({ 5 });
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Before-After"));
+    QCOMPARE(baVisible.count(), 1);
+    QCOMPARE(reset.count(), 1);
+    model.hideItems({ 2, 4 }, false);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Full Scan"));
+    model.hideItems({ 2, 4, 5 }, true);
+    QVERIFY(model.isEmpty());
+}
+
+void TestExpTypesModel::instanceAndFree()
+{
+    ExpTypesModel *first = ExpTypesModel::instance();
+    QCOMPARE(ExpTypesModel::instance(), first);
+    ExpTypesModel::free();
+    QVERIFY(ExpTypesModel::instance());
+    ExpTypesModel::free();
+}
+
+QTEST_MAIN(TestExpTypesModel)
+#include "tst_exptypesmodel.moc"

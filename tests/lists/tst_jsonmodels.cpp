@@ -1,0 +1,653 @@
+// The server-backed list models against the stand-in server over real HTTP: the request queue,
+// paging, search, sort, label, kind and date filters, the find forms, changes, error texts and
+// time-outs; and the stand-in's list methods with hostile parameters.
+
+#include "accountstore.h"
+#include "appconfig.h"
+#include "cardsjsonmodel.h"
+#include "contentsource.h"
+#include "contentsourcemanager.h"
+#include "debuglogger.h"
+#include "explastmodel.h"
+#include "explistmodel.h"
+#include "exprecvmodel.h"
+#include "labeljsonmodel.h"
+#include "networkmanager.h"
+#include "remotecontentsource.h"
+#include "servercore.h"
+#include "serverfixture.h"
+#include "utils.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+#define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).isBusy() && (model).queuedCount() == 0, 30000)
+
+class TestJsonModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void queueSendsOneAtATime();
+    void cardPagingSearchSort();
+    void cardFindForms_data();
+    void cardFindForms();
+    void findNotFoundKeepsPage();
+    void addEditDeleteCard();
+    void labelsAndLabelFilter();
+    void scanListFilters();
+    void scanChanges();
+    void recentAndReceived();
+    void errorTexts();
+    void stalledReplyEndsInError();
+    void standInRefusesHostileParameters();
+
+private:
+    qint64 aliceId() { return m_server.server().core().accounts().accountId(QStringLiteral("alice")); }
+    qint64 addScan(qint64 card, int kind, qint64 dt, int label = 0, const QString &fromLogin = QString(),
+                   const QString &login = QStringLiteral("alice"));
+    RequestLog &requests() { return m_server.server().core().requests(); }
+
+    ServerFixture m_server;
+    QTemporaryDir m_home;
+    QVector<qint64> m_cards; // 45 cards of alice, "Card 00" .. "Card 44"
+};
+
+qint64 TestJsonModels::addScan(qint64 card, int kind, qint64 dt, int label, const QString &fromLogin,
+                               const QString &login)
+{
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare(
+        "INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, fromlogin) "
+        "VALUES(?, ?, ?, ?, 60, 'note', ?, 1, ?)");
+    st->bind(1, m_server.server().core().accounts().accountId(login))
+        .bind(2, card)
+        .bind(3, kind)
+        .bind(4, dt)
+        .bind(5, label)
+        .bind(6, fromLogin);
+    return st->exec() ? db.lastInsertId() : 0;
+}
+
+void TestJsonModels::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_server.start());
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    for (int i = 0; i < 45; ++i) {
+        const qint64 id
+            = m_server.addCard(QStringLiteral("Card %1").arg(i, 2, 10, QLatin1Char('0')), i % 2,
+                               QStringLiteral("1980-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+        QVERIFY(id > 0);
+        m_cards.append(id);
+    }
+    QVERIFY(m_server.addCard(QStringLiteral("bella"), 1) > 0);
+    QVERIFY(m_server.addCard(QStringLiteral("Zed"), 0) > 0);
+}
+
+void TestJsonModels::init()
+{
+    requests().clear();
+}
+
+void TestJsonModels::cleanup()
+{
+    m_server.server().core().faults().clear();
+}
+
+void TestJsonModels::queueSendsOneAtATime()
+{
+    CardsJSONModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVector<QString> events;
+    connect(&model, &JSONModel::beginLoading, this,
+            [&](JSONRequest::JSONRequestType t) { events.append(QStringLiteral("begin %1").arg(int(t))); });
+    connect(&model, &JSONModel::endLoading, this,
+            [&](bool error, const QString &, JSONRequest::JSONRequestType t) {
+                events.append(
+                    QStringLiteral("end %1%2").arg(int(t)).arg(error ? QStringLiteral(" error") : QString()));
+            });
+    QVector<JSONModel::LoadingStatus> statuses;
+    connect(&model, &JSONModel::loadingStatusChanged, this,
+            [&](JSONModel::LoadingStatus s) { statuses.append(s); });
+    model.setNumLines(10); // List
+    model.setFindFieldValue(QStringLiteral("Card 33")); // Find
+    model.refreshData(); // List
+    QVERIFY(model.isBusy());
+    QCOMPARE(model.queuedCount(), 3);
+    SETTLE(model);
+    // The Find reply moved to page 4 and queued one more List behind the last one.
+    QCOMPARE(events,
+             (QVector<QString> { "begin 0", "end 0", "begin 7", "end 7", "begin 0", "end 0", "begin 0",
+                                 "end 0" }));
+    QCOMPARE(statuses,
+             (QVector<JSONModel::LoadingStatus> { JSONModel::FullReloadProcessing, JSONModel::ReqProcessing,
+                                                  JSONModel::FullReloadProcessing,
+                                                  JSONModel::FullReloadProcessing, JSONModel::Idle }));
+    QCOMPARE(model.getPageNum(), 4);
+    QCOMPARE(requests().calls(QStringLiteral("cards_findCard")).first(),
+             (QJsonObject { { "fname", "Card 33" }, { "orderfield", "" }, { "pagesize", 10 } }));
+}
+
+void TestJsonModels::cardPagingSearchSort()
+{
+    CardsJSONModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.sort(1, Qt::AscendingOrder); // no lines yet: nothing is sent
+    SETTLE(model);
+    QVERIFY(requests().calls(QStringLiteral("cards_getCards")).isEmpty());
+    model.setNumLines(20);
+    SETTLE(model);
+    QCOMPARE(model.getTotalRecords(), 47);
+    QCOMPARE(model.getTotalPages(), 3);
+    QCOMPARE(model.rowCount(), 20);
+    QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("bella"));
+    QCOMPARE(model.alphabet(), QStringLiteral("BCZ"));
+    QCOMPARE(requests().calls(QStringLiteral("cards_getCards")).last(),
+             (QJsonObject { { "frompos", 0 },
+                            { "limit", 20 },
+                            { "qfilter", "" },
+                            { "qlabelfilter", "-1" },
+                            { "orderfield", "name|0" },
+                            { "adddata", "" } }));
+
+    model.setPageNum(3);
+    SETTLE(model);
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(requests().calls(QStringLiteral("cards_getCards")).last().value("frompos").toInt(), 40);
+    QCOMPARE(model.data(model.index(6, 1)).toString(), QStringLiteral("Zed"));
+    model.setPageNum(4);
+    model.setPageNum(0);
+    model.setPageNum(3);
+    QVERIFY(!model.isBusy());
+
+    // Fewer lines per page on a later page: the page is clamped.
+    model.setNumLines(50);
+    SETTLE(model);
+    QCOMPARE(model.getPageNum(), 1);
+    QCOMPARE(model.rowCount(), 47);
+
+    model.setFilter(QStringLiteral("card 1"));
+    SETTLE(model);
+    QCOMPARE(model.getTotalRecords(), 10);
+    QCOMPARE(model.alphabet(), QStringLiteral("C"));
+
+    model.sort(1, Qt::DescendingOrder);
+    SETTLE(model);
+    QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("Card 19"));
+    QCOMPARE(requests().calls(QStringLiteral("cards_getCards")).last().value("orderfield").toString(),
+             QStringLiteral("name|1"));
+    QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("F"));
+    QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("20.01.1980"));
+}
+
+void TestJsonModels::cardFindForms_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letter, lower case")
+        << CardsJSONModel::letterFindValue(QLatin1Char('b')) << 1 << QStringLiteral("bella");
+    QTest::newRow("letter z") << CardsJSONModel::letterFindValue(QLatin1Char('z')) << 5
+                              << QStringLiteral("Zed");
+    QTest::newRow("id") << QStringLiteral("#id#") << 3 << QStringLiteral("Card 25");
+    QTest::newRow("name") << QStringLiteral("Card 12") << 2 << QStringLiteral("Card 12");
+    QTest::newRow("name, other case") << QStringLiteral("card 12") << 1 << QString();
+}
+
+void TestJsonModels::cardFindForms()
+{
+    QFETCH(QString, value);
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    if (value == QLatin1String("#id#"))
+        value = CardsJSONModel::idFindValue(int(m_cards.at(25)));
+    CardsJSONModel model;
+    model.setSortColumn(QStringLiteral("name"));
+    model.setNumLines(10);
+    SETTLE(model);
+    model.setFindFieldValue(value);
+    SETTLE(model);
+    QCOMPARE(model.getPageNum(), page);
+    const int id = model.getIdByFindValue();
+    if (name.isEmpty()) {
+        QCOMPARE(id, -1);
+    } else {
+        QVERIFY(id > 0);
+        QCOMPARE(model.getItem(id)->property("name").toString(), name);
+    }
+}
+
+void TestJsonModels::findNotFoundKeepsPage()
+{
+    CardsJSONModel model;
+    model.setNumLines(10);
+    model.setPageNum(3);
+    SETTLE(model);
+    model.setPageNum(3);
+    SETTLE(model);
+    QCOMPARE(model.getPageNum(), 3);
+    // A card named like the pending find value: no find goes out, the flag stays set.
+    model.setFindFieldValue(QStringLiteral("Card 05"));
+    SETTLE(model);
+    QCOMPARE(model.getPageNum(), 1);
+    model.append(QVariantMap { { QStringLiteral("name"), QStringLiteral("Card 05") } });
+    SETTLE(model);
+    QVERIFY(model.findAfterAppend());
+    const int finds = requests().calls(QStringLiteral("cards_findCard")).size();
+    model.setPageNum(2);
+    SETTLE(model);
+    // The next find is answered "not found": the flag goes, the page stays (and is not 0).
+    model.setFindFieldValue(QStringLiteral("nobody at all"));
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("cards_findCard")).size(), finds + 1);
+    QVERIFY(!model.findAfterAppend());
+    QCOMPARE(model.getPageNum(), 2);
+    QCOMPARE(requests().calls(QStringLiteral("cards_getCards")).last().value("frompos").toInt(), 10);
+    // Tidy up the extra card.
+    const int extra = model.findByProperty("name", QStringLiteral("Card 05"));
+    Q_UNUSED(extra)
+    QJsonObject list = m_server
+                           .result(QStringLiteral("cards_getCards"),
+                                   { { "frompos", 0 }, { "limit", 100 }, { "qfilter", "Card 05" } })
+                           .toObject();
+    const QJsonArray cards = list.value("cardslist").toArray();
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(
+        m_server.result(QStringLiteral("cards_deleteCard"), { { "id", cards.last().toObject().value("id") } })
+            .toInt(),
+        0);
+}
+
+void TestJsonModels::addEditDeleteCard()
+{
+    CardsJSONModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setSortColumn(QStringLiteral("name"));
+    model.setNumLines(10);
+    SETTLE(model);
+    auto card = QSharedPointer<CardItem>::create();
+    card->setName(QStringLiteral("Card 41a"));
+    card->setBirthday(QDate(1999, 9, 9));
+    model.append(card);
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("cards_addCard")).last().value("fieldsarray").toObject(),
+             (QJsonObject { { "id", -1 },
+                            { "name", "Card 41a" },
+                            { "sex", 0 },
+                            { "birthday", "1999-09-09" },
+                            { "comments", "" },
+                            { "label", 0 } }));
+    QCOMPARE(model.getPageNum(), 5);
+    const int id = model.getIdByFindValue();
+    QVERIFY(id > 0);
+    QCOMPARE(model.getItem(id)->property("birthday").toDate(), QDate(1999, 9, 9));
+
+    const QSharedPointer<BaseItem> before = model.getItem(id);
+    auto after = QSharedPointer<CardItem>::create();
+    after->setValues(before->getValues());
+    after->setComments(QStringLiteral("edited"));
+    QVERIFY(model.editDiff(before, after));
+    QVERIFY(!model.editDiff(before, before));
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("cards_editCard")).last().value("fieldsarray").toObject(),
+             (QJsonObject { { "id", id }, { "comments", "edited" } }));
+    QCOMPARE(model.getItem(id)->property("comments").toString(), QStringLiteral("edited"));
+
+    model.fetch(id);
+    SETTLE(model);
+    QCOMPARE(model.getFetchedItem()->property("name").toString(), QStringLiteral("Card 41a"));
+
+    model.remove(id);
+    SETTLE(model);
+    QVERIFY(!model.itemExists(id));
+    QCOMPARE(model.getTotalRecords(), 47);
+}
+
+void TestJsonModels::labelsAndLabelFilter()
+{
+    LabelJSONModel labels;
+    QAbstractItemModelTester tester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto red = QSharedPointer<LabelItem>::create();
+    red->setName(QStringLiteral("Red"));
+    red->setColor(Qt::red);
+    labels.append(red);
+    SETTLE(labels);
+    QCOMPARE(requests().calls(QStringLiteral("labels_addLabel")).last(),
+             (QJsonObject {
+                 { "isexp", false },
+                 { "fieldsarray", QJsonObject { { "id", -1 }, { "name", "Red" }, { "color", -65536 } } } }));
+    QCOMPARE(labels.rowCount(), 1);
+    const auto all = labels.getAllLabels();
+    QCOMPARE(all.first()->color(), QColor(Qt::red));
+    const int labelId = all.first()->id();
+
+    // A colour change is applied in place; a rename reloads.
+    auto yellow = QSharedPointer<LabelItem>::create();
+    yellow->setValues(all.first()->getValues());
+    yellow->setColor(QColor(255, 255, 0));
+    const int lists = requests().calls(QStringLiteral("labels_getLabels")).size();
+    labels.edit(yellow);
+    SETTLE(labels);
+    QCOMPARE(requests().calls(QStringLiteral("labels_getLabels")).size(), lists);
+    QCOMPARE(labels.getAllLabels().first()->color(), QColor(255, 255, 0));
+
+    CardsJSONModel cards;
+    cards.setSortColumn(QStringLiteral("name"));
+    cards.setNumLines(50);
+    SETTLE(cards);
+    cards.setLabelItems(labels.getAllLabels());
+    const int cardId = int(m_cards.at(7));
+    cards.setLabel(cardId, labelId);
+    SETTLE(cards);
+    QCOMPARE(requests().calls(QStringLiteral("cards_editCard")).last().value("fieldsarray").toObject(),
+             (QJsonObject { { "id", cardId }, { "label", labelId } }));
+    const int row = cards.getRowById(cardId);
+    QCOMPARE(cards.data(cards.index(row, 1), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
+    QCOMPARE(cards.data(cards.index(row, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QCOMPARE(cards.data(cards.index(row, 4)).toString(), QStringLiteral("Red"));
+
+    cards.appendLabelFilter(labelId);
+    SETTLE(cards);
+    QCOMPARE(cards.rowCount(), 1);
+    QCOMPARE(requests().calls(QStringLiteral("cards_getCards")).last().value("qlabelfilter").toString(),
+             QString::number(labelId));
+    cards.appendLabelFilter(0);
+    SETTLE(cards);
+    QCOMPARE(cards.rowCount(), 47);
+    QCOMPARE(cards.getLabelFilterString(), QStringLiteral("%1,0").arg(labelId));
+    cards.removeLabelFilter(0);
+    SETTLE(cards);
+
+    // Deleting the label: the server clears it on the cards; the model forgets its colour.
+    labels.remove(labelId);
+    SETTLE(labels);
+    QCOMPARE(labels.rowCount(), 0);
+    cards.setLabelItems(labels.getAllLabels());
+    QCOMPARE(cards.getRowLabelId(0), 0);
+    QVERIFY(!cards.data(cards.index(0, 1), Qt::BackgroundRole).isValid());
+    cards.removeLabelFilters(false);
+    QCOMPARE(cards.getLabelFilterString(), QStringLiteral("-1"));
+}
+
+void TestJsonModels::scanListFilters()
+{
+    const qint64 card = m_cards.at(3);
+    // 2023-05-07 12:00 UTC, one day later, and a year later.
+    const qint64 day = QDateTime(QDate(2023, 5, 7), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    const qint64 full = addScan(card, ExperimentTypes::FULL_SCAN, day);
+    const qint64 stress = addScan(card, ExperimentTypes::STRESSTEST_SCAN, day + 86400);
+    const qint64 env = addScan(card, ExperimentTypes::ENVIRONMENT_SCAN, day + 366 * 86400);
+    QVERIFY(full && stress && env);
+
+    ExpListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setNumLines(10);
+    SETTLE(model);
+    QVERIFY(requests().calls(QStringLiteral("exp_getExpList")).isEmpty()); // no card yet
+    QSignalSpy cardChanged(&model, &ExpListModel::cardIdChanged);
+    model.setSortColumn(QStringLiteral("dt"));
+    model.setSortOrder(Qt::DescendingOrder);
+    model.setCardId(int(card));
+    QCOMPARE(cardChanged.count(), 1);
+    SETTLE(model);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.getIdByRow(0), int(env));
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).last(),
+             (QJsonObject { { "cardid", int(card) },
+                            { "frompos", 0 },
+                            { "limit", 10 },
+                            { "typefilter", -1 },
+                            { "ymdfilter", "" },
+                            { "orderfield", "dt|1" },
+                            { "labelfilter", "-1" } }));
+    QCOMPARE(model.data(model.index(0, 1)).toString(), formatExpTimes(day + 366 * 86400, 60, false));
+
+    model.setTypeFilter(ExperimentTypes::STRESSTEST_SCAN);
+    SETTLE(model);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.getIdByRow(0), int(stress));
+    const int before = requests().calls(QStringLiteral("exp_getExpList")).size();
+    model.setTypeFilter(ExperimentTypes::STRESSTEST_SCAN);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), before);
+    model.setTypeFilter(-1);
+    SETTLE(model);
+
+    model.setYMDFilter(2023, 5, 7);
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).last().value("ymdfilter").toString(),
+             QStringLiteral("2023|05|07|%1").arg(getLocalTimeZoneOffset()));
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.getIdByRow(0), int(full));
+    model.setYMDFilter(2023, 0, 0);
+    SETTLE(model);
+    QCOMPARE(model.rowCount(), 2);
+    model.setYMDFilter(0, 0, 0);
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).last().value("ymdfilter").toString(),
+             QString());
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(ExpModel::ymdText(2023, 5, 7, QStringLiteral("+03:00")), QStringLiteral("2023|05|07|+03:00"));
+
+    // The stand-in reads the property model's forms too: a set of kinds and a day range.
+    const QJsonObject ranged = m_server
+                                   .result(QStringLiteral("exp_getExpList"),
+                                           { { "cardid", card },
+                                             { "frompos", 0 },
+                                             { "limit", 0 },
+                                             { "typefilter", 2000 + 2 + 100 * 4 },
+                                             { "ymdfilter", "2023|05|01|2023|05|08|+00:00" },
+                                             { "orderfield", "id|0" },
+                                             { "labelfilter", "" } })
+                                   .toObject();
+    QCOMPARE(ranged.value("total").toInt(), 2);
+    const QJsonObject byKinds = m_server
+                                    .result(QStringLiteral("exp_getExpList"),
+                                            { { "cardid", card }, { "typefilter", 2000 + 1 + 100 * 4 } })
+                                    .toObject();
+    QCOMPARE(byKinds.value("total").toInt(), 2);
+}
+
+void TestJsonModels::scanChanges()
+{
+    const qint64 card = m_cards.at(4);
+    const qint64 target = m_cards.at(5);
+    const qint64 env = addScan(card, ExperimentTypes::ENVIRONMENT_SCAN, 1700000000);
+    const qint64 full = addScan(card, ExperimentTypes::FULL_SCAN, 1700000100);
+    const qint64 other = addScan(card, ExperimentTypes::FULL_SCAN, 1700000200);
+    ExpListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setNumLines(10);
+    model.setCardId(int(card));
+    SETTLE(model);
+    QCOMPARE(model.rowCount(), 3);
+
+    int lists = requests().calls(QStringLiteral("exp_getExpList")).size();
+    auto envEdit = qSharedPointerObjectCast<ExpItem>(model.getItem(int(env)));
+    auto changed = QSharedPointer<ExpItem>::create();
+    changed->setValues(envEdit->getValues());
+    changed->setExpData(QStringLiteral("{\"a\":1}"));
+    model.edit(changed);
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_editExp")).last(),
+             (QJsonObject { { "expid", int(env) }, { "comments", "note" }, { "expdata", "{\"a\":1}" } }));
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), lists); // no reload for environment
+
+    auto fullEdit = QSharedPointer<ExpItem>::create();
+    fullEdit->setValues(model.getItem(int(full))->getValues());
+    fullEdit->setComments(QStringLiteral("new note"));
+    model.edit(fullEdit);
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), lists + 1);
+    QCOMPARE(model.getItem(int(full))->property("comments").toString(), QStringLiteral("new note"));
+
+    model.setLabel(int(full), 0);
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_editExpFields")).last(),
+             (QJsonObject { { "fields", QJsonObject { { "id", int(full) }, { "label", 0 } } } }));
+
+    model.moveExperiment(int(other), int(target));
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_moveExp")).last(),
+             (QJsonObject { { "expid", int(other) }, { "destcardid", int(target) } }));
+    QCOMPARE(model.rowCount(), 2);
+
+    model.remove(int(env));
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_deleteExp")).last(),
+             (QJsonObject { { "expid", int(env) } }));
+    QCOMPARE(model.rowCount(), 1);
+
+    // Download state: a finish for a scan not in the list still goes out.
+    QSignalSpy finished(&model, &ExpModel::downloadFinished);
+    model.setDownloadState(int(full), true, 40);
+    QCOMPARE(model.getItem(int(full))->property("downloadprogress").toInt(), 40);
+    model.setDownloadState(99999, true, 40);
+}
+
+void TestJsonModels::recentAndReceived()
+{
+    const qint64 card = m_cards.at(9);
+    const qint64 mine = addScan(card, ExperimentTypes::FULL_SCAN, 1750000000);
+    const qint64 sent = addScan(card, ExperimentTypes::ONEFINGER_SCAN, 1750000500, 0, QStringLiteral("bob"));
+    ExpLastModel recent;
+    QAbstractItemModelTester testerRecent(&recent, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    recent.setFilter(QStringLiteral("card 09"), false);
+    recent.setNumLines(10);
+    SETTLE(recent);
+    QCOMPARE(recent.rowCount(), 1);
+    QCOMPARE(recent.getIdByRow(0), int(mine));
+    QCOMPARE(recent.data(recent.index(0, 1)).toString(), QStringLiteral("Card 09"));
+    QCOMPARE(requests().calls(QStringLiteral("exp_getLastExpList")).last(),
+             (QJsonObject { { "qfilter", "card 09" },
+                            { "adddata", "" },
+                            { "frompos", 0 },
+                            { "limit", 10 },
+                            { "typefilter", -1 },
+                            { "ymdfilter", "" },
+                            { "orderfield", "" },
+                            { "labelfilter", "-1" } }));
+    auto person = QSharedPointer<CardItem>::create();
+    qSharedPointerObjectCast<LastExpItem>(recent.getItemByRow(0))->fillCard(person);
+    QCOMPARE(person->id(), int(card));
+    QCOMPARE(person->birthday(), QDate(1980, 1, 10));
+
+    ExpRecvModel received;
+    QAbstractItemModelTester testerReceived(&received,
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+    received.setNumLines(10);
+    SETTLE(received);
+    QCOMPARE(received.rowCount(), 1);
+    QCOMPARE(received.getIdByRow(0), int(sent));
+    QCOMPARE(received.data(received.index(0, 1)).toString(), QStringLiteral("bob"));
+}
+
+void TestJsonModels::errorTexts()
+{
+    CardsJSONModel model;
+    model.setNumLines(10);
+    SETTLE(model);
+    QCOMPARE(model.rowCount(), 10);
+    QSignalSpy ended(&model, &JSONModel::endLoading);
+
+    Fault broken;
+    broken.rpcError = -32000;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCards"), broken);
+    model.refreshData();
+    SETTLE(model);
+    QCOMPARE(ended.last().at(0).toBool(), true);
+    QCOMPARE(ended.last().at(1).toString(),
+             QStringLiteral("Error connect to server. Please check internet connection."));
+    QCOMPARE(model.loadingErrorString(), ended.last().at(1).toString());
+    QCOMPARE(model.rowCount(), 10); // rows kept on a transport error
+
+    Fault refused;
+    refused.result = 3;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCards"), refused);
+    model.refreshData();
+    SETTLE(model);
+    QCOMPARE(ended.last().at(1).toString(), QStringLiteral("Invalid return value"));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.getTotalRecords(), 0);
+    QCOMPARE(model.getTotalPages(), 1);
+
+    m_server.server().core().faults().clear();
+    model.refreshData();
+    SETTLE(model);
+    QCOMPARE(model.loadingErrorString(), QString());
+    QCOMPARE(ended.last().at(0).toBool(), false);
+}
+
+void TestJsonModels::stalledReplyEndsInError()
+{
+    CardsJSONModel model;
+    qobject_cast<RemoteContentSource *>(model.getContentSource())->setTransferTimeout(400);
+    Fault slow;
+    slow.delayMs = 4000;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCards"), slow);
+    QSignalSpy ended(&model, &JSONModel::endLoading);
+    model.setNumLines(10);
+    model.setFindFieldValue(QStringLiteral("Zed"));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
+    QCOMPARE(ended.at(0).at(0).toBool(), true);
+    QCOMPARE(ended.at(0).at(2).value<JSONRequest::JSONRequestType>(), JSONRequest::List);
+    // The find behind the stalled list still got its own answer.
+    QCOMPARE(ended.at(1).at(2).value<JSONRequest::JSONRequestType>(), JSONRequest::Find);
+    m_server.server().core().faults().clear();
+    SETTLE(model);
+}
+
+void TestJsonModels::standInRefusesHostileParameters()
+{
+    const int cards = m_server.result(QStringLiteral("cards_getCards"), { { "limit", 1 } })
+                          .toObject()
+                          .value("total")
+                          .toInt();
+    // An order field that is no known column falls back to the default order and changes nothing.
+    const QJsonObject injected = m_server
+                                     .result(QStringLiteral("cards_getCards"),
+                                             { { "frompos", 0 },
+                                               { "limit", 3 },
+                                               { "orderfield", "name; DROP TABLE cards--|0" },
+                                               { "qfilter", "' OR '1'='1" },
+                                               { "qlabelfilter", "1) OR (1=1" } })
+                                     .toObject();
+    QCOMPARE(injected.value("errorcode").toInt(), 0);
+    QCOMPARE(injected.value("total").toInt(), 0);
+    QCOMPARE(m_server.result(QStringLiteral("cards_getCards"), { { "limit", 1 } })
+                 .toObject()
+                 .value("total")
+                 .toInt(),
+             cards);
+    // Ids are integers: text that only starts like one is refused, not truncated.
+    const QJsonObject params = m_server.rpc(QStringLiteral("exp_deleteExp"), { { "expid", "1 OR 1=1" } });
+    QVERIFY(params.contains(QStringLiteral("error")) || params.value("result").toInt() != 0);
+    // Another account's card is not listed nor moved to.
+    const qint64 bobCard = m_server.addCard(QStringLiteral("Bob's"), 0, QString(), QStringLiteral("bob"),
+                                            QStringLiteral("bob-pass"));
+    const QJsonObject foreign = m_server.rpc(QStringLiteral("exp_getExpList"), { { "cardid", bobCard } });
+    QVERIFY(foreign.contains(QStringLiteral("error"))
+            || foreign.value("result").toObject().value("errorcode").toInt() != 0);
+    const qint64 scan = addScan(m_cards.at(11), ExperimentTypes::FULL_SCAN, 1760000000);
+    QVERIFY(m_server.result(QStringLiteral("exp_moveExp"), { { "expid", scan }, { "destcardid", bobCard } })
+                .toInt()
+            != 0);
+    // A malformed date filter is refused as bad parameters.
+    const QJsonObject badDay
+        = m_server.rpc(QStringLiteral("exp_getLastExpList"), { { "ymdfilter", "2023|x|1|+00:00" } });
+    QCOMPARE(badDay.value("error").toObject().value("code").toInt(), -32602);
+}
+
+QTEST_MAIN(TestJsonModels)
+#include "tst_jsonmodels.moc"

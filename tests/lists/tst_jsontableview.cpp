@@ -1,0 +1,304 @@
+// The list table and its paging bar over real models and the stand-in server: the loading and
+// error label, the page size from the view height, kept and found rows, the paging buttons, the
+// reload guards, and the cell geometry of the delegates.
+
+#include "accountstore.h"
+#include "appconfig.h"
+#include "cardlistjsontable.h"
+#include "cardsjsonmodel.h"
+#include "contentsourcemanager.h"
+#include "debuglogger.h"
+#include "informationlabel.h"
+#include "jsontablewidget.h"
+#include "labeledcelldelegate.h"
+#include "networkmanager.h"
+#include "servercore.h"
+#include "serverfixture.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QPainter>
+#include <QtTest>
+
+#define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).isBusy() && (model).queuedCount() == 0, 30000)
+
+namespace {
+
+// Reads only the header of a card list reply, so every page looks empty while the server still
+// counts records: the shape of reply that could make a view reload for ever.
+class EmptyPageModel : public JSONModel
+{
+public:
+    void prepareRequest(QString &method, QJsonObject &params,
+                        const QSharedPointer<JSONRequest> &) const override
+    {
+        method = QStringLiteral("cards_getCards");
+        params.insert(QStringLiteral("frompos"), fromPos());
+        params.insert(QStringLiteral("limit"), getNumLines());
+    }
+    bool parseResponse(const QJsonValue &result, QSharedPointer<JSONRequest> &) override
+    {
+        return readListHeader(result);
+    }
+};
+
+} // namespace
+
+class TestJsonTableView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void pageSizeFromHeight();
+    void tooSmallViewDoesNotBlockLaterUpdates();
+    void loadingAndErrorLabel();
+    void keepsCurrentRowById();
+    void cardTableFindsItsCardAfterFirstResize();
+    void pagingBar();
+    void emptyPageReloadsOncePerAction();
+    void splitParts_data();
+    void splitParts();
+    void selectedStripKeepsLabelColour();
+
+private:
+    RequestLog &requests() { return m_server.server().core().requests(); }
+    int listCalls() { return requests().calls(QStringLiteral("cards_getCards")).size(); }
+
+    ServerFixture m_server;
+    QTemporaryDir m_home;
+};
+
+void TestJsonTableView::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_server.start());
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(m_server.addCard(QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0'))) > 0);
+}
+
+void TestJsonTableView::init()
+{
+    requests().clear();
+    m_server.server().core().faults().clear();
+}
+
+void TestJsonTableView::pageSizeFromHeight()
+{
+    QCOMPARE(JSONTableView::rowHeightFor(10), 22);
+    QCOMPARE(JSONTableView::rowHeightFor(17), 23);
+    QCOMPARE(JSONTableView::linesFor(229, 22), 10);
+    QCOMPARE(JSONTableView::linesFor(21, 22), 0);
+
+    CardsJSONModel model;
+    JSONTableView view(&model);
+    view.resize(300, 200);
+    view.show();
+    // Several resizes in a row make one update.
+    view.resize(300, 250);
+    view.resize(300, 22 * 8 + 2 * view.frameWidth());
+    QVERIFY(view.resizePending());
+    QTRY_VERIFY_WITH_TIMEOUT(model.getNumLines() > 0, 30000);
+    SETTLE(model);
+    QCOMPARE(model.getNumLines(), JSONTableView::linesFor(view.viewport()->height(), view.verticalSize()));
+    QCOMPARE(listCalls(), 1);
+    QVERIFY(!view.resizePending());
+}
+
+void TestJsonTableView::tooSmallViewDoesNotBlockLaterUpdates()
+{
+    CardsJSONModel model;
+    JSONTableView view(&model);
+    view.resize(200, 2 * view.frameWidth() + 5); // not even one row fits
+    view.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!view.resizePending(), 30000);
+    QCOMPARE(model.getNumLines(), 0);
+    QCOMPARE(listCalls(), 0);
+    view.resize(200, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(model.getNumLines() > 0, 30000);
+    SETTLE(model);
+}
+
+void TestJsonTableView::loadingAndErrorLabel()
+{
+    CardsJSONModel model;
+    JSONTableView view(&model);
+    view.resize(300, 300);
+    view.show();
+    Fault slow;
+    slow.delayMs = 300;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCards"), slow);
+    model.setNumLines(5);
+    QVERIFY(view.loadingLabel()->isVisible());
+    QCOMPARE(view.loadingLabel()->text(), QStringLiteral("Please wait..."));
+    const QRect label = view.loadingLabel()->geometry();
+    QCOMPARE(label.left(), (view.width() - label.width()) / 2);
+    QCOMPARE(label.top(), (view.height() - label.height()) / 2);
+    SETTLE(model);
+    QVERIFY(!view.loadingLabel()->isVisible());
+    const int rows = model.rowCount();
+    QVERIFY(rows > 0);
+
+    Fault broken;
+    broken.rpcError = -32000;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCards"), broken);
+    model.refreshData();
+    SETTLE(model);
+    QVERIFY(view.loadingLabel()->isVisible());
+    QCOMPARE(view.loadingLabel()->text(),
+             QStringLiteral("Error connect to server. Please check internet connection."));
+    QCOMPARE(model.rowCount(), rows);
+}
+
+void TestJsonTableView::keepsCurrentRowById()
+{
+    CardsJSONModel model;
+    model.setSortColumn(QStringLiteral("name"));
+    JSONTableView view(&model);
+    view.resize(300, 300);
+    view.show();
+    model.setNumLines(10);
+    SETTLE(model);
+    QCOMPARE(view.currentRow(), 0);
+    view.selectRow(4);
+    const int id = view.currentId();
+    // The same card moves down one row when a new first card appears.
+    const qint64 added = m_server.addCard(QStringLiteral("Aaron"));
+    model.refreshData();
+    SETTLE(model);
+    QCOMPARE(view.currentId(), id);
+    QCOMPARE(view.currentRow(), 5);
+    // A current card that disappeared keeps its row number.
+    QCOMPARE(m_server.result(QStringLiteral("cards_deleteCard"), { { "id", id } }).toInt(), 0);
+    model.refreshData();
+    SETTLE(model);
+    QCOMPARE(view.currentRow(), 5);
+    view.refreshToFirstRow();
+    SETTLE(model);
+    QCOMPARE(view.currentRow(), 0);
+    QCOMPARE(view.currentId(), int(added));
+    QCOMPARE(m_server.result(QStringLiteral("cards_deleteCard"), { { "id", added } }).toInt(), 0);
+}
+
+void TestJsonTableView::cardTableFindsItsCardAfterFirstResize()
+{
+    CardsJSONModel model;
+    CardListJSONTable view(&model, QStringLiteral("Person 27"));
+    QVERIFY(view.isColumnHidden(0));
+    QVERIFY(!view.isColumnHidden(1));
+    QVERIFY(view.isColumnHidden(4));
+    QVERIFY(view.horizontalHeader()->isHidden());
+    QCOMPARE(model.getSortColumn(), QStringLiteral("name"));
+    view.resize(300, 22 * 10 + 2 * view.frameWidth());
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(view.pendingFindValue(), QString(), 30000);
+    SETTLE(model);
+    QTRY_COMPARE_WITH_TIMEOUT(model.getFindFieldValue(), QString(), 30000);
+    // "Person 27" is the 28th card by name.
+    QCOMPARE(model.getPageNum(), 27 / model.getNumLines() + 1);
+    QCOMPARE(view.currentIndex().data().toString(), QStringLiteral("Person 27"));
+    QCOMPARE(requests().calls(QStringLiteral("cards_findCard")).size(), 1);
+}
+
+void TestJsonTableView::pagingBar()
+{
+    CardsJSONModel model;
+    auto *view = new JSONTableView(&model);
+    JSONTableWidget widget(&model, view);
+    QSignalSpy updated(&widget, &JSONTableWidget::onUpdateList);
+    model.setNumLines(10);
+    SETTLE(model);
+    QCOMPARE(updated.count(), 1);
+    QVERIFY(!widget.previousAction()->isEnabled());
+    QVERIFY(widget.nextAction()->isEnabled());
+    QVERIFY(widget.refreshAction()->isEnabled());
+    widget.nextAction()->trigger();
+    SETTLE(model);
+    QVERIFY(widget.previousAction()->isEnabled());
+    model.toLast();
+    SETTLE(model);
+    QVERIFY(!widget.nextAction()->isEnabled());
+    QVERIFY(widget.refreshAction()->isEnabled());
+    const int before = updated.count();
+    model.setFindFieldValue(QStringLiteral("Person 00")); // a find alone does not update the bar
+    QTRY_VERIFY_WITH_TIMEOUT(model.getPageNum() == 1, 30000);
+    SETTLE(model);
+    QCOMPARE(updated.count(), before + 1);
+    QCOMPARE(widget.previousAction()->toolTip(), QStringLiteral("Previous"));
+}
+
+void TestJsonTableView::emptyPageReloadsOncePerAction()
+{
+    EmptyPageModel model;
+    JSONTableView view(&model);
+    model.setNumLines(10);
+    SETTLE(model);
+    // The first answer and one reload, then it stops.
+    QTRY_COMPARE_WITH_TIMEOUT(listCalls(), 2, 30000);
+    SETTLE(model);
+    QTest::qWait(200);
+    QCOMPARE(listCalls(), 2);
+    // A new user action may reload once more.
+    model.refreshData();
+    QTRY_COMPARE_WITH_TIMEOUT(listCalls(), 4, 30000);
+    SETTLE(model);
+    QCOMPARE(listCalls(), 4);
+}
+
+void TestJsonTableView::splitParts_data()
+{
+    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QRect>("person");
+    QTest::addColumn<QRect>("time");
+    QTest::newRow("narrow") << QRect(0, 0, 200, 20) << int(Qt::LeftToRight) << QRect(0, 0, 99, 20)
+                            << QRect(99, 0, 101, 20);
+    QTest::newRow("wide") << QRect(10, 5, 600, 20) << int(Qt::LeftToRight) << QRect(10, 5, 430, 20)
+                          << QRect(440, 5, 170, 20);
+    QTest::newRow("wide, right to left")
+        << QRect(10, 5, 600, 20) << int(Qt::RightToLeft) << QRect(180, 5, 430, 20) << QRect(10, 5, 170, 20);
+}
+
+void TestJsonTableView::splitParts()
+{
+    QFETCH(QRect, cell);
+    QFETCH(int, direction);
+    QFETCH(QRect, person);
+    QFETCH(QRect, time);
+    const auto parts = LabeledCellDelegate::splitParts(cell, Qt::LayoutDirection(direction));
+    QCOMPARE(parts.first, person);
+    QCOMPARE(parts.second, time);
+    QVERIFY(parts.second.width() <= 170);
+}
+
+void TestJsonTableView::selectedStripKeepsLabelColour()
+{
+    QImage image(100, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 100, 20);
+    option.backgroundBrush = QColor(Qt::red);
+    option.state = QStyle::State_Selected;
+    option.direction = Qt::RightToLeft;
+    LabeledCellDelegate::paintStrip(&painter, option);
+    option.state = QStyle::State_None;
+    option.direction = Qt::LeftToRight;
+    LabeledCellDelegate::paintStrip(&painter, option); // not selected: nothing
+    painter.end();
+    QCOMPARE(image.pixelColor(99, 10), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(98, 10), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(97, 10), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(0, 10), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestJsonTableView)
+#include "tst_jsontableview.moc"
