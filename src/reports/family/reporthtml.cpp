@@ -10,6 +10,39 @@ bool ReportHtml::isWebUrl(const QUrl &url)
         && !url.host().isEmpty();
 }
 
+namespace {
+
+// Escapes markup characters but keeps character references ("&amp;", "&#160;") as they are.
+QString escapeKeepingEntities(const QString &text)
+{
+    static const QRegularExpression entity(
+        QStringLiteral("^&(#[0-9]{1,7}|#x[0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('&')) {
+            const QRegularExpressionMatch m = entity.match(QStringView(text).mid(i));
+            if (m.hasMatch()) {
+                out += m.captured(0);
+                i += m.capturedLength() - 1;
+            } else {
+                out += QStringLiteral("&amp;");
+            }
+        } else if (c == QLatin1Char('<')) {
+            out += QStringLiteral("&lt;");
+        } else if (c == QLatin1Char('>')) {
+            out += QStringLiteral("&gt;");
+        } else if (c == QLatin1Char('"')) {
+            out += QStringLiteral("&quot;");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QString ReportHtml::allowListed(const QString &html)
 {
     static const QSet<QString> allowed
@@ -22,7 +55,7 @@ QString ReportHtml::allowListed(const QString &html)
     auto it = tag.globalMatch(html);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        out += html.mid(pos, m.capturedStart() - pos).toHtmlEscaped();
+        out += escapeKeepingEntities(html.mid(pos, m.capturedStart() - pos));
         const QString name = m.captured(2).toLower();
         if (allowed.contains(name))
             out += QLatin1Char('<') + m.captured(1) + name + m.captured(3) + QLatin1Char('>');
@@ -30,6 +63,6 @@ QString ReportHtml::allowListed(const QString &html)
             out += m.captured(0).toHtmlEscaped();
         pos = m.capturedEnd();
     }
-    out += html.mid(pos).toHtmlEscaped();
+    out += escapeKeepingEntities(html.mid(pos));
     return out;
 }
