@@ -47,8 +47,8 @@ void VantraReport::prepareReport()
             const QJsonObject image = item.value(QStringLiteral("image")).toObject();
             const QSize size = fittedSize(image.value(QStringLiteral("width")).toInt(),
                                           image.value(QStringLiteral("height")).toInt());
-            const QUrl imageUrl(image.value(QStringLiteral("url")).toString(), QUrl::StrictMode);
-            const QUrl pageUrl(item.value(QStringLiteral("url")).toString(), QUrl::StrictMode);
+            const QUrl imageUrl(image.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
+            const QUrl pageUrl(item.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
             rows += QStringLiteral("<tr>");
             rows += ReportHtml::isWebUrl(imageUrl)
                 ? QStringLiteral("<td><img src=\"%1\" width=\"%2\" height=\"%3\" /></td>")
