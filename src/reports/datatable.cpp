@@ -76,10 +76,10 @@ void DataTable::appendRight(const DataTable &other, int rowOffset)
 
 QString DataTable::saveToHTML(const QString &tableAttributes, CellCallback cellCallback) const
 {
-    return saveToHTML(tableAttributes, cellCallback ? CellFunction(cellCallback) : CellFunction());
+    return saveToHTMLWith(tableAttributes, cellCallback ? CellFunction(cellCallback) : CellFunction());
 }
 
-QString DataTable::saveToHTML(const QString &tableAttributes, const CellFunction &cellCallback) const
+QString DataTable::saveToHTMLWith(const QString &tableAttributes, const CellFunction &cellCallback) const
 {
     if (m_rowCount == 0 || m_columnCount == 0)
         return QString();

@@ -33,7 +33,7 @@ public:
     void appendRight(const DataTable &other, int rowOffset);
     void setPrecission(int precision) { m_precision = precision; }
     QString saveToHTML(const QString &tableAttributes, CellCallback cellCallback = nullptr) const;
-    QString saveToHTML(const QString &tableAttributes, const CellFunction &cellFunction) const;
+    QString saveToHTMLWith(const QString &tableAttributes, const CellFunction &cellFunction) const;
 
 private:
     void resizeCols();

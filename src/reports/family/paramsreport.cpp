@@ -94,7 +94,7 @@ void ParamsReport::prepareReport()
         OrganColouring state;
         state.singleScan = files.size() == 1;
         section(paramsTr("Organs and systems"),
-                table.saveToHTML(
+                table.saveToHTMLWith(
                     attributes, [&state](int row, int column, QString &cellAttributes, QVariant &value) {
                         energyBalanceCellProcessFunction(state, row, column, cellAttributes, value);
                     }));
