@@ -139,6 +139,14 @@ DownloadService::Reply DownloadService::report(const QString &login, const QStri
         QJsonObject { { QStringLiteral("title"), QStringLiteral("Breathing Course") },
                       { QStringLiteral("description"), QStringLiteral("Ten short lessons.") },
                       { QStringLiteral("url"), base + QStringLiteral("/products/2") } },
+        QJsonObject {
+            { QStringLiteral("title"), QString::fromUtf8("Kräutertee Ruhe – Abendmischung") },
+            { QStringLiteral("description"), QString::fromUtf8("Melisse, Lavendel &amp; Hopfen für den Abend.") },
+            { QStringLiteral("url"), base + QStringLiteral("/products/3") },
+            { QStringLiteral("image"),
+              QJsonObject { { QStringLiteral("url"), base + QStringLiteral("/images/product3.png") },
+                            { QStringLiteral("width"), 50 },
+                            { QStringLiteral("height"), 80 } } } },
     };
     reply.status = 200;
     reply.contentType = "application/json";

@@ -76,6 +76,11 @@ void DataTable::appendRight(const DataTable &other, int rowOffset)
 
 QString DataTable::saveToHTML(const QString &tableAttributes, CellCallback cellCallback) const
 {
+    return saveToHTMLWith(tableAttributes, cellCallback ? CellFunction(cellCallback) : CellFunction());
+}
+
+QString DataTable::saveToHTMLWith(const QString &tableAttributes, const CellFunction &cellCallback) const
+{
     if (m_rowCount == 0 || m_columnCount == 0)
         return QString();
     QString html = QStringLiteral("<table%1>").arg(tableAttributes);

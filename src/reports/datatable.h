@@ -8,10 +8,14 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class DataTable
 {
 public:
     using CellCallback = void (*)(int row, int col, QString &cellAttributes, QVariant &value);
+    // The same with state of its own (a report colouring a table by where it stands in it).
+    using CellFunction = std::function<void(int row, int col, QString &cellAttributes, QVariant &value)>;
 
     DataTable(int rows = 0, int cols = 0);
 
@@ -29,6 +33,7 @@ public:
     void appendRight(const DataTable &other, int rowOffset);
     void setPrecission(int precision) { m_precision = precision; }
     QString saveToHTML(const QString &tableAttributes, CellCallback cellCallback = nullptr) const;
+    QString saveToHTMLWith(const QString &tableAttributes, const CellFunction &cellFunction) const;
 
 private:
     void resizeCols();

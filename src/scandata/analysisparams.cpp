@@ -13,6 +13,7 @@ void AnalysisParams::load(const QString &path, ExperimentTypes::Type kind)
 {
     const KVXNode *common = node(path + QStringLiteral("/common"));
     if (!common) {
+        m_balanceKnown = false;
         setLoaded(false);
         return;
     }
@@ -29,6 +30,11 @@ void AnalysisParams::load(const QString &path, ExperimentTypes::Type kind)
     setLeftBalanceEnergyDomination(alt(QStringLiteral("LeftBalanceEnergyDomination"), 4));
     setRightBalanceEnergyDomination(alt(QStringLiteral("RightBalanceEnergyDomination"), 4));
     setResilience(alt(QStringLiteral("Resilience"), 0));
+    auto present = [common](const QString &key) {
+        return common->value(key) || common->value(key + QLatin1Char('W'));
+    };
+    m_balanceKnown = present(QStringLiteral("LeftBalanceEnergyDomination"))
+        && present(QStringLiteral("RightBalanceEnergyDomination"));
 
     // Older full scans keep the reserve only as the diagram's "hs" figure.
     const QString reserveKey = QStringLiteral("EnergyReserve");
@@ -45,6 +51,7 @@ void AnalysisParams::load(const QString &path, ExperimentTypes::Type kind)
 
 void AnalysisParams::setValues(const Values &values)
 {
+    m_balanceKnown = true;
     setStress(values.stress);
     setEnergy(values.energy);
     setLeftDisbalanceOrgansCount(values.leftDisbalanceOrgansCount);

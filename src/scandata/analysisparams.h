@@ -63,6 +63,9 @@ public:
     double rightBalanceEnergyDomination() const { return m_rightBalanceEnergyDomination; }
     double resilience() const { return m_resilience; }
     double energyReserve() const { return m_energyReserve; }
+    // True when the figures of both sides were read from the file (or set in code); the 4.0
+    // read in their place otherwise is a default, not a measurement.
+    bool balanceKnown() const { return m_balanceKnown; }
     void setValues(const Values &values);
 
     QString stressDescription() const;
@@ -104,4 +107,5 @@ private:
     double m_rightBalanceEnergyDomination = 0;
     double m_resilience = 0;
     double m_energyReserve = 0;
+    bool m_balanceKnown = false;
 };

@@ -1,0 +1,156 @@
+// The full-scan report of a scan computed by the stand-in server: content() with every module
+// (goal: at most 20 ms) and the PDF of that report (goal: at most 1 s on one core). The charts
+// are plain pictures of the sizes the results window renders.
+
+#include "accountstore.h"
+#include "datafile.h"
+#include "energyfullreport.h"
+#include "serverfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonObject>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct BenchScan
+{
+    QTemporaryDir dir;
+    std::unique_ptr<ServerFixture> server;
+    std::unique_ptr<DataFile> file;
+};
+
+QJsonObject benchObject(std::initializer_list<QPair<QString, QJsonValue>> list)
+{
+    QJsonObject result;
+    for (const auto &pair : list)
+        result.insert(pair.first, pair.second);
+    return result;
+}
+
+DataFile *benchScan()
+{
+    static BenchScan *scan = [] {
+        auto *s = new BenchScan;
+        s->server = std::make_unique<ServerFixture>();
+        ServerOptions options;
+        options.createDemo = false;
+        if (!s->server->start(options))
+            qFatal("stand-in server did not start");
+        const qint64 card
+            = s->server->addCard(QStringLiteral("Bench Person"), 0, QStringLiteral("1980-01-01"));
+        const qint64 id
+            = qint64(s->server
+                         ->result(QStringLiteral("exp_startExperiment"),
+                                  benchObject({ { QStringLiteral("cardid"), card },
+                                                { QStringLiteral("exptype"), 2 },
+                                                { QStringLiteral("comments"), QString() },
+                                                { QStringLiteral("chipid"), QStringLiteral("CHIP1") } }))
+                         .toObject()
+                         .value(QStringLiteral("retid"))
+                         .toDouble());
+        for (int finger = 0; finger < 10; ++finger)
+            s->server->result(
+                QStringLiteral("exp_postNewFinger"),
+                benchObject({ { QStringLiteral("exptype"), 2 },
+                              { QStringLiteral("expid"), id },
+                              { QStringLiteral("expfinger"), finger },
+                              { QStringLiteral("exppic"),
+                                QString::fromLatin1(ServerFixture::fingerPng(finger).toBase64()) },
+                              { QStringLiteral("expcx"), 160 },
+                              { QStringLiteral("expcy"), 120 },
+                              { QStringLiteral("chipid"), QStringLiteral("CHIP1") } }));
+        s->server->result(QStringLiteral("exp_calcExp"), benchObject({ { QStringLiteral("expid"), id } }));
+        int status = 0;
+        const QByteArray body
+            = s->server->get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
+                                 .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
+                                 .arg(id),
+                             &status);
+        const QString path = s->dir.filePath(QStringLiteral("scan.kvx"));
+        QFile out(path);
+        if (status != 200 || !out.open(QIODevice::WriteOnly) || out.write(body) != body.size())
+            qFatal("scan download failed");
+        out.close();
+        s->file = std::make_unique<DataFile>();
+        if (!s->file->load(path))
+            qFatal("scan did not load");
+        return s;
+    }();
+    return scan->file.get();
+}
+
+QImage benchPicture(int width, int height)
+{
+    QImage image(width * 3, height * 3, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setBrush(QColor(0, 150, 214));
+    painter.drawEllipse(image.rect().adjusted(10, 10, -10, -10));
+    return image;
+}
+
+void setUpReport(EnergyFullReport &report)
+{
+    report.setDataFile(benchScan());
+    QStringList all;
+    for (const ReportItem &item : report.modules())
+        all.append(item.id);
+    report.setActiveModules(all);
+    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"), true);
+    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"), false);
+    report.setReportValue(QStringLiteral("PARAMSHEIGHT"), 80);
+    report.setReportValue(QStringLiteral("DOSHASHEIGHT"), 120);
+    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
+    const struct
+    {
+        const char *name;
+        int width;
+        int height;
+    } pictures[]
+        = { { "aura.png", 540, 360 },       { "chakras.png", 540, 360 },   { "diagram.png", 540, 240 },
+            { "diagrami.png", 540, 240 },   { "params.png", 540, 240 },    { "doshas.png", 540, 360 },
+            { "vertebrae.png", 220, 440 },  { "teeth.png", 220, 440 },     { "enneagram.png", 500, 500 },
+            { "orgbalance.png", 540, 460 }, { "biorhythms.png", 540, 360 } };
+    for (const auto &picture : pictures)
+        report.addImage(QLatin1String(picture.name), benchPicture(picture.width, picture.height));
+}
+
+void BM_FullReportContent(benchmark::State &state)
+{
+    EnergyFullReport report(false, true, true, true, true);
+    setUpReport(report);
+    for (auto _ : state) {
+        report.reset();
+        benchmark::DoNotOptimize(report.content());
+    }
+}
+BENCHMARK(BM_FullReportContent)->Unit(benchmark::kMillisecond);
+
+void BM_FullReportPdf(benchmark::State &state)
+{
+    EnergyFullReport report(false, true, true, true, true);
+    setUpReport(report);
+    report.content();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(report.saveToPDF(150));
+}
+BENCHMARK(BM_FullReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchScan();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

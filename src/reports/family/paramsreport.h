@@ -1,0 +1,31 @@
+#pragma once
+
+// The parameter tables of the scans being compared: parameters, chakras, doshas, yin-yang
+// meridians, organs and systems (cells coloured by energy and balance bands), fingers and sectors,
+// one column group per scan, under a title made of the scans' labels.
+
+#include "report.h"
+
+class ParamsReport : public Report
+{
+    Q_OBJECT
+
+public:
+    explicit ParamsReport(bool centres, QObject *parent = nullptr);
+
+    // Colouring state of one organ table: in the single-scan form column 2 holds the energy and
+    // column 3 the balance; with several scans the energy block ends at the empty separator row.
+    struct OrganColouring
+    {
+        bool singleScan = false;
+        bool onEnergyCells = true;
+    };
+    static void energyBalanceCellProcessFunction(OrganColouring &state, int row, int column,
+                                                 QString &attributes, QVariant &value);
+
+protected:
+    void prepareReport() override;
+
+private:
+    bool m_centres = false;
+};

@@ -1,0 +1,301 @@
+#include "report.h"
+
+#include "debuglogger.h"
+#include "drawingutils.h"
+#include "reportdocument.h"
+#include "reportprinter.h"
+#include "userdata.h"
+#include "utils.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <memory>
+
+// Q_INIT_RESOURCE must stand outside any namespace.
+static void initReportResourceFiles()
+{
+    Q_INIT_RESOURCE(reporttemplates);
+    Q_INIT_RESOURCE(reportpictures);
+}
+
+namespace {
+
+void initReportResources()
+{
+    static const bool done = (initReportResourceFiles(), true);
+    Q_UNUSED(done)
+}
+
+bool isMarkerNameChar(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+}
+
+} // namespace
+
+Report::Report(QObject *parent)
+    : QObject(parent)
+{
+    initReportResources();
+}
+
+void Report::setDataFile(DataFile *file)
+{
+    Q_ASSERT(file);
+    if (!file)
+        return;
+    m_dataFile = file;
+    m_personName = file->userName();
+    m_birthday = file->userBirthday();
+    m_timeStamp = file->created().toLocalTime();
+    m_prepared = false;
+    emit dataFileChanged();
+}
+
+void Report::setDataFileList(const DataFileList &list)
+{
+    m_dataFileList = list;
+    if (!list.isEmpty() && list.first())
+        setDataFile(list.first());
+    emit dataFileListChanged();
+}
+
+void Report::setTemplateName(const char *name)
+{
+    m_templateName = QCoreApplication::translate("Report names", name);
+    if (m_templateName.isEmpty())
+        m_templateName = QString::fromUtf8(name);
+    QFile file(QStringLiteral(":/reports/reports/") + m_templateName);
+    m_templateText = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    m_prepared = false;
+}
+
+void Report::setTemplateText(const QString &text)
+{
+    m_templateText = text;
+    m_prepared = false;
+}
+
+QVariant Report::reportValue(const QString &name) const
+{
+    return property(name.toLatin1().constData());
+}
+
+void Report::setReportValue(const QString &name, const QVariant &value)
+{
+    // An invalid variant would delete the property; an unset value must still be "set".
+    setProperty(name.toLatin1().constData(), value.isValid() ? value : QVariant(QString()));
+}
+
+bool Report::reportFlag(const QString &name) const
+{
+    return reportValue(name).toString() == QLatin1String("1");
+}
+
+void Report::setReportFlag(const QString &name, bool value)
+{
+    setReportValue(name, value ? QStringLiteral("1") : QString());
+}
+
+void Report::addImage(const QString &name, const QImage &img)
+{
+    m_resources.insert(QUrl(name, QUrl::TolerantMode), img);
+}
+
+void Report::addPixmap(const QString &name, const QPixmap &pix)
+{
+    m_resources.insert(QUrl(name, QUrl::TolerantMode), pix);
+}
+
+void Report::addImageResources(const QMap<QUrl, QVariant> &reslist)
+{
+    for (auto it = reslist.cbegin(); it != reslist.cend(); ++it)
+        m_resources.insert(it.key(), it.value());
+}
+
+void Report::addImageFromFile(const QString &name, const QString &fileName)
+{
+    addImage(name, QImage(fileName));
+}
+
+void Report::setActiveModules(const QStringList &ids)
+{
+    m_activeModules = ids;
+    m_modulesChosen = !ids.isEmpty();
+}
+
+void Report::addModule(const QString &title, const QString &id, const QString &iconPath)
+{
+    m_modules.append(ReportItem { title, id, QIcon(iconPath) });
+}
+
+void Report::prepareReport()
+{
+    setReportValue(QStringLiteral("CREATED"), m_timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    setReportValue(QStringLiteral("CREATEDDATE"), m_timeStamp.date().toString(QStringLiteral("yyyy-MM-dd")));
+    setReportValue(QStringLiteral("NAME"), m_personName.toHtmlEscaped());
+    setReportValue(QStringLiteral("BIRTHDAY"),
+                   m_birthday.isValid() ? m_birthday.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+    UserData *user = UserData::instance();
+    setReportValue(
+        QStringLiteral("SITEURL"),
+        user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site")).toHtmlEscaped());
+    setReportValue(
+        QStringLiteral("SITEURLNAME"),
+        user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site_name")).toHtmlEscaped());
+}
+
+QString Report::substituteMarkers(const QString &text, const QHash<QString, QString> &values)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 2);
+    int pos = 0;
+    while (true) {
+        const int start = text.indexOf(QLatin1String("[%"), pos);
+        if (start < 0)
+            break;
+        int end = start + 2;
+        while (end < text.size() && isMarkerNameChar(text.at(end)))
+            ++end;
+        const bool closed = end > start + 2 && end + 1 < text.size() && text.at(end) == QLatin1Char('%')
+            && text.at(end + 1) == QLatin1Char(']');
+        if (!closed) {
+            out += QStringView(text).mid(pos, start + 2 - pos);
+            pos = start + 2;
+            continue;
+        }
+        out += QStringView(text).mid(pos, start - pos);
+        const auto found = values.constFind(text.mid(start + 2, end - start - 2));
+        if (found != values.cend())
+            out += found.value();
+        else
+            out += QStringView(text).mid(start, end + 2 - start);
+        pos = end + 2;
+    }
+    out += QStringView(text).mid(pos);
+    return out;
+}
+
+QString Report::removeFalseBlocks(const QString &text)
+{
+    static const QRegularExpression block(QStringLiteral("<!--ifdef-->.*?<!--endif-->"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    QString out = text;
+    out.remove(block);
+    return out;
+}
+
+QString Report::selectModules(const QString &text, const QStringList &ids)
+{
+    const QString startMark = QStringLiteral("<!--modules-->");
+    const QString endMark = QStringLiteral("<!--modulesend-->");
+    const int start = text.indexOf(startMark);
+    const int end = text.indexOf(endMark);
+    if (start < 0 || end < 0 || start >= end)
+        return text;
+    static const QRegularExpression moduleBlock(
+        QStringLiteral("<!--module_(\\w+)-->.*?<!--module_\\w+_end-->"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QHash<QString, QString> blocks;
+    auto it = moduleBlock.globalMatch(text, start);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        blocks.insert(m.captured(1), m.captured(0));
+    }
+    QString middle;
+    for (const QString &id : ids)
+        middle += blocks.value(id);
+    return text.left(start) + middle + text.mid(end);
+}
+
+QString Report::content()
+{
+    if (m_prepared)
+        return m_content;
+    if (m_dataFile)
+        prepareReport();
+    QHash<QString, QString> values;
+    const QList<QByteArray> names = dynamicPropertyNames();
+    for (const QByteArray &name : names)
+        values.insert(QString::fromLatin1(name), property(name.constData()).toString());
+    QString text = removeFalseBlocks(substituteMarkers(m_templateText, values));
+    if (m_modulesChosen)
+        text = selectModules(text, m_activeModules);
+    m_content = text;
+    m_prepared = true;
+    return m_content;
+}
+
+void Report::reset()
+{
+    m_prepared = false;
+    m_content.clear();
+}
+
+QTextDocument *Report::createDocument()
+{
+    auto *document = new ReportDocument(m_resources);
+    document->setHtml(content());
+    return document;
+}
+
+void Report::prepareAndPrintDocument(QPagedPaintDevice &device)
+{
+    ReportPrinter printer(m_settingsName, this);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    device.setPageLayout(QPageLayout(QPageSize(printer.getPageFormat()), QPageLayout::Portrait, QMarginsF()));
+    std::unique_ptr<QTextDocument> document(createDocument());
+    printer.updateDocumentMargins(document.get(), printer.getPxPageSize());
+    correctDocumentElementSizes(document.get(), defaultDpi(false), defaultDpi(true), true);
+    printer.print(&device, document.get(), 0, 0, 0, 1, false);
+}
+
+QByteArray Report::saveToPDF(int resolution)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return QByteArray();
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Lumetra"));
+        writer.setResolution(resolution);
+        writer.setTitle(reportValue(QStringLiteral("NAME")).toString() + QStringLiteral(" - ")
+                        + reportValue(QStringLiteral("CREATED")).toString());
+        prepareAndPrintDocument(writer);
+    }
+    buffer.close();
+    return bytes;
+}
+
+bool Report::saveToPDF(const QString &fileName, int resolution)
+{
+    const QByteArray bytes = saveToPDF(resolution);
+    QSaveFile file(fileName);
+    const bool ok = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.commit();
+    if (!ok)
+        DebugLogger::Helper() << "Report PDF not written:" << fileName << file.errorString();
+    return ok;
+}
+
+QVariantList Report::saveToImages(int resolution)
+{
+    ReportPrinter printer(m_settingsName, this);
+    std::unique_ptr<QTextDocument> document(createDocument());
+    printer.updateDocumentMargins(document.get(), printer.getPxPageSize());
+    correctDocumentElementSizes(document.get(), defaultDpi(false), defaultDpi(true), true);
+    QVariantList pages;
+    const QVector<QImage> images = printer.renderPages(document.get(), resolution);
+    for (const QImage &image : images)
+        pages.append(image);
+    return pages;
+}

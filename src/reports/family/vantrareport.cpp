@@ -1,0 +1,74 @@
+#include "vantrareport.h"
+
+#include "jsonguard.h"
+#include "reporthtml.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+VantraReport::VantraReport(QObject *parent)
+    : Report(parent)
+{
+    setSettingsName(QStringLiteral("vantraparamsreport"));
+    setTemplateName("vantra_report.html");
+}
+
+void VantraReport::setJsonContent(const QString &value)
+{
+    if (m_jsonContent == value)
+        return;
+    m_jsonContent = value;
+    emit jsonContentChanged();
+}
+
+QSize VantraReport::fittedSize(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return QSize(100, 100);
+    if (width >= height)
+        return QSize(100, int(100.0 * height / width));
+    return QSize(int(100.0 * width / height), 100);
+}
+
+void VantraReport::prepareReport()
+{
+    Report::prepareReport();
+    const QByteArray bytes = m_jsonContent.toUtf8();
+    QString error;
+    const QJsonDocument document = JsonGuard::parse(bytes, &error);
+    QString rows;
+    if (error.isEmpty() && document.isObject()
+        && document.object().value(QStringLiteral("items")).isArray()) {
+        const QJsonArray items = document.object().value(QStringLiteral("items")).toArray();
+        for (const QJsonValue &entry : items) {
+            const QJsonObject item = entry.toObject();
+            const QJsonObject image = item.value(QStringLiteral("image")).toObject();
+            const QSize size = fittedSize(image.value(QStringLiteral("width")).toInt(),
+                                          image.value(QStringLiteral("height")).toInt());
+            const QUrl imageUrl(image.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
+            const QUrl pageUrl(item.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
+            rows += QStringLiteral("<tr>");
+            rows += ReportHtml::isWebUrl(imageUrl)
+                ? QStringLiteral("<td><img src=\"%1\" width=\"%2\" height=\"%3\" /></td>")
+                      .arg(imageUrl.toString(QUrl::FullyEncoded).toHtmlEscaped())
+                      .arg(size.width())
+                      .arg(size.height())
+                : QStringLiteral("<td></td>");
+            rows += QStringLiteral("<td><h2>%1</h2>")
+                        .arg(item.value(QStringLiteral("title")).toString().toHtmlEscaped());
+            rows += ReportHtml::allowListed(item.value(QStringLiteral("description")).toString());
+            if (ReportHtml::isWebUrl(pageUrl)) {
+                const QString link = pageUrl.toString(QUrl::FullyEncoded).toHtmlEscaped();
+                rows += QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(link);
+            }
+            rows += QStringLiteral("</td></tr>");
+        }
+    }
+    setReportValue(QStringLiteral("PRODUCTLIST"),
+                   rows.isEmpty() ? QCoreApplication::translate("VantraReport", "List empty")
+                                  : QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"0\" "
+                                                   "width=\"100%\">")
+                           + rows + QStringLiteral("</table>"));
+}

@@ -1,0 +1,332 @@
+#include "report.h"
+#include "reportdocument.h"
+#include "reporthtml.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// A report whose template the test writes.
+class TemplateReport : public Report
+{
+public:
+    explicit TemplateReport(const QString &text)
+        : Report(nullptr)
+    {
+        setTemplateText(text);
+    }
+};
+
+// Maps one base template name to another in the "Report names" context, as a language's
+// translation file does.
+class VariantTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("Report names")
+            && QLatin1String(sourceText) == QLatin1String("vantra_report.html"))
+            return QStringLiteral("nutri_report.html");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The ordered structure of a template: markers, conditional and module comments.
+QStringList templateStructure(const QString &text)
+{
+    static const QRegularExpression token(
+        QStringLiteral("\\[%[A-Z0-9_]+%\\]|<!--(?:ifdef|endif|modules|modulesend|module_\\w+)-->"));
+    QStringList result;
+    auto it = token.globalMatch(text);
+    while (it.hasNext())
+        result.append(it.next().captured(0));
+    return result;
+}
+
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// The template engine: markers, conditional and module blocks, the content cache, template
+// variants, the pictures a report document may load, and a lint over the built-in templates.
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void markers();
+    void conditionalBlocks_data();
+    void conditionalBlocks();
+    void modules_data();
+    void modules();
+    void cacheAndReset();
+    void emptyDataFileList();
+    void templateVariant();
+    void documentPictures();
+    void descriptionAllowList_data();
+    void descriptionAllowList();
+    void templateLint();
+};
+
+void TestReportEngine::markers()
+{
+    TemplateReport report(QStringLiteral("<p>[%A%]|[%B%]|[%UNSET%]|[%lower%]|[%%]|[%A%]</p>"));
+    report.setReportValue(QStringLiteral("A"), QStringLiteral("x[%B%]"));
+    report.setReportValue(QStringLiteral("B"), 42);
+    // A replaced value is never searched again; an unset marker stays as it is.
+    QCOMPARE(report.content(), QStringLiteral("<p>x[%B%]|42|[%UNSET%]|[%lower%]|[%%]|x[%B%]</p>"));
+    QCOMPARE(
+        Report::substituteMarkers(QStringLiteral("[%A"), { { QStringLiteral("A"), QStringLiteral("1") } }),
+        QStringLiteral("[%A"));
+    QCOMPARE(Report::substituteMarkers(QStringLiteral("[%[%A%]"),
+                                       { { QStringLiteral("A"), QStringLiteral("1") } }),
+             QStringLiteral("[%1"));
+}
+
+void TestReportEngine::conditionalBlocks_data()
+{
+    QTest::addColumn<QVariant>("first");
+    QTest::addColumn<QString>("expected");
+    const QString block1 = QStringLiteral("<!--ifdef[%F%]-->one<!--endif-->");
+    QTest::newRow("false") << QVariant(false) << QStringLiteral("a|b<!--ifdef[%G%]-->two<!--endif-->c");
+    QTest::newRow("true") << QVariant(
+        true) << QStringLiteral("a<!--ifdef1-->one<!--endif-->|b<!--ifdef[%G%]-->two<!--endif-->c");
+    QTest::newRow("unset") << QVariant()
+                           << QStringLiteral("a") + block1
+            + QStringLiteral("|b<!--ifdef[%G%]-->two<!--endif-->c");
+}
+
+void TestReportEngine::conditionalBlocks()
+{
+    QFETCH(QVariant, first);
+    QFETCH(QString, expected);
+    TemplateReport report(
+        QStringLiteral("a<!--ifdef[%F%]-->one<!--endif-->|b<!--ifdef[%G%]-->two<!--endif-->c"));
+    if (first.isValid())
+        report.setReportFlag(QStringLiteral("F"), first.toBool());
+    QCOMPARE(report.content(), expected);
+    QCOMPARE(report.reportFlag(QStringLiteral("F")), first.toBool());
+}
+
+void TestReportEngine::modules_data()
+{
+    QTest::addColumn<QStringList>("active");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QString>("expected");
+    const QString x = QStringLiteral("<!--module_x-->X<!--module_x_end-->");
+    const QString y = QStringLiteral("<!--module_y-->Y<!--module_y_end-->");
+    const QString z = QStringLiteral("<!--module_z-->Z<!--module_z_end-->");
+    QTest::newRow("no selection keeps all") << QStringList() << QStringList()
+                                            << QStringLiteral("head<!--modules-->") + x + QStringLiteral("\n")
+            + y + QStringLiteral("<!--modulesend-->") + z + QStringLiteral("tail");
+    QTest::newRow("user order, twice, unknown, after end")
+        << QStringList { QStringLiteral("y"), QStringLiteral("x"), QStringLiteral("q"), QStringLiteral("z"),
+                         QStringLiteral("y") }
+        << QStringList()
+        << QStringLiteral("head") + y + x + z + y + QStringLiteral("<!--modulesend-->") + z
+            + QStringLiteral("tail");
+    QTest::newRow("selection that became empty")
+        << QStringList { QStringLiteral("x") } << QStringList { QStringLiteral("x") }
+        << QStringLiteral("head<!--modulesend-->") + z + QStringLiteral("tail");
+}
+
+void TestReportEngine::modules()
+{
+    QFETCH(QStringList, active);
+    QFETCH(QStringList, removed);
+    QFETCH(QString, expected);
+    class Dropping : public TemplateReport
+    {
+    public:
+        using TemplateReport::TemplateReport;
+        QStringList drop;
+        void run()
+        {
+            for (const QString &id : qAsConst(drop))
+                removeActiveModule(id);
+        }
+    };
+    Dropping report(QStringLiteral("head<!--modules--><!--module_x-->X<!--module_x_end-->\n"
+                                   "<!--module_y-->Y<!--module_y_end--><!--modulesend-->"
+                                   "<!--module_z-->Z<!--module_z_end-->tail"));
+    report.setActiveModules(active);
+    report.drop = removed;
+    report.run();
+    QCOMPARE(report.content(), expected);
+}
+
+void TestReportEngine::cacheAndReset()
+{
+    TemplateReport report(QStringLiteral("[%V%]"));
+    report.setReportValue(QStringLiteral("V"), QStringLiteral("one"));
+    QCOMPARE(report.content(), QStringLiteral("one"));
+    report.setReportValue(QStringLiteral("V"), QStringLiteral("two"));
+    QCOMPARE(report.content(), QStringLiteral("one"));
+    report.reset();
+    QCOMPARE(report.content(), QStringLiteral("two"));
+    // Without a scan the base values stay markers.
+    TemplateReport bare(QStringLiteral("[%NAME%] [%CREATED%]"));
+    QCOMPARE(bare.content(), QStringLiteral("[%NAME%] [%CREATED%]"));
+}
+
+void TestReportEngine::emptyDataFileList()
+{
+    DataFile file;
+    file.setUserName(QStringLiteral("<b>Eve</b> [%SITEURL%]"));
+    TemplateReport report(QStringLiteral("[%NAME%]"));
+    report.setDataFile(&file);
+    const QString first = report.content();
+    QCOMPARE(first, QStringLiteral("&lt;b&gt;Eve&lt;/b&gt; [%SITEURL%]"));
+    QSignalSpy listSpy(&report, &Report::dataFileListChanged);
+    QSignalSpy fileSpy(&report, &Report::dataFileChanged);
+    report.setDataFileList({});
+    QCOMPARE(listSpy.count(), 1);
+    QCOMPARE(fileSpy.count(), 0);
+    QCOMPARE(report.dataFile(), &file);
+    QCOMPARE(report.content(), first);
+}
+
+void TestReportEngine::templateVariant()
+{
+    Report base;
+    base.setTemplateName("vantra_report.html");
+    QCOMPARE(base.templateName(), QStringLiteral("vantra_report.html"));
+    QVERIFY(base.templateText().contains(QStringLiteral("[%PRODUCTLIST%]")));
+
+    VariantTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    Report variant;
+    variant.setTemplateName("vantra_report.html");
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(variant.templateName(), QStringLiteral("nutri_report.html"));
+    QCOMPARE(variant.templateText(), readResource(QStringLiteral(":/reports/reports/nutri_report.html")));
+
+    Report missing;
+    missing.setTemplateName("no_such_template.html");
+    QVERIFY(missing.templateText().isEmpty());
+}
+
+void TestReportEngine::documentPictures()
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("secret.png"));
+    QImage secret(4, 4, QImage::Format_RGB32);
+    secret.fill(Qt::red);
+    QVERIFY(secret.save(local));
+    QImage given(3, 3, QImage::Format_RGB32);
+    given.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    given.save(&buffer, "PNG");
+
+    ReportDocument document({ { QUrl(QStringLiteral("aura.png")), given } });
+    QCOMPARE(document.picture(QUrl(QStringLiteral("aura.png"))).value<QImage>().size(), QSize(3, 3));
+    QCOMPARE(document.picture(QUrl(QStringLiteral(":/reports/reports/hr.png"))).value<QImage>().size(),
+             QSize(540, 5));
+    QCOMPARE(document.picture(QUrl(QStringLiteral("qrc:/reports/logo.png"))).value<QImage>().size(),
+             QSize(80, 80));
+    QCOMPARE(
+        document.picture(QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())))
+            .value<QImage>()
+            .size(),
+        QSize(3, 3));
+    QVERIFY(!document.picture(QUrl::fromLocalFile(local)).isValid());
+    QVERIFY(!document.picture(QUrl(local)).isValid());
+    QVERIFY(!document.picture(QUrl(QStringLiteral("http://127.0.0.1:1/x.png"))).isValid());
+
+    // Laid out as HTML, the local file stays unloaded.
+    document.setHtml(QStringLiteral("<img src=\"%1\" /><img src=\"file://%1\" />").arg(local));
+    QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(local)).isValid());
+}
+
+void TestReportEngine::descriptionAllowList_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("kept") << QStringLiteral("A <b>bold</b> &amp; <BR/>line")
+                          << QStringLiteral("A <b>bold</b> &amp; <br/>line");
+    QTest::newRow("attributes") << QStringLiteral("<b onclick=\"x\">t</b>")
+                                << QStringLiteral("&lt;b onclick=&quot;x&quot;&gt;t</b>");
+    QTest::newRow("image") << QStringLiteral("<img src=\"file:///etc/passwd\">")
+                           << QStringLiteral("&lt;img src=&quot;file:///etc/passwd&quot;&gt;");
+    QTest::newRow("script") << QStringLiteral("<script>x</script>")
+                            << QStringLiteral("&lt;script&gt;x&lt;/script&gt;");
+    QTest::newRow("bare ampersand") << QStringLiteral("R&D") << QStringLiteral("R&amp;D");
+}
+
+void TestReportEngine::descriptionAllowList()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(ReportHtml::allowListed(input), expected);
+}
+
+void TestReportEngine::templateLint()
+{
+    Report init; // loads the resources
+    QStringList bases;
+    QStringList all;
+    QDirIterator it(QStringLiteral(":/reports/reports"), { QStringLiteral("*.html") });
+    while (it.hasNext()) {
+        const QString path = it.next();
+        all.append(path);
+        if (!QFileInfo(path).completeBaseName().contains(QRegularExpression(QStringLiteral("_[a-z]{2}$"))))
+            bases.append(path);
+    }
+    QVERIFY(bases.contains(QStringLiteral(":/reports/reports/energy_full.html")));
+    static const QRegularExpression variantName(
+        QStringLiteral("^(.*)_(ar|bs|cn|cs|de|el|es|fr|hu|it|jp|nl|pt|ro|ru|se|sl|sr|tw)\\.html$"));
+    static const QRegularExpression picture(QStringLiteral("src=\"(:/[^\"]+)\""));
+    for (const QString &path : qAsConst(all)) {
+        const QString text = readResource(path);
+        QVERIFY2(!text.isEmpty(), qPrintable(path));
+        // Every variant has the markers and blocks of its base, in the same order.
+        const QRegularExpressionMatch variant = variantName.match(path);
+        if (variant.hasMatch()) {
+            const QString base = variant.captured(1) + QStringLiteral(".html");
+            QVERIFY2(all.contains(base), qPrintable(path));
+            QCOMPARE(templateStructure(text), templateStructure(readResource(base)));
+        }
+        // Every built-in picture a template names exists.
+        auto pictures = picture.globalMatch(text);
+        while (pictures.hasNext()) {
+            const QString resource = pictures.next().captured(1);
+            QVERIFY2(!QImage(resource).isNull(), qPrintable(path + QStringLiteral(": ") + resource));
+        }
+        // Well-formed, so the structure above is what a reader sees.
+        QTemporaryFile copy;
+        QVERIFY(copy.open());
+        copy.write(text.toUtf8());
+        copy.close();
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"),
+                      { QStringLiteral("--noout"), QStringLiteral("--nonet"), copy.fileName() });
+        QVERIFY(xmllint.waitForFinished(30000));
+        QVERIFY2(xmllint.exitCode() == 0,
+                 qPrintable(path + QString::fromUtf8(xmllint.readAllStandardError())));
+    }
+    // The structure reader itself sees a drifted variant.
+    const QString energy = readResource(QStringLiteral(":/reports/reports/energy_full.html"));
+    QString drifted = energy;
+    drifted.replace(QStringLiteral("[%AURADESCR%]"), QStringLiteral("[%AURADESC%]"));
+    QVERIFY(templateStructure(drifted) != templateStructure(energy));
+    QCOMPARE(templateStructure(energy).count(QStringLiteral("<!--modules-->")), 1);
+    QCOMPARE(templateStructure(energy)
+                 .filter(QRegularExpression(QStringLiteral("^<!--module_\\w+_end-->$")))
+                 .size(),
+             16);
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"
