@@ -1,5 +1,7 @@
 #include "multiimagepanel.h"
 
+#include "plotmagnifierlens.h"
+
 #include "magnifierlens.h"
 #include "programcolors.h"
 #include "utilsgui.h"
@@ -138,6 +140,9 @@ void MultiImagePanel::setCanZoom(bool on)
 {
     m_canZoom = on;
     setMouseTracking(on);
+    // Zooming shows the plot library's lens unless the owner gave another one.
+    if (on && !m_lens)
+        m_lens = std::make_unique<PlotMagnifierLens>(this, m_zoomFactor);
 }
 
 void MultiImagePanel::setLens(std::unique_ptr<MagnifierLens> lens)

@@ -1,4 +1,5 @@
 #include "custommessageform.h"
+#include "lenswidget.h"
 #include "lumetraresources.h"
 #include "magnifierlens.h"
 #include "multiimagepanel.h"
@@ -51,6 +52,7 @@ private slots:
     void scaledCopyIsKept();
     void pictureAtScale();
     void lens();
+    void plotLensByDefault();
     void simpleImagePanel();
     void simpleLabel();
     void messagePanelTexts();
@@ -204,6 +206,28 @@ void TestPicturePanels::lens()
     QTest::mouseRelease(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
     QVERIFY(!lens->shown);
     QVERIFY(lens->pixmap.isNull());
+}
+
+void TestPicturePanels::plotLensByDefault()
+{
+    QWidget holder;
+    auto *panel = new MultiImagePanel(&holder);
+    panel->resize(120, 80);
+    panel->addPicture(blockPicture(12, 8, Qt::green));
+    panel->setCanZoom(true);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    LensWidget *shown = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *lens = qobject_cast<LensWidget *>(widget); lens && lens->isVisible())
+            shown = lens;
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->size(), QSize(199, 199));
+    QVERIFY(!shown->zoomPosition().isNull());
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QVERIFY(!shown->isVisible());
 }
 
 void TestPicturePanels::simpleImagePanel()
