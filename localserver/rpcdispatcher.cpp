@@ -27,6 +27,13 @@ void RpcDispatcher::add(const QString &method, Convention convention, Handler ha
     m_methods.insert(method, Method { convention, std::move(handler) });
 }
 
+QStringList RpcDispatcher::methods() const
+{
+    QStringList names = m_methods.keys();
+    names.sort();
+    return names;
+}
+
 QByteArray RpcDispatcher::errorResponse(const QJsonValue &id, int code, const QString &message)
 {
     return compact(
