@@ -20,12 +20,14 @@ struct Harness
         static int argc = 1;
         static char name[] = "fuzz_appconfig";
         static char *argv[] = { name, nullptr };
-        app = std::make_unique<QApplication>(argc, argv);
+        app = new QApplication(argc, argv);
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
     }
     QTemporaryDir dir;
-    std::unique_ptr<QApplication> app;
+    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
+    // caches) stays reachable instead of turning up as leaks at exit.
+    QApplication *app = nullptr;
 };
 
 } // namespace

@@ -23,11 +23,13 @@ struct Harness
         static int argc = 1;
         static char name[] = "fuzz_logviewer";
         static char *argv[] = { name, nullptr };
-        app = std::make_unique<QApplication>(argc, argv);
+        app = new QApplication(argc, argv);
         file = dir.filePath(QStringLiteral("debug.txt"));
     }
     QTemporaryDir dir;
-    std::unique_ptr<QApplication> app;
+    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
+    // caches) stays reachable instead of turning up as leaks at exit.
+    QApplication *app = nullptr;
     QString file;
 };
 

@@ -21,12 +21,14 @@ struct Harness
         static int argc = 1;
         static char name[] = "fuzz_newsfeed";
         static char *argv[] = { name, nullptr };
-        app = std::make_unique<QApplication>(argc, argv);
+        app = new QApplication(argc, argv);
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
     }
     QTemporaryDir dir;
-    std::unique_ptr<QApplication> app;
+    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
+    // caches) stays reachable instead of turning up as leaks at exit.
+    QApplication *app = nullptr;
 };
 
 } // namespace

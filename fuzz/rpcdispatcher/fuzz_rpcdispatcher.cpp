@@ -28,7 +28,7 @@ struct Harness
         static int argc = 1;
         static char name[] = "fuzz_rpcdispatcher";
         static char *argv[] = { name, nullptr };
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        app = new QCoreApplication(argc, argv);
         ServerOptions options;
         options.dataDir = dir.path();
         options.httpPort = 0;
@@ -53,7 +53,9 @@ struct Harness
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<QCoreApplication> app;
+    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
+    // caches) stays reachable instead of turning up as leaks at exit.
+    QCoreApplication *app = nullptr;
     std::unique_ptr<LumetraServer> server;
     QString loginData;
     QStringList methods;

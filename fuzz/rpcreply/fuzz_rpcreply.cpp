@@ -26,7 +26,7 @@ struct Harness
         static int argc = 1;
         static char name[] = "fuzz_rpcreply";
         static char *argv[] = { name, nullptr };
-        app = std::make_unique<QApplication>(argc, argv);
+        app = new QApplication(argc, argv);
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
         ContentSourceManager::init();
@@ -38,7 +38,9 @@ struct Harness
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<QApplication> app;
+    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
+    // caches) stays reachable instead of turning up as leaks at exit.
+    QApplication *app = nullptr;
     std::unique_ptr<LoginManager> login;
     ContentSource *source = nullptr;
     int ended = 0;

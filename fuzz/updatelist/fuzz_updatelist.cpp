@@ -21,11 +21,13 @@ struct Harness
         static int argc = 1;
         static char name[] = "fuzz_updatelist";
         static char *argv[] = { name, nullptr };
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        app = new QCoreApplication(argc, argv);
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
     }
     QTemporaryDir dir;
-    std::unique_ptr<QCoreApplication> app;
+    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
+    // caches) stays reachable instead of turning up as leaks at exit.
+    QCoreApplication *app = nullptr;
     Updater updater;
 };
 
