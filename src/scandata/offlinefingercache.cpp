@@ -211,9 +211,13 @@ bool OfflineFingerCache::loadFromOffline(const QString &text, int start)
         // Strings from older writers may hold separators inside the info text: it runs to the end.
         if (parts.size() >= 5)
             record.info = parts.mid(4).join(FieldSeparator);
-        m_records.insert(index, record);
-        if (!writeBytes(fileName(index), *decoded))
+        // The picture first: a record whose file could not be written (a full disk) is no whole
+        // record and must not be kept.
+        if (!writeBytes(fileName(index), *decoded)) {
+            QFile::remove(fileName(index));
             return false;
+        }
+        m_records.insert(index, record);
         ++index;
     }
     return true;
