@@ -2,6 +2,7 @@
 
 #include "adddata.h"
 #include "environmentseries.h"
+#include "jsonguard.h"
 #include "rpcdispatcher.h"
 #include "servercore.h"
 
@@ -365,7 +366,7 @@ int CaptureMethods::uploadExperiment(RpcCall &call)
         ? call.object(QStringLiteral("fieldsarray"))
         : QJsonObject();
     if (exptype == 3) {
-        const QJsonDocument doc = QJsonDocument::fromJson(expdata.toUtf8());
+        const QJsonDocument doc = JsonGuard::parse(expdata.toUtf8());
         return doc.isObject() ? m_core.storeCalibration(doc.object()) : 5;
     }
     if (exptype != 1 && exptype != 2 && exptype != 4 && exptype != 8)

@@ -20,8 +20,6 @@
 
 namespace {
 
-// Bodies carry Base64 pictures, whole offline scans and PDF files.
-constexpr size_t kMaxBody = size_t(128) << 20;
 constexpr int kWorkerThreads = 16;
 
 void sleepFor(int ms)
@@ -153,7 +151,7 @@ struct HttpFrontend::Private
 void HttpFrontend::Private::setupRoutes()
 {
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    server.set_payload_max_length(kMaxBody);
+    server.set_payload_max_length(size_t(HttpFrontend::maxBodyBytes));
     // Answers are small and go out in pieces; without this every reply waits for a delayed ACK.
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(1000);

@@ -12,6 +12,13 @@ class ServerCore;
 class HttpFrontend
 {
 public:
+    // The largest request body taken. The largest real request is an offline upload of ten
+    // finger pictures: ten 8-bit pictures of the device's frame (370 x 285) stored as PNG and
+    // carried in Base64 come to about 1.4 MB even when every pixel is noise (measured by
+    // tst_rpcserver). 16 MiB leaves room for pictures ten times that size and bounds what one
+    // client can make the server hold and parse.
+    static constexpr int maxBodyBytes = 16 << 20;
+
     HttpFrontend(ServerCore &core, RpcDispatcher &dispatcher);
     ~HttpFrontend();
 

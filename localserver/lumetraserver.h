@@ -30,6 +30,8 @@ public:
     int httpPort() const;
     int relayPort() const;
     ServerCore &core() { return *m_core; }
+    // The JSON-RPC methods, for callers that hand over bodies without HTTP (the fuzzer).
+    RpcDispatcher &dispatcher() { return *m_dispatcher; }
 
     // Set on first start when the demo account was created.
     QString demoLogin() const { return m_demoLogin; }

@@ -1,5 +1,6 @@
 #include "rpcdispatcher.h"
 
+#include "jsonguard.h"
 #include "servercore.h"
 
 #include <QDebug>
@@ -26,6 +27,13 @@ void RpcDispatcher::add(const QString &method, Convention convention, Handler ha
     m_methods.insert(method, Method { convention, std::move(handler) });
 }
 
+QStringList RpcDispatcher::methods() const
+{
+    QStringList names = m_methods.keys();
+    names.sort();
+    return names;
+}
+
 QByteArray RpcDispatcher::errorResponse(const QJsonValue &id, int code, const QString &message)
 {
     return compact(
@@ -45,9 +53,9 @@ QJsonValue RpcDispatcher::refusal(Convention convention, int code)
 RpcDispatcher::Outcome RpcDispatcher::handle(const QByteArray &body)
 {
     Outcome outcome;
-    QJsonParseError parseError {};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+    // Refused before Qt's parser sees it: an object that repeats a key would leak there.
+    const QJsonDocument doc = JsonGuard::parse(body);
+    if (!doc.isObject()) {
         outcome.body = errorResponse(QJsonValue::Null, -32700, QStringLiteral("Parse error"));
         return outcome;
     }

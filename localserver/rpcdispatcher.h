@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonValue>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,8 @@ public:
 
     void add(const QString &method, Convention convention, Handler handler);
     bool hasMethod(const QString &method) const { return m_methods.contains(method); }
+    // The names of every method, sorted.
+    QStringList methods() const;
 
     Outcome handle(const QByteArray &body);
 

@@ -6,6 +6,21 @@
 
 #include <deque>
 
+ScanNode::~ScanNode()
+{
+    // Each node's children are moved onto one list before the node goes, so every destructor
+    // on the way finds no children of its own.
+    std::vector<ScanNode> pending = std::move(m_children);
+    m_children.clear();
+    while (!pending.empty()) {
+        ScanNode node = std::move(pending.back());
+        pending.pop_back();
+        for (ScanNode &c : node.m_children)
+            pending.push_back(std::move(c));
+        node.m_children.clear();
+    }
+}
+
 void ScanNode::setValue(const QString &key, const QString &value)
 {
     for (auto &pair : m_values) {
@@ -87,19 +102,23 @@ void toFileTree(const ScanNode &node, KVXNode *out)
 
 } // namespace
 
-ScanNode ScanNode::fromFileTree(const QString &name, const KVXNode *node)
+bool ScanNode::fromFileTree(const QString &name, const KVXNode *node, int depth, ScanNode *out)
 {
+    if (depth > maxDepth)
+        return false;
     // Names in a file tree are unique already, so no lookups are needed here.
-    ScanNode out(name);
+    *out = ScanNode(name);
     const auto &values = node->values();
-    out.m_values.reserve(values.size());
+    out->m_values.reserve(values.size());
     for (int i = 0; i < values.size(); ++i)
-        out.m_values.append({ values.nameAt(i), values.at(i)->toString() });
+        out->m_values.append({ values.nameAt(i), values.at(i)->toString() });
     const auto &children = node->children();
-    out.m_children.reserve(size_t(children.size()));
-    for (int i = 0; i < children.size(); ++i)
-        out.m_children.push_back(fromFileTree(children.nameAt(i), children.at(i)));
-    return out;
+    out->m_children.resize(size_t(children.size()));
+    for (int i = 0; i < children.size(); ++i) {
+        if (!fromFileTree(children.nameAt(i), children.at(i), depth + 1, &out->m_children[size_t(i)]))
+            return false;
+    }
+    return true;
 }
 
 QString ScanNode::toXml() const
@@ -120,7 +139,10 @@ bool ScanNode::parse(const QString &xml, ScanNode *out)
     const auto &top = document.rootNode()->children();
     if (top.size() != 1 || !document.rootNode()->values().isEmpty())
         return false;
-    *out = fromFileTree(top.nameAt(0), top.at(0));
+    ScanNode tree;
+    if (!fromFileTree(top.nameAt(0), top.at(0), 1, &tree))
+        return false;
+    *out = std::move(tree);
     return true;
 }
 

@@ -13,11 +13,21 @@ class KVXNode;
 class ScanNode
 {
 public:
+    // Elements nested deeper than this are refused when text is parsed; real scan files nest a
+    // handful of levels.
+    static constexpr int maxDepth = 256;
+
     ScanNode() = default;
     explicit ScanNode(const QString &name)
         : m_name(name)
     {
     }
+    ScanNode(const ScanNode &) = default;
+    ScanNode(ScanNode &&) noexcept = default;
+    ScanNode &operator=(const ScanNode &) = default;
+    ScanNode &operator=(ScanNode &&) noexcept = default;
+    // Takes the tree apart without recursion, however deep it is.
+    ~ScanNode();
 
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
@@ -39,7 +49,8 @@ public:
     // The node with its element, as scan file text.
     QString toXml() const;
 
-    // Reads the text of one element (as written by toXml()); false on malformed text.
+    // Reads the text of one element (as written by toXml()); false on malformed text and on
+    // elements nested deeper than maxDepth.
     static bool parse(const QString &xml, ScanNode *out);
 
     // Resolves "//*/a/b/key" (a/b/key below any node at any depth, shallowest first) or a plain
@@ -47,7 +58,7 @@ public:
     bool resolve(const QString &path, QString *value) const;
 
 private:
-    static ScanNode fromFileTree(const QString &name, const KVXNode *node);
+    static bool fromFileTree(const QString &name, const KVXNode *node, int depth, ScanNode *out);
     bool resolveRelative(const QStringList &parts, QString *value) const;
 
     QString m_name;

@@ -1,6 +1,7 @@
 #include "appconfig.h"
 
 #include "debuglogger.h"
+#include "jsonguard.h"
 #include "picturestrings.h"
 
 #include <QBuffer>
@@ -108,7 +109,9 @@ QJsonObject AppConfig::jsonValue(const QString &key, const QJsonObject &defaultJ
     const QString text = stringValue(key);
     if (text.isEmpty())
         return defaultJSON;
-    return QJsonDocument::fromJson(QByteArray::fromBase64(text.toLocal8Bit())).object();
+    // A settings file is edited by hand and copied between machines: an object that repeats a
+    // key is refused (Qt's parser would leak the earlier value) like any damaged value.
+    return JsonGuard::parse(QByteArray::fromBase64(text.toLatin1())).object();
 }
 
 void AppConfig::setValue(const QString &key, const QVariant &value)

@@ -55,12 +55,20 @@ bool VorxLumetra::sendCommand(VorxCommand &command) const
 
 bool VorxLumetra::receiveNotification(InboundCommands kind) const
 {
-    Q_UNUSED(kind)
     unsigned char packet[3];
     if (!receivePacketWithMarkerDetection(packet, 3, 0x45))
         return false;
     DeviceServices::log(QStringLiteral("Receive inbound command: %1").arg(VorxDevice::dumpBuffer(packet, 3)));
-    return packet[2] == (packet[0] ^ packet[1]);
+    if (packet[2] != (packet[0] ^ packet[1]))
+        return false;
+    // A notice of another kind does not answer the command that waits for this one.
+    if (packet[1] != static_cast<unsigned char>(kind)) {
+        DeviceServices::log(QStringLiteral("Unexpected inbound command: %1 instead of %2")
+                                .arg(int(packet[1]))
+                                .arg(int(kind)));
+        return false;
+    }
+    return true;
 }
 
 bool VorxLumetra::receivePacketWithMarkerDetection(unsigned char *buffer, unsigned int length,

@@ -1,5 +1,6 @@
 #include "qjsonrpchttpreply.h"
 
+#include "jsonguard.h"
 #include "serverlog.h"
 #include "trafficredaction.h"
 
@@ -83,7 +84,8 @@ void QJsonRpcHttpReply::networkReplyFinished()
 
     if (reply->error() == QNetworkReply::NoError) {
         const QByteArray body = reply->readAll();
-        const QJsonDocument document = QJsonDocument::fromJson(body);
+        // A repeated key fails the answer as malformed text does (and would leak in Qt's parser).
+        const QJsonDocument document = JsonGuard::parse(body);
         if (!document.isObject()) {
             m_response = m_request.createErrorResponse(
                 -32700, QStringLiteral("unable to process incoming JSON data"), bodyText(body));

@@ -1,5 +1,7 @@
 #include "qjsonrpcmessage.h"
 
+#include "jsonguard.h"
+
 #include <QJsonDocument>
 
 #include <atomic>
@@ -101,7 +103,8 @@ QJsonRpcMessage QJsonRpcMessage::fromObject(const QJsonObject &object)
 
 QJsonRpcMessage QJsonRpcMessage::fromJson(const QByteArray &json)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
+    // Outside text: an object that repeats a key never reaches Qt's parser, where it would leak.
+    const QJsonDocument document = JsonGuard::parse(json);
     if (!document.isObject())
         return QJsonRpcMessage();
     return fromObject(document.object());

@@ -3,6 +3,7 @@
 #include "liveanalysis.h"
 #include "syntheticimages.h"
 
+#include <QRect>
 #include <QtTest>
 
 #include <random>
@@ -127,7 +128,27 @@ void TestLiveAnalysis::unusableEllipseFallsBackToTheImageCentre()
 
 void TestLiveAnalysis::outerCleaningKeepsOnlyTheFingersGlow()
 {
+    // A stray patch of light in a corner, far outside the finger's glow but inside the erase
+    // radius: only the outer cleaning can take it away.
     TestImage img = glowImage(370, 285, 3);
+    const QRect stray(20, 20, 40, 40);
+    for (int y = stray.top(); y <= stray.bottom(); ++y)
+        for (int x = stray.left(); x <= stray.right(); ++x)
+            img.at(x, y) = 180;
+    const auto strayPixels = [&stray](const TestImage &image) {
+        int n = 0;
+        for (int y = stray.top(); y <= stray.bottom(); ++y)
+            for (int x = stray.left(); x <= stray.right(); ++x)
+                n += image.at(x, y) != 0;
+        return n;
+    };
+    const auto glowPixels = [](const TestImage &image) {
+        // the ring between 1.05 and 1.3 of the finger's radii, on the horizontal axis
+        int n = 0;
+        for (int x = int(185 + 370 * 0.16 * 1.05); x < int(185 + 370 * 0.16 * 1.3); ++x)
+            n += image.at(x, 142) != 0;
+        return n;
+    };
     TestImage cleaned = img;
     LiveAnalysisSettings settings;
     settings.eraseRadius = 1000;
@@ -135,9 +156,14 @@ void TestLiveAnalysis::outerCleaningKeepsOnlyTheFingersGlow()
     QVERIFY(runLiveAnalysis(img.data(), img.width, img.height, settings, plain));
     settings.cleanOuter = true;
     QVERIFY(runLiveAnalysis(cleaned.data(), cleaned.width, cleaned.height, settings, clean));
-    QVERIFY(cleaned.nonZero() <= img.nonZero());
-    QCOMPARE(int(cleaned.at(0, 0)), 0);
-    QCOMPARE(int(cleaned.at(369, 284)), 0);
+
+    QCOMPARE(strayPixels(img), stray.width() * stray.height());
+    QCOMPARE(strayPixels(cleaned), 0);
+    QVERIFY(glowPixels(cleaned) > 0);
+    QCOMPARE(glowPixels(cleaned), glowPixels(img));
+    QVERIFY(cleaned.nonZero() <= img.nonZero() - stray.width() * stray.height());
+    // The cleaned picture's spectrum no longer counts the patch.
+    QVERIFY(clean.filtered != plain.filtered);
 }
 
 void TestLiveAnalysis::anyBufferGivesARecordOrAFailure_data()

@@ -241,6 +241,9 @@ void TestAppConfig::json_data()
     QTest::newRow("empty text gives the default") << QVariant(QString()) << fallback;
     QTest::newRow("text that is not Base64 JSON gives an empty object")
         << QVariant(QStringLiteral("bm90IGpzb24=")) << QJsonObject();
+    // {"a":[1],"a":2}: Qt's parser would keep the last value (and leak the first).
+    QTest::newRow("object that repeats a key gives an empty object")
+        << QVariant(QStringLiteral("eyJhIjpbMV0sImEiOjJ9")) << QJsonObject();
 }
 
 void TestAppConfig::json()

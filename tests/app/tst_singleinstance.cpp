@@ -36,6 +36,15 @@ int send(const QString &runtime, const QString &id, const QString &message)
     return sender.exitStatus() == QProcess::NormalExit ? sender.exitCode() : -200;
 }
 
+// waitForFinished() answers false for a process that has already ended, which happens whenever
+// the event loop of a QTRY_ macro saw it end first; that is a finished process, not a hung one.
+bool hasFinished(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return process.error() != QProcess::FailedToStart;
+    return process.waitForFinished(30000);
+}
+
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -113,7 +122,8 @@ void TestSingleInstance::staleLockIsTakenOver()
     sender.start(helperPath(), { QStringLiteral("send"), runtime.path(), id, QStringLiteral("after crash") });
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
     QCOMPARE(received.first().first().toString(), QStringLiteral("after crash"));
-    QVERIFY(sender.waitForFinished(30000));
+    QVERIFY(hasFinished(sender));
+    QCOMPARE(sender.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sender.exitCode(), 0);
 }
 
@@ -197,7 +207,8 @@ void TestSingleInstance::activationWindowComesToTheFront()
                  { QStringLiteral("send"), runtime.path(), QStringLiteral("front"), QString() });
     QTRY_VERIFY_WITH_TIMEOUT(!(window.windowState() & Qt::WindowMinimized), 30000);
     QVERIFY(window.isVisible());
-    QVERIFY(sender.waitForFinished(30000));
+    QVERIFY(hasFinished(sender));
+    QCOMPARE(sender.exitCode(), 0);
 
     // With activation on message off, the message alone does not raise it.
     window.showMinimized();
@@ -207,14 +218,21 @@ void TestSingleInstance::activationWindowComesToTheFront()
                  { QStringLiteral("send"), runtime.path(), QStringLiteral("front"), QStringLiteral("x") });
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
     QVERIFY(window.windowState() & Qt::WindowMinimized);
-    QVERIFY(sender.waitForFinished(30000));
+    QVERIFY(hasFinished(sender));
+    QCOMPARE(sender.exitCode(), 0);
 }
 
 void TestSingleInstance::secondProgramStartHandsOver()
 {
-    const QString program = qEnvironmentVariable("LUMETRA_BINARY_DIR") + QStringLiteral("/src/app/lumetra");
-    if (!QFileInfo(program).isExecutable())
-        QSKIP("the program is not built in this tree");
+    // The build names the program it made for this test; only a run outside CTest lacks it, and
+    // in CI even that is a failure rather than a quiet skip.
+    const QString program = qEnvironmentVariable("LUMETRA_PROGRAM");
+    if (program.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("LUMETRA_PROGRAM is not set: the end-to-end case cannot run");
+        QSKIP("LUMETRA_PROGRAM is not set (run through CTest)");
+    }
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + QStringLiteral(" is not built")));
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));

@@ -46,6 +46,12 @@ public:
             response.status = answer.status;
             response.set_content(answer.body.toStdString(), "text/plain");
         });
+        // Called once a response has been written (or its connection failed): a request is then
+        // wholly served, whatever the client did with it.
+        m_server.set_logger([this](const httplib::Request &request, const httplib::Response &) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_served.append(QString::fromStdString(request.path));
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         // The socket is bound already, so a request made before listen() starts waits in the backlog.
@@ -68,6 +74,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_paths;
     }
+    QStringList served() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_served;
+    }
 
 private:
     httplib::Server m_server;
@@ -76,6 +87,7 @@ private:
     mutable std::mutex m_mutex;
     QMap<QString, Answer> m_answers;
     QStringList m_paths;
+    QStringList m_served;
 };
 
 class TestUpdater : public QObject
@@ -332,10 +344,15 @@ void TestUpdater::newCheckDropsPendingReply()
     updater.check(server.base() + QStringLiteral("/fast/%1"), QStringLiteral("6.1.3.88"));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("6.1.4.0"));
-    // The dropped answer arrives later and must not be read.
-    QTest::qWait(1800);
+    // The dropped answer goes out later and must not be read. Once the server has sent it, a
+    // further check is answered after it; when that one is done, the dropped answer has had
+    // every chance to be read.
+    QTRY_VERIFY_WITH_TIMEOUT(server.served().contains(QStringLiteral("/slow/linux")), 30000);
+    server.set(QStringLiteral("/sentinel/linux"), { 200, "0", 0 });
+    updater.check(server.base() + QStringLiteral("/sentinel/%1"), QStringLiteral("6.1.3.88"));
+    QTRY_VERIFY_WITH_TIMEOUT(!updater.isChecking(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("No updates on server.")), 30000);
     QCOMPARE(spy.count(), 1);
-    QVERIFY(!updater.isChecking());
 }
 
 void TestUpdater::launcherGetsArgumentsInOrder()

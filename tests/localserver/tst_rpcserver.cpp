@@ -1,6 +1,9 @@
+#include "httpfrontend.h"
 #include "servercore.h"
 #include "serverfixture.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
@@ -25,6 +28,7 @@ private slots:
     void deviceAndCalibration();
     void feedsAndShares();
     void faults();
+    void bodyBound();
     void demoAccount();
 
 private:
@@ -61,6 +65,17 @@ void TestRpcServer::framing_data()
     QTest::newRow("positional params")
         << QByteArray(R"({"id":8,"jsonrpc":"2.0","method":"user_getInfo","params":["a"]})") << -32602
         << QJsonValue(8);
+    // Qt's parser would keep the last of a repeated key (and leak the first); the stand-in
+    // refuses such a text as a whole.
+    QTest::newRow("repeated key") << QByteArray(
+        R"({"id":4,"jsonrpc":"2.0","method":"nope","params":{},"method":"user_getInfo"})")
+                                  << -32700 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("repeated key in params") << QByteArray(
+        R"({"id":5,"jsonrpc":"2.0","method":"user_getInfo","params":{"lang":[1,2],"lang":"en"}})")
+                                            << -32700 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("repeated key after an escape")
+        << QByteArray(R"({"id":6,"jsonrpc":"2.0","method":"user_getInfo","params":{},"p\u0061rams":{}})")
+        << -32700 << QJsonValue(QJsonValue::Null);
     QTest::newRow("large id echoed") << QByteArray(
         R"({"id":9007199254740991,"jsonrpc":"2.0","method":"nope","params":{}})")
                                      << -32601 << QJsonValue(9007199254740991.0);
@@ -588,6 +603,68 @@ void TestRpcServer::faults()
     QCOMPARE(
         f->result(QStringLiteral("cards_getCards"), {}).toObject().value(QStringLiteral("errorcode")).toInt(),
         0);
+}
+
+void TestRpcServer::bodyBound()
+{
+    // The largest real request: an offline upload of ten finger pictures of the device's frame,
+    // each pure noise so that PNG cannot make it smaller.
+    QString expdata;
+    quint32 state = 12345;
+    for (int finger = 0; finger < 10; ++finger) {
+        QImage picture(370, 285, QImage::Format_Grayscale8);
+        for (int y = 0; y < picture.height(); ++y) {
+            uchar *line = picture.scanLine(y);
+            for (int x = 0; x < picture.width(); ++x) {
+                state = state * 1664525u + 1013904223u;
+                line[x] = uchar(state >> 24);
+            }
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "PNG"));
+        expdata += QStringLiteral("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
+                                  "!expdatasplitter_int!%2!expdatasplitter_int!%3device{type=LUMETRA3}")
+                       .arg(finger)
+                       .arg(QString::fromLatin1(png.toBase64()))
+                       .arg(finger);
+    }
+    const auto request = [this](const QJsonObject &params) {
+        QJsonObject withLogin = params;
+        withLogin.insert(QStringLiteral("logindata"),
+                         f->loginData(QStringLiteral("alice"), QStringLiteral("wrong")));
+        return QJsonDocument(
+                   QJsonObject { { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+                                 { QStringLiteral("id"), 1 },
+                                 { QStringLiteral("method"), QStringLiteral("exp_uploadExperiment") },
+                                 { QStringLiteral("params"), withLogin } })
+            .toJson(QJsonDocument::Compact);
+    };
+    const QByteArray upload
+        = request({ { QStringLiteral("exptype"), 2 }, { QStringLiteral("expdata"), expdata } });
+    qInfo("ten noise pictures make an upload of %d bytes", int(upload.size()));
+    // At least the margin the bound promises.
+    QVERIFY(qint64(upload.size()) * 10 <= HttpFrontend::maxBodyBytes);
+    int status = 0;
+    QJsonObject reply = QJsonDocument::fromJson(f->post(upload, &status)).object();
+    QCOMPARE(status, 200);
+    // Taken and parsed: the answer is the refused login, not a protocol error.
+    QVERIFY(reply.contains(QStringLiteral("result")));
+
+    // A body at the bound is read; one byte more is refused before it is parsed.
+    QByteArray atBound = request({ { QStringLiteral("pad"), QString() } });
+    atBound.insert(atBound.indexOf("\"pad\":\"") + 7,
+                   QByteArray(HttpFrontend::maxBodyBytes - atBound.size(), 'x'));
+    QCOMPARE(atBound.size(), HttpFrontend::maxBodyBytes);
+    reply = QJsonDocument::fromJson(f->post(atBound, &status)).object();
+    QCOMPARE(status, 200);
+    QVERIFY(reply.contains(QStringLiteral("result")));
+
+    atBound.insert(atBound.indexOf("\"pad\":\"") + 7, 'x');
+    reply = QJsonDocument::fromJson(f->post(atBound, &status)).object();
+    QCOMPARE(status, 413);
+    QCOMPARE(reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32600);
 }
 
 void TestRpcServer::demoAccount()

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 class TestScanNode : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,9 @@ private slots:
     void resolve();
     void malformedXml_data();
     void malformedXml();
+    void nestingDepth_data();
+    void nestingDepth();
+    void deepTreeIsDestroyedWithoutRecursion();
     void series();
     void seriesRejects_data();
     void seriesRejects();
@@ -95,6 +100,52 @@ void TestScanNode::malformedXml()
     QFETCH(QString, xml);
     ScanNode node;
     QVERIFY(!ScanNode::parse(xml, &node));
+}
+
+void TestScanNode::nestingDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("real file") << 6 << true;
+    QTest::newRow("far above real") << 64 << true;
+    QTest::newRow("limit") << int(ScanNode::maxDepth) << true;
+    QTest::newRow("one too deep") << ScanNode::maxDepth + 1 << false;
+    QTest::newRow("very deep") << 5000 << false;
+}
+
+void TestScanNode::nestingDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, accepted);
+    QString xml;
+    for (int i = 0; i < depth; ++i)
+        xml += QStringLiteral("<n>");
+    for (int i = 0; i < depth; ++i)
+        xml += QStringLiteral("</n>");
+    ScanNode node(QStringLiteral("before"));
+    QCOMPARE(ScanNode::parse(xml, &node), accepted);
+    if (!accepted) {
+        // a refused text leaves the node as it was
+        QCOMPARE(node.name(), QStringLiteral("before"));
+        QVERIFY(node.children().empty());
+        return;
+    }
+    int levels = 1;
+    for (const ScanNode *n = &node; !n->children().empty(); n = &n->children().front())
+        ++levels;
+    QCOMPARE(levels, depth);
+}
+
+void TestScanNode::deepTreeIsDestroyedWithoutRecursion()
+{
+    // Far deeper than any stack holds frames for; destroying it must not recurse once per level.
+    auto root = std::make_unique<ScanNode>(QStringLiteral("root"));
+    ScanNode *node = root.get();
+    for (int i = 0; i < 300000; ++i)
+        node = &node->child(QStringLiteral("n"));
+    node->setValue(QStringLiteral("leaf"), 1);
+    root.reset();
+    QVERIFY(!root);
 }
 
 void TestScanNode::series()

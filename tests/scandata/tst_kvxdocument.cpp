@@ -11,7 +11,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -415,12 +417,24 @@ void TestKVXDocument::saveFailures()
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.kvx")));
     QVERIFY(!doc.save(m_dir.filePath(QStringLiteral("folder.kvx"))));
 
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    // A full disk, which stops root as well as anyone: the process may write no more than a few
+    // bytes to any file, so the new text cannot be written out whole.
+    struct rlimit before
+    {
+    };
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = before;
+    tiny.rlim_cur = 8;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     const bool saved = doc.save(path);
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved)
-        QSKIP("the folder stays writable for this user (running as root)");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!saved);
     QCOMPARE(readAll(path), QByteArray("old"));
+    // and no half-written copy is left beside it
+    QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("kept.kvx*") }, QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("kept.kvx") });
 }
 
 void TestKVXDocument::standardReaderSeesLineBreaks()

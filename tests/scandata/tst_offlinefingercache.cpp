@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QImage fingerImage(int seed)
@@ -61,6 +64,7 @@ private slots:
     void readString();
     void readPartial();
     void roundTrip();
+    void failedWriteKeepsOnlyWholeRecords();
     void cachesKeepTheirOwnFiles();
     void defaultFolder();
     void failedWriteFailsTheCapture();
@@ -254,6 +258,30 @@ void TestOfflineFingerCache::roundTrip()
     QImage image;
     QVERIFY(copy.getFingerImage(1, image));
     QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(2));
+}
+
+void TestOfflineFingerCache::failedWriteKeepsOnlyWholeRecords()
+{
+    OfflineFingerCache cache(m_dir->path());
+    const QString text
+        = record({ "7", "320", "240", pngBase64(1), "a" }) + record({ "4", "5", "6", pngBase64(2) });
+    // A full disk, which stops root as well: no file may grow past a few bytes.
+    struct rlimit before
+    {
+    };
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = before;
+    tiny.rlim_cur = 8;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool loaded = cache.loadFromOffline(text, 0);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!loaded);
+    // Nothing is kept that has no picture, and no cut file is left behind.
+    QCOMPARE(cache.count(), 0);
+    QVERIFY(cache.indexes().isEmpty());
+    QCOMPARE(pngFiles(m_dir->path()), 0);
 }
 
 void TestOfflineFingerCache::cachesKeepTheirOwnFiles()

@@ -9,6 +9,7 @@
 #include "loginmanager.h"
 #include "lumetraresources.h"
 #include "networkmanager.h"
+#include "passwordkeyring.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
@@ -298,6 +299,9 @@ void TestLoginDialog::rememberedLoginWithoutPassword()
 
     LoginDialog dialog;
     QSignalSpy begin(dialog.loginManager(), &LoginManager::beginlogin);
+    auto *keyring = dialog.loginManager()->findChild<PasswordKeyring *>();
+    QVERIFY(keyring);
+    QSignalSpy keyringAnswers(keyring, &PasswordKeyring::passwordRead);
     auto *combo = child<QComboBox>(dialog, "LoginCombo");
     // A remembered login that is not among the saved ones goes into the edit field.
     QCOMPARE(combo->count(), 1);
@@ -305,8 +309,13 @@ void TestLoginDialog::rememberedLoginWithoutPassword()
     QCOMPARE(combo->currentText(), QStringLiteral("carol"));
     QVERIFY(child<QCheckBox>(dialog, "RememberCheckBox")->isChecked());
     QVERIFY(child<QLineEdit>(dialog, "PasswordEdit")->text().isEmpty());
-    // No password: no automatic login, and the button waits for one.
-    QTest::qWait(LoginDialog::AutoLoginDelayMs * 3);
+    // No password: no automatic login, and the button waits for one. An automatic login would
+    // be scheduled when the keyring answers and start AutoLoginDelayMs later; a timer of that
+    // length started after the answer fires after it.
+    QTRY_COMPARE_WITH_TIMEOUT(keyringAnswers.count(), 1, 30000);
+    bool sentinel = false;
+    QTimer::singleShot(LoginDialog::AutoLoginDelayMs, &dialog, [&sentinel] { sentinel = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(sentinel, 30000);
     QCOMPARE(begin.count(), 0);
     QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
 

@@ -3,6 +3,7 @@
 #include "contentsourcemanager.h"
 #include "downloadsource.h"
 #include "loginmanager.h"
+#include "passwordkeyring.h"
 #include "testhttpserver.h"
 #include "userdata.h"
 
@@ -228,13 +229,18 @@ void TestLoginManager::readConfig()
     config->setValue(QStringLiteral("defl/lg"), QStringLiteral("bob"));
     LoginManager manager;
     QSignalSpy logins(&manager, &LoginManager::loginsChanged);
+    auto *keyring = manager.findChild<PasswordKeyring *>();
+    QVERIFY(keyring);
+    QSignalSpy keyringAnswers(keyring, &PasswordKeyring::passwordRead);
     manager.readConfig();
     QCOMPARE(manager.logins(), QStringList({ QStringLiteral("alice"), QStringLiteral("bob") }));
     QCOMPARE(logins.count(), 1);
     QVERIFY(manager.remember());
     QCOMPARE(manager.login(), QStringLiteral("bob"));
-    // No keyring runs here: the password is not restored from anywhere else.
-    QTest::qWait(200);
+    // No keyring runs here: once the keyring has answered the one read, the password has not
+    // been restored from anywhere else.
+    QTRY_COMPARE_WITH_TIMEOUT(keyringAnswers.count(), 1, 30000);
+    QCOMPARE(keyringAnswers.first().at(0).toString(), QStringLiteral("bob"));
     QCOMPARE(manager.password(), QString());
     manager.readConfig();
     QCOMPARE(logins.count(), 1);

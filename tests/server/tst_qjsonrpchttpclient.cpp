@@ -120,6 +120,20 @@ void TestQJsonRpcHttpClient::answers_data()
         o.insert(QStringLiteral("id"), r.json().value(QStringLiteral("id")));
         return HttpAnswer { 200, QJsonDocument(o).toJson() };
     }) << int(QJsonRpcMessage::Error) << -32700 << QStringLiteral("unable to process incoming JSON data");
+    // Qt's parser would take the last "result" (and leak the first): the answer fails instead.
+    QTest::newRow("repeated key") << Answerer([](const RecordedRequest &r) {
+        const QByteArray id = QByteArray::number(r.json().value(QStringLiteral("id")).toInt());
+        return HttpAnswer {
+            200, R"({"jsonrpc":"2.0","id":)" + id + R"(,"result":[1,2,3],"result":{"errorcode":0}})"
+        };
+    }) << int(QJsonRpcMessage::Error)
+                                  << -32700 << QStringLiteral("unable to process incoming JSON data");
+    QTest::newRow("repeated key with http 500") << Answerer([](const RecordedRequest &r) {
+        const QByteArray id = QByteArray::number(r.json().value(QStringLiteral("id")).toInt());
+        return HttpAnswer {
+            500, R"({"jsonrpc":"2.0","id":)" + id + R"(,"error":{"code":-32601,"message":"a","message":"b"}})"
+        };
+    }) << int(QJsonRpcMessage::Error) << -32603 << QStringLiteral("error with http request: ");
     QTest::newRow("wrong id") << Answerer([](const RecordedRequest &r) {
         RecordedRequest other = r;
         QJsonObject o = r.json();

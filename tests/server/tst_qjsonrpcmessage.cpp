@@ -38,6 +38,11 @@ void TestQJsonRpcMessage::parse_data()
     QTest::newRow("array") << QByteArray("[1,2]") << int(QJsonRpcMessage::Invalid);
     QTest::newRow("html") << QByteArray("<html>502</html>") << int(QJsonRpcMessage::Invalid);
     QTest::newRow("empty") << QByteArray() << int(QJsonRpcMessage::Invalid);
+    QTest::newRow("repeated key") << QByteArray(R"({"jsonrpc":"2.0","id":3,"result":[1],"result":0})")
+                                  << int(QJsonRpcMessage::Invalid);
+    QTest::newRow("repeated key deep inside")
+        << QByteArray(R"({"jsonrpc":"2.0","id":3,"result":{"a":{"b":1,"b":2}}})")
+        << int(QJsonRpcMessage::Invalid);
 }
 
 void TestQJsonRpcMessage::parse()

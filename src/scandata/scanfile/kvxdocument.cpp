@@ -210,7 +210,9 @@ bool KVXDocument::save(const QString &fileName) const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray data = saveToData();
-    if (file.write(data) != data.size()) {
+    // QSaveFile buffers small writes and commit() does not see a failure to write that buffer
+    // out (a full disk): the old file would be replaced by a cut one. Flushing here reports it.
+    if (file.write(data) != data.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

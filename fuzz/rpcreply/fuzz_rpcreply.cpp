@@ -1,0 +1,76 @@
+// Arbitrary bytes as the server's answer to the login request: the client's JSON-RPC message
+// reader, then the login manager's handling of the answer (account data, options, settings).
+// Whatever arrives, the login ends exactly once, and a message that is read writes out as a
+// message of the same kind.
+
+#include "appconfig.h"
+#include "contentsource.h"
+#include "contentsourcemanager.h"
+#include "debuglogger.h"
+#include "loginmanager.h"
+#include "qjsonrpcmessage.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct Harness
+{
+    Harness()
+    {
+        static int argc = 1;
+        static char name[] = "fuzz_rpcreply";
+        static char *argv[] = { name, nullptr };
+        app = new QApplication(argc, argv);
+        AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+        DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
+        ContentSourceManager::init();
+        login = std::make_unique<LoginManager>();
+        source = login->findChild<ContentSource *>();
+        if (!source)
+            std::abort();
+        QObject::connect(login.get(), &LoginManager::endlogin, [this](const QString &) { ++ended; });
+    }
+
+    QTemporaryDir dir;
+    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
+    // caches) stays reachable instead of turning up as leaks at exit.
+    QApplication *app = nullptr;
+    std::unique_ptr<LoginManager> login;
+    ContentSource *source = nullptr;
+    int ended = 0;
+};
+
+Harness &harness()
+{
+    static Harness h;
+    return h;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Harness &h = harness();
+    const QByteArray body(reinterpret_cast<const char *>(data), int(size));
+    const QJsonRpcMessage message = QJsonRpcMessage::fromJson(body);
+    message.id();
+    message.method();
+    message.params();
+    message.errorCode();
+    message.errorMessage();
+    message.errorData();
+    if (message.isValid() && QJsonRpcMessage::fromJson(message.toJson(false)).type() != message.type())
+        std::abort();
+
+    h.ended = 0;
+    emit h.source->ready(message);
+    if (h.ended != 1)
+        std::abort();
+    return 0;
+}
