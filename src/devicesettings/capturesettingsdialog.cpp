@@ -93,9 +93,11 @@ CaptureSettingsDialog::CaptureSettingsDialog(DeviceController *controller, QWidg
     paramsLayout->addWidget(right);
 
     // Finger panel and histogram before the ellipse editor: the editor takes the panel's sectors.
+    QWidget *imageTab = buildImageTab();
+    QWidget *spectrumTab = buildSpectrumTab();
     m_tabWidget->addTab(buildEllipseTab(), tr("Ellipse position"));
-    m_tabWidget->addTab(buildImageTab(), tr("Image"));
-    m_tabWidget->addTab(buildSpectrumTab(), QIcon(QStringLiteral(":/images/icons/chart-histogram.svg")),
+    m_tabWidget->addTab(imageTab, tr("Image"));
+    m_tabWidget->addTab(spectrumTab, QIcon(QStringLiteral(":/images/icons/chart-histogram.svg")),
                         tr("Spectrum"));
     m_tabWidget->setCurrentIndex(0);
 

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <QtTest>
 
 namespace DeviceSettingsRig {
 
@@ -43,6 +44,10 @@ inline QImage grab(QWidget *widget, const QString &name)
     QFont font(QStringLiteral("DejaVu Sans"), 9);
     widget->setFont(font);
     widget->adjustSize();
+    // Shown, so that every page has had its layout and resize events.
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        qWarning("%s was not exposed", qPrintable(name));
     QImage image(widget->size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     widget->render(&image);
