@@ -7,6 +7,7 @@
 #include "vorxdevice.h"
 
 #include <QMetaObject>
+#include <QSettings>
 #include <algorithm>
 
 namespace {
@@ -26,16 +27,11 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
     : QObject(parent)
     , m_worker(new DeviceWorker)
     , m_parameters(new DeviceParametersModel(this))
+    , m_ellipseSettings(new EllipsePosSettings(this))
 {
     qRegisterMetaType<QByteArrayList>("QByteArrayList");
-    const QString g = QStringLiteral("ellipsesettings/");
-    m_ellipseSettings.isAuto = DeviceServices::value(g + "isauto", true).toBool();
-    m_ellipseSettings.ellipse.cx = DeviceServices::value(g + "cx", 185.0).toDouble();
-    m_ellipseSettings.ellipse.cy = DeviceServices::value(g + "cy", 142.5).toDouble();
-    m_ellipseSettings.ellipse.axisA = DeviceServices::value(g + "axisa", 60.0).toDouble();
-    m_ellipseSettings.ellipse.axisB = DeviceServices::value(g + "axisb", 60.0).toDouble();
-    m_ellipseSettings.ellipse.theta = DeviceServices::value(g + "theta", 4.71238898038469).toDouble();
-    m_ellipseSettings.eraseRadius = DeviceServices::value(g + "eraseradius", 120).toInt();
+    DeviceServices::withSettings(
+        [this](QSettings &settings) { m_ellipseSettings->loadFromConfig(settings); });
     m_customEllipse = { 0, 0, 0, 0, 0 };
     m_autoClean = DeviceServices::value(QStringLiteral("device/autoClean"), true).toBool();
     m_fixedNoiseLevel = DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool();
@@ -83,14 +79,7 @@ DeviceController::~DeviceController()
         DeviceServices::log(QStringLiteral("Device thread did not stop"));
     DeviceServices::setValue(QStringLiteral("device/hardware"), m_prefferedHardware);
     DeviceServices::setValue(QStringLiteral("device/hardwarename"), m_prefferedHardwareName);
-    const QString g = QStringLiteral("ellipsesettings/");
-    DeviceServices::setValue(g + "isauto", m_ellipseSettings.isAuto);
-    DeviceServices::setValue(g + "cx", m_ellipseSettings.ellipse.cx);
-    DeviceServices::setValue(g + "cy", m_ellipseSettings.ellipse.cy);
-    DeviceServices::setValue(g + "axisa", m_ellipseSettings.ellipse.axisA);
-    DeviceServices::setValue(g + "axisb", m_ellipseSettings.ellipse.axisB);
-    DeviceServices::setValue(g + "theta", m_ellipseSettings.ellipse.theta);
-    DeviceServices::setValue(g + "eraseradius", m_ellipseSettings.eraseRadius);
+    DeviceServices::withSettings([this](QSettings &settings) { m_ellipseSettings->saveToConfig(settings); });
     DeviceServices::setValue(QStringLiteral("device/autoClean"), m_autoClean);
     DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), m_fixedNoiseLevel);
     DeviceServices::setValue(QStringLiteral("device/noiseLevel"), m_noiseLevel);
@@ -418,11 +407,13 @@ void DeviceController::analyse(QByteArray bytes, int w, int h, const QDateTime &
     LiveAnalysisSettings settings;
     settings.finger = m_currentFinger;
     settings.noise = m_fixedNoiseLevel ? static_cast<unsigned char>(m_noiseLevel) : 255;
-    settings.autoPosition = m_ellipseSettings.isAuto;
-    settings.configuredEllipse = m_ellipseSettings.ellipse;
+    const Ellipse *stored = m_ellipseSettings->ellipse();
+    settings.autoPosition = m_ellipseSettings->isAuto();
+    settings.configuredEllipse
+        = { stored->cx(), stored->cy(), stored->axisA(), stored->axisB(), stored->theta() };
     settings.hasCaptureEllipse = customEllipse;
     settings.captureEllipse = given;
-    settings.eraseRadius = m_ellipseSettings.eraseRadius;
+    settings.eraseRadius = static_cast<int>(qMin(m_ellipseSettings->eraseRadius(), 100000u));
     settings.cleanOuter = m_autoClean || m_manualClean;
     settings.energyMultiplier = Calibrator::calibrationMultiplier(m_chipId);
 

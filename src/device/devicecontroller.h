@@ -13,6 +13,7 @@
 #include "devicenoisetable.h"
 #include "deviceparametersmodel.h"
 #include "deviceworker.h"
+#include "ellipsepossettings.h"
 #include "liveanalysis.h"
 
 #include <QDateTime>
@@ -57,16 +58,9 @@ class DeviceController : public QObject
     Q_PROPERTY(int serieCounter READ serieCounter NOTIFY serieCounterChanged)
     Q_PROPERTY(int serieMaxCounter READ serieMaxCounter NOTIFY serieMaxCounterChanged)
     Q_PROPERTY(bool isCustomEllipse READ isCustomEllipse NOTIFY isCustomEllipseChanged)
+    Q_PROPERTY(EllipsePosSettings *ellipsePosSettings READ ellipsePosSettings CONSTANT)
 
 public:
-    // Where the analysis ellipse and the cut-off circle come from (settings group "ellipsesettings").
-    struct EllipsePosSettings
-    {
-        bool isAuto = true;
-        LiveEllipse ellipse;
-        int eraseRadius = 120;
-    };
-
     explicit DeviceController(DeviceWorker::TransportFactory transports = nullptr, QObject *parent = nullptr);
     ~DeviceController() override;
 
@@ -96,7 +90,9 @@ public:
     int serieCounter() const { return m_serieCounter; }
     int serieMaxCounter() const { return m_serieMaxCounter; }
     bool isCustomEllipse() const { return m_isCustomEllipse; }
-    EllipsePosSettings &ellipsePosSettings() { return m_ellipseSettings; }
+    // Where the analysis ellipse and the cut-off circle come from: loaded from the settings group
+    // "ellipsesettings" at construction, saved there at destruction, read for every image.
+    EllipsePosSettings *ellipsePosSettings() const { return m_ellipseSettings; }
     // The analysis record of the last image. Holders keep it alive; a new image never frees it
     // under them.
     std::shared_ptr<const CalcParams> fingerParameters() const { return m_fingerParameters; }
@@ -206,7 +202,7 @@ private:
     DeviceWorker *m_worker;
     DeviceParametersModel *m_parameters;
     QTimer m_fanTimer_;
-    EllipsePosSettings m_ellipseSettings;
+    EllipsePosSettings *m_ellipseSettings;
     LiveEllipse m_customEllipse {};
 
     bool m_connected = false;

@@ -103,6 +103,12 @@ void DeviceServices::setValue(const QString &key, const QVariant &value)
     settingsLocked().setValue(key, value);
 }
 
+void DeviceServices::withSettings(const std::function<void(QSettings &)> &fn)
+{
+    QMutexLocker lock(&services().mutex);
+    fn(settingsLocked());
+}
+
 void DeviceServices::setLogSink(LogSink sink)
 {
     QMutexLocker lock(&services().mutex);

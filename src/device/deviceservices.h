@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <functional>
 
+class QSettings;
+
 class DeviceServices
 {
 public:
@@ -26,6 +28,9 @@ public:
     static QVariant value(const QString &key, const QVariant &defaultValue);
     static void setValue(const QString &key, const QVariant &value);
     static int intValue(const QString &key, int defaultValue) { return value(key, defaultValue).toInt(); }
+    // Runs fn on the settings file under the seam's lock, for objects that read or write a whole
+    // group at once. fn must not call back into DeviceServices.
+    static void withSettings(const std::function<void(QSettings &)> &fn);
 
     // Hooks: a null hook restores the built-in behaviour (Qt message log, no pictures, an INI file
     // in the per-user configuration folder).

@@ -1,9 +1,15 @@
 #include "fingerpanel.h"
 
+#include "calcparams.h"
+#include "colortable.h"
+
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 FingerPanel::FingerPanel(FingerType::Type finger, int index, QWidget *parent)
     : QFrame(parent)
@@ -40,11 +46,148 @@ void FingerPanel::setOriginalImage(const QImage &image)
     showPicture();
 }
 
-void FingerPanel::setPicture(const QImage &image, const std::array<int, 256> &spectrum, bool, bool)
+void FingerPanel::setPicture(const QImage &image, const std::array<int, 256> &spectrum, bool paletteOption,
+                             bool update)
 {
-    m_picture = image;
+    QImage gray = image;
+    if (gray.format() != QImage::Format_Indexed8) {
+        const QImage source = image.convertToFormat(QImage::Format_Grayscale8);
+        gray = QImage(source.size(), QImage::Format_Indexed8);
+        for (int y = 0; y < source.height(); ++y)
+            memcpy(gray.scanLine(y), source.constScanLine(y), static_cast<size_t>(source.width()));
+    }
+    QVector<QRgb> grays(256);
+    for (int i = 0; i < 256; ++i)
+        grays[i] = qRgb(i, i, i);
+    gray.setColorTable(grays);
+    m_picture = gray;
     m_spectrum = spectrum;
+    m_energyPalette = calcEnergyPalette(spectrum, paletteOption);
+    m_contrastPalette = calcEnergyPaletteNew(spectrum, paletteOption);
+    if (update)
+        showPicture();
+}
+
+void FingerPanel::loadAnalysis(const CalcParams &record)
+{
+    m_contour.clear();
+    for (int i = 0; i < record.CountourSize && i < CalcParams::ContourPoints; ++i)
+        m_contour << QPointF(record.contour[i].outerX, record.contour[i].outerY);
+    m_ellipse[0] = record.CX;
+    m_ellipse[1] = record.CY;
+    m_ellipse[2] = record.AxisA;
+    m_ellipse[3] = record.AxisB;
+    m_ellipse[4] = record.Theta;
+    m_sectors = record.sectors;
+    m_statSectors = record.statSectors;
     showPicture();
+}
+
+void FingerPanel::setUseStatSectors(bool on)
+{
+    m_useStatSectors = on;
+}
+
+QVector<QRgb> FingerPanel::getCurrentImagePalette() const
+{
+    switch (m_showImagePalette) {
+    case GrayPalette: {
+        QVector<QRgb> grays(256);
+        for (int i = 0; i < 256; ++i)
+            grays[i] = qRgb(i, i, i);
+        return grays;
+    }
+    case EnergyPalette:
+        return m_energyPalette;
+    case ContrastPalette:
+        return m_contrastPalette;
+    default:
+        return {};
+    }
+}
+
+QImage FingerPanel::composedImage() const
+{
+    if (m_picture.isNull())
+        return {};
+    QImage coloured = m_picture;
+    const QVector<QRgb> palette = getCurrentImagePalette();
+    // Pictures given without a spectrum keep their own colours.
+    if (!m_energyPalette.isEmpty() && palette.size() == 256 && coloured.format() == QImage::Format_Indexed8)
+        coloured.setColorTable(palette);
+    QImage result = coloured.convertToFormat(QImage::Format_ARGB32);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_showContours && m_contour.size() > 2) {
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawPolygon(m_contour);
+    }
+    if (m_showEllipse && m_ellipse[2] > 0 && m_ellipse[3] > 0) {
+        painter.save();
+        painter.translate(m_ellipse[0], m_ellipse[1]);
+        painter.rotate(qRadiansToDegrees(m_ellipse[4]));
+        painter.setPen(QPen(QColor(0, 200, 255), 1));
+        painter.drawEllipse(QPointF(0, 0), m_ellipse[2], m_ellipse[3]);
+        painter.restore();
+    }
+    return result;
+}
+
+void FingerPanel::paintTo(QPainter &painter, const QRect &rect) const
+{
+    const QImage image = composedImage();
+    if (image.isNull())
+        return;
+    const QSize size = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
+    const QRect target(rect.x() + (rect.width() - size.width()) / 2,
+                       rect.y() + (rect.height() - size.height()) / 2, size.width(), size.height());
+    painter.drawImage(target, image);
+}
+
+QPixmap FingerPanel::renderToPixmap(bool withSectorList) const
+{
+    Q_UNUSED(withSectorList)
+    const QImage image = composedImage();
+    if (image.isNull())
+        return {};
+    QPixmap pixmap(image.size());
+    pixmap.fill(Qt::black);
+    QPainter painter(&pixmap);
+    paintTo(painter, pixmap.rect());
+    return pixmap;
+}
+
+bool FingerPanel::saveAsPicture(const QString &file, bool withSectorList) const
+{
+    const QPixmap pixmap = renderToPixmap(withSectorList);
+    return !pixmap.isNull() && pixmap.save(file, "PNG");
+}
+
+#define LUMETRA_FINGERPANEL_SETTER(type, setter, member, signal)                                             \
+    void FingerPanel::setter(type value)                                                                     \
+    {                                                                                                        \
+        if (member == value)                                                                                 \
+            return;                                                                                          \
+        member = value;                                                                                      \
+        emit signal();                                                                                       \
+        showPicture();                                                                                       \
+    }
+
+LUMETRA_FINGERPANEL_SETTER(int, setShowImagePalette, m_showImagePalette, showImagePaletteChanged)
+LUMETRA_FINGERPANEL_SETTER(bool, setShowSectors, m_showSectors, showSectorsChanged)
+LUMETRA_FINGERPANEL_SETTER(bool, setShowContours, m_showContours, showContoursChanged)
+LUMETRA_FINGERPANEL_SETTER(bool, setShowEllipse, m_showEllipse, showEllipseChanged)
+LUMETRA_FINGERPANEL_SETTER(int, setNoiseLevel, m_noiseLevel, noiseLevelChanged)
+
+#undef LUMETRA_FINGERPANEL_SETTER
+
+void FingerPanel::setShowFingerName(bool on)
+{
+    if (m_showFingerName == on)
+        return;
+    m_showFingerName = on;
+    m_title->setVisible(on);
+    emit showFingerNameChanged();
 }
 
 void FingerPanel::setEditing(bool editing)
@@ -63,8 +206,8 @@ void FingerPanel::showPicture()
         m_image->clear();
         return;
     }
-    m_image->setPixmap(
-        QPixmap::fromImage(m_picture).scaled(m_image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_image->setPixmap(QPixmap::fromImage(composedImage())
+                           .scaled(m_image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void FingerPanel::resizeEvent(QResizeEvent *event)

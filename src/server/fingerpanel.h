@@ -3,22 +3,45 @@
 // One finger of a finger grid in its least form: the finger's name, its picture and an edit
 // button. A click on the picture or the button reports the finger. The unedited picture stays
 // available for the editor; an edit shows the new picture without replacing it.
+// A live panel (the capture settings) also shows the picture in the energy or contrast palette
+// built from its spectrum, with the analysis contour and ellipse drawn over it.
 
 #include "fingertype.h"
 
+#include "tsectorset.h"
+
 #include <QFrame>
 #include <QImage>
+#include <QPolygonF>
+#include <QVector>
 
 #include <array>
 
 class QLabel;
 class QToolButton;
 
+struct CalcParams;
+
 class FingerPanel : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(
+        int showImagePalette READ showImagePalette WRITE setShowImagePalette NOTIFY showImagePaletteChanged)
+    Q_PROPERTY(bool showSectors READ showSectors WRITE setShowSectors NOTIFY showSectorsChanged)
+    Q_PROPERTY(bool showContours READ showContours WRITE setShowContours NOTIFY showContoursChanged)
+    Q_PROPERTY(bool showEllipse READ showEllipse WRITE setShowEllipse NOTIFY showEllipseChanged)
+    Q_PROPERTY(bool showFingerName READ showFingerName WRITE setShowFingerName NOTIFY showFingerNameChanged)
+    Q_PROPERTY(int noiseLevel READ noiseLevel WRITE setNoiseLevel NOTIFY noiseLevelChanged)
 
 public:
+    // How the picture is shown.
+    enum ImagePaletteOptions
+    {
+        GrayPalette = 0,
+        EnergyPalette = 1,
+        ContrastPalette = 2
+    };
+
     FingerPanel(FingerType::Type finger, int index, QWidget *parent = nullptr);
 
     FingerType::Type finger() const { return m_finger; }
@@ -28,10 +51,38 @@ public:
 
     void setOriginalImage(const QImage &image);
     QImage getOriginalImage() const { return m_original; }
-    // Shows a new picture; the spectrum is kept for palettes of the full panel.
-    void setPicture(const QImage &image, const std::array<int, 256> &spectrum, bool fit, bool update);
+    // Shows a new picture as an 8-bit image and builds its energy and contrast colour tables from
+    // the spectrum (the flag is the colour tables' stripe option).
+    void setPicture(const QImage &image, const std::array<int, 256> &spectrum, bool paletteOption,
+                    bool update);
     QImage picture() const { return m_picture; }
     const std::array<int, 256> &spectrum() const { return m_spectrum; }
+
+    // The analysis drawn over the picture: contour, ellipse and the sector geometry (normal or
+    // statistics sectors).
+    void loadAnalysis(const CalcParams &record);
+    void setUseStatSectors(bool on);
+    TSectorSet getSectorSet() const { return m_useStatSectors ? m_statSectors : m_sectors; }
+    // The colour table of the rendering shown; empty for an unknown palette value.
+    QVector<QRgb> getCurrentImagePalette() const;
+    // The picture in its palette with the chosen overlays; null without a picture.
+    QImage composedImage() const;
+    void paintTo(QPainter &painter, const QRect &rect) const;
+    QPixmap renderToPixmap(bool withSectorList) const;
+    bool saveAsPicture(const QString &file, bool withSectorList) const;
+
+    int showImagePalette() const { return m_showImagePalette; }
+    void setShowImagePalette(int palette);
+    bool showSectors() const { return m_showSectors; }
+    void setShowSectors(bool on);
+    bool showContours() const { return m_showContours; }
+    void setShowContours(bool on);
+    bool showEllipse() const { return m_showEllipse; }
+    void setShowEllipse(bool on);
+    bool showFingerName() const { return m_showFingerName; }
+    void setShowFingerName(bool on);
+    int noiseLevel() const { return m_noiseLevel; }
+    void setNoiseLevel(int level);
 
     void setEditing(bool editing);
     bool isEditing() const;
@@ -41,6 +92,12 @@ signals:
     void clicked(FingerType::Type finger);
     void editButtonClicked(FingerType::Type finger);
     void removeButtonClicked(FingerType::Type finger);
+    void showImagePaletteChanged();
+    void showSectorsChanged();
+    void showContoursChanged();
+    void showEllipseChanged();
+    void showFingerNameChanged();
+    void noiseLevelChanged();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -54,6 +111,19 @@ private:
     QImage m_original;
     QImage m_picture;
     std::array<int, 256> m_spectrum {};
+    QVector<QRgb> m_energyPalette;
+    QVector<QRgb> m_contrastPalette;
+    QPolygonF m_contour;
+    double m_ellipse[5] = { 0, 0, 0, 0, 0 };
+    TSectorSet m_sectors;
+    TSectorSet m_statSectors;
+    bool m_useStatSectors = false;
+    int m_showImagePalette = GrayPalette;
+    bool m_showSectors = true;
+    bool m_showContours = false;
+    bool m_showEllipse = false;
+    bool m_showFingerName = true;
+    int m_noiseLevel = 255;
     QLabel *m_title = nullptr;
     QLabel *m_image = nullptr;
     QToolButton *m_edit = nullptr;

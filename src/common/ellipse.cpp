@@ -6,7 +6,7 @@
 
 namespace {
 
-double readNumber(const QString &text)
+double ellipseNumber(const QString &text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok); // QString::toDouble always reads the C locale
@@ -94,6 +94,6 @@ void Ellipse::fromString(const QString &text, const QString &splitter)
     const QStringList parts = text.split(splitter, Qt::SkipEmptyParts, Qt::CaseSensitive);
     if (parts.size() != 5)
         return;
-    set(readNumber(parts.at(0)), readNumber(parts.at(1)), readNumber(parts.at(2)), readNumber(parts.at(3)),
-        readNumber(parts.at(4)));
+    set(ellipseNumber(parts.at(0)), ellipseNumber(parts.at(1)), ellipseNumber(parts.at(2)),
+        ellipseNumber(parts.at(3)), ellipseNumber(parts.at(4)));
 }

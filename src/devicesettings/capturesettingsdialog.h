@@ -1,0 +1,103 @@
+#pragma once
+
+// The operator's tuning of the live capture: where the analysis ellipse lies and how large the
+// analysis area is (the device controller's shared placement settings, changed at once), the
+// device's own parameters, the interval of timed series and whether a series is recorded as a
+// video. It shows the last analysed image of its own requests (scan id 1) with the whole-finger
+// figures and the brightness spectrum, so every change can be judged on a fresh capture. A
+// generated test image is analysed when it opens, so the panels are filled without a device.
+// The caller reads the interval row and the video flag after exec() however it was closed.
+
+#include <QDialog>
+
+class DeviceController;
+class DeviceParametersEditor;
+class EllipsePositionWidget;
+class FingerPanel;
+class ImageHistogramWidget;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+class CaptureSettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The scan id of this dialog's image requests.
+    static constexpr int ScanId = 1;
+
+    explicit CaptureSettingsDialog(DeviceController *controller, QWidget *parent = nullptr);
+    ~CaptureSettingsDialog() override;
+
+    void addFPSStrings(const QStringList &names);
+    void setFPSIndex(int index);
+    int FPSIndex() const;
+    void setRecordVideo(bool on);
+    bool recordVideo() const;
+
+    EllipsePositionWidget *ellipseEditor() const { return m_ellipseWidget; }
+    FingerPanel *fingerPanel() const { return m_fingerPanel; }
+    ImageHistogramWidget *histogram() const { return m_histogram; }
+    DeviceParametersEditor *parametersEditor() const { return m_parametersEditor; }
+    QTabWidget *tabWidget() const { return m_tabWidget; }
+    // The value label of a figure or spectrum row by its object name.
+    QLabel *valueLabel(const QString &objectName) const;
+
+public slots:
+    void processConnection();
+    void processBusy();
+    void imageReady(int currentScanId);
+    void on_GetImageButton_clicked();
+    void histogramSelected(int index);
+    void on_ShowContoursButton_clicked(bool on);
+    void on_CopyToClipBoardButton_clicked();
+    void on_SaveAsPictureButton_clicked();
+    void on_ShowSectorsButton_toggled(bool on);
+    void on_ShowSectorsEllipseButton_toggled(bool on);
+    void on_actionShowOriginalImage_triggered();
+    void on_actionShowOldPalette_triggered();
+    void on_actionShowNewPalette_triggered();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildEllipseTab();
+    QWidget *buildImageTab();
+    QWidget *buildSpectrumTab();
+    QWidget *buildRightColumn();
+    QLabel *addValueRow(QFormLayout *form, const QString &title, const QString &objectName,
+                        const QString &initial = QString());
+    void setFigure(const QString &objectName, const QString &text);
+    void paletteChanged(int palette);
+
+    DeviceController *m_controller;
+    EllipsePositionWidget *m_ellipseWidget = nullptr;
+    FingerPanel *m_fingerPanel = nullptr;
+    ImageHistogramWidget *m_histogram = nullptr;
+    DeviceParametersEditor *m_parametersEditor = nullptr;
+    QTabWidget *m_tabWidget = nullptr;
+    QRadioButton *m_autoEllipse = nullptr;
+    QRadioButton *m_manualEllipse = nullptr;
+    QSpinBox *m_eraseRadiusSpin = nullptr;
+    QPushButton *m_getImageButton = nullptr;
+    QLabel *m_chipIdLabel = nullptr;
+    QLabel *m_serialNumberLabel = nullptr;
+    QComboBox *m_fpsCombo = nullptr;
+    QCheckBox *m_recordVideoCheck = nullptr;
+    QWidget *m_paramsContainer = nullptr;
+    QWidget *m_baseParamsWidget = nullptr;
+    QWidget *m_spectrumParamsContainer = nullptr;
+    QWidget *m_spectrumParamsWidget = nullptr;
+    QAction *m_actionShowOriginalImage = nullptr;
+    QAction *m_actionShowOldPalette = nullptr;
+    QAction *m_actionShowNewPalette = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the account server knows about the connected capture device: first start, last capture,
+// last calibration and how many scans and captures were made with it. One "dev_getDeviceInfo"
+// request, sent 100 ms after opening; the chip id and serial number come from the caller.
+// Closing the dialog before the answer destroys the request's content source with it.
+
+#include <QDialog>
+
+class ContentSource;
+class InformationLabel;
+class QDialogButtonBox;
+class QJsonRpcMessage;
+class QLabel;
+
+class DeviceInfoDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DeviceInfoDialog(const QString &chipId, const QString &serialNumber, QWidget *parent = nullptr);
+
+    InformationLabel *loadingLabel() const { return m_loadingLabel; }
+    InformationLabel *errorLabel() const { return m_errorLabel; }
+    QLabel *valueLabel(const QString &objectName) const;
+
+private slots:
+    void readDeviceResponse(const QJsonRpcMessage &response);
+    void sendRequest();
+
+private:
+    QLabel *addRow(const QString &title, const QString &objectName);
+    void showError(const QString &logLine);
+
+    ContentSource *m_source = nullptr;
+    QString m_chipId;
+    InformationLabel *m_loadingLabel;
+    InformationLabel *m_errorLabel;
+    QWidget *m_gridWidget;
+    QDialogButtonBox *m_buttonBox;
+};

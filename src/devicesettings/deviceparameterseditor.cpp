@@ -1,0 +1,333 @@
+#include "deviceparameterseditor.h"
+
+#include "appconfig.h"
+#include "devicecontroller.h"
+#include "deviceparametersmodel.h"
+#include "dialogseam.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+const char kParamProperty[] = "param";
+const QString kPresetsKey = QStringLiteral("Presets/presetlist");
+
+} // namespace
+
+DeviceParametersEditor::DeviceParametersEditor(DeviceController *controller, QWidget *parent)
+    : QScrollArea(parent)
+    , m_controller(controller)
+    , m_model(controller->parameters())
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setStyleSheet(QStringLiteral("QScrollArea{ border-width: 0 }"));
+
+    auto *content = new QWidget(this);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(4, 4, 4, 4);
+
+    m_paramsPanel = new QWidget(content);
+    m_paramsLayout = new QFormLayout(m_paramsPanel);
+    m_paramsLayout->setContentsMargins(0, 0, 0, 0);
+    m_paramsLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    column->addWidget(m_paramsPanel);
+
+    m_controlsPanel = new QWidget(content);
+    auto *controls = new QFormLayout(m_controlsPanel);
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_applyButton = createButton(tr("Apply changes"));
+    controls->addRow(m_applyButton);
+    controls->addRow(new QLabel(tr("Presets"), m_controlsPanel));
+    m_presetsCombo = new QComboBox(m_controlsPanel);
+    controls->addRow(m_presetsCombo);
+    auto *presetButtons = new QHBoxLayout;
+    presetButtons->setContentsMargins(0, 0, 0, 0);
+    presetButtons->setSpacing(8);
+    m_loadButton = createButton(tr("Load"));
+    m_saveButton = createButton(tr("Save"));
+    m_deleteButton = createButton(tr("Delete"));
+    presetButtons->addWidget(m_loadButton);
+    presetButtons->addWidget(m_saveButton);
+    presetButtons->addWidget(m_deleteButton);
+    controls->addRow(presetButtons);
+    m_resetButton = createButton(tr("Reset to defaults"));
+    controls->addRow(m_resetButton);
+    column->addWidget(m_controlsPanel);
+    column->addStretch();
+    setWidget(content);
+
+    connect(m_applyButton, &QToolButton::clicked, this, &DeviceParametersEditor::writeParameters);
+    connect(m_resetButton, &QToolButton::clicked, this, &DeviceParametersEditor::resetToDefaults);
+    connect(m_loadButton, &QToolButton::clicked, this, &DeviceParametersEditor::loadPreset);
+    connect(m_saveButton, &QToolButton::clicked, this, &DeviceParametersEditor::savePreset);
+    connect(m_deleteButton, &QToolButton::clicked, this, &DeviceParametersEditor::deletePreset);
+    connect(m_presetsCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &DeviceParametersEditor::currentPresetIndexChanged);
+
+    m_writeTimeout.setSingleShot(true);
+    m_writeTimeout.setInterval(DefaultWriteTimeout);
+    connect(&m_writeTimeout, &QTimer::timeout, this, &DeviceParametersEditor::writeTimedOut);
+
+    loadPresets();
+    reloadPresetsCombo();
+    connect(m_model, &DeviceParametersModel::countChanged, this, &DeviceParametersEditor::countChanged);
+    connect(m_model, &DeviceParametersModel::dataChanged, this, &DeviceParametersEditor::dataChanged);
+    connect(m_controller, &DeviceController::paramsSent, this, &DeviceParametersEditor::paramsSent);
+    countChanged();
+}
+
+DeviceParametersEditor::~DeviceParametersEditor()
+{
+    savePresets();
+}
+
+QToolButton *DeviceParametersEditor::createButton(const QString &text) const
+{
+    auto *button = new QToolButton;
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+QWidget *DeviceParametersEditor::field(const QString &name) const
+{
+    for (int row = 0; row < m_paramsLayout->rowCount(); ++row) {
+        QLayoutItem *item = m_paramsLayout->itemAt(row, QFormLayout::FieldRole);
+        if (item && item->widget() && item->widget()->property(kParamProperty).toString() == name)
+            return item->widget();
+    }
+    return nullptr;
+}
+
+void DeviceParametersEditor::countChanged()
+{
+    setEnabled(true);
+    m_writeTimeout.stop();
+    while (m_paramsLayout->rowCount() > 0)
+        m_paramsLayout->removeRow(0);
+
+    for (int row = 0; row < m_model->count(); ++row) {
+        const DeviceParameter *p = m_model->parameter(row);
+        if (!p)
+            continue;
+        const bool bounded = p->min().isValid() && p->max().isValid();
+        QWidget *fieldWidget = nullptr;
+        switch (p->type()) {
+        case DeviceParameter::String: {
+            auto *edit = new QLineEdit(p->value().toString(), m_paramsPanel);
+            edit->setReadOnly(p->readOnly());
+            connect(edit, &QLineEdit::textEdited, this, &DeviceParametersEditor::textEdited);
+            fieldWidget = edit;
+            break;
+        }
+        case DeviceParameter::Integer: {
+            auto *spin = new QSpinBox(m_paramsPanel);
+            if (bounded)
+                spin->setRange(p->min().toInt(), p->max().toInt());
+            else
+                spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            spin->setValue(p->value().toInt());
+            spin->setReadOnly(p->readOnly());
+            connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
+                    &DeviceParametersEditor::intValueChanged);
+            fieldWidget = spin;
+            break;
+        }
+        case DeviceParameter::Float: {
+            auto *spin = new QDoubleSpinBox(m_paramsPanel);
+            spin->setDecimals(2);
+            if (bounded)
+                spin->setRange(p->min().toDouble(), p->max().toDouble());
+            else
+                spin->setRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+            spin->setValue(p->value().toDouble());
+            spin->setReadOnly(p->readOnly());
+            connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+                    &DeviceParametersEditor::doubleValueChanged);
+            fieldWidget = spin;
+            break;
+        }
+        }
+        if (!fieldWidget)
+            continue;
+        fieldWidget->setMinimumWidth(40);
+        fieldWidget->setProperty(kParamProperty, p->name());
+        m_paramsLayout->addRow(p->description().isEmpty() ? p->name() : p->description(), fieldWidget);
+    }
+
+    const bool any = m_paramsLayout->rowCount() > 0;
+    m_paramsPanel->setVisible(any);
+    m_controlsPanel->setVisible(any);
+    m_resetButton->setEnabled(any);
+    m_applyButton->setEnabled(false);
+}
+
+void DeviceParametersEditor::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                         const QVector<int> &roles)
+{
+    Q_UNUSED(roles)
+    // The model's rows and the form's rows match by position. A value the model sends back is not
+    // an edit of the user's: the fields are set with their signals blocked.
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        QLayoutItem *item = m_paramsLayout->itemAt(row, QFormLayout::FieldRole);
+        const DeviceParameter *p = m_model->parameter(row);
+        if (!item || !item->widget() || !p)
+            continue;
+        QWidget *w = item->widget();
+        const QSignalBlocker blocker(w);
+        switch (p->type()) {
+        case DeviceParameter::Float:
+            if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+                spin->setValue(p->value().toDouble());
+            break;
+        case DeviceParameter::Integer:
+            if (auto *spin = qobject_cast<QSpinBox *>(w))
+                spin->setValue(p->value().toInt());
+            break;
+        case DeviceParameter::String:
+            if (auto *edit = qobject_cast<QLineEdit *>(w))
+                edit->setText(p->value().toString());
+            break;
+        }
+    }
+}
+
+void DeviceParametersEditor::setModelParameter(const QObject *field, const QVariant &value)
+{
+    if (!field)
+        return;
+    m_model->setParameter(field->property(kParamProperty).toString(), value);
+    m_applyButton->setEnabled(true);
+    m_presetsCombo->setCurrentIndex(0);
+}
+
+void DeviceParametersEditor::textEdited(const QString &text)
+{
+    setModelParameter(sender(), text);
+}
+
+void DeviceParametersEditor::intValueChanged(int value)
+{
+    setModelParameter(sender(), value);
+}
+
+void DeviceParametersEditor::doubleValueChanged(double value)
+{
+    setModelParameter(sender(), value);
+}
+
+void DeviceParametersEditor::writeParameters()
+{
+    setEnabled(false);
+    m_writeTimeout.start();
+    m_controller->writeParameters();
+}
+
+void DeviceParametersEditor::paramsSent()
+{
+    m_writeTimeout.stop();
+    setEnabled(true);
+    m_applyButton->setEnabled(false);
+}
+
+void DeviceParametersEditor::writeTimedOut()
+{
+    // The device never confirmed: the form comes back with "Apply changes" still on, so the
+    // values can be sent again.
+    setEnabled(true);
+    m_applyButton->setEnabled(true);
+}
+
+void DeviceParametersEditor::resetToDefaults()
+{
+    static const std::pair<const char *, int> defaults[]
+        = { { "blacklevel", 27 }, { "gain", 0 },        { "voltage", 190 },
+            { "frequency", 10 },  { "pulsewidth", 30 }, { "hi_volt", 30 } };
+    for (const auto &entry : defaults)
+        m_model->setParameter(QLatin1String(entry.first), entry.second);
+    writeParameters();
+}
+
+void DeviceParametersEditor::currentPresetIndexChanged(int row)
+{
+    m_loadButton->setEnabled(row > 0 && m_controller->connected() && !m_controller->busy());
+    m_deleteButton->setEnabled(row > 0);
+}
+
+void DeviceParametersEditor::loadPreset()
+{
+    const QJsonValue preset = m_presets.value(m_presetsCombo->currentText());
+    if (!preset.isObject())
+        return;
+    m_model->setValues(preset.toObject().toVariantMap());
+    writeParameters();
+}
+
+void DeviceParametersEditor::savePreset()
+{
+    QInputDialog input(this);
+    input.setWindowTitle(tr("Name"));
+    input.setLabelText(tr("Please enter name"));
+    input.setTextValue(QString());
+    if (DialogSeam::exec(&input) != QDialog::Accepted)
+        return;
+    const QString name = input.textValue().trimmed();
+    if (name.isEmpty())
+        return;
+    if (m_presets.contains(name)) {
+        DialogSeam::warning(this, tr("Name"), tr("Preset with this name already exists."));
+        return;
+    }
+    m_presets.insert(name, QJsonObject::fromVariantMap(m_model->getValues()));
+    reloadPresetsCombo();
+    const int row = m_presetsCombo->findText(name, Qt::MatchFixedString);
+    if (row >= 0)
+        m_presetsCombo->setCurrentIndex(row);
+}
+
+void DeviceParametersEditor::deletePreset()
+{
+    if (DialogSeam::question(this, tr("Question"), tr("Delete preset?")) != QMessageBox::Yes)
+        return;
+    m_presets.remove(m_presetsCombo->currentText());
+    reloadPresetsCombo();
+}
+
+void DeviceParametersEditor::loadPresets()
+{
+    m_presets = AppConfig::instance()->jsonValue(kPresetsKey);
+}
+
+void DeviceParametersEditor::savePresets() const
+{
+    AppConfig::instance()->setJson(kPresetsKey, m_presets);
+}
+
+void DeviceParametersEditor::reloadPresetsCombo()
+{
+    int row = 0;
+    {
+        const QSignalBlocker blocker(m_presetsCombo);
+        row = m_presetsCombo->currentIndex();
+        m_presetsCombo->clear();
+        m_presetsCombo->addItem(tr("User defined"));
+        for (const QString &name : m_presets.keys())
+            m_presetsCombo->addItem(name);
+    }
+    row = qMax(0, qMin(row, m_presetsCombo->count() - 1));
+    m_presetsCombo->setCurrentIndex(row);
+    currentPresetIndexChanged(m_presetsCombo->currentIndex());
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The form of the connected device's own parameters (gain, black level, voltages...): one row per
+// parameter of the device controller's parameter model with a field that suits its type, a button
+// that writes the values to the device, named presets of whole value sets and a return to fixed
+// defaults. Built entirely from the model, so it follows whatever the device generation reports.
+// The presets live in the editor from construction to destruction and are stored (settings group
+// "Presets", key "presetlist", one JSON object) by the destructor; preset names stay inside that
+// JSON value and never become settings keys.
+
+#include <QJsonObject>
+#include <QModelIndex>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVector>
+
+class DeviceController;
+class DeviceParametersModel;
+class QComboBox;
+class QFormLayout;
+class QToolButton;
+
+class DeviceParametersEditor : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceParametersEditor(DeviceController *controller, QWidget *parent = nullptr);
+    ~DeviceParametersEditor() override;
+
+    // How long the editor waits for the device to confirm a write before it gives the form back:
+    // the device layer drops a write request while it is busy, without a report.
+    void setWriteTimeout(int msecs) { m_writeTimeout.setInterval(msecs); }
+
+    // For tests and the dialogs around the editor.
+    QWidget *parametersPanel() const { return m_paramsPanel; }
+    QWidget *controlsPanel() const { return m_controlsPanel; }
+    QFormLayout *parametersForm() const { return m_paramsLayout; }
+    QWidget *field(const QString &name) const;
+    QToolButton *applyButton() const { return m_applyButton; }
+    QToolButton *resetButton() const { return m_resetButton; }
+    QToolButton *loadButton() const { return m_loadButton; }
+    QToolButton *saveButton() const { return m_saveButton; }
+    QToolButton *deleteButton() const { return m_deleteButton; }
+    QComboBox *presetsCombo() const { return m_presetsCombo; }
+    QJsonObject presets() const { return m_presets; }
+
+    static constexpr int DefaultWriteTimeout = 15000;
+
+private slots:
+    void writeParameters();
+    void countChanged();
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
+    void textEdited(const QString &text);
+    void intValueChanged(int value);
+    void doubleValueChanged(double value);
+    void paramsSent();
+    void resetToDefaults();
+    void currentPresetIndexChanged(int row);
+    void loadPreset();
+    void savePreset();
+    void deletePreset();
+    void writeTimedOut();
+
+private:
+    QToolButton *createButton(const QString &text) const;
+    void setModelParameter(const QObject *field, const QVariant &value);
+    void loadPresets();
+    void savePresets() const;
+    void reloadPresetsCombo();
+
+    DeviceController *m_controller;
+    DeviceParametersModel *m_model;
+    QWidget *m_paramsPanel = nullptr;
+    QWidget *m_controlsPanel = nullptr;
+    QFormLayout *m_paramsLayout = nullptr;
+    QToolButton *m_applyButton = nullptr;
+    QToolButton *m_resetButton = nullptr;
+    QComboBox *m_presetsCombo = nullptr;
+    QJsonObject m_presets;
+    QToolButton *m_loadButton = nullptr;
+    QToolButton *m_saveButton = nullptr;
+    QToolButton *m_deleteButton = nullptr;
+    QTimer m_writeTimeout;
+};

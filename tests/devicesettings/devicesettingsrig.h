@@ -1,0 +1,61 @@
+#pragma once
+
+// Shared pieces of the device settings tests: a controller on a simulated third-generation device
+// behind the fake USB chip, a controller without any device, and a picture of a widget.
+
+#include "calibrationrig.h"
+#include "devicecontroller.h"
+#include "deviceservices.h"
+#include "devicesimulator.h"
+
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <QtTest>
+
+namespace DeviceSettingsRig {
+
+struct SimulatedDevice
+{
+    std::shared_ptr<DeviceSimulator> sim;
+    std::unique_ptr<DeviceController> controller;
+};
+
+// A connected controller whose model holds the simulated device's parameters.
+inline SimulatedDevice connectedDevice()
+{
+    SimulatedDevice d;
+    d.sim = CalibrationRig::makeCylinderDevice(300, 12);
+    d.controller = CalibrationRig::makeController(d.sim);
+    return d;
+}
+
+inline std::unique_ptr<DeviceController> controllerWithoutDevice()
+{
+    return std::make_unique<DeviceController>([] { return QVector<VorxHardware *>(); });
+}
+
+// The widget drawn into a picture of its own size with the DejaVu font, written to the test's
+// build folder for a look.
+inline QImage grab(QWidget *widget, const QString &name)
+{
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    widget->setFont(font);
+    widget->adjustSize();
+    // Shown, so that every page has had its layout and resize events.
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        qWarning("%s was not exposed", qPrintable(name));
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget->render(&image);
+    const QString dir
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/pictures");
+    QDir().mkpath(dir);
+    image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return image;
+}
+
+} // namespace DeviceSettingsRig

@@ -1,0 +1,286 @@
+#include "appconfig.h"
+#include "calcparams.h"
+#include "capturesettingsdialog.h"
+#include "deviceparameterseditor.h"
+#include "devicesettingsrig.h"
+#include "ellipsepositionwidget.h"
+#include "ellipsepossettings.h"
+#include "fingerpanel.h"
+#include "imagehistogramwidget.h"
+#include "scripteddialoghandler.h"
+#include "vorxhardwareemulator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace DeviceSettingsRig;
+
+// The capture settings on the emulator and without any device.
+class TestCaptureSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void testImageFillsThePanelsWithoutDevice();
+    void placementControlsChangeTheSharedSettings();
+    void otherScanIdsChangeNothing();
+    void histogramPositionRows_data();
+    void histogramPositionRows();
+    void emulatorImageAndParameters();
+    void intervalAndVideoAreReadBack();
+    void saveAsPicture();
+
+private:
+    static bool waitForImage(CaptureSettingsDialog &dialog);
+    QTemporaryDir m_dir;
+    int m_run = 0;
+};
+
+void TestCaptureSettingsDialog::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("device.ini")));
+}
+
+void TestCaptureSettingsDialog::init()
+{
+    ++m_run;
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config%1.ini").arg(m_run)));
+    // Each test's controllers start from fresh device settings (the emulator test stores its
+    // transport choice).
+    DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("device%1.ini").arg(m_run)));
+}
+
+bool TestCaptureSettingsDialog::waitForImage(CaptureSettingsDialog &dialog)
+{
+    const bool ok = QTest::qWaitFor(
+        [&dialog] {
+            return dialog.valueLabel(QStringLiteral("MainImageSizeLabel"))->text()
+                == QLatin1String("370x285");
+        },
+        30000);
+    if (!ok)
+        qWarning() << "image size row:" << dialog.valueLabel(QStringLiteral("MainImageSizeLabel"))->text();
+    return ok;
+}
+
+void TestCaptureSettingsDialog::testImageFillsThePanelsWithoutDevice()
+{
+    auto controller = controllerWithoutDevice();
+    CaptureSettingsDialog dialog(controller.get());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Capture settings"));
+    QCOMPARE(dialog.tabWidget()->currentIndex(), 0);
+    QCOMPARE(dialog.valueLabel(QStringLiteral("ChipIDLabel"))->text(),
+             QStringLiteral("Device not connected"));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("GetImageButton"))->isEnabled());
+    QVERIFY(waitForImage(dialog));
+    const auto record = controller->fingerParameters();
+    QCOMPARE(dialog.valueLabel(QStringLiteral("MainAreaLabel"))->text(), QString::number(record->Area));
+    QCOMPARE(dialog.valueLabel(QStringLiteral("MainEnergyLabel"))->text(),
+             QString::number(record->Intensity * 4e-6, 'f', 2));
+    QCOMPARE(dialog.valueLabel(QStringLiteral("SpectrumHistogramIntesityLabel"))->text(),
+             QStringLiteral("No"));
+    QVERIFY(!dialog.fingerPanel()->picture().isNull());
+    QCOMPARE(dialog.fingerPanel()->getCurrentImagePalette().size(), 256);
+    for (int level : { 0, 17, 255 })
+        QCOMPARE(dialog.histogram()->spectrumValue(level), record->spectrum[size_t(level)]);
+    QCOMPARE(dialog.ellipseEditor()->image().size(), QSize(370, 285));
+    dialog.tabWidget()->setCurrentIndex(1);
+    grab(&dialog, QStringLiteral("capturesettingsdialog_image"));
+    dialog.tabWidget()->setCurrentIndex(0);
+    grab(&dialog, QStringLiteral("capturesettingsdialog_ellipse"));
+}
+
+void TestCaptureSettingsDialog::placementControlsChangeTheSharedSettings()
+{
+    auto controller = controllerWithoutDevice();
+    EllipsePosSettings *settings = controller->ellipsePosSettings();
+    settings->setIsAuto(false);
+    settings->setEraseRadius(150);
+    CaptureSettingsDialog dialog(controller.get());
+    auto *autoButton = dialog.findChild<QRadioButton *>(QStringLiteral("AutoEllipseRadioButton"));
+    auto *manualButton = dialog.findChild<QRadioButton *>(QStringLiteral("ManualEllipseRadioButton"));
+    auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("EraseRadiusSpin"));
+    QVERIFY(manualButton->isChecked());
+    QCOMPARE(spin->value(), 150);
+    QCOMPARE(spin->minimum(), 10);
+    QCOMPARE(spin->maximum(), 1000);
+
+    QSignalSpy isAuto(settings, &EllipsePosSettings::isAutoChanged);
+    autoButton->click();
+    QVERIFY(settings->isAuto());
+    QCOMPARE(isAuto.count(), 1);
+    manualButton->click();
+    QVERIFY(!settings->isAuto());
+    QCOMPARE(isAuto.count(), 2);
+
+    spin->setValue(250);
+    QCOMPARE(settings->eraseRadius(), 250u);
+    settings->setEraseRadius(300);
+    QCOMPARE(spin->value(), 300);
+
+    // Reset: radius 120 and a circle of radius 57 in the middle of the shown image.
+    QVERIFY(waitForImage(dialog));
+    dialog.findChild<QToolButton *>(QStringLiteral("ResetEllipseButton"))->click();
+    QCOMPARE(settings->eraseRadius(), 120u);
+    QCOMPARE(spin->value(), 120);
+    QCOMPARE(settings->ellipse()->axisA(), 57.0);
+    QCOMPARE(settings->ellipse()->theta(), 3 * M_PI / 2);
+
+    // Manual placement is used by the next analysed image at once.
+    settings->ellipse()->set(180.0, 150.0, 40.0, 30.0, 4.5);
+    QSignalSpy ready(controller.get(), &DeviceController::imageReady);
+    controller->sendFakeImage(CaptureSettingsDialog::ScanId);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+    QCOMPARE(controller->fingerParameters()->AxisA, 40.0);
+    QCOMPARE(dialog.valueLabel(QStringLiteral("EllipseDimensionsLabel"))->text(),
+             QStringLiteral("40.00x30.00"));
+    QCOMPARE(dialog.valueLabel(QStringLiteral("InnerCircleRadiusLabel"))->text(), QStringLiteral("30.00"));
+}
+
+void TestCaptureSettingsDialog::otherScanIdsChangeNothing()
+{
+    auto controller = controllerWithoutDevice();
+    CaptureSettingsDialog dialog(controller.get());
+    QVERIFY(waitForImage(dialog));
+    EllipsePosSettings *settings = controller->ellipsePosSettings();
+    settings->setIsAuto(false);
+    settings->ellipse()->set(185.0, 142.0, 33.0, 22.0, 4.0);
+    QSignalSpy ready(controller.get(), &DeviceController::imageReady);
+    for (int id : { 0, 2 }) {
+        controller->sendFakeImage(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty() && ready.last().first().toInt() == id, 30000);
+        QVERIFY(dialog.valueLabel(QStringLiteral("EllipseDimensionsLabel"))->text()
+                != QStringLiteral("33.00x22.00"));
+    }
+    controller->sendFakeImage(CaptureSettingsDialog::ScanId);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.valueLabel(QStringLiteral("EllipseDimensionsLabel"))->text(),
+                              QStringLiteral("33.00x22.00"), 30000);
+}
+
+void TestCaptureSettingsDialog::histogramPositionRows_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("255") << 255 << true;
+    QTest::newRow("256") << 256 << false;
+    QTest::newRow("-1") << -1 << false;
+}
+
+void TestCaptureSettingsDialog::histogramPositionRows()
+{
+    QFETCH(int, index);
+    QFETCH(bool, shown);
+    auto controller = controllerWithoutDevice();
+    CaptureSettingsDialog dialog(controller.get());
+    QVERIFY(waitForImage(dialog));
+    emit dialog.histogram()->histogramSelected(index);
+    const QString intensity = dialog.valueLabel(QStringLiteral("SpectrumHistogramIntesityLabel"))->text();
+    const QString count = dialog.valueLabel(QStringLiteral("SpectrumHistogramPixelCountLabel"))->text();
+    if (shown) {
+        QCOMPARE(intensity, QString::number(index));
+        QCOMPARE(count, QString::number(dialog.histogram()->spectrumValue(index)));
+    } else {
+        QCOMPARE(intensity, QStringLiteral("No"));
+        QCOMPARE(count, QStringLiteral("No"));
+    }
+}
+
+void TestCaptureSettingsDialog::emulatorImageAndParameters()
+{
+    DeviceController controller([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    controller.setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
+    QVERIFY(QTest::qWaitFor([&controller] { return controller.connected() && !controller.busy(); }, 30000));
+    CaptureSettingsDialog dialog(&controller);
+    QVERIFY(waitForImage(dialog));
+    QCOMPARE(dialog.valueLabel(QStringLiteral("ChipIDLabel"))->text(), controller.chipId());
+    auto *getImage = dialog.findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+
+    // A capture of the emulator's glow ring for this dialog's scan id.
+    QSignalSpy ready(&controller, &DeviceController::imageReady);
+    getImage->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !ready.isEmpty() && ready.last().first().toInt() == CaptureSettingsDialog::ScanId, 30000);
+    QVERIFY(controller.fingerParameters()->Area > 1000);
+    QCOMPARE(dialog.valueLabel(QStringLiteral("MainAreaLabel"))->text(),
+             QString::number(controller.fingerParameters()->Area));
+
+    // The embedded editor writes the emulator's fan timeout, and reading it back keeps it.
+    DeviceParametersEditor *editor = dialog.parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("fan_timeout")), 30000);
+    auto *timeout = qobject_cast<QSpinBox *>(editor->field(QStringLiteral("fan_timeout")));
+    const int changed = timeout->value() == timeout->minimum() ? timeout->value() + 1 : timeout->value() - 1;
+    timeout->setValue(changed);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 30000);
+    QSignalSpy sent(&controller, &DeviceController::paramsSent);
+    editor->applyButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
+    controller.readParams();
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 30000);
+    QCOMPARE(controller.parameter(QStringLiteral("fan_timeout")).toInt(), changed);
+    grab(&dialog, QStringLiteral("capturesettingsdialog_emulator"));
+
+    // The palette actions switch the panel and the histogram strip together.
+    dialog.findChild<QToolButton *>(QStringLiteral("ShowOldPaletteButton"))->click();
+    QCOMPARE(dialog.fingerPanel()->showImagePalette(), int(FingerPanel::EnergyPalette));
+    dialog.findChild<QToolButton *>(QStringLiteral("ShowOriginalImageButton"))->click();
+    QCOMPARE(dialog.fingerPanel()->showImagePalette(), int(FingerPanel::GrayPalette));
+    QCOMPARE(dialog.fingerPanel()->getCurrentImagePalette().at(200), qRgb(200, 200, 200));
+}
+
+void TestCaptureSettingsDialog::intervalAndVideoAreReadBack()
+{
+    auto controller = controllerWithoutDevice();
+    CaptureSettingsDialog dialog(controller.get());
+    QCOMPARE(dialog.FPSIndex(), -1);
+    dialog.addFPSStrings({ "1 s", "5 s", "10 s" });
+    dialog.setFPSIndex(1);
+    dialog.setRecordVideo(true);
+    QCOMPARE(dialog.FPSIndex(), 1);
+    QVERIFY(dialog.recordVideo());
+    dialog.findChild<QComboBox *>(QStringLiteral("FPSComboBox"))->setCurrentIndex(2);
+    dialog.findChild<QCheckBox *>(QStringLiteral("RecordVideoCheck"))->setChecked(false);
+    // Closing with the window button: the caller still reads both.
+    dialog.show();
+    dialog.close();
+    QCOMPARE(dialog.FPSIndex(), 2);
+    QVERIFY(!dialog.recordVideo());
+}
+
+void TestCaptureSettingsDialog::saveAsPicture()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    auto controller = controllerWithoutDevice();
+    CaptureSettingsDialog dialog(controller.get());
+    QVERIFY(waitForImage(dialog));
+    // Cancelled: nothing written.
+    dialog.findChild<QToolButton *>(QStringLiteral("SaveAsPictureButton"))->click();
+    QCOMPARE((*dialogs)->fileRequests.size(), 1);
+    QCOMPARE((*dialogs)->fileRequests.first().caption, QStringLiteral("Save as picture"));
+    QCOMPARE((*dialogs)->fileRequests.first().filter, QStringLiteral("PNG files (*.png)"));
+    const QString file = m_dir.filePath(QStringLiteral("finger.png"));
+    (*dialogs)->answerFile(file);
+    dialog.findChild<QToolButton *>(QStringLiteral("SaveAsPictureButton"))->click();
+    QImage saved(file);
+    QCOMPARE(saved.size(), QSize(370, 285));
+    // A folder that cannot be written is reported.
+    (*dialogs)->answerFile(m_dir.filePath(QStringLiteral("missing/folder/finger.png")));
+    dialog.findChild<QToolButton *>(QStringLiteral("SaveAsPictureButton"))->click();
+    QCOMPARE((*dialogs)->messageRequests.size(), 1);
+}
+
+QTEST_MAIN(TestCaptureSettingsDialog)
+#include "tst_capturesettingsdialog.moc"

@@ -1,0 +1,199 @@
+#include "calcparams.h"
+#include "devicecontroller.h"
+#include "deviceservices.h"
+#include "ellipsepossettings.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// A glowing ring round (185, 142) on a dark 370 x 285 picture, the device image size.
+QImage ringImage()
+{
+    QImage image(370, 285, QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const double r = std::hypot(x - 185.0, y - 142.0);
+            line[x] = r > 50 && r < 75 ? 200 : 3;
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// The placement settings on a temporary settings file, and the device controller that owns them.
+class TestEllipsePosSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void missingGroupGivesDefaults();
+    void loadSignalsOnlyEllipseChanges();
+    void roundTripKeepsEveryValue();
+    void controllerLoadsAndSavesTheGroup();
+    void controllerAnalysesWithTheStoredEllipse();
+
+private:
+    QString path() const { return m_dir.filePath(QStringLiteral("config.ini")); }
+    QTemporaryDir m_dir;
+};
+
+void TestEllipsePosSettings::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    DeviceServices::setSettingsFile(path());
+}
+
+void TestEllipsePosSettings::init()
+{
+    QFile::remove(path());
+}
+
+void TestEllipsePosSettings::missingGroupGivesDefaults()
+{
+    EllipsePosSettings constructed;
+    QVERIFY(constructed.isAuto());
+    QCOMPARE(constructed.eraseRadius(), 120u);
+    QVERIFY(constructed.ellipse()->isNull());
+
+    QSettings file(path(), QSettings::IniFormat);
+    EllipsePosSettings settings;
+    settings.loadFromConfig(file);
+    QVERIFY(settings.isAuto());
+    QCOMPARE(settings.eraseRadius(), 120u);
+    const Ellipse *e = settings.ellipse();
+    QCOMPARE(e->cx(), 185.0);
+    QCOMPARE(e->cy(), 142.5);
+    QCOMPARE(e->axisA(), 60.0);
+    QCOMPARE(e->axisB(), 60.0);
+    QCOMPARE(e->theta(), 3 * M_PI / 2);
+}
+
+void TestEllipsePosSettings::loadSignalsOnlyEllipseChanges()
+{
+    {
+        QSettings file(path(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("ellipsesettings/isauto"), false);
+        file.setValue(QStringLiteral("ellipsesettings/eraseradius"), 0);
+        file.setValue(QStringLiteral("ellipsesettings/cx"), 100.0);
+    }
+    QSettings file(path(), QSettings::IniFormat);
+    EllipsePosSettings settings;
+    QSignalSpy isAuto(&settings, &EllipsePosSettings::isAutoChanged);
+    QSignalSpy radius(&settings, &EllipsePosSettings::eraseRadiusChanged);
+    QSignalSpy ellipse(&settings, &EllipsePosSettings::ellipseChanged);
+    QSignalSpy cx(settings.ellipse(), &Ellipse::cxChanged);
+    settings.loadFromConfig(file);
+    // The flag and the radius change silently; an erase radius of 0 has no lower bound here.
+    QVERIFY(!settings.isAuto());
+    QCOMPARE(settings.eraseRadius(), 0u);
+    QCOMPARE(isAuto.count(), 0);
+    QCOMPARE(radius.count(), 0);
+    QCOMPARE(cx.count(), 1);
+    QCOMPARE(ellipse.count(), 5);
+    // The same values again: no ellipse signal either.
+    settings.loadFromConfig(file);
+    QCOMPARE(ellipse.count(), 5);
+    QCOMPARE(cx.count(), 1);
+}
+
+void TestEllipsePosSettings::roundTripKeepsEveryValue()
+{
+    EllipsePosSettings settings;
+    settings.setIsAuto(false);
+    settings.setEraseRadius(250);
+    settings.ellipse()->set(201.25, 99.5, 41.125, 33.0, 1.2345678901234);
+    {
+        QSettings file(path(), QSettings::IniFormat);
+        settings.saveToConfig(file, QStringLiteral("other"));
+    }
+    QSettings file(path(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("other/cy")).toString(), QStringLiteral("99.5"));
+    EllipsePosSettings back;
+    back.loadFromConfig(file, QStringLiteral("other"));
+    QVERIFY(!back.isAuto());
+    QCOMPARE(back.eraseRadius(), 250u);
+    QCOMPARE(back.ellipse()->toString(), settings.ellipse()->toString());
+    QCOMPARE(back.ellipse()->theta(), 1.2345678901234);
+}
+
+void TestEllipsePosSettings::controllerLoadsAndSavesTheGroup()
+{
+    {
+        QSettings file(path(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("ellipsesettings/isauto"), false);
+        file.setValue(QStringLiteral("ellipsesettings/axisa"), 44.0);
+    }
+    {
+        DeviceController controller([] { return QVector<VorxHardware *>(); });
+        EllipsePosSettings *settings = controller.ellipsePosSettings();
+        QCOMPARE(controller.property("ellipsePosSettings").value<EllipsePosSettings *>(), settings);
+        QVERIFY(!settings->isAuto());
+        QCOMPARE(settings->ellipse()->axisA(), 44.0);
+        QCOMPARE(settings->ellipse()->cx(), 185.0);
+        settings->setEraseRadius(333);
+        settings->ellipse()->setCy(120.0);
+    }
+    QSettings file(path(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("ellipsesettings/eraseradius")).toInt(), 333);
+    QCOMPARE(file.value(QStringLiteral("ellipsesettings/cy")).toDouble(), 120.0);
+    QCOMPARE(file.value(QStringLiteral("ellipsesettings/isauto")).toBool(), false);
+}
+
+void TestEllipsePosSettings::controllerAnalysesWithTheStoredEllipse()
+{
+    DeviceController controller([] { return QVector<VorxHardware *>(); });
+    QSignalSpy ready(&controller, &DeviceController::imageReady);
+    const auto analyse = [&]() {
+        const int before = ready.count();
+        controller.sendImageToDevice(ringImage(), QDateTime::currentDateTime(), false, nullptr, 7);
+        return QTest::qWaitFor([&]() { return ready.count() > before; }, 30000);
+    };
+
+    EllipsePosSettings *settings = controller.ellipsePosSettings();
+    settings->setIsAuto(true);
+    QVERIFY(analyse());
+    QCOMPARE(ready.last().first().toInt(), 7);
+    auto fitted = controller.fingerParameters();
+    QVERIFY(std::abs(fitted->CX - 185) < 3);
+    QVERIFY(std::abs(fitted->CY - 142) < 3);
+    QVERIFY(fitted->AxisA != 58.0);
+
+    // Manual placement: the stored ellipse is the analysis ellipse of the next image at once.
+    settings->setIsAuto(false);
+    settings->ellipse()->set(190.0, 140.0, 58.0, 52.0, 4.0);
+    QVERIFY(analyse());
+    auto manual = controller.fingerParameters();
+    QCOMPARE(manual->CX, 190.0);
+    QCOMPARE(manual->CY, 140.0);
+    QCOMPARE(manual->AxisA, 58.0);
+    QCOMPARE(manual->Theta, 4.0);
+
+    // The cut-off circle round the stored centre: nothing of the ring stays outside the radius.
+    const auto brightOutside = [&controller](double radius) {
+        const QImage filtered = controller.imageFiltered();
+        int count = 0;
+        for (int y = 0; y < filtered.height(); ++y)
+            for (int x = 0; x < filtered.width(); ++x)
+                if (filtered.pixelIndex(x, y) > 100 && std::hypot(x - 190.0, y - 140.0) > radius)
+                    ++count;
+        return count;
+    };
+    QVERIFY(brightOutside(62) > 1000);
+    settings->setEraseRadius(60);
+    QVERIFY(analyse());
+    QCOMPARE(brightOutside(62), 0);
+    QVERIFY(brightOutside(55) > 100);
+}
+
+QTEST_MAIN(TestEllipsePosSettings)
+#include "tst_ellipsepossettings.moc"
