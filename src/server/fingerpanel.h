@@ -8,18 +8,35 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QVector>
 
 #include <array>
 
 class QLabel;
 class QToolButton;
 
+class FingerParam;
+
 class FingerPanel : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(bool showFingerName READ showFingerName WRITE setShowFingerName NOTIFY showFingerNameChanged)
 
 public:
     FingerPanel(FingerType::Type finger, int index, QWidget *parent = nullptr);
+    // A panel for showing a finger record of a computed scan (no grid entry, no edit button use).
+    explicit FingerPanel(QWidget *parent = nullptr);
+
+    // Shows the record's energy picture and name; null shows nothing.
+    void load(const FingerParam *param);
+    // Shows a text in place of the picture.
+    void setText(const QString &text);
+    QString text() const;
+    // Adds a sector to the selection (once); -1 clears it.
+    void setSelectedSector(int sector);
+    QVector<int> getSelectedSectors() const { return m_selectedSectors; }
+    bool showFingerName() const { return m_showFingerName; }
+    void setShowFingerName(bool show);
 
     FingerType::Type finger() const { return m_finger; }
     // The panel's entry in its grid's offline finger cache.
@@ -41,6 +58,7 @@ signals:
     void clicked(FingerType::Type finger);
     void editButtonClicked(FingerType::Type finger);
     void removeButtonClicked(FingerType::Type finger);
+    void showFingerNameChanged();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -57,4 +75,6 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_image = nullptr;
     QToolButton *m_edit = nullptr;
+    QVector<int> m_selectedSectors;
+    bool m_showFingerName = true;
 };
