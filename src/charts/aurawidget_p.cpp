@@ -1,5 +1,7 @@
 #include "aurawidget_p.h"
 
+#include "chartsresources.h"
+
 #include "auraparam.h"
 #include "auraparams.h"
 #include "aurasector.h"
@@ -16,7 +18,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-AuraWidgetPrivate::AuraWidgetPrivate() = default;
+AuraWidgetPrivate::AuraWidgetPrivate()
+{
+    ensureChartsResources();
+}
 
 void AuraWidgetPrivate::reset()
 {
