@@ -4,6 +4,7 @@
 // numbers around the arches and one selectable outline per tooth (uid = tooth index 0..31; the
 // fill item of a tooth has uid index + 1000).
 
+#include "imagenoteitem.h"
 #include "imagenoteswidget.h"
 
 #include <QVector>

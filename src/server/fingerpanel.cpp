@@ -2,6 +2,7 @@
 
 #include "calcparams.h"
 #include "colortable.h"
+#include "fingerparam.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -37,6 +38,44 @@ FingerPanel::FingerPanel(FingerType::Type finger, int index, QWidget *parent)
     m_image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     layout->addWidget(m_image, 1);
     connect(m_edit, &QToolButton::clicked, this, [this] { emit editButtonClicked(m_finger); });
+}
+
+FingerPanel::FingerPanel(QWidget *parent)
+    : FingerPanel(FingerType::FINGER_1R, -1, parent)
+{
+    m_title->clear();
+}
+
+void FingerPanel::load(const FingerParam *param)
+{
+    m_finger = param ? param->finger() : m_finger;
+    m_title->setText(param ? param->name() : QString());
+    m_original = param ? param->pictureEnergy() : QImage();
+    m_picture = m_original;
+    m_selectedSectors.clear();
+    showPicture();
+}
+
+void FingerPanel::setText(const QString &text)
+{
+    m_picture = QImage();
+    m_image->setPixmap(QPixmap());
+    m_image->setWordWrap(true);
+    m_image->setText(text);
+}
+
+QString FingerPanel::text() const
+{
+    return m_image->text();
+}
+
+void FingerPanel::setSelectedSector(int sector)
+{
+    if (sector < 0)
+        m_selectedSectors.clear();
+    else if (!m_selectedSectors.contains(sector))
+        m_selectedSectors.append(sector);
+    update();
 }
 
 void FingerPanel::setOriginalImage(const QImage &image)

@@ -21,6 +21,7 @@ class QLabel;
 class QToolButton;
 
 struct CalcParams;
+class FingerParam;
 
 class FingerPanel : public QFrame
 {
@@ -43,6 +44,17 @@ public:
     };
 
     FingerPanel(FingerType::Type finger, int index, QWidget *parent = nullptr);
+    // A panel for showing a finger record of a computed scan (no grid entry, no edit button use).
+    explicit FingerPanel(QWidget *parent = nullptr);
+
+    // Shows the record's energy picture and name; null shows nothing.
+    void load(const FingerParam *param);
+    // Shows a text in place of the picture.
+    void setText(const QString &text);
+    QString text() const;
+    // Adds a sector to the selection (once); -1 clears it.
+    void setSelectedSector(int sector);
+    QVector<int> getSelectedSectors() const { return m_selectedSectors; }
 
     FingerType::Type finger() const { return m_finger; }
     // The panel's entry in its grid's offline finger cache.
@@ -123,6 +135,7 @@ private:
     bool m_showContours = false;
     bool m_showEllipse = false;
     bool m_showFingerName = true;
+    QVector<int> m_selectedSectors;
     int m_noiseLevel = 255;
     QLabel *m_title = nullptr;
     QLabel *m_image = nullptr;

@@ -1,0 +1,17 @@
+#include "chartsresources.h"
+
+#include <QtGlobal>
+
+static void registerChartsResources()
+{
+    Q_INIT_RESOURCE(charts);
+}
+
+void ensureChartsResources()
+{
+    static const bool registered = [] {
+        registerChartsResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}

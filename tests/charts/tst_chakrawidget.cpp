@@ -1,0 +1,239 @@
+#include "appconfig.h"
+#include "chakrawidget.h"
+#include "datafile.h"
+#include "legendwidget.h"
+#include "programcolors.h"
+#include "serverfixture.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+// The chakra chart: its geometry, the pointer over the chakras, the legend link, the caches and
+// pictures of a man's and a woman's scan computed by the stand-in server.
+class TestChakraWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void drawingsAreWellFormed();
+    void geometry_data();
+    void geometry();
+    void radiusAndPosition_data();
+    void radiusAndPosition();
+    void emptyChart();
+    void hoverAndClick();
+    void legendAndPictures();
+
+private:
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QStringList m_scans;
+};
+
+void TestChakraWidget::initTestCase()
+{
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    for (int sex = 0; sex < 2; ++sex) {
+        const QByteArray body
+            = m_server->computeFullScan(sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex);
+        QVERIFY(!body.isEmpty());
+        const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(sex));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        m_scans << path;
+    }
+}
+
+void TestChakraWidget::drawingsAreWellFormed()
+{
+    const QString source = qEnvironmentVariable("LUMETRA_SOURCE_DIR");
+    QStringList names { QStringLiteral("man-chakra.svg"), QStringLiteral("woman-chakra.svg"),
+                        QStringLiteral("man-chakra-black.svg"), QStringLiteral("woman-chakra-black.svg"),
+                        QStringLiteral("vertebras-front.svg") };
+    for (int i = 1; i <= 7; ++i)
+        names << QStringLiteral("chakra_%1_white.svg").arg(i);
+    for (const QString &name : names) {
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"),
+                      { QStringLiteral("--noout"), source + QStringLiteral("/src/charts/images/") + name });
+        QVERIFY2(xmllint.waitForFinished(30000), "xmllint is installed by scripts/deps");
+        QCOMPARE(xmllint.exitCode(), 0);
+        QVERIFY2(QFile::exists(QStringLiteral(":/images/") + name), qPrintable(name));
+    }
+}
+
+void TestChakraWidget::geometry_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("numberWidth");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("maxRadius");
+    QTest::addColumn<int>("leftX");
+    QTest::addColumn<int>("rightX");
+    QTest::addColumn<int>("centerX");
+    QTest::addColumn<int>("chakra1Y");
+    QTest::addColumn<int>("chakra7Y");
+    // 650 / 7.5 = 86.67 -> 86; max radius 43.
+    QTest::newRow("picture") << QRect(0, 0, 900, 650) << 6 << 86 << 43 << 53 << 846 << 449 << 563 << 47;
+    QTest::newRow("offset") << QRect(10, 20, 300, 150) << 6 << 20 << 10 << 30 << 289 << 159 << 149 << 29;
+}
+
+void TestChakraWidget::geometry()
+{
+    QFETCH(QRect, rect);
+    QFETCH(int, numberWidth);
+    const ChakraGeometry g = ChakraGeometry::compute(rect, numberWidth, 0);
+    QTEST(g.step, "step");
+    QTEST(g.maxRadius, "maxRadius");
+    QTEST(g.leftX, "leftX");
+    QTEST(g.rightX, "rightX");
+    QTEST(g.centerX, "centerX");
+    QTEST(g.chakraY(0), "chakra1Y");
+    QTEST(g.chakraY(6), "chakra7Y");
+}
+
+void TestChakraWidget::radiusAndPosition_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<double>("asymmetry");
+    QTest::addColumn<int>("x");
+    // With max radius 43: 5 + trunc(38 * v / 8); width 793 from 53 to 846.
+    QTest::newRow("zero") << 0.0 << 5 << 0.0 << 846 - 396;
+    QTest::newRow("negative") << -2.0 << 5 << 3.0 << 53;
+    QTest::newRow("four") << 4.0 << 24 << -3.0 << 846;
+    QTest::newRow("eight") << 8.0 << 43 << 5.0 << 53;
+    QTest::newRow("above") << 12.0 << 43 << -7.0 << 846;
+    QTest::newRow("one") << 1.0 << 9 << 1.0 << 846 - 528;
+}
+
+void TestChakraWidget::radiusAndPosition()
+{
+    QFETCH(double, value);
+    QFETCH(double, asymmetry);
+    const ChakraGeometry g = ChakraGeometry::compute(QRect(0, 0, 900, 650), 6, 0);
+    QTEST(g.radiusByValue(value), "radius");
+    QTEST(g.xByAsymmetry(asymmetry), "x");
+}
+
+void TestChakraWidget::emptyChart()
+{
+    ChakraWidget widget;
+    QVERIFY(!widget.load(nullptr, QStringLiteral("none")));
+    const QImage picture = widget.getAsPicture(QSize(-1, -1), 2.0, false, false).toImage();
+    QCOMPARE(picture.size(), QSize(1800, 1300));
+    QCOMPARE(widget.privatePart()->findChakraByXY(450, 300), -1);
+    // The green zone is drawn in light colours at alpha 30 over white.
+    const ChakraGeometry &g = widget.privatePart()->geometry();
+    const QColor zone = picture.pixelColor(2 * (g.centerX + g.zoneWidth() / 2), 2 * 5);
+    QColor expected = ZoneColors::ZGreen;
+    QVERIFY(qAbs(zone.red() - (255 - (255 - expected.red()) * 30 / 255)) <= 1);
+    ChakraDataSet set;
+    QVERIFY(!widget.privatePart()->selectedChakraDataSet(set));
+}
+
+void TestChakraWidget::hoverAndClick()
+{
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(0)));
+    QWidget holder;
+    new QVBoxLayout(&holder);
+    ChakraWidget *widget = ChakraWidget::createChakraWidget(&holder, false, false);
+    QVERIFY(widget->load(&file, QStringLiteral("Boris")));
+    holder.resize(900, 650);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    widget->repaint();
+    const ChakraWidgetPrivate *d = widget->privatePart();
+    QSignalSpy over(widget, &ChakraWidget::mouseOverChakra);
+    QSignalSpy clicked(widget, &ChakraWidget::clickOnChakra);
+    const auto centre
+        = [d](int chakra) { return QPoint(d->computeChakraX(0, chakra), d->geometry().chakraY(chakra)); };
+    QTest::mouseMove(widget, centre(2));
+    QCOMPARE(over.count(), 1);
+    QCOMPARE(over.last().at(1).toInt(), 2);
+    QTest::mouseMove(widget, centre(2) + QPoint(1, 1));
+    QCOMPARE(over.count(), 1);
+    QTest::mouseMove(widget, centre(3));
+    QCOMPARE(over.count(), 2);
+    QCOMPARE(over.last().at(1).toInt(), 3);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, centre(4));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).toInt(), 4);
+    QTest::mouseClick(widget, Qt::RightButton, {}, centre(4));
+    QCOMPARE(clicked.count(), 1);
+    // Off every circle: a far corner.
+    QTest::mouseMove(widget, QPoint(2, 2));
+    QCOMPARE(over.last().at(1).toInt(), -1);
+    // Outside 0..6 nothing opens.
+    widget->showChakraInfo(7);
+    widget->showChakraInfo(-1);
+}
+
+void TestChakraWidget::legendAndPictures()
+{
+    QWidget page;
+    new QVBoxLayout(&page);
+    ChakraWidget *widget = ChakraWidget::createChakraWidget(&page, true, false);
+    QVERIFY(widget->getLegendWidget());
+    const QString folder
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_dir.path()) + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    for (int i = 0; i < 2; ++i) {
+        DataFile file;
+        QVERIFY(file.load(m_scans.at(i)));
+        ChakraWidget single;
+        QVERIFY(single.load(&file, file.userName()));
+        single.setShowInfo(true);
+        QVERIFY(single.saveAsPicture(folder + QStringLiteral("/chakras_%1.png").arg(i), QSize(-1, -1), false,
+                                     false));
+        QCOMPARE(QImage(folder + QStringLiteral("/chakras_%1.png").arg(i)).size(), QSize(900, 650));
+        single.setSimpleView(false);
+        QVERIFY(single.saveAsPicture(folder + QStringLiteral("/chakras_coloured_%1.png").arg(i),
+                                     QSize(-1, -1), false, false));
+        single.setOnlyCenters(true);
+        QVERIFY(single.saveAsPicture(folder + QStringLiteral("/chakras_centres_%1.png").arg(i), QSize(-1, -1),
+                                     false, false));
+        QVERIFY(widget->load(&file, QStringLiteral("scan %1").arg(i)));
+    }
+    QCOMPARE(widget->selectedChakraData(), 1);
+    widget->prepareAll();
+    QCOMPARE(widget->selectedChakraData(), 0);
+    const QPixmap legend = widget->getLegendWidget()->getAsPicture(1.0, false);
+    QCOMPARE(widget->getAsPicture(QSize(-1, 500), 1.0, true, false).width(), 900 + 10 + legend.width());
+    QVERIFY(
+        widget->saveAsPicture(folder + QStringLiteral("/chakras_overlay.png"), QSize(-1, -1), true, true));
+
+    // The body picture is rendered once per height and ratio.
+    const int renders = widget->privatePart()->bodyRenders();
+    widget->getAsPicture(QSize(-1, -1), 1.0, false, false);
+    QCOMPARE(widget->privatePart()->bodyRenders(), renders);
+    widget->getAsPicture(QSize(-1, -1), 2.0, false, false);
+    QCOMPARE(widget->privatePart()->bodyRenders(), renders + 1);
+
+    // The display settings go to the chart group.
+    widget->setSimpleView(false);
+    widget->setOnlyCenters(true);
+    widget->saveToConfig(QStringLiteral("chakrawidget"));
+    ChakraWidget other;
+    other.loadFromConfig(QStringLiteral("chakrawidget"));
+    QVERIFY(!other.simpleView());
+    QVERIFY(other.onlyCenters());
+    widget->reset();
+    QCOMPARE(widget->chakraData().size(), 0);
+    QCOMPARE(widget->getLegendWidget()->count(), 0);
+}
+
+QTEST_MAIN(TestChakraWidget)
+#include "tst_chakrawidget.moc"
