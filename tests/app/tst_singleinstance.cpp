@@ -197,7 +197,9 @@ void TestSingleInstance::activationWindowComesToTheFront()
                  { QStringLiteral("send"), runtime.path(), QStringLiteral("front"), QString() });
     QTRY_VERIFY_WITH_TIMEOUT(!(window.windowState() & Qt::WindowMinimized), 30000);
     QVERIFY(window.isVisible());
-    QVERIFY(sender.waitForFinished(30000));
+    // the sender may have ended while the event loop ran: wait for the state, not the signal
+    QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(sender.exitCode(), 0);
 
     // With activation on message off, the message alone does not raise it.
     window.showMinimized();
@@ -207,7 +209,9 @@ void TestSingleInstance::activationWindowComesToTheFront()
                  { QStringLiteral("send"), runtime.path(), QStringLiteral("front"), QStringLiteral("x") });
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
     QVERIFY(window.windowState() & Qt::WindowMinimized);
-    QVERIFY(sender.waitForFinished(30000));
+    // the sender may have ended while the event loop ran: wait for the state, not the signal
+    QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(sender.exitCode(), 0);
 }
 
 void TestSingleInstance::secondProgramStartHandsOver()
