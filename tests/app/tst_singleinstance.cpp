@@ -113,7 +113,8 @@ void TestSingleInstance::staleLockIsTakenOver()
     sender.start(helperPath(), { QStringLiteral("send"), runtime.path(), id, QStringLiteral("after crash") });
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
     QCOMPARE(received.first().first().toString(), QStringLiteral("after crash"));
-    QVERIFY(sender.waitForFinished(30000));
+    // the sender may have ended while the event loop ran: wait for the state, not the signal
+    QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QProcess::NotRunning, 30000);
     QCOMPARE(sender.exitCode(), 0);
 }
 
