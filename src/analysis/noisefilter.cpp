@@ -315,6 +315,7 @@ void removePixelsOutsideCircle(unsigned char *image, int width, int height, int 
         return;
     const int64_t r2 = static_cast<int64_t>(radius) * radius;
     int64_t cleared = 0;
+    int partial[4][256] = {};
     for (int y = 0; y < height; ++y) {
         const int64_t dy = static_cast<int64_t>(y) - cy;
         unsigned char *row = image + static_cast<size_t>(y) * width;
@@ -339,23 +340,34 @@ void removePixelsOutsideCircle(unsigned char *image, int width, int height, int 
         std::fill(row + last + 1, row + width, 0);
         cleared += first + (width - 1 - last);
         if (histogram) {
-            // the cut leaves long runs of 0; counting them in a register keeps the loop fast
-            int64_t zeros = 0;
-            for (int64_t x = first; x <= last; ++x) {
-                if (x + 8 <= last + 1 && isZeroWord(row + x)) {
-                    zeros += 8;
-                    x += 7;
-                } else if (row[x] == 0) {
-                    ++zeros;
-                } else {
-                    ++(*histogram)[row[x]];
+            // The cut leaves long runs of 0; counting them in a register keeps the loop fast. Other
+            // words are counted whole, without a branch per pixel, into four partial histograms so
+            // that neighbouring equal pixels do not wait on each other.
+            int64_t x = first;
+            for (; x + 8 <= last + 1; x += 8) {
+                const unsigned char *p = row + x;
+                if (isZeroWord(p)) {
+                    cleared += 8;
+                    continue;
                 }
+                ++partial[0][p[0]];
+                ++partial[1][p[1]];
+                ++partial[2][p[2]];
+                ++partial[3][p[3]];
+                ++partial[0][p[4]];
+                ++partial[1][p[5]];
+                ++partial[2][p[6]];
+                ++partial[3][p[7]];
             }
-            cleared += zeros;
+            for (; x <= last; ++x)
+                ++partial[0][row[x]];
         }
     }
-    if (histogram)
+    if (histogram) {
+        for (size_t v = 0; v < 256; ++v)
+            (*histogram)[v] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
         (*histogram)[0] += saturateToInt(cleared);
+    }
 }
 
 ImageFragment createNewFragment(int x, int y, int index, unsigned char value)

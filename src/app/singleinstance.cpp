@@ -3,10 +3,13 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -40,10 +43,8 @@ SingleInstance::SingleInstance(const QString &id, QObject *parent, const QString
     const QString dir = runtimeFolder(runtimeDir);
     const QString base = QStringLiteral("%1-%2").arg(id).arg(uint(::getuid()));
     m_socketPath = dir + QLatin1Char('/') + base + QStringLiteral(".sock");
-    m_lock = std::make_unique<QLockFile>(dir + QLatin1Char('/') + base + QStringLiteral(".lock"));
-    // A lock left by a crashed process is taken over (QLockFile checks whether its owner lives).
-    m_lock->setStaleLockTime(0);
-    m_primary = m_lock->tryLock(0);
+    m_lockPath = dir + QLatin1Char('/') + base + QStringLiteral(".lock");
+    m_primary = tryLock();
     if (m_primary)
         listen();
 }
@@ -52,6 +53,22 @@ SingleInstance::~SingleInstance()
 {
     if (m_server)
         m_server->close();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+}
+
+bool SingleInstance::tryLock()
+{
+    if (m_lockFd < 0) {
+        const QByteArray path = QFile::encodeName(m_lockPath);
+        m_lockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_lockFd < 0)
+            return false;
+    }
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    // held by a living process; the descriptor is kept for the next try
+    return false;
 }
 
 bool SingleInstance::listen()
@@ -60,7 +77,7 @@ bool SingleInstance::listen()
         return true;
     // Without the lock (the other instance lives but did not answer) the socket stays its own.
     if (!m_primary)
-        m_primary = m_lock->tryLock(0);
+        m_primary = tryLock();
     if (!m_primary)
         return false;
     m_server = std::make_unique<QLocalServer>();

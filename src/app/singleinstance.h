@@ -8,7 +8,6 @@
 // byte ('\x01') once it has emitted messageReceived. Oversized or broken messages are dropped.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -50,9 +49,14 @@ signals:
 
 private:
     void acceptConnection();
+    bool tryLock();
 
     QString m_socketPath;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_lockPath;
+    // An open descriptor holding an flock on the lock file; the kernel drops the lock when the
+    // process ends in any way, so a crashed instance never leaves a stale lock, and taking it
+    // writes nothing to disk (a lock file with its owner in it would be synced before the start).
+    int m_lockFd = -1;
     std::unique_ptr<QLocalServer> m_server;
     bool m_primary = false;
     QPointer<QWidget> m_window;

@@ -9,12 +9,20 @@
 RemoteContentSource::RemoteContentSource(QObject *parent)
     : ContentSource(parent)
 {
-    NetworkManager *network = NetworkManager::instance();
-    m_client = new QJsonRpcHttpClient(NetworkManager::getManager(false), this);
-    m_client->setEndPoint(network->remoteHostURL());
-    connect(network, &NetworkManager::urlsChanged, this,
-            [this]() { m_client->setEndPoint(NetworkManager::instance()->remoteHostURL()); });
+    connect(NetworkManager::instance(), &NetworkManager::urlsChanged, this, [this]() {
+        if (m_client)
+            m_client->setEndPoint(NetworkManager::instance()->remoteHostURL());
+    });
     m_init = true;
+}
+
+QJsonRpcHttpClient *RemoteContentSource::client()
+{
+    if (!m_client) {
+        m_client = new QJsonRpcHttpClient(NetworkManager::getManager(false), this);
+        m_client->setEndPoint(NetworkManager::instance()->remoteHostURL());
+    }
+    return m_client;
 }
 
 RemoteContentSource::~RemoteContentSource()
@@ -30,7 +38,7 @@ void RemoteContentSource::setTransferTimeout(int msecs)
 void RemoteContentSource::sendRequest(const QString &method, const QJsonObject &namedParameters)
 {
     const QJsonRpcMessage message = createMessage(method, namedParameters);
-    QJsonRpcServiceReply *reply = m_client->sendMessage(message);
+    QJsonRpcServiceReply *reply = client()->sendMessage(message);
     if (!reply) {
         // Every asynchronous request ends in one ready(), also when it could not be sent.
         const QJsonRpcMessage error
@@ -56,5 +64,5 @@ void RemoteContentSource::finished()
 QJsonRpcMessage RemoteContentSource::sendBlockingRequest(const QString &method,
                                                          const QJsonObject &namedParameters)
 {
-    return m_client->sendMessageBlocking(createMessage(method, namedParameters), m_blockingTimeout);
+    return client()->sendMessageBlocking(createMessage(method, namedParameters), m_blockingTimeout);
 }

@@ -18,7 +18,9 @@ public:
     explicit RemoteContentSource(QObject *parent = nullptr);
     ~RemoteContentSource() override;
 
-    QJsonRpcHttpClient *client() const { return m_client; }
+    // Made on first use: its network manager loads the bearer plugins, which nothing before the
+    // first request needs.
+    QJsonRpcHttpClient *client();
     // Tests shorten the blocking time-out; the program keeps the default.
     void setBlockingTimeout(int msecs) { m_blockingTimeout = msecs; }
     // A stalled asynchronous request ends in an error reply after this time.

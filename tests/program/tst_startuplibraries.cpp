@@ -40,6 +40,9 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     QTest::newRow("video and music") << "libQt5Multimedia.so";
     QTest::newRow("music") << "libasound.so";
     QTest::newRow("old scripts") << "libQt5Script.so";
+    // the first request to the account server makes its network manager, not the start
+    QTest::newRow("generic network bearer") << "libqgenericbearer.so";
+    QTest::newRow("network manager bearer") << "libqnmbearer.so";
 }
 
 void TestStartupLibraries::notLoadedBeforeTheLoginDialog()
