@@ -246,8 +246,15 @@ void TestSingleInstance::secondProgramStartHandsOver()
     first.setProcessEnvironment(env);
     first.start(program, QStringList());
     QVERIFY(first.waitForStarted());
-    // The first program is up once its log shows the start banner.
+    // The first program is up once its log shows the start banner, and it takes hand-overs once its
+    // event loop runs: a probe message from here, with a patient time-out, shows that (on a loaded
+    // machine a sanitizer build can take longer than the program's own time-out to get there).
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 30000);
+    {
+        SingleInstance probe(QStringLiteral("Lumetra"), nullptr, home.path() + QStringLiteral("/run"));
+        QVERIFY(probe.isRunning());
+        QVERIFY(probe.sendMessage(QString(), 60000));
+    }
 
     QProcess second;
     second.setProcessEnvironment(env);
