@@ -41,12 +41,8 @@ void TestEnergyBalance::initTestCase()
     ServerOptions options;
     options.createDemo = false;
     QVERIFY(m_server->start(options));
-    const QByteArray body = m_server->computeFullScan(QStringLiteral("Boris"), 0);
-    QVERIFY(!body.isEmpty());
-    m_scan = m_dir.filePath(QStringLiteral("scan.kvx"));
-    QFile file(m_scan);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(body);
+    m_scan = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris"), 0);
+    QVERIFY(!m_scan.isEmpty());
 }
 
 void TestEnergyBalance::axisFollowsTheLargestEnergy_data()

@@ -90,14 +90,9 @@ void TestTeethSpine::initTestCase()
     options.createDemo = false;
     QVERIFY(m_server->start(options));
     for (int sex = 0; sex < 2; ++sex) {
-        const QByteArray body
-            = m_server->computeFullScan(sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex);
-        QVERIFY(!body.isEmpty());
-        const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(sex));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(body);
-        m_scans << path;
+        m_scans << m_server->saveFullScan(m_dir.path(),
+                                          sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex);
+        QVERIFY(!m_scans.last().isEmpty());
     }
 }
 

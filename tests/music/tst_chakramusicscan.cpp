@@ -56,13 +56,8 @@ void TestChakraMusicScan::initTestCase()
     ServerOptions options;
     options.createDemo = false;
     QVERIFY(m_server->start(options));
-    const QByteArray body = m_server->computeFullScan(QStringLiteral("Boris"), 0);
-    QVERIFY(!body.isEmpty());
-    const QString path = m_dir.filePath(QStringLiteral("scan.kvx"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(body), qint64(body.size()));
-    file.close();
+    const QString path = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris"), 0);
+    QVERIFY(!path.isEmpty());
     m_scan = std::make_unique<DataFile>();
     QVERIFY(m_scan->load(path));
     QVERIFY(m_scan->chakraParams()->loaded());

@@ -66,13 +66,8 @@ void TestCalcScriptWindow::initTestCase()
     QVERIFY(m_server->start(options));
     const QStringList names { QStringLiteral("Anna"), QStringLiteral("Boris"), QStringLiteral("Clara") };
     for (int i = 0; i < names.size(); ++i) {
-        const QByteArray body = m_server->computeFullScan(names.at(i), i == 1 ? 0 : 1);
-        QVERIFY2(!body.isEmpty(), qPrintable(names.at(i)));
-        const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(i));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(body);
-        m_fullScans << path;
+        m_fullScans << m_server->saveFullScan(m_dir.path(), names.at(i), i == 1 ? 0 : 1);
+        QVERIFY2(!m_fullScans.last().isEmpty(), qPrintable(names.at(i)));
     }
     m_probe = probeScan();
 }

@@ -5,6 +5,7 @@
 #include "servercore.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkProxy>
@@ -174,6 +175,16 @@ QByteArray ServerFixture::computeFullScan(const QString &cardName, int sex, cons
                                     .arg(id),
                                 &status);
     return status == 200 ? body : QByteArray();
+}
+
+QString ServerFixture::saveFullScan(const QString &folder, const QString &cardName, int sex)
+{
+    const QByteArray body = computeFullScan(cardName, sex);
+    const QString path = folder + QLatin1Char('/') + cardName + QStringLiteral(".kvx");
+    QFile file(path);
+    if (body.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+        return QString();
+    return path;
 }
 
 QByteArray ServerFixture::fingerPng(int seed)

@@ -42,6 +42,9 @@ public:
     QByteArray computeFullScan(const QString &cardName, int sex,
                                const QString &birthday = QStringLiteral("1981-04-12"));
 
+    // computeFullScan written to a file "<folder>/<name>.kvx"; the file's path, empty on failure.
+    QString saveFullScan(const QString &folder, const QString &cardName, int sex);
+
     // A synthetic 8-bit finger picture: a glowing ring around the centre.
     static QByteArray fingerPng(int seed = 0);
 
