@@ -2,6 +2,7 @@
 
 #include "debuglogger.h"
 #include "drawingutils.h"
+#include "imagepageddevice.h"
 #include "reportdocument.h"
 #include "reportprinter.h"
 #include "userdata.h"
@@ -289,12 +290,13 @@ bool Report::saveToPDF(const QString &fileName, int resolution)
 
 QVariantList Report::saveToImages(int resolution)
 {
-    ReportPrinter printer(m_settingsName, this);
-    std::unique_ptr<QTextDocument> document(createDocument());
-    printer.updateDocumentMargins(document.get(), printer.getPxPageSize());
-    correctDocumentElementSizes(document.get(), defaultDpi(false), defaultDpi(true), true);
     QVariantList pages;
-    const QVector<QImage> images = printer.renderPages(document.get(), resolution);
+    if (resolution <= 0)
+        return pages;
+    ImagePagedDevice device;
+    device.setResolution(resolution);
+    prepareAndPrintDocument(device);
+    const QList<QImage> images = device.renderPages();
     for (const QImage &image : images)
         pages.append(image);
     return pages;

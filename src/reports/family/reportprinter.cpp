@@ -1,174 +1,348 @@
 #include "reportprinter.h"
 
 #include "appconfig.h"
+#include "pagedefaults.h"
+#include "pageelement.h"
 #include "utils.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+
+#include <memory>
+
+namespace {
+
+bool reportPrinterDiffers(double a, double b)
+{
+    if (a == b)
+        return false;
+    return qAbs(a - b) > 1e-12 * qMax(qAbs(a), qAbs(b));
+}
+
+bool reportPrinterIsZero(const QMarginsF &margins)
+{
+    return qAbs(margins.left()) <= 1e-12 && qAbs(margins.top()) <= 1e-12 && qAbs(margins.right()) <= 1e-12
+        && qAbs(margins.bottom()) <= 1e-12;
+}
+
+} // namespace
 
 ReportPrinter::ReportPrinter(const QString &settingsName, QObject *parent)
     : QObject(parent)
     , m_settingsName(settingsName)
+    , m_pageNumbersAlignment(PageDefaults::pageNumbersAlignment())
+    , m_pageMetrics(QPageSize::A4, QMarginsF())
+{
+    setPageFormat(QPageSize::A4);
+    for (const char *name : { "Logo", "Header", "Footer" })
+        m_pageElements.append(new PageElement(QString::fromLatin1(name)));
+
+    PageElement *header = pageElement(QStringLiteral("Header"));
+    header->setAlignment(PageDefaults::headerAlignment());
+    header->setSizemm(PageDefaults::headerSizemm());
+    header->setImage(PageDefaults::headerImage());
+    PageElement *footer = pageElement(QStringLiteral("Footer"));
+    footer->setAlignment(PageDefaults::footerAlignment());
+    footer->setImage(PageDefaults::footerImage());
+    footer->setSizemm(PageDefaults::footerSizemm());
+
+    load();
+
+    header->setPagePos(PageDefaults::headerPos());
+    footer->setPagePos(PageDefaults::footerPos());
+    // The logo is not the user's to change: whatever is stored for it is replaced.
+    PageElement *logo = pageElement(QStringLiteral("Logo"));
+    logo->setPagePos(PageDefaults::logoPos());
+    logo->setAlignment(PageDefaults::logoAlignment());
+    logo->setSizemm(PageDefaults::logoSizemm());
+    logo->setImage(PageDefaults::logoImage());
+    logo->setSizemm(PageDefaults::logoSizemm());
+    updateTotalMargins();
+}
+
+ReportPrinter::~ReportPrinter()
+{
+    save();
+    qDeleteAll(m_pageElements);
+}
+
+void ReportPrinter::load()
 {
     AppConfig *config = AppConfig::instance();
-    const bool grouped = !settingsName.isEmpty();
-    if (grouped)
-        config->beginGroup(settingsName);
-    const int format = config->intValue(QStringLiteral("pageformat"), QPageSize::A4);
-    m_pageFormat
-        = format >= 0 && format < QPageSize::LastPageSize ? QPageSize::PageSizeId(format) : QPageSize::A4;
-    m_margins = QMarginsF(
-        qBound(0.0, config->doubleValue(QStringLiteral("marginleft"), m_margins.left()), 50.0),
-        qBound(0.0, config->doubleValue(QStringLiteral("margintop"), m_margins.top()), 50.0),
-        qBound(0.0, config->doubleValue(QStringLiteral("marginright"), m_margins.right()), 50.0),
-        qBound(0.0, config->doubleValue(QStringLiteral("marginbottom"), m_margins.bottom()), 50.0));
-    m_pageNumbers = config->boolValue(QStringLiteral("pagenumbers"), true);
-    m_header = config->imageValue(QStringLiteral("header"), QImage(QStringLiteral(":/reports/header.png")));
-    m_logo = config->imageValue(QStringLiteral("logo"), QImage(QStringLiteral(":/reports/logo.png")));
-    if (grouped)
-        config->endGroup();
+    const QMarginsF defaults = PageDefaults::pageMargins();
+    config->beginGroup(m_settingsName);
+    const QMarginsF margins(config->intValue(QStringLiteral("pagemargin_left"), int(defaults.left())),
+                            config->intValue(QStringLiteral("pagemargin_top"), int(defaults.top())),
+                            config->intValue(QStringLiteral("pagemargin_right"), int(defaults.right())),
+                            config->intValue(QStringLiteral("pagemargin_bottom"), int(defaults.bottom())));
+    m_showPageNumbers = config->boolValue(QStringLiteral("showpagenumbers"), PageDefaults::showPageNumbers());
+    m_pageNumbersAlignment = Qt::Alignment(
+        config->intValue(QStringLiteral("pagenumbersalignment"), int(PageDefaults::pageNumbersAlignment())));
+    m_pageNumbersFontSize
+        = config->intValue(QStringLiteral("pagenumbersfontsize"), PageDefaults::pageNumbersFontSize());
+    config->endGroup();
+    setPageMargins(margins);
+    for (PageElement *element : qAsConst(m_pageElements))
+        element->load(m_settingsName);
+    updateTotalMargins();
 }
 
-double ReportPrinter::pxPerMm() const
+void ReportPrinter::save()
 {
-    return defaultDpi(false) / 25.4;
+    AppConfig *config = AppConfig::instance();
+    const QMarginsF margins = m_pageMetrics.mmPageMargins();
+    config->beginGroup(m_settingsName);
+    config->setValue(QStringLiteral("pagemargin_left"), int(margins.left()));
+    config->setValue(QStringLiteral("pagemargin_top"), int(margins.top()));
+    config->setValue(QStringLiteral("pagemargin_right"), int(margins.right()));
+    config->setValue(QStringLiteral("pagemargin_bottom"), int(margins.bottom()));
+    config->setValue(QStringLiteral("showpagenumbers"), m_showPageNumbers);
+    config->setValue(QStringLiteral("pagenumbersalignment"), int(m_pageNumbersAlignment));
+    config->setValue(QStringLiteral("pagenumbersfontsize"), m_pageNumbersFontSize);
+    config->endGroup();
+    for (PageElement *element : qAsConst(m_pageElements))
+        element->save(m_settingsName);
 }
 
-QSizeF ReportPrinter::getPxPageSize() const
+void ReportPrinter::setPageFormat(QPageSize::PageSizeId format)
 {
-    const QSizeF mm = QPageSize(m_pageFormat).size(QPageSize::Millimeter);
-    return QSizeF(mm.width() * pxPerMm(), mm.height() * pxPerMm());
+    m_pageMetrics.update(format, m_pageMetrics.mmPageMargins());
+    updateTotalMargins();
 }
 
-double ReportPrinter::headerHeightPx() const
+void ReportPrinter::setPageMargins(const QMarginsF &mm)
 {
-    // The banner is drawn at 6 mm high (its width follows its shape), then 3 mm of space.
-    return m_header.isNull() ? 0 : 9 * pxPerMm();
+    m_pageMetrics.update(m_pageMetrics.pageFormat(), mm);
+    updateTotalMargins();
 }
 
-double ReportPrinter::footerHeightPx() const
+void ReportPrinter::setShowPageNumbers(bool show)
 {
-    return (m_pageNumbers || !m_logo.isNull()) ? 9 * pxPerMm() : 0;
+    if (show == m_showPageNumbers)
+        return;
+    m_showPageNumbers = show;
+    updateTotalMargins();
 }
 
-void ReportPrinter::updateDocumentMargins(QTextDocument *document, QSizeF pxPageSize) const
+void ReportPrinter::setPageNumbersAlignment(Qt::Alignment alignment)
+{
+    if (alignment == m_pageNumbersAlignment)
+        return;
+    m_pageNumbersAlignment = alignment;
+    updateTotalMargins();
+}
+
+void ReportPrinter::setPageNumbersFontSize(int size)
+{
+    if (size == m_pageNumbersFontSize)
+        return;
+    m_pageNumbersFontSize = size;
+    updateTotalMargins();
+}
+
+PageElement *ReportPrinter::pageElement(const QString &name) const
+{
+    for (PageElement *element : m_pageElements)
+        if (element->name() == name)
+            return element;
+    return nullptr;
+}
+
+void ReportPrinter::updateTotalMargins()
+{
+    QMarginsF total = m_pageMetrics.pxPageMargins();
+    for (const PageElement *element : qAsConst(m_pageElements)) {
+        const QMarginsF needed = element->marginsPx();
+        total = QMarginsF(qMax(total.left(), needed.left()), qMax(total.top(), needed.top()),
+                          qMax(total.right(), needed.right()), qMax(total.bottom(), needed.bottom()));
+    }
+    m_totalMargins = total;
+}
+
+void ReportPrinter::updateDocumentMargins(QTextDocument *document, const QSizeF &pageSizePx)
 {
     if (!document)
         return;
-    document->setPageSize(pxPageSize);
-    QTextFrameFormat format = document->rootFrame()->frameFormat();
-    format.setLeftMargin(m_margins.left() * pxPerMm());
-    format.setRightMargin(m_margins.right() * pxPerMm());
-    format.setTopMargin(m_margins.top() * pxPerMm() + headerHeightPx());
-    format.setBottomMargin(m_margins.bottom() * pxPerMm() + footerHeightPx());
-    document->rootFrame()->setFrameFormat(format);
+    const QSizeF current = document->pageSize();
+    if (reportPrinterDiffers(current.width(), pageSizePx.width())
+        || reportPrinterDiffers(current.height(), pageSizePx.height()))
+        document->setPageSize(pageSizePx);
+    updateTotalMargins();
+    QTextFrame *root = document->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    if (reportPrinterDiffers(format.leftMargin(), m_totalMargins.left())
+        || reportPrinterDiffers(format.topMargin(), m_totalMargins.top())
+        || reportPrinterDiffers(format.rightMargin(), m_totalMargins.right())
+        || reportPrinterDiffers(format.bottomMargin(), m_totalMargins.bottom())) {
+        format.setLeftMargin(m_totalMargins.left());
+        format.setTopMargin(m_totalMargins.top());
+        format.setRightMargin(m_totalMargins.right());
+        format.setBottomMargin(m_totalMargins.bottom());
+        root->setFrameFormat(format);
+    }
 }
 
-void ReportPrinter::paintPage(QPainter &painter, const QRect &target, QTextDocument *document, int page) const
+QVector<int> ReportPrinter::pageSequence(int fromPage, int toPage, int pageOrder, int copies, bool collate,
+                                         int pageCount)
 {
-    const QSizeF pageSize = document->pageSize();
-    if (pageSize.width() <= 0 || pageSize.height() <= 0)
-        return;
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / pageSize.width(), target.height() / pageSize.height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-
-    const double mm = pxPerMm();
-    const QRectF content(m_margins.left() * mm, m_margins.top() * mm,
-                         pageSize.width() - (m_margins.left() + m_margins.right()) * mm,
-                         pageSize.height() - (m_margins.top() + m_margins.bottom()) * mm);
-    if (!m_header.isNull()) {
-        const double height = 6 * mm;
-        const double width = qMin(content.width(), height * m_header.width() / qMax(1, m_header.height()));
-        painter.drawImage(
-            QRectF(content.left() + (content.width() - width) / 2, content.top(), width, height), m_header);
+    int first = fromPage;
+    int last = toPage;
+    if (fromPage == 0 && toPage == 0) {
+        first = 1;
+        last = pageCount;
     }
-    const double footerTop = content.bottom() - 6 * mm;
-    if (!m_logo.isNull())
-        painter.drawImage(QRectF(content.left(), footerTop, 6 * mm, 6 * mm), m_logo);
-    if (m_pageNumbers) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(qRound(3 * mm));
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        const int count = document->pageCount();
-        painter.drawText(QRectF(content.left(), footerTop, content.width(), 6 * mm),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 / %2").arg(page + 1).arg(count));
+    if (pageOrder != 0) {
+        const int high = qMax(first, last);
+        last = qMin(first, last);
+        first = high;
     }
-
-    painter.translate(0, -page * pageSize.height());
-    const QRectF view(0, page * pageSize.height(), pageSize.width(), pageSize.height());
-    painter.setClipRect(view);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    document->documentLayout()->draw(&painter, context);
-    painter.restore();
+    QVector<int> walk;
+    const int step = first <= last ? 1 : -1;
+    if (pageCount > 0 || fromPage != 0 || toPage != 0)
+        for (int page = first;; page += step) {
+            walk.append(page);
+            if (page == last)
+                break;
+        }
+    const int passes = collate ? copies : 1;
+    const int pageCopies = collate ? 1 : copies;
+    QVector<int> sequence;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int page : qAsConst(walk))
+            for (int copy = 0; copy < pageCopies; ++copy)
+                sequence.append(page);
+    return sequence;
 }
 
-void ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, int firstPage, int lastPage,
-                          int descending, int copies, bool collate) const
+void ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, int fromPage, int toPage,
+                          int pageOrder, int copies, bool collate)
 {
     if (!device || !document)
         return;
-    const int count = document->pageCount();
-    int from = firstPage > 0 ? qMin(firstPage, count) : 1;
-    int to = lastPage > 0 ? qMin(lastPage, count) : count;
-    if (from > to)
-        std::swap(from, to);
-    QVector<int> pages;
-    for (int p = from; p <= to; ++p)
-        pages.append(p - 1);
-    if (descending)
-        std::reverse(pages.begin(), pages.end());
-    QVector<int> order;
-    const int times = qMax(1, copies);
-    if (collate) {
-        for (int c = 0; c < times; ++c)
-            order += pages;
-    } else {
-        for (int p : qAsConst(pages))
-            for (int c = 0; c < times; ++c)
-                order.append(p);
-    }
+    const QSizeF pageSize = document->pageSize();
+    const bool paginated = pageSize.width() >= 0 && pageSize.height() >= 0 && !pageSize.isNull();
+
+    const QPageLayout layout = device->pageLayout();
+    if (!paginated && reportPrinterIsZero(layout.margins()))
+        device->setPageMargins(QMarginsF(2, 2, 2, 2), layout.units());
+    else
+        device->setPageMargins(QMarginsF(0, 0, 0, 0), layout.units());
+
     QPainter painter(device);
     if (!painter.isActive())
         return;
-    const QRect target(0, 0, device->width(), device->height());
-    for (int i = 0; i < order.size(); ++i) {
-        if (i > 0)
-            device->newPage();
-        paintPage(painter, target, document, order.at(i));
+
+    const QTextDocument *source = document;
+    std::unique_ptr<QTextDocument> clone;
+    QRectF body;
+    if (paginated) {
+        double sourceDpiX = defaultDpi(false);
+        double sourceDpiY = sourceDpiX;
+        if (QPaintDevice *layoutDevice = document->documentLayout()->paintDevice()) {
+            sourceDpiX = layoutDevice->logicalDpiX();
+            sourceDpiY = layoutDevice->logicalDpiY();
+        }
+        const double scaleX = device->logicalDpiX() / sourceDpiX;
+        const double scaleY = device->logicalDpiY() / sourceDpiY;
+        painter.scale(scaleX, scaleY);
+        painter.scale(device->width() / (pageSize.width() * scaleX),
+                      device->height() / (pageSize.height() * scaleY));
+        body = QRectF(QPointF(0, 0), pageSize);
+    } else {
+        clone.reset(document->clone());
+        for (QTextBlock block = document->begin(), copy = clone->begin(); block.isValid() && copy.isValid();
+             block = block.next(), copy = copy.next())
+            copy.layout()->setFormats(block.layout()->formats());
+        clone->documentLayout()->setPaintDevice(painter.device());
+        QTextFrameFormat format = clone->rootFrame()->frameFormat();
+        // 2 cm
+        format.setMargin(int(device->logicalDpiY() * 0.7874015748031495));
+        clone->rootFrame()->setFrameFormat(format);
+        body = QRectF(0, 0, device->width(), device->height());
+        clone->setPageSize(body.size());
+        source = clone.get();
     }
+
+    for (PageElement *element : qAsConst(m_pageElements))
+        element->clearCache();
+
+    const QVector<int> sequence
+        = pageSequence(fromPage, toPage, pageOrder, qMax(1, copies), collate, source->pageCount());
+    for (int i = 0; i < sequence.size(); ++i) {
+        if (i > 0 && !device->newPage())
+            return;
+        printPage(sequence.at(i), &painter, source, body);
+    }
+
+    for (PageElement *element : qAsConst(m_pageElements))
+        element->clearCache();
 }
 
-QVector<QImage> ReportPrinter::renderPages(QTextDocument *document, int resolution) const
+void ReportPrinter::printPage(int pageIndex, QPainter *painter, const QTextDocument *document,
+                              const QRectF &body)
 {
-    QVector<QImage> pages;
-    if (!document || resolution <= 0)
-        return pages;
-    const QSizeF pageSize = document->pageSize();
-    const double scale = double(resolution) / defaultDpi(false);
-    const QSize pixels(qRound(pageSize.width() * scale), qRound(pageSize.height() * scale));
-    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > 200'000'000)
-        return pages;
-    const int count = document->pageCount();
-    for (int page = 0; page < count; ++page) {
-        QImage image(pixels, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        image.setDotsPerMeterX(qRound(resolution / 0.0254));
-        image.setDotsPerMeterY(qRound(resolution / 0.0254));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintPage(painter, image.rect(), document, page);
-        painter.end();
-        pages.append(image);
+    const double h = body.height();
+    painter->save();
+    painter->translate(body.left(), body.top() - (pageIndex - 1) * h);
+    const QRectF view(0, (pageIndex - 1) * h, body.width(), h);
+    painter->setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        context.palette.setColor(QPalette::ColorGroup(group), QPalette::Text, Qt::black);
+    context.cursorPosition = -1;
+    document->documentLayout()->draw(painter, context);
+    painter->restore();
+    paintAddItems(painter, body, m_totalMargins, pageIndex);
+}
+
+void ReportPrinter::paintAddItems(QPainter *painter, const QRectF &pageRect, const QMarginsF &margins,
+                                  int pageNumber)
+{
+    for (PageElement *element : qAsConst(m_pageElements))
+        element->paint(painter, pageRect, margins);
+    // Without page margins there is no band of the user's for the number.
+    if (reportPrinterIsZero(m_pageMetrics.pxPageMargins()))
+        return;
+    if (m_showPageNumbers)
+        paintPageNumbers(painter, pageRect, margins, pageNumber);
+}
+
+void ReportPrinter::paintPageNumbers(QPainter *painter, const QRectF &pageRect, const QMarginsF &margins,
+                                     int pageNumber)
+{
+    QRectF band(pageRect.left() + margins.left(), pageRect.top(),
+                pageRect.width() - margins.left() - margins.right(), pageRect.height());
+    Qt::Alignment flags = m_pageNumbersAlignment;
+    if (flags & Qt::AlignTop) {
+        band.setHeight(margins.top());
+        flags &= ~(Qt::AlignTop | Qt::AlignVCenter);
+    } else if (flags & Qt::AlignBottom) {
+        band.setTop(pageRect.top() + pageRect.height() - margins.bottom());
+        band.setHeight(margins.bottom());
+        flags &= ~(Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter);
+    } else {
+        return;
     }
-    return pages;
+    flags |= Qt::AlignVCenter;
+
+    const QPen pen = painter->pen();
+    const QFont oldFont = painter->font();
+    QFont font = oldFont;
+    double points = m_pageNumbersFontSize;
+    // The number keeps its size on the output whatever the page is scaled by.
+    const double verticalScale = painter->transform().m22();
+    if (verticalScale > 0)
+        points /= verticalScale;
+    font.setPointSizeF(points);
+    painter->setFont(font);
+    painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter->drawText(band, int(flags), QString::number(pageNumber));
+    painter->setFont(oldFont);
+    painter->setPen(pen);
 }

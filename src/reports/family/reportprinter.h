@@ -1,16 +1,21 @@
 #pragma once
 
 // The page layout of one kind of report, kept in the settings group of its settings name: page
-// format, margins, header banner, logo and page numbers. It sets a report document's page size
-// and margins (in the document's pixels at the screen resolution) and paints its pages, with
-// header, logo and page number, onto a paged device or into page pictures. GUI thread only.
+// format, margins, the logo, header and footer pictures and the page numbers. It prepares a text
+// document for paging and prints it page by page on any paged device (printer, PDF writer, page
+// image device); the report editor paints its sheets with the same page additions, so screen,
+// paper, PDF and page pictures share one layout. Settings are read on construction and written
+// back on destruction. GUI thread only.
 
-#include <QImage>
+#include "pagemetrics.h"
+
+#include <QList>
 #include <QMarginsF>
 #include <QObject>
-#include <QPageSize>
+#include <QRectF>
 #include <QVector>
 
+class PageElement;
 class QPagedPaintDevice;
 class QPainter;
 class QTextDocument;
@@ -21,34 +26,56 @@ class ReportPrinter : public QObject
 
 public:
     explicit ReportPrinter(const QString &settingsName, QObject *parent = nullptr);
+    ~ReportPrinter() override;
+
+    void load();
+    void save();
 
     QString settingsName() const { return m_settingsName; }
-    QPageSize::PageSizeId getPageFormat() const { return m_pageFormat; }
-    // The page size in the document's pixels (screen resolution).
-    QSizeF getPxPageSize() const;
-    // Page margins in millimetres (the top one above the header).
-    QMarginsF margins() const { return m_margins; }
+    QPageSize::PageSizeId getPageFormat() const { return m_pageMetrics.pageFormat(); }
+    QString getPageFormatName() const { return PageMetrics::stringFromPageSizeId(getPageFormat()); }
+    QSizeF getPageSize() const { return m_pageMetrics.mmPageSize(); }
+    QSizeF getPxPageSize() const { return m_pageMetrics.pxPageSize(); }
+    QMarginsF getPageMargins() const { return m_pageMetrics.mmPageMargins(); }
+    QMarginsF getTotalPageMargins() const { return m_totalMargins; }
+    const PageMetrics &pageMetrics() const { return m_pageMetrics; }
 
-    void updateDocumentMargins(QTextDocument *document, QSizeF pxPageSize) const;
-    // Prints pages firstPage..lastPage (1-based, both 0 = all), in descending order when
-    // descending is non-zero, copies times; does nothing without a device.
-    void print(QPagedPaintDevice *device, QTextDocument *document, int firstPage, int lastPage,
-               int descending, int copies, bool collate) const;
-    QVector<QImage> renderPages(QTextDocument *document, int resolution) const;
+    void setPageFormat(QPageSize::PageSizeId format);
+    void setPageMargins(const QMarginsF &mm);
 
-    // Paints page (0-based) of the document into the target rectangle of a painter whose device
-    // has the given resolution.
-    void paintPage(QPainter &painter, const QRect &target, QTextDocument *document, int page) const;
+    bool showPageNumbers() const { return m_showPageNumbers; }
+    void setShowPageNumbers(bool show);
+    Qt::Alignment pageNumbersAlignment() const { return m_pageNumbersAlignment; }
+    void setPageNumbersAlignment(Qt::Alignment alignment);
+    int pageNumbersFontSize() const { return m_pageNumbersFontSize; }
+    void setPageNumbersFontSize(int size);
+
+    PageElement *pageElement(const QString &name) const;
+    QList<PageElement *> pageElements() const { return m_pageElements; }
+
+    // Sets the document's page size and its root frame margins to the total margins, touching
+    // neither when they already match (so no relayout).
+    void updateDocumentMargins(QTextDocument *document, const QSizeF &pageSizePx);
+    // fromPage/toPage are 1-based document pages, both 0 for all; pageOrder 1 is last page first.
+    void print(QPagedPaintDevice *device, QTextDocument *document, int fromPage, int toPage, int pageOrder,
+               int copies, bool collate);
+    void printPage(int pageIndex, QPainter *painter, const QTextDocument *document, const QRectF &body);
+    void paintAddItems(QPainter *painter, const QRectF &pageRect, const QMarginsF &margins, int pageNumber);
+    void paintPageNumbers(QPainter *painter, const QRectF &pageRect, const QMarginsF &margins,
+                          int pageNumber);
+
+    // The document page numbers a print run prints, in order, one entry per printed page.
+    static QVector<int> pageSequence(int fromPage, int toPage, int pageOrder, int copies, bool collate,
+                                     int pageCount);
 
 private:
-    double pxPerMm() const;
-    double headerHeightPx() const;
-    double footerHeightPx() const;
+    void updateTotalMargins();
 
     QString m_settingsName;
-    QPageSize::PageSizeId m_pageFormat = QPageSize::A4;
-    QMarginsF m_margins { 9, 10, 9, 10 };
-    bool m_pageNumbers = true;
-    QImage m_header;
-    QImage m_logo;
+    bool m_showPageNumbers = true;
+    Qt::Alignment m_pageNumbersAlignment;
+    int m_pageNumbersFontSize = 12;
+    PageMetrics m_pageMetrics;
+    QMarginsF m_totalMargins;
+    QList<PageElement *> m_pageElements;
 };
