@@ -251,10 +251,14 @@ void TrackerWidget::setShowBiorhythms(bool show, bool refresh)
 void TrackerWidget::getValuesForDate(const QDateTime &from, const QDateTime &to, const QString &path,
                                      QVector<double> &values, QVector<QMap<QString, QVariant>> &maps) const
 {
+    // created() is dt in local time, so comparing seconds since the epoch is the same test
+    // without a time-zone conversion per row and day.
+    const qint64 first = from.toSecsSinceEpoch();
+    const qint64 last = to.toSecsSinceEpoch();
     for (int i = 0; i < m_model->getCount(); ++i) {
         const ExperimentPropertyItem *item = m_model->get(i);
-        const QDateTime t = item->created();
-        if (t < from || t >= to)
+        const qint64 t = item->dt();
+        if (t < first || t >= last)
             continue;
         const QVariantMap expValues = item->expValues();
         const auto found = expValues.constFind(path);
@@ -342,7 +346,8 @@ void TrackerWidget::refreshPlot()
     const QString path = m_model->propertyName(index)->path();
     const bool stress = index != 0;
 
-    QPen pen(stress ? ProgramColors::PDarkBlue : ProgramColors::PRed, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen pen(stress ? ProgramColors::PDarkBlue : ProgramColors::PRed, 2, Qt::SolidLine, Qt::SquareCap,
+             Qt::BevelJoin);
     m_series->setPen(pen);
     m_series->setName(m_parameter->currentText());
 
