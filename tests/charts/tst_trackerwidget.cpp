@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -449,6 +450,14 @@ void TestTrackerWidget::hoverText()
     QVERIFY2(plain.endsWith(QStringLiteral(": 55.50</td></tr></table>")), qPrintable(plain));
     QVERIFY(
         plain.contains(formatExpTimes(QDateTime(QDate(2024, 3, 3), QTime(9, 15)).toSecsSinceEpoch(), 60)));
+
+    // The plot's hover shows that text; moving off the points hides it.
+    tracker.show();
+    emit tracker.plot()->hoverPoint(march.values.first(), tracker.series());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 30000);
+    QCOMPARE(QToolTip::text(), plain);
+    emit tracker.plot()->hoverPoint(PlotValue(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 30000);
 }
 
 void TestTrackerWidget::serverErrorShown()
