@@ -6,6 +6,7 @@
 #include "analysiszoneslist.h"
 #include "appconfig.h"
 #include "biorhythmsform.h"
+#include "carditem.h"
 #include "contentsourcemanager.h"
 #include "datecombowidget.h"
 #include "datefilterpopup.h"
@@ -393,8 +394,15 @@ void TestTrackerWidget::biorhythmCurves()
     QVERIFY(qAbs(TrackerWidget::biorhythmPoint(n, 23, 50) - (1 - 0.9977) * 50) < 0.01);
 
     TrackerWidget tracker;
-    tracker.birthdaySelector()->setDate(QDate(2000, 1, 1));
-    load(tracker, QDate(2024, 3, 1), QDate(2024, 3, 10));
+    tracker.model()->setDateRange(QDate(2024, 3, 1), QDate(2024, 3, 10));
+    // A card brings its birthday and its id.
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(int(m_card));
+    card->setBirthday(QDate(2000, 1, 1));
+    tracker.setCard(card);
+    QCOMPARE(tracker.birthdaySelector()->getDate(), QDate(2000, 1, 1));
+    QCOMPARE(tracker.model()->cardId(), int(m_card));
+    SETTLE(tracker);
     QCOMPARE(tracker.physicalCurve()->getPointsNumber(), 10);
     QCOMPARE(tracker.emotionalCurve()->getPointsNumber(), 10);
     QCOMPARE(tracker.intellectualCurve()->getPointsNumber(), 10);
