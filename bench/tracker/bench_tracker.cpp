@@ -1,6 +1,6 @@
-// Repaint of the tracker chart over 1,000 scans of one card (goal: well under 16 ms on one core):
-// the redraw that rebuilds positions, zones and biorhythm curves, then the paint of a full-HD
-// picture; in date mode over three years of days and in list-of-scans mode. The scans come from
+// Repaint of the tracker chart over 1,000 scans of one card: the redraw that rebuilds positions,
+// zones and biorhythm curves, then the paint of a full-HD picture; in date mode over 1,000 days
+// and in list-of-scans mode (where the plot's fitted mark labels dominate). The scans come from
 // the stand-in server through the tracker's own model, as in the program.
 
 #include "accountstore.h"
