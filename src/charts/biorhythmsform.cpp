@@ -111,9 +111,15 @@ QString BiorhythmsForm::dateRangeString() const
     int year = 0, m2 = 0;
     m_firstMonth->getYMD(firstYear, m1, day);
     m_lastMonth->getYMD(year, m2, day);
-    QString text = getMonthName(qMin(m1, m2));
-    if (m1 != m2)
-        text += QStringLiteral(" - ") + getMonthName(qMax(m1, m2));
+    return dateRangeString(m1, m2, year);
+}
+
+QString BiorhythmsForm::dateRangeString(int firstMonth, int lastMonth, int year)
+{
+    // The selectors count months from 1, the month names from 0.
+    QString text = getMonthName(qMin(firstMonth, lastMonth) - 1);
+    if (firstMonth != lastMonth)
+        text += QStringLiteral(" - ") + getMonthName(qMax(firstMonth, lastMonth) - 1);
     return text + QLatin1Char(' ') + QString::number(year);
 }
 

@@ -33,6 +33,9 @@ public:
     static double biorhythmValue(qint64 days, int period);
     // Day labels of a range of days covering `months` months: "dd" on every months-th day.
     static QStringList dayLabels(const QDate &first, const QDate &last, int months);
+    // The shown months as text: "Mar 2024", or "Mar - May 2024" for months 5 and 3 of 2024
+    // (months 1 to 12, in either order).
+    static QString dateRangeString(int firstMonth, int lastMonth, int year);
 
 private slots:
     void refreshPlot();

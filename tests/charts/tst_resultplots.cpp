@@ -31,6 +31,8 @@ private slots:
     void biorhythmValues();
     void biorhythmRange();
     void biorhythmEmptyBirthday();
+    void biorhythmDateRangeString_data();
+    void biorhythmDateRangeString();
     void pictures();
 
 private:
@@ -245,7 +247,7 @@ void TestResultPlots::biorhythmRange()
     auto *days = static_cast<QPlotSymbolicAxis *>(form.plot()->getXAxis());
     QCOMPARE(labels(days).first(), QStringLiteral("01"));
     QCOMPARE(labels(days).last(), QStringLiteral("31"));
-    QCOMPARE(form.dateRangeString(), getMonthName(3) + QStringLiteral(" 2024"));
+    QCOMPARE(form.dateRangeString(), QStringLiteral("Mar 2024"));
     auto *first = static_cast<QPlotPointsArray *>(form.plot()->getPlot(0));
     QVERIFY(qAbs(first->points().first().value - -99.77) < 0.01);
 
@@ -258,12 +260,31 @@ void TestResultPlots::biorhythmRange()
     QCOMPARE(shown.at(0), QStringLiteral("01"));
     QCOMPARE(shown.at(1), QString());
     QCOMPARE(shown.at(10), QStringLiteral("11"));
-    QCOMPARE(form.dateRangeString(),
-             getMonthName(2) + QStringLiteral(" - ") + getMonthName(11) + QStringLiteral(" 2025"));
+    QCOMPARE(form.dateRangeString(), QStringLiteral("Feb - Nov 2025"));
 
     // A birthday after the range still draws.
     form.setBirthday(QDate(2030, 1, 1));
     QCOMPARE(form.plot()->getPlotsNumber(), 3);
+}
+
+void TestResultPlots::biorhythmDateRangeString_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one month") << 3 << 3 << 2024 << "Mar 2024";
+    QTest::newRow("swapped") << 5 << 3 << 2024 << "Mar - May 2024";
+    QTest::newRow("whole year") << 1 << 12 << 2025 << "Jan - Dec 2025";
+}
+
+void TestResultPlots::biorhythmDateRangeString()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, year);
+    QFETCH(QString, text);
+    QCOMPARE(BiorhythmsForm::dateRangeString(first, last, year), text);
 }
 
 void TestResultPlots::biorhythmEmptyBirthday()

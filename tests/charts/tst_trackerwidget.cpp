@@ -1,0 +1,512 @@
+// The tracker chart against the stand-in server over real HTTP: a card holding scans over
+// several months, fetched through the scan property model; the date layouts, autoscale limits,
+// zone bands, the list-of-scans order, the biorhythm curves and the hover text.
+
+#include "accountstore.h"
+#include "analysiszoneslist.h"
+#include "appconfig.h"
+#include "biorhythmsform.h"
+#include "carditem.h"
+#include "contentsourcemanager.h"
+#include "datecombowidget.h"
+#include "datefilterpopup.h"
+#include "debuglogger.h"
+#include "experimentpropertyitem.h"
+#include "experimentpropertymodel.h"
+#include "informationlabel.h"
+#include "networkmanager.h"
+#include "qplotmultipointsarray.h"
+#include "qplotnumericaxis.h"
+#include "qplotpointsarray.h"
+#include "qplotsymbolicaxis.h"
+#include "qplotwidget.h"
+#include "scannode.h"
+#include "servercore.h"
+#include "serverdatabase.h"
+#include "serverfixture.h"
+#include "trackerwidget.h"
+#include "utils.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+#define SETTLE(tracker) QTRY_VERIFY_WITH_TIMEOUT(!(tracker).model()->loading(), 30000)
+
+class TestTrackerWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void fetchesInTwoRequests();
+    void dayModeHasTwentyFourHours();
+    void dayRanges();
+    void dayLabels_data();
+    void dayLabels();
+    void valueLimits_data();
+    void valueLimits();
+    void autoscaleOnPlot();
+    void stressSubZoneBands();
+    void listOfScansOldestFirst();
+    void biorhythmCurves();
+    void dateEndsStayOrdered();
+    void hoverText();
+    void serverErrorShown();
+    void picture();
+
+private:
+    qint64 addScan(qint64 card, int kind, const QDateTime &when, const QVariant &energy,
+                   const QVariant &stress, const QString &comments = QString());
+    void load(TrackerWidget &tracker, const QDate &begin, const QDate &end);
+    RequestLog &requests() { return m_server.server().core().requests(); }
+
+    ServerFixture m_server;
+    QTemporaryDir m_home;
+    qint64 m_card = 0;
+    qint64 m_emptyCard = 0;
+};
+
+qint64 TestTrackerWidget::addScan(qint64 card, int kind, const QDateTime &when, const QVariant &energy,
+                                  const QVariant &stress, const QString &comments)
+{
+    ScanNode root(QStringLiteral("lumetra"));
+    ScanNode &common = root.child(QStringLiteral("params")).child(QStringLiteral("common"));
+    if (energy.isValid())
+        common.setValue(QStringLiteral("Energy"), energy.toDouble());
+    if (stress.isValid())
+        common.setValue(QStringLiteral("Stress"), stress.toDouble());
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, "
+                         "fromlogin, result) VALUES(?, ?, ?, ?, 60, ?, 0, 1, '', ?)");
+    st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice")))
+        .bind(2, card)
+        .bind(3, kind)
+        .bind(4, when.toSecsSinceEpoch())
+        .bind(5, comments)
+        .bind(6, root.toXml());
+    return st->exec() ? db.lastInsertId() : 0;
+}
+
+void TestTrackerWidget::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_server.start());
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    m_card = m_server.addCard(QStringLiteral("Tracked"), 0, QStringLiteral("1980-05-17"));
+    m_emptyCard = m_server.addCard(QStringLiteral("Nobody"), 1);
+    QVERIFY(m_card > 0 && m_emptyCard > 0);
+    // Scans in date order, so their ids ascend with time.
+    const struct
+    {
+        QDateTime when;
+        double energy;
+        QVariant stress;
+        int kind;
+    } scans[] = {
+        { QDateTime(QDate(2024, 1, 10), QTime(10, 0)), 41.0, 3.1, 2 },
+        { QDateTime(QDate(2024, 2, 14), QTime(12, 30)), 37.2, 2.3, 2 },
+        { QDateTime(QDate(2024, 3, 3), QTime(9, 15)), 55.5, 4.0, 2 },
+        { QDateTime(QDate(2024, 3, 3), QTime(9, 45)), 61.8, 5.1, 2 },
+        { QDateTime(QDate(2024, 3, 3), QTime(23, 59)), 50.0, 3.5, 4 },
+        { QDateTime(QDate(2024, 3, 4), QTime(0, 0)), 48.0, 3.3, 2 },
+        { QDateTime(QDate(2024, 4, 20), QTime(8, 0)), 44.0, QVariant(), 2 },
+        { QDateTime(QDate(2024, 5, 1), QTime(7, 0)), 52.0, 3.0, 2 },
+        { QDateTime(QDate(2024, 5, 15), QTime(7, 0)), 53.0, 3.2, 2 },
+        { QDateTime(QDate(2024, 6, 1), QTime(7, 0)), 54.0, 3.4, 2 },
+        { QDateTime(QDate(2024, 6, 20), QTime(7, 0)), 56.0, 3.6, 2 },
+        { QDateTime(QDate(2024, 7, 5), QTime(7, 0)), 57.0, 3.7, 2 },
+        { QDateTime(QDate(2024, 7, 30), QTime(7, 0)), 58.0, 3.8, 2 },
+    };
+    for (const auto &scan : scans)
+        QVERIFY(addScan(m_card, scan.kind, scan.when, scan.energy, scan.stress,
+                        scan.when.date().day() == 14 ? QStringLiteral("<b>Valentine</b>") : QString())
+                > 0);
+}
+
+void TestTrackerWidget::init()
+{
+    requests().clear();
+    m_server.server().core().faults().clear();
+    AppConfig::instance()->setValue(QStringLiteral("tracker/autoscale"), false);
+}
+
+void TestTrackerWidget::load(TrackerWidget &tracker, const QDate &begin, const QDate &end)
+{
+    tracker.setCardId(int(m_card));
+    tracker.model()->setDateRange(begin, end);
+    SETTLE(tracker);
+}
+
+void TestTrackerWidget::fetchesInTwoRequests()
+{
+    TrackerWidget tracker;
+    QAbstractItemModelTester tester(tracker.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy loading(tracker.model(), &ExperimentPropertyModel::loadingChanged);
+    tracker.model()->setDateRange(QDate(2024, 1, 1), QDate(2024, 6, 30));
+    QCOMPARE(requests().entries().size(), 0); // no card yet: nothing asked
+    tracker.setCardId(int(m_card));
+    SETTLE(tracker);
+    QCOMPARE(loading.count(), 2);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), 1);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getParams")).size(), 1);
+    const QJsonObject list = requests().calls(QStringLiteral("exp_getExpList")).first();
+    QCOMPARE(list.value("ymdfilter").toString(),
+             QStringLiteral("2024|01|01|2024|06|30|") + getLocalTimeZoneOffset());
+    QCOMPARE(list.value("typefilter").toInt(), 2402); // full and stress-test scans
+    QCOMPARE(list.value("orderfield").toString(), QStringLiteral("id|0"));
+    QCOMPARE(requests().calls(QStringLiteral("exp_getParams")).first().value("params").toString(),
+             QStringLiteral("//*/params/common/Energy|||//*/params/common/Stress"));
+    // Eleven scans in the first half year, ascending.
+    QCOMPARE(tracker.model()->getCount(), 11);
+    QCOMPARE(tracker.model()->get(0)->expValues().value("//*/params/common/Energy").toDouble(), 41.0);
+    QVERIFY(!tracker.model()->get(6)->expValues().contains("//*/params/common/Stress"));
+    QVERIFY(tracker.model()->get(11) == nullptr);
+    QVERIFY(!tracker.model()->isError());
+
+    // A card without scans: one list request, no value request, no rows.
+    requests().clear();
+    tracker.setCardId(int(m_emptyCard));
+    SETTLE(tracker);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), 1);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getParams")).size(), 0);
+    QCOMPARE(tracker.model()->getCount(), 0);
+    QCOMPARE(tracker.series()->getPointsNumber(), 182); // 2024 is a leap year
+}
+
+void TestTrackerWidget::dayModeHasTwentyFourHours()
+{
+    TrackerWidget tracker;
+    load(tracker, QDate(2024, 3, 3), QDate(2024, 3, 3));
+    QVERIFY(tracker.model()->isDay());
+    QCOMPARE(tracker.timeAxis()->getMarksNumber(), 24);
+    QCOMPARE(tracker.timeAxis()->getMarkLabel(0), QStringLiteral("00:00"));
+    QCOMPARE(tracker.timeAxis()->getMarkLabel(23), QStringLiteral("23:00"));
+    QVERIFY(tracker.timeAxis()->needToShowGridLines());
+    const auto &points = tracker.series()->points();
+    QCOMPARE(points.size(), 24);
+    // Two scans in the 9 o'clock hour share one position; 23:59 is the last hour; the scan at
+    // midnight of the next day is out.
+    QCOMPARE(points.at(9).values.size(), 2);
+    QCOMPARE(points.at(9).values.at(0).value, 55.5);
+    QCOMPARE(points.at(9).values.at(1).value, 61.8);
+    QCOMPARE(points.at(23).values.size(), 1);
+    QCOMPARE(points.at(0).values.size(), 0);
+    // Day mode draws no biorhythms.
+    tracker.birthdaySelector()->setDate(QDate(1980, 5, 17));
+    QCOMPARE(tracker.physicalCurve()->getPointsNumber(), 0);
+}
+
+void TestTrackerWidget::dayRanges()
+{
+    TrackerWidget tracker;
+    // 31 days apart: 32 daily positions with grid lines.
+    load(tracker, QDate(2024, 3, 1), QDate(2024, 4, 1));
+    QCOMPARE(tracker.timeAxis()->getMarksNumber(), 32);
+    QCOMPARE(tracker.timeAxis()->getMarkLabel(0), QStringLiteral("01"));
+    QCOMPARE(tracker.timeAxis()->getMarkLabel(31), QStringLiteral("01"));
+    QVERIFY(tracker.timeAxis()->needToShowGridLines());
+    QCOMPARE(tracker.series()->points().at(2).values.size(), 3); // 3 March: three scans
+    QCOMPARE(tracker.series()->points().at(3).values.size(), 1); // midnight belongs to 4 March
+
+    // Half a year: month names on the 15th only, no vertical grid lines.
+    load(tracker, QDate(2024, 1, 1), QDate(2024, 6, 30));
+    QCOMPARE(tracker.timeAxis()->getMarksNumber(), 182);
+    QVERIFY(!tracker.timeAxis()->needToShowGridLines());
+    QStringList named;
+    for (int i = 0; i < tracker.timeAxis()->getMarksNumber(); ++i) {
+        if (!tracker.timeAxis()->getMarkLabel(i).isEmpty())
+            named << QString::number(i) + QLatin1Char('=') + tracker.timeAxis()->getMarkLabel(i);
+    }
+    QCOMPARE(named,
+             (QStringList { "14=" + getMonthName(0), "45=" + getMonthName(1), "74=" + getMonthName(2),
+                            "105=" + getMonthName(3), "135=" + getMonthName(4), "166=" + getMonthName(5) }));
+}
+
+void TestTrackerWidget::dayLabels_data()
+{
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<QStringList>("firstLabels");
+    QTest::newRow("one week") << QDate(2024, 2, 27) << QDate(2024, 3, 4) << 7 << true
+                              << QStringList { "27", "28", "29", "01" };
+    QTest::newRow("31 days apart") << QDate(2024, 1, 1) << QDate(2024, 2, 1) << 32 << true
+                                   << QStringList { "01", "02" };
+    QTest::newRow("32 days apart") << QDate(2024, 1, 1) << QDate(2024, 2, 2) << 33 << false
+                                   << QStringList { "", "" };
+    QTest::newRow("reversed") << QDate(2024, 2, 1) << QDate(2024, 1, 1) << 0 << true << QStringList {};
+}
+
+void TestTrackerWidget::dayLabels()
+{
+    QFETCH(QDate, begin);
+    QFETCH(QDate, end);
+    QFETCH(int, count);
+    QFETCH(bool, grid);
+    QFETCH(QStringList, firstLabels);
+    bool gridLines = !grid;
+    const QStringList labels = TrackerWidget::dayLabels(begin, end, &gridLines);
+    QCOMPARE(labels.size(), count);
+    QCOMPARE(gridLines, grid);
+    QCOMPARE(labels.mid(0, firstLabels.size()), firstLabels);
+    if (!grid) {
+        QCOMPARE(labels.at(14), getMonthName(0));
+        QCOMPARE(labels.count(QString()), count - 1);
+    }
+}
+
+void TestTrackerWidget::valueLimits_data()
+{
+    const double none = std::numeric_limits<double>::max();
+    QTest::addColumn<bool>("autoscale");
+    QTest::addColumn<bool>("stress");
+    QTest::addColumn<double>("smallest");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::newRow("energy tens") << true << false << 37.2 << 61.8 << 30.0 << 70.0;
+    QTest::newRow("energy clamped") << true << false << -3.0 << 104.0 << 0.0 << 100.0;
+    QTest::newRow("stress units") << true << true << 2.3 << 5.1 << 2.0 << 6.0;
+    QTest::newRow("no values") << true << false << none << -none << 0.0 << 100.0;
+    QTest::newRow("autoscale off") << false << false << 37.2 << 61.8 << 0.0 << 100.0;
+}
+
+void TestTrackerWidget::valueLimits()
+{
+    QFETCH(bool, autoscale);
+    QFETCH(bool, stress);
+    QFETCH(double, smallest);
+    QFETCH(double, largest);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    const QPair<double, double> limits
+        = TrackerWidget::valueLimits(autoscale, stress, smallest, largest, 0, 100);
+    QCOMPARE(limits.first, lower);
+    QCOMPARE(limits.second, upper);
+}
+
+void TestTrackerWidget::autoscaleOnPlot()
+{
+    TrackerWidget tracker;
+    load(tracker, QDate(2024, 2, 1), QDate(2024, 3, 31)); // Energy 37.2 .. 61.8, Stress 2.3 .. 5.1
+    QCOMPARE(tracker.valueAxis()->getStart(), 0.0);
+    QCOMPARE(tracker.valueAxis()->getEnd(), 100.0);
+    tracker.autoscaleBox()->setChecked(true);
+    QCOMPARE(tracker.valueAxis()->getStart(), 30.0);
+    QCOMPARE(tracker.valueAxis()->getEnd(), 70.0);
+    tracker.setShowStress(true);
+    QCOMPARE(tracker.valueAxis()->getStart(), 2.0);
+    QCOMPARE(tracker.valueAxis()->getEnd(), 6.0);
+    QCOMPARE(tracker.series()->getPen().color(), QColor(0x00, 0x46, 0x93));
+    QCOMPARE(tracker.series()->getPen().width(), 2);
+    // The box is remembered.
+    QVERIFY(!AppConfig::instance()->value(QStringLiteral("tracker/autoscale")).toBool());
+}
+
+void TestTrackerWidget::stressSubZoneBands()
+{
+    double zoneMin = 0, zoneMax = 0;
+    const QVector<QPlotTypifiedZone> bands
+        = TrackerWidget::zoneBands(AnalysisZonesList::instance()->stress(), &zoneMin, &zoneMax);
+    QCOMPARE(zoneMin, 0.0);
+    QCOMPARE(zoneMax, 10.0);
+    // Six zones, two of them with a sub-zone at half their width.
+    QCOMPARE(bands.size(), 8);
+    QCOMPARE(bands.at(1).zone.from, 2.0);
+    QCOMPARE(bands.at(1).zone.to, 2.5);
+    QCOMPARE(bands.at(2).zone.from, 2.5);
+    QCOMPARE(bands.at(2).zone.to, 3.0);
+    QCOMPARE(bands.at(1).type.name, bands.at(2).type.name);
+    QVERIFY(bands.at(1).type.backgroundColor.rgb() != bands.at(2).type.backgroundColor.rgb());
+    QCOMPARE(bands.at(0).type.backgroundColor.alpha(), 128);
+    QCOMPARE(bands.at(0).type.foregroundColor, QColor(Qt::white));
+
+    TrackerWidget tracker;
+    tracker.setShowStress(true);
+    QCOMPARE(tracker.valueAxis()->zones.size(), 8);
+    tracker.setShowStress(false);
+    QCOMPARE(tracker.valueAxis()->zones.size(), 5);
+
+    double emptyMin = 0, emptyMax = 0;
+    QVERIFY(TrackerWidget::zoneBands(nullptr, &emptyMin, &emptyMax).isEmpty());
+    QCOMPARE(emptyMin, std::numeric_limits<double>::max());
+}
+
+void TestTrackerWidget::listOfScansOldestFirst()
+{
+    TrackerWidget tracker;
+    tracker.setExpLimit(10);
+    tracker.setExperimentType(ExperimentTypes::FULL_SCAN, true, true);
+    tracker.setShowStress(true);
+    tracker.setShowControls(false);
+    tracker.setShowBiorhythms(false, false);
+    tracker.setListExperimentsMode(true);
+    tracker.setShowLegend(false);
+    tracker.resetDate();
+    tracker.setCardId(int(m_card));
+    SETTLE(tracker);
+    const QJsonObject list = requests().calls(QStringLiteral("exp_getExpList")).last();
+    QCOMPARE(list.value("typefilter").toInt(), 2002);
+    QCOMPARE(list.value("orderfield").toString(), QStringLiteral("id|1"));
+    QCOMPARE(list.value("limit").toInt(), 10);
+    QVERIFY(!list.contains("ymdfilter"));
+    QCOMPARE(tracker.model()->getCount(), 10);
+    // The ten newest of the twelve full scans start at 3 March 09:15 (the 23:59 one is a stress
+    // test); 20 April has no Stress and is left out: nine positions, oldest leftmost.
+    QCOMPARE(tracker.timeAxis()->getMarksNumber(), 9);
+    QCOMPARE(tracker.timeAxis()->getMarkLabel(0),
+             formatExpTimes(QDateTime(QDate(2024, 3, 3), QTime(9, 15)).toSecsSinceEpoch(), 0, false));
+    QCOMPARE(tracker.timeAxis()->getMarkLabel(8),
+             formatExpTimes(QDateTime(QDate(2024, 7, 30), QTime(7, 0)).toSecsSinceEpoch(), 0, false));
+    QCOMPARE(tracker.series()->points().first().values.first().value, 4.0);
+    QCOMPARE(tracker.series()->points().last().values.first().value, 3.8);
+    QVERIFY(tracker.physicalCurve() == nullptr);
+    QCOMPARE(tracker.plot()->getPlotsNumber(), 1);
+    QVERIFY(!tracker.plot()->needToShowLegend());
+}
+
+void TestTrackerWidget::biorhythmCurves()
+{
+    QCOMPARE(TrackerWidget::biorhythmPoint(0, 23, 50), 50.0);
+    QVERIFY(qAbs(TrackerWidget::biorhythmPoint(7, 28, 50) - 100.0) < 1e-9); // a quarter period: top
+    QVERIFY(qAbs(TrackerWidget::biorhythmPoint(-7, 28, 50)) < 1e-9);
+    // The same day count as the stand-alone chart: 1 March 2024 from 1 January 2000.
+    const qint64 n = QDate(2000, 1, 1).daysTo(QDate(2024, 3, 1));
+    QVERIFY(qAbs(TrackerWidget::biorhythmPoint(n, 23, 50) - (1 - 0.9977) * 50) < 0.01);
+
+    TrackerWidget tracker;
+    tracker.model()->setDateRange(QDate(2024, 3, 1), QDate(2024, 3, 10));
+    // A card brings its birthday and its id.
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(int(m_card));
+    card->setBirthday(QDate(2000, 1, 1));
+    tracker.setCard(card);
+    QCOMPARE(tracker.birthdaySelector()->getDate(), QDate(2000, 1, 1));
+    QCOMPARE(tracker.model()->cardId(), int(m_card));
+    SETTLE(tracker);
+    QCOMPARE(tracker.physicalCurve()->getPointsNumber(), 10);
+    QCOMPARE(tracker.emotionalCurve()->getPointsNumber(), 10);
+    QCOMPARE(tracker.intellectualCurve()->getPointsNumber(), 10);
+    QVERIFY(qAbs(tracker.emotionalCurve()->points().first().value - (1 + 0.9749) * 50) < 0.01);
+    QCOMPARE(tracker.physicalCurve()->getPen().color(), QColor(0xE8, 0x7D, 0x1D));
+    // Hiding destroys them; showing again makes new, filled ones.
+    tracker.setShowBiorhythms(false, true);
+    QCOMPARE(tracker.plot()->getPlotsNumber(), 1);
+    tracker.setShowBiorhythms(true, true);
+    QCOMPARE(tracker.plot()->getPlotsNumber(), 4);
+    QCOMPARE(tracker.intellectualCurve()->getPointsNumber(), 10);
+    // No birthday: empty curves.
+    tracker.birthdaySelector()->setDate(QDate());
+    QCOMPARE(tracker.physicalCurve()->getPointsNumber(), 0);
+}
+
+void TestTrackerWidget::dateEndsStayOrdered()
+{
+    TrackerWidget tracker;
+    load(tracker, QDate(2024, 3, 1), QDate(2024, 3, 10));
+    QSignalSpy begins(tracker.model(), &ExperimentPropertyModel::dateBeginChanged);
+    QSignalSpy ends(tracker.model(), &ExperimentPropertyModel::dateEndChanged);
+    emit tracker.fromPopup()->applyFilter(2024, 3, 20);
+    QCOMPARE(tracker.model()->dateBegin(), QDate(2024, 3, 10));
+    QCOMPARE(tracker.model()->dateEnd(), QDate(2024, 3, 20));
+    QCOMPARE(begins.count(), 1);
+    QCOMPARE(ends.count(), 1);
+    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    QCOMPARE(tracker.fromButton()->text(), QDate(2024, 3, 10).toString(format));
+    QCOMPARE(tracker.toButton()->text(), QDate(2024, 3, 20).toString(format));
+    SETTLE(tracker);
+    emit tracker.toPopup()->applyFilter(2024, 3, 5);
+    QCOMPARE(tracker.model()->dateBegin(), QDate(2024, 3, 5));
+    QCOMPARE(tracker.model()->dateEnd(), QDate(2024, 3, 5));
+    SETTLE(tracker);
+    QCOMPARE(tracker.timeAxis()->getMarksNumber(), 24);
+    tracker.resetDate();
+    QCOMPARE(tracker.fromButton()->text(), QString());
+    SETTLE(tracker);
+}
+
+void TestTrackerWidget::hoverText()
+{
+    TrackerWidget tracker;
+    load(tracker, QDate(2024, 2, 14), QDate(2024, 3, 3));
+    const PlotMultiPointsValue &valentine = tracker.series()->points().first();
+    QCOMPARE(valentine.values.size(), 1);
+    const QString withComments = tracker.hoverText(valentine.values.first());
+    QVERIFY2(withComments.endsWith(QStringLiteral(": 37.20<br><br>Valentine</td></tr></table>")),
+             qPrintable(withComments));
+    const PlotMultiPointsValue &march = tracker.series()->points().last();
+    const QString plain = tracker.hoverText(march.values.first());
+    QVERIFY2(plain.endsWith(QStringLiteral(": 55.50</td></tr></table>")), qPrintable(plain));
+    QVERIFY(
+        plain.contains(formatExpTimes(QDateTime(QDate(2024, 3, 3), QTime(9, 15)).toSecsSinceEpoch(), 60)));
+
+    // The plot's hover shows that text; moving off the points hides it.
+    tracker.show();
+    emit tracker.plot()->hoverPoint(march.values.first(), tracker.series());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 30000);
+    QCOMPARE(QToolTip::text(), plain);
+    emit tracker.plot()->hoverPoint(PlotValue(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 30000);
+}
+
+void TestTrackerWidget::serverErrorShown()
+{
+    TrackerWidget tracker;
+    tracker.show();
+    tracker.model()->setDateRange(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    tracker.setCardId(999999); // not the account's card: refused
+    SETTLE(tracker);
+    QVERIFY(tracker.model()->isError());
+    QCOMPARE(tracker.model()->errorString(), QStringLiteral("Invalid return value."));
+    QVERIFY(tracker.errorLabel()->isVisible());
+    QCOMPARE(tracker.errorLabel()->text(), QStringLiteral("Invalid return value."));
+    tracker.setCardId(int(m_card));
+    SETTLE(tracker);
+    QVERIFY(!tracker.errorLabel()->isVisible());
+    QCOMPARE(tracker.model()->getCount(), 1);
+}
+
+void TestTrackerWidget::picture()
+{
+    TrackerWidget tracker;
+    tracker.birthdaySelector()->setDate(QDate(1980, 5, 17));
+    load(tracker, QDate(2024, 1, 1), QDate(2024, 7, 31));
+    QImage image(900, 500, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    tracker.paintTo(painter, image.rect());
+    painter.end();
+    const QString folder
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/tracker.png");
+    QVERIFY(image.save(file));
+    // The scan of 1 May (Energy 52) is a red marker.
+    const QRect marker
+        = tracker.series()->points().at(QDate(2024, 1, 1).daysTo(QDate(2024, 5, 1))).values.first().rect;
+    QVERIFY(!marker.isEmpty());
+    QCOMPARE(image.pixelColor(marker.center()).rgb(), QColor(0xD3, 0x11, 0x45).rgb());
+}
+
+QTEST_MAIN(TestTrackerWidget)
+#include "tst_trackerwidget.moc"

@@ -1,0 +1,267 @@
+// The scan property model against the stand-in server over real HTTP: the two requests of a
+// synchronisation, their parameters, the resynchronisation after changes during a load, the
+// kind filter, the date-range rules and the error texts.
+
+#include "accountstore.h"
+#include "appconfig.h"
+#include "contentsourcemanager.h"
+#include "debuglogger.h"
+#include "experimentproperty.h"
+#include "experimentpropertyitem.h"
+#include "experimentpropertymodel.h"
+#include "networkmanager.h"
+#include "scannode.h"
+#include "servercore.h"
+#include "serverdatabase.h"
+#include "serverfixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+#define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).loading(), 30000)
+
+class TestExperimentPropertyModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void rowsCarryValues();
+    void changesDuringLoadSyncOnce();
+    void kindFilter();
+    void dateRangeRules();
+    void errorTexts();
+
+private:
+    qint64 addScan(int kind, qint64 dt, bool withValues);
+    RequestLog &requests() { return m_server.server().core().requests(); }
+    void prepare(ExperimentPropertyModel &model);
+
+    ServerFixture m_server;
+    QTemporaryDir m_home;
+    qint64 m_card = 0;
+    QVector<qint64> m_scans;
+};
+
+qint64 TestExperimentPropertyModel::addScan(int kind, qint64 dt, bool withValues)
+{
+    ScanNode root(QStringLiteral("lumetra"));
+    if (withValues)
+        root.child(QStringLiteral("params"))
+            .child(QStringLiteral("common"))
+            .setValue(QStringLiteral("Energy"), 40.5);
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, "
+                         "fromlogin, result) VALUES(?, ?, ?, ?, 60, '', 0, 1, '', ?)");
+    st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice")))
+        .bind(2, m_card)
+        .bind(3, kind)
+        .bind(4, dt)
+        .bind(5, root.toXml());
+    return st->exec() ? db.lastInsertId() : 0;
+}
+
+void TestExperimentPropertyModel::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_server.start());
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    m_card = m_server.addCard(QStringLiteral("Tracked"), 0, QStringLiteral("1980-05-17"));
+    QVERIFY(m_card > 0);
+    const qint64 day = QDateTime(QDate(2024, 3, 1), QTime(12, 0)).toSecsSinceEpoch();
+    m_scans << addScan(2, day, true) << addScan(4, day + 86400, true) << addScan(2, day + 2 * 86400, false)
+            << addScan(6, day + 3 * 86400, true);
+    QVERIFY(!m_scans.contains(0));
+}
+
+void TestExperimentPropertyModel::init()
+{
+    requests().clear();
+    m_server.server().core().faults().clear();
+}
+
+void TestExperimentPropertyModel::prepare(ExperimentPropertyModel &model)
+{
+    model.appendProperty(QStringLiteral("Energy"), QStringLiteral("//*/params/common/Energy"));
+    model.appendProperty(QStringLiteral("Stress"), QStringLiteral("//*/params/common/Stress"));
+}
+
+void TestExperimentPropertyModel::rowsCarryValues()
+{
+    ExperimentPropertyModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    prepare(model);
+    QCOMPARE(model.propertyNameCount(), 2);
+    QCOMPARE(model.propertyName(1)->path(), QStringLiteral("//*/params/common/Stress"));
+    model.sync(); // no card: nothing is asked
+    QVERIFY(!model.loading());
+    QCOMPARE(requests().entries().size(), 0);
+
+    model.setCardId(int(m_card));
+    QVERIFY(model.loading());
+    SETTLE(model);
+    QCOMPARE(requests().entries().size(), 2);
+    const QJsonObject list = requests().calls(QStringLiteral("exp_getExpList")).first();
+    QCOMPARE(list,
+             (QJsonObject { { "frompos", 0 },
+                            { "limit", 0 },
+                            { "orderfield", "id|0" },
+                            { "labelfilter", "" },
+                            { "cardid", int(m_card) },
+                            { "typefilter", 2402 } }));
+    QCOMPARE(requests().calls(QStringLiteral("exp_getParams")).first().value("idlist").toString(),
+             QStringLiteral("%1,%2,%3").arg(m_scans.at(0)).arg(m_scans.at(1)).arg(m_scans.at(2)));
+    // A scan whose tree lacks the values is still a row, with an empty map.
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.get(0)->id(), int(m_scans.at(0)));
+    QCOMPARE(model.get(0)->expValues(),
+             (QVariantMap { { QStringLiteral("//*/params/common/Energy"), 40.5 } }));
+    QVERIFY(model.get(2)->expValues().isEmpty());
+    QCOMPARE(model.get(1)->exptype(), ExperimentTypes::STRESSTEST_SCAN);
+    QCOMPARE(model.get(0)->created(), QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+    QVERIFY(model.get(3) == nullptr);
+    QVERIFY(model.get(-1) == nullptr);
+    QCOMPARE(model.data(model.index(0), ExperimentPropertyModel::IdRole).toInt(), int(m_scans.at(0)));
+    QCOMPARE(model.roleNames().value(ExperimentPropertyModel::DtRole), QByteArray("dt"));
+    QCOMPARE(model.roleNames().value(ExperimentPropertyModel::CreatedRole), QByteArray("dt"));
+
+    // Descending order and a limit.
+    requests().clear();
+    model.setSortOrder(Qt::DescendingOrder);
+    SETTLE(model);
+    model.setExpLimit(1);
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).last().value("orderfield").toString(),
+             QStringLiteral("id|1"));
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.get(0)->id(), int(m_scans.at(2)));
+}
+
+void TestExperimentPropertyModel::changesDuringLoadSyncOnce()
+{
+    ExperimentPropertyModel model;
+    prepare(model);
+    QSignalSpy loading(&model, &ExperimentPropertyModel::loadingChanged);
+    model.setCardId(int(m_card));
+    model.setExpLimit(2);
+    model.setExpLimit(3);
+    model.setSortOrder(Qt::DescendingOrder);
+    QTRY_COMPARE_WITH_TIMEOUT(loading.count(), 4, 30000);
+    QVERIFY(!model.loading());
+    // One load for the card, exactly one more for the three changes, made with the last values.
+    const QVector<QJsonObject> lists = requests().calls(QStringLiteral("exp_getExpList"));
+    QCOMPARE(lists.size(), 2);
+    QCOMPARE(lists.last().value("limit").toInt(), 3);
+    QCOMPARE(lists.last().value("orderfield").toString(), QStringLiteral("id|1"));
+    QCOMPARE(model.rowCount(), 3);
+}
+
+void TestExperimentPropertyModel::kindFilter()
+{
+    ExperimentPropertyModel model;
+    prepare(model);
+    model.setCardId(int(m_card));
+    SETTLE(model);
+    requests().clear();
+    model.setExperimentType(ExperimentTypes::FULL_SCAN, true); // already there
+    model.setExperimentType(ExperimentTypes::MEDITATION_SCAN, false); // not there
+    QVERIFY(!model.loading());
+    model.setExperimentType(ExperimentTypes::FULL_SCAN, false, true); // emptied, nothing removed
+    QVERIFY(!model.loading());
+    QVERIFY(model.experimentTypes().isEmpty());
+    QCOMPARE(requests().entries().size(), 0);
+    model.setExperimentType(ExperimentTypes::FULL_SCAN, true, true);
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).last().value("typefilter").toInt(), 2002);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(ExperimentPropertyModel::typeFilter({ 2, 4 }), 2402);
+    QCOMPARE(ExperimentPropertyModel::typeFilter({ 4, 2 }), 2204);
+}
+
+void TestExperimentPropertyModel::dateRangeRules()
+{
+    ExperimentPropertyModel model;
+    prepare(model);
+    QSignalSpy begins(&model, &ExperimentPropertyModel::dateBeginChanged);
+    QSignalSpy ends(&model, &ExperimentPropertyModel::dateEndChanged);
+    QVERIFY(model.isDay()); // two null days
+    model.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 2));
+    QCOMPARE(model.dateBegin(), QDate(2024, 3, 2));
+    QCOMPARE(model.dateEnd(), QDate(2024, 3, 10));
+    QCOMPARE(begins.count(), 1);
+    QCOMPARE(ends.count(), 1);
+    model.setDateRange(QDate(2024, 3, 2), QDate(2024, 3, 10));
+    QCOMPARE(begins.count(), 1);
+    model.setDateBegin(QDate(2024, 3, 12));
+    QCOMPARE(model.dateBegin(), QDate(2024, 3, 10));
+    QCOMPARE(model.dateEnd(), QDate(2024, 3, 12));
+    model.setDateEnd(QDate(2024, 3, 1));
+    QCOMPARE(model.dateBegin(), QDate(2024, 3, 1));
+    QCOMPARE(model.dateEnd(), QDate(2024, 3, 1));
+    QVERIFY(model.isDay());
+
+    // Both days valid: the filter is sent and keeps the day's scans only.
+    model.setDateRange(QDate(2024, 3, 2), QDate(2024, 3, 2));
+    model.setCardId(int(m_card));
+    SETTLE(model);
+    QVERIFY(requests()
+                .calls(QStringLiteral("exp_getExpList"))
+                .last()
+                .value("ymdfilter")
+                .toString()
+                .startsWith(QStringLiteral("2024|03|02|2024|03|02|")));
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.get(0)->id(), int(m_scans.at(1)));
+    // One null day: no filter.
+    model.setDateBegin(QDate());
+    SETTLE(model);
+    QVERIFY(!requests().calls(QStringLiteral("exp_getExpList")).last().contains("ymdfilter"));
+}
+
+void TestExperimentPropertyModel::errorTexts()
+{
+    ExperimentPropertyModel model;
+    prepare(model);
+    model.setCardId(int(m_card));
+    SETTLE(model);
+    QCOMPARE(model.rowCount(), 3);
+
+    Fault broken;
+    broken.rpcError = -32000;
+    m_server.server().core().faults().setFault(QStringLiteral("exp_getParams"), broken);
+    QSignalSpy errors(&model, &ExperimentPropertyModel::isErrorChanged);
+    model.setExpLimit(2);
+    SETTLE(model);
+    QVERIFY(model.isError());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(model.errorString(),
+             QStringLiteral("Error connect to server. Please check internet connection."));
+    QCOMPARE(model.rowCount(), 3); // the rows stay as they were
+
+    Fault refused;
+    refused.result = 6;
+    m_server.server().core().faults().clear();
+    m_server.server().core().faults().setFault(QStringLiteral("exp_getExpList"), refused);
+    model.setExpLimit(1);
+    SETTLE(model);
+    QCOMPARE(model.errorString(), QStringLiteral("Invalid return value."));
+
+    m_server.server().core().faults().clear();
+    model.sync();
+    QVERIFY(!model.isError());
+    QCOMPARE(model.errorString(), QString());
+    SETTLE(model);
+    QCOMPARE(model.rowCount(), 1);
+}
+
+QTEST_MAIN(TestExperimentPropertyModel)
+#include "tst_experimentpropertymodel.moc"
