@@ -1,0 +1,564 @@
+#include "diagramwidget_p.h"
+
+#include "colortable.h"
+#include "datafile.h"
+#include "diagramparams.h"
+#include "drawingutils.h"
+#include "programcolors.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include <cmath>
+
+namespace DiagramGeometry {
+
+Circle circle(const QRect &side, bool left, bool labelsOn, bool reduceWithoutLabels)
+{
+    const int w = side.width();
+    const int h = side.height();
+    const int shift = labelsOn ? int(std::floor(w / 7.5)) : 0;
+    const int midX = (side.left() + side.right()) / 2;
+    Circle c;
+    c.center = QPoint(left ? midX + shift / 2 : midX - shift / 2, (side.top() + side.bottom()) / 2);
+    c.radius = qMin(h - 40, int(std::floor(w - 2.5 * shift))) / 2;
+    if (!labelsOn && reduceWithoutLabels)
+        c.radius -= 2;
+    return c;
+}
+
+double spokeAngle(int i, int n, bool left)
+{
+    const double step = 360.0 / n;
+    return left ? -90.0 - i * step : -90.0 + i * step;
+}
+
+double valueDistance(double value, int minValue, int maxValue, int radius)
+{
+    // A value below the scale is held at the centre: drawn beyond it, a strong deviation would
+    // land in the opposite sector and read as another organ.
+    const double v = qBound(double(minValue), value, double(maxValue));
+    return (v - minValue) * radius / (maxValue - minValue);
+}
+
+QPoint valuePoint(const Circle &c, int i, int n, bool left, double value, int minValue, int maxValue)
+{
+    const double a = spokeAngle(i, n, left) * M_PI / 180.0;
+    const double d = valueDistance(value, minValue, maxValue, c.radius);
+    return QPoint(c.center.x() + int(std::cos(a) * d), c.center.y() + int(std::sin(a) * d));
+}
+
+double normalZoneBound(int age)
+{
+    if (age < 21)
+        return 1.3;
+    if (age >= 60)
+        return 0.6;
+    return 1.0;
+}
+
+int sectorAt(double theta, int n)
+{
+    if (n <= 0)
+        return -1;
+    const double step = 2 * M_PI / n;
+    double t = std::fmod(theta + step / 2, 2 * M_PI);
+    if (t < 0)
+        t += 2 * M_PI;
+    return qMin(n - 1, int(std::floor(t / step)));
+}
+
+QRect anchorNameRect(const QPoint &p, int m, const QSize &size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int half = h / 2;
+    QRect r(0, 0, w, h);
+    if (m == 0) {
+        r.moveTopLeft(QPoint(p.x(), p.y() - half));
+    } else if (m < 90) {
+        r.moveTopLeft(QPoint(p.x(), p.y() - (90 - m) * half / 90));
+    } else if (m == 90) {
+        r.moveTopLeft(QPoint(p.x() - (w - 1) / 2, p.y() + half - (h - 1) / 2));
+    } else if (m < 180) {
+        r.moveTopRight(QPoint(p.x(), p.y() - (m - 90) * half / 90));
+    } else if (m == 180) {
+        r.moveTopRight(QPoint(p.x(), p.y() - half));
+    } else if (m < 270) {
+        r.moveBottomRight(QPoint(p.x(), p.y() + (270 - m) * half / 90));
+    } else if (m == 270) {
+        r.moveTopLeft(QPoint(p.x() - (w - 1) / 2, p.y() - half - (h - 1) / 2));
+    } else {
+        r.moveBottomLeft(QPoint(p.x(), p.y() + (m - 270) * half / 90));
+    }
+    return r;
+}
+
+bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment)
+{
+    if (left && (m <= 44 || m >= 311))
+        return false;
+    if (!left && m >= 136 && m <= 229) {
+        rect.setLeft(2 * x1 - rect.right());
+        alignment = Qt::AlignHCenter;
+    } else if (m == 90 || m == 180) {
+        rect.setLeft(x1);
+        rect.setRight(x2);
+        alignment = Qt::AlignHCenter;
+    } else if (m >= 91 && m <= 269) {
+        rect.setLeft(x1);
+        alignment = Qt::AlignRight;
+    } else {
+        rect.setRight(x2);
+        alignment = Qt::AlignLeft;
+    }
+    alignment |= Qt::AlignTop;
+    return true;
+}
+
+} // namespace DiagramGeometry
+
+DiagramWidgetPrivate::DiagramWidgetPrivate()
+    : m_axisColor(ProgramColors::PDarkGray)
+{
+}
+
+void DiagramWidgetPrivate::reset()
+{
+    clearCache();
+    m_diagramData.clear();
+    m_leftSelectedSectors.clear();
+    m_rightSelectedSectors.clear();
+    m_showOptimal = false;
+    m_showLabels = true;
+    m_showTitle = false;
+    m_showValues = true;
+    m_showSelectedSectors = false;
+    m_selectedDiagram = -1;
+}
+
+bool DiagramWidgetPrivate::load(const DataFile *file, const QString &title, bool useValueI, bool after)
+{
+    const DiagramParams *params = file ? file->diagramParams(after) : nullptr;
+    if (!params || !params->loaded())
+        return false;
+    DiagramDataSet set;
+    set.leftValue = useValueI ? params->leftValueI() : params->leftValue();
+    set.rightValue = useValueI ? params->rightValueI() : params->rightValue();
+    set.hs = params->hs();
+    set.age = file->age();
+    set.title = title;
+    set.color = findSuitableColor(m_diagramData.size());
+    set.comments = file->comments();
+    const auto copy = [useValueI](const QVector<DiagramParam *> &from, QVector<DiagramValue> &to) {
+        for (const DiagramParam *entry : from)
+            to.append({ entry->name(), useValueI ? entry->valueI() : entry->value(), entry->finger(),
+                        entry->sector() });
+    };
+    copy(params->leftValues(), set.leftValues);
+    copy(params->rightValues(), set.rightValues);
+    m_diagramData.append(set);
+    m_selectedDiagram = m_diagramData.size() - 1;
+    return true;
+}
+
+void DiagramWidgetPrivate::addTypicalZonesToDiagram(bool isEnergy)
+{
+    m_zones.clear();
+    m_isEnergy = isEnergy;
+    addZone(isEnergy ? 10 : 3, ZoneColors::ZDarkYellow);
+    addZone(isEnergy ? 8 : 2, ZoneColors::ZYellow);
+    addZone(isEnergy ? 6 : 0.6, ZoneColors::ZGreen);
+    addZone(isEnergy ? 4 : -0.6, ZoneColors::ZLightRed);
+    addZone(isEnergy ? 2 : -2, ZoneColors::ZRed);
+    m_optimalZoneValue = isEnergy ? 5 : 0.2;
+    clearCache();
+}
+
+void DiagramWidgetPrivate::addZone(double value, const QColor &color)
+{
+    m_zones.append({ color, value });
+    clearCache();
+}
+
+void DiagramWidgetPrivate::setMinMax(int a, int b)
+{
+    m_minValue = qMin(a, b);
+    m_maxValue = qMax(a, b);
+    if (m_minValue == m_maxValue)
+        m_maxValue = m_minValue + 1;
+    clearCache();
+}
+
+void DiagramWidgetPrivate::setFlag(bool &flag, bool val)
+{
+    if (flag == val)
+        return;
+    flag = val;
+    clearCache();
+}
+
+void DiagramWidgetPrivate::setSelectedSectors(const QVector<DiagramSector> &sectors, bool left)
+{
+    (left ? m_leftSelectedSectors : m_rightSelectedSectors) = sectors;
+    clearCache();
+}
+
+void DiagramWidgetPrivate::setSelectedDiagram(int index)
+{
+    if (index < 0 || index >= m_diagramData.size())
+        return;
+    m_selectedDiagram = index;
+    clearCache();
+}
+
+void DiagramWidgetPrivate::setDiagramVisible(int index, bool visible)
+{
+    if (index >= 0 && index < m_diagramData.size())
+        m_diagramData[index].visible = visible;
+}
+
+void DiagramWidgetPrivate::setDiagramColor(int index, const QColor &color)
+{
+    if (index >= 0 && index < m_diagramData.size())
+        m_diagramData[index].color = color;
+}
+
+void DiagramWidgetPrivate::setDiagramPenWidth(int index, int width)
+{
+    if (index >= 0 && index < m_diagramData.size())
+        m_diagramData[index].penWidth = width;
+}
+
+void DiagramWidgetPrivate::scaleDiagram(int index, double offset, double factor)
+{
+    if (index < 0 || index >= m_diagramData.size())
+        return;
+    DiagramDataSet &set = m_diagramData[index];
+    for (QVector<DiagramValue> *list : { &set.leftValues, &set.rightValues })
+        for (DiagramValue &v : *list)
+            v.value = qMin(double(m_maxValue), qMax(double(m_minValue), v.value * factor + offset));
+}
+
+const DiagramDataSet &DiagramWidgetPrivate::selectedSet() const
+{
+    if (m_selectedDiagram >= 0 && m_selectedDiagram < m_diagramData.size())
+        return m_diagramData.at(m_selectedDiagram);
+    return m_diagramData.first();
+}
+
+void DiagramWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dark)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    m_smallFont = setupFont(painter, 10);
+    m_mediumFont = setupFont(painter, 12);
+    m_largeFont = setupFont(painter, 14);
+    painter.setFont(m_smallFont);
+    const int x1 = rect.left();
+    const int y1 = rect.top();
+    const int x2 = rect.right();
+    const int y2 = rect.bottom();
+    const int w = x2 - x1 + 1;
+    const int h = y2 - y1 + 1;
+    const int midX = (x1 + x2) / 2;
+    const int fh = QFontMetrics(m_mediumFont, painter.device()).height();
+    const int y2p = m_showParams ? y2 - 3 * fh / 2 : y2;
+    if (m_diagramData.isEmpty()) {
+        painter.restore();
+        return;
+    }
+    const DiagramDataSet &selected = selectedSet();
+    const bool labelsOn = w >= 540 && h >= 270 && m_showLabels;
+    const QRect leftSide(QPoint(x1, y1), QPoint(midX, y2p));
+    const QRect rightSide(QPoint(midX, y1), QPoint(x2, y2p));
+
+    // The background depends on the size, the theme and the device's pixel ratio.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (m_background.isNull() || m_backgroundSize != QSize(w, h) || m_backgroundDark != dark
+        || !qFuzzyCompare(m_background.devicePixelRatioF(), ratio)) {
+        ++m_backgroundRenders;
+        m_backgroundSize = QSize(w, h);
+        m_backgroundDark = dark;
+        m_background = QPixmap(qRound(w * ratio), qRound(h * ratio));
+        m_background.fill(Qt::transparent);
+        m_background.setDevicePixelRatio(ratio);
+        QPainter bg(&m_background);
+        bg.setRenderHint(QPainter::Antialiasing);
+        bg.setRenderHint(QPainter::TextAntialiasing);
+        bg.translate(-x1, -y1);
+        bg.setFont(m_smallFont);
+        if (!m_isEnergy && m_zones.size() >= 3)
+            m_zones[2].value = DiagramGeometry::normalZoneBound(selected.age);
+        drawBackground(bg, leftSide, true, selected.leftValues, labelsOn, dark);
+        drawBackground(bg, rightSide, false, selected.rightValues, labelsOn, dark);
+        if (m_showTitle) {
+            bg.setFont(m_largeFont);
+            bg.setPen(ProgramColors::PLightBlue);
+            bg.drawText(QRect(x1, y1, w, h), Qt::AlignHCenter | Qt::AlignTop, selected.title);
+        }
+        if (m_showParams) {
+            bg.setFont(m_largeFont);
+            const QFontMetrics metrics(m_largeFont, &m_background);
+            for (int side = 0; side < 2; ++side) {
+                const double value = side == 0 ? selected.leftValue : selected.rightValue;
+                const QString text = tr("HS = %1").arg(value, 0, 'f', 2);
+                const QRect bounds = metrics.boundingRect(text);
+                const int cx = side == 0 ? m_leftCenter.x() : m_rightCenter.x();
+                const QRect box(cx - (bounds.width() + 7) / 2, y2p, bounds.width() + 8, bounds.height());
+                bg.setPen(ProgramColors::PDarkGray);
+                bg.setBrush(getHSColor(value));
+                bg.drawRect(box);
+                bg.drawText(box, Qt::AlignCenter, text);
+            }
+        }
+    }
+    painter.drawPixmap(x1, y1, m_background);
+
+    bool anyVisible = false;
+    for (const DiagramDataSet &set : qAsConst(m_diagramData))
+        anyVisible = anyVisible || set.visible;
+    if (!anyVisible) {
+        painter.restore();
+        return;
+    }
+    if (m_hoverIndex >= 0 && (m_hoverLeft || m_hoverRight)) {
+        const int n = m_hoverLeft ? selected.leftValues.size() : selected.rightValues.size();
+        if (m_hoverIndex < n)
+            drawWedge(painter, m_hoverLeft ? m_leftCenter : m_rightCenter, m_hoverIndex, n,
+                      QColor(255, 255, 255, 120), m_hoverLeft);
+    }
+    const int selectedIndex = &selected - m_diagramData.constData();
+    for (int i = 0; i < m_diagramData.size(); ++i)
+        if (i != selectedIndex && m_diagramData.at(i).visible)
+            drawCurve(painter, m_diagramData.at(i), leftSide, rightSide, labelsOn, false);
+    if (selected.visible)
+        drawCurve(painter, selected, leftSide, rightSide, labelsOn, true);
+    painter.restore();
+}
+
+void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, bool left,
+                                          const QVector<DiagramValue> &values, bool labelsOn, bool dark)
+{
+    const DiagramGeometry::Circle c = DiagramGeometry::circle(side, left, labelsOn, true);
+    (left ? m_leftCenter : m_rightCenter) = c.center;
+    m_radius = c.radius;
+    const int cx = c.center.x();
+    const int cy = c.center.y();
+    const int radius = c.radius;
+    const auto pixelRadius
+        = [this, radius](double v) { return (v - m_minValue) * radius / (m_maxValue - m_minValue); };
+
+    painter.setFont(m_mediumFont);
+    const int fh = QFontMetrics(m_mediumFont, painter.device()).height();
+    painter.setPen(ProgramColors::PLightBlue);
+    const QRect caption(QPoint(cx - side.width() / 2, side.top()),
+                        QPoint(cx - side.width() / 2 + side.width() - 1, cy - radius - radius / 10 - fh - 6));
+    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignBottom, left ? tr("Left") : tr("Right"));
+
+    if (m_showZones) {
+        for (const DiagramZone &zone : qAsConst(m_zones)) {
+            const int r = int(std::floor(pixelRadius(zone.value)));
+            if (r <= 0)
+                continue;
+            painter.setPen(zone.color);
+            painter.setBrush(zone.color);
+            painter.drawEllipse(c.center, r, r);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (m_showOptimal) {
+        const int r = int(std::floor(pixelRadius(m_optimalZoneValue)));
+        if (r > 0) {
+            painter.setPen(QPen(QColor(0, 255, 0, 190), 7));
+            painter.drawEllipse(c.center, r, r);
+        }
+    }
+    painter.setFont(m_smallFont);
+    const QFontMetrics small(m_smallFont, painter.device());
+    for (int j = m_minValue + 1; j < m_maxValue; ++j) {
+        const int r = int(std::floor(pixelRadius(j)));
+        painter.setPen(QPen(ProgramColors::PDarkGray, 1));
+        painter.drawEllipse(c.center, r, r);
+        if (labelsOn && m_showValues)
+            painter.drawText(QPoint(int(std::floor(cx - pixelRadius(j) + 3)), cy + small.ascent() / 2),
+                             QString::number(j, 'f', 1));
+    }
+    painter.setPen(QPen(m_axisColor, 2));
+    painter.drawEllipse(c.center, radius, radius);
+
+    const int n = values.size();
+    if (n == 0)
+        return;
+    if (m_showSelectedSectors)
+        for (const DiagramSector &sector : left ? m_leftSelectedSectors : m_rightSelectedSectors)
+            drawWedge(painter, c.center, sector.index, n, sector.color, left);
+
+    const int tw = small.horizontalAdvance(QStringLiteral("+9.99"));
+    const int sfh = small.height();
+    for (int i = 0; i < n; ++i) {
+        const double a = DiagramGeometry::spokeAngle(i, n, left);
+        painter.save();
+        painter.translate(c.center);
+        painter.rotate(a);
+        painter.setPen(QPen(m_axisColor, 1));
+        if (!labelsOn) {
+            painter.drawLine(15, 0, radius, 0);
+        } else {
+            painter.drawLine(15, 0, radius + 3, 0);
+            painter.setBrush(m_axisColor);
+            painter.drawEllipse(QRect(radius + 6, -2, 4, 4));
+            painter.setBrush(Qt::NoBrush);
+            if (m_showValues) {
+                const bool flipped = left ? (a > -270 && a < -90) : a > 90;
+                QRect box(QPoint(radius - tw, -sfh - 2), QPoint(radius - 1, sfh - 3));
+                int align = Qt::AlignLeft | Qt::AlignTop;
+                if (flipped) {
+                    painter.rotate(180);
+                    painter.translate(tw - 2 * radius, 0);
+                    box.translate(0, sfh + 2);
+                    align = Qt::AlignRight | Qt::AlignTop;
+                }
+                painter.setPen(ProgramColors::PRed);
+                painter.drawText(box, align, QString::number(values.at(i).value, 'f', 2));
+            }
+        }
+        painter.restore();
+    }
+
+    if (!labelsOn)
+        return;
+    painter.setPen(dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray);
+    for (int i = 0; i < n; ++i) {
+        int m = int(DiagramGeometry::spokeAngle(i, n, left)) % 360;
+        if (m < 0)
+            m += 360;
+        const QPoint p = calcPolarPoint(c.center, m, radius + 10);
+        const QString &name = values.at(i).name;
+        QRect r = DiagramGeometry::anchorNameRect(p, m, small.boundingRect(name).size());
+        int align = 0;
+        if (!DiagramGeometry::fitNameRect(r, m, left, side.left(), side.right(), align))
+            continue;
+        painter.drawText(r, align, small.elidedText(name, Qt::ElideRight, r.width()));
+    }
+}
+
+void DiagramWidgetPrivate::drawWedge(QPainter &painter, const QPoint &center, int index, int count,
+                                     const QColor &color, bool left) const
+{
+    if (count <= 0)
+        return;
+    const double step = 360.0 / count;
+    const double rho = m_radius - 1;
+    const double half = step / 2 * M_PI / 180.0;
+    painter.save();
+    painter.translate(center);
+    painter.rotate(left ? -90 - index * step : index * step - 90);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const QPointF points[] = { QPointF(0, 0), QPointF(rho * std::cos(half), -rho * std::sin(half)),
+                               QPointF(rho, 0), QPointF(rho * std::cos(half), rho * std::sin(half)) };
+    painter.drawConvexPolygon(points, 4);
+    painter.restore();
+}
+
+void DiagramWidgetPrivate::drawCurve(QPainter &painter, const DiagramDataSet &set, const QRect &leftSide,
+                                     const QRect &rightSide, bool labelsOn, bool selected)
+{
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        const DiagramGeometry::Circle c
+            = DiagramGeometry::circle(left ? leftSide : rightSide, left, labelsOn, false);
+        (left ? m_leftCenter : m_rightCenter) = c.center;
+        m_radius = c.radius;
+        const QVector<DiagramValue> &values = left ? set.leftValues : set.rightValues;
+        const int n = values.size();
+        if (n == 0)
+            continue;
+        QPolygon polygon;
+        for (int i = 0; i < n; ++i)
+            polygon << DiagramGeometry::valuePoint(c, i, n, left, values.at(i).value, m_minValue, m_maxValue);
+        polygon << polygon.first();
+        const int width = selected && m_currentDiagramBold ? 3 * set.penWidth : set.penWidth;
+        painter.setPen(QPen(set.color, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(polygon);
+    }
+}
+
+bool DiagramWidgetPrivate::mouseMoveEvent(QMouseEvent *event, QString &toolTip)
+{
+    return mouseMoveTo(event->localPos().toPoint(), toolTip);
+}
+
+bool DiagramWidgetPrivate::mouseMoveTo(const QPoint &p, QString &toolTip)
+{
+    toolTip.clear();
+    if (m_selectedDiagram < 0 || m_selectedDiagram >= m_diagramData.size())
+        return false;
+    const int oldIndex = m_hoverIndex;
+    const bool oldLeft = m_hoverLeft;
+    const bool oldRight = m_hoverRight;
+    m_hoverIndex = -1;
+    m_hoverLeft = m_hoverRight = false;
+    const double dl = std::hypot(p.x() - m_leftCenter.x(), p.y() - m_leftCenter.y());
+    if (dl <= 1e-12)
+        return false;
+    double theta = 0;
+    if (dl < m_radius + 15) {
+        m_hoverLeft = true;
+        theta = std::atan2(m_leftCenter.x() - p.x(), m_leftCenter.y() - p.y());
+    } else {
+        const double dr = std::hypot(p.x() - m_rightCenter.x(), p.y() - m_rightCenter.y());
+        if (dr <= 1e-12)
+            return false;
+        if (dr < m_radius + 15) {
+            m_hoverRight = true;
+            theta = std::atan2(p.x() - m_rightCenter.x(), m_rightCenter.y() - p.y());
+        }
+    }
+    if (m_hoverLeft || m_hoverRight) {
+        const DiagramDataSet &set = m_diagramData.at(m_selectedDiagram);
+        const QVector<DiagramValue> &values = m_hoverLeft ? set.leftValues : set.rightValues;
+        m_hoverIndex = DiagramGeometry::sectorAt(theta, values.size());
+        if (m_hoverIndex >= 0)
+            toolTip = values.at(m_hoverIndex).name;
+    }
+    return m_hoverIndex != oldIndex || m_hoverLeft != oldLeft || m_hoverRight != oldRight;
+}
+
+void DiagramWidgetPrivate::leaveEvent(QEvent *)
+{
+    m_hoverIndex = -1;
+    m_hoverLeft = m_hoverRight = false;
+}
+
+bool DiagramWidgetPrivate::mousePressEvent(QMouseEvent *event, DiagramValue &value)
+{
+    if (event->button() != Qt::LeftButton || m_selectedDiagram < 0
+        || m_selectedDiagram >= m_diagramData.size() || m_hoverIndex < 0)
+        return false;
+    const DiagramDataSet &set = m_diagramData.at(m_selectedDiagram);
+    const QVector<DiagramValue> *values = m_hoverLeft ? &set.leftValues
+        : m_hoverRight                                ? &set.rightValues
+                                                      : nullptr;
+    if (!values || m_hoverIndex >= values->size())
+        return false;
+    value = values->at(m_hoverIndex);
+    return true;
+}
+
+QPixmap DiagramWidgetPrivate::getAsPicture(QSize size, double scale)
+{
+    if (size.width() < 0 || size.height() < 0)
+        size = QSize(DefaultWidth, DefaultHeight);
+    QPixmap picture(qRound(size.width() * scale), qRound(size.height() * scale));
+    picture.fill(Qt::white);
+    picture.setDevicePixelRatio(scale);
+    QPainter painter(&picture);
+    paintTo(painter, QRect(QPoint(0, 0), size), false);
+    return picture;
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+// State and drawing of the organ sector diagram: two mirrored circles ("Left" counter-clockwise,
+// "Right" clockwise from the top), one sector and spoke per organ value, a closed curve per
+// overlaid scan over value zones, grid circles and labels. The zones, grid, labels and mean boxes
+// are painted once into a cached background; the curves and the hover wedge on every paint.
+
+#include "fingertype.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class DataFile;
+class QEvent;
+class QMouseEvent;
+class QPainter;
+
+struct DiagramValue
+{
+    QString name;
+    double value = 0;
+    FingerType::Type finger = FingerType::FINGER_1R;
+    int sector = 0;
+};
+
+struct DiagramSector
+{
+    QColor color;
+    int index = 0;
+};
+
+struct DiagramZone
+{
+    QColor color;
+    double value = 0;
+};
+
+struct DiagramDataSet
+{
+    double leftValue = 0;
+    double rightValue = 0;
+    double hs = -100.0;
+    int age = 0;
+    QVector<DiagramValue> leftValues;
+    QVector<DiagramValue> rightValues;
+    QString title;
+    QColor color;
+    QString comments;
+    int penWidth = 1;
+    bool visible = true;
+};
+
+// Pure geometry of the diagram, kept apart from the painter so it can be checked with tables.
+namespace DiagramGeometry {
+
+struct Circle
+{
+    QPoint center;
+    int radius = 0;
+};
+
+// Centre and radius of one circle in its side area; labels move the circles towards the middle.
+Circle circle(const QRect &side, bool left, bool labelsOn, bool reduceWithoutLabels);
+// Spoke angle in screen degrees of value i of n.
+double spokeAngle(int i, int n, bool left);
+// Distance of a value from the centre; values are held inside the scale at both ends.
+double valueDistance(double value, int minValue, int maxValue, int radius);
+// Point of value i of n on a circle.
+QPoint valuePoint(const Circle &c, int i, int n, bool left, double value, int minValue, int maxValue);
+// The upper bound of the normal zone on the deviation scale for a person's age.
+double normalZoneBound(int age);
+// Sector under a pointer that lies at the counter-clockwise (left) or clockwise (right) angle
+// theta, in radians, from the top; -1 when the circle has no values.
+int sectorAt(double theta, int n);
+// Rectangle of a sector name of the given size whose anchor P lies at the whole angle m.
+QRect anchorNameRect(const QPoint &p, int m, const QSize &size);
+// Applies the side rule to an anchored name rectangle; false when the name is not drawn (the
+// other circle's mirrored name stands in the middle).
+bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment);
+
+} // namespace DiagramGeometry
+
+class DiagramWidgetPrivate
+{
+    Q_DECLARE_TR_FUNCTIONS(DiagramWidgetPrivate)
+
+public:
+    DiagramWidgetPrivate();
+
+    void reset();
+    bool load(const DataFile *file, const QString &title, bool useValueI, bool after);
+    void addTypicalZonesToDiagram(bool isEnergy);
+    void addZone(double value, const QColor &color);
+    const QVector<DiagramZone> &zones() const { return m_zones; }
+    void setMinMax(int a, int b);
+    int minValue() const { return m_minValue; }
+    int maxValue() const { return m_maxValue; }
+
+    void setShowLabels(bool val) { setFlag(m_showLabels, val); }
+    void setShowTitle(bool val) { setFlag(m_showTitle, val); }
+    void setShowParams(bool val) { setFlag(m_showParams, val); }
+    void setShowValues(bool val) { setFlag(m_showValues, val); }
+    void setShowSelectedSectors(bool val) { setFlag(m_showSelectedSectors, val); }
+    void setShowOptimal(bool val) { setFlag(m_showOptimal, val); }
+    void setShowZones(bool val) { setFlag(m_showZones, val); }
+    bool getShowLabels() const { return m_showLabels; }
+    bool getShowTitle() const { return m_showTitle; }
+    bool getShowParams() const { return m_showParams; }
+    void setSelectedSectors(const QVector<DiagramSector> &sectors, bool left);
+    void setSelectedDiagram(int index);
+    int getSelectedDiagram() const { return m_selectedDiagram; }
+    const QVector<DiagramDataSet> &diagramData() const { return m_diagramData; }
+    void setDiagramVisible(int index, bool visible);
+    void setDiagramColor(int index, const QColor &color);
+    void setDiagramPenWidth(int index, int width);
+    void scaleDiagram(int index, double offset, double factor);
+    void setCurrentDiagramBold(bool bold) { m_currentDiagramBold = bold; }
+    void prepareAll() { clearCache(); }
+
+    void paintTo(QPainter &painter, const QRect &rect, bool dark);
+    bool mouseMoveEvent(QMouseEvent *event, QString &toolTip);
+    bool mouseMoveTo(const QPoint &p, QString &toolTip);
+    void leaveEvent(QEvent *event);
+    bool mousePressEvent(QMouseEvent *event, DiagramValue &value);
+    QPixmap getAsPicture(QSize size, double scale);
+
+    QPoint leftCenter() const { return m_leftCenter; }
+    QPoint rightCenter() const { return m_rightCenter; }
+    int radius() const { return m_radius; }
+    int hoverIndex() const { return m_hoverIndex; }
+    bool hoverLeft() const { return m_hoverLeft; }
+    bool hoverRight() const { return m_hoverRight; }
+    // How often the background was rebuilt, for tests of its cache.
+    int backgroundRenders() const { return m_backgroundRenders; }
+
+    static constexpr int DefaultWidth = 1400;
+    static constexpr int DefaultHeight = 600;
+
+private:
+    void setFlag(bool &flag, bool val);
+    void clearCache() { m_background = QPixmap(); }
+    const DiagramDataSet &selectedSet() const;
+    void drawBackground(QPainter &painter, const QRect &side, bool left, const QVector<DiagramValue> &values,
+                        bool labelsOn, bool dark);
+    void drawWedge(QPainter &painter, const QPoint &center, int index, int count, const QColor &color,
+                   bool left) const;
+    void drawCurve(QPainter &painter, const DiagramDataSet &set, const QRect &leftSide,
+                   const QRect &rightSide, bool labelsOn, bool selected);
+
+    QPoint m_leftCenter;
+    QPoint m_rightCenter;
+    QPixmap m_background;
+    QSize m_backgroundSize;
+    bool m_backgroundDark = false;
+    int m_minValue = -3;
+    int m_maxValue = 3;
+    bool m_showZones = true;
+    bool m_isEnergy = false;
+    int m_radius = 0;
+    int m_selectedDiagram = -1;
+    int m_hoverIndex = -1;
+    bool m_hoverLeft = false;
+    bool m_hoverRight = false;
+    bool m_showLabels = true;
+    bool m_showTitle = false;
+    bool m_showParams = true;
+    bool m_showValues = true;
+    bool m_showSelectedSectors = false;
+    QVector<DiagramSector> m_leftSelectedSectors;
+    QVector<DiagramSector> m_rightSelectedSectors;
+    bool m_showOptimal = false;
+    double m_optimalZoneValue = 0;
+    bool m_currentDiagramBold = true;
+    QColor m_axisColor;
+    QFont m_smallFont;
+    QFont m_mediumFont;
+    QFont m_largeFont;
+    QVector<DiagramDataSet> m_diagramData;
+    QVector<DiagramZone> m_zones;
+    int m_backgroundRenders = 0;
+};

@@ -1,0 +1,410 @@
+#include "appconfig.h"
+#include "colortable.h"
+#include "datafile.h"
+#include "diagramwidget.h"
+#include "drawingutils.h"
+#include "legendwidget.h"
+#include "programcolors.h"
+#include "serverfixture.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+// The organ sector diagram: its geometry tables, zones by age, the pointer over the sectors, the
+// legend link, the background cache and pictures of scans computed by the stand-in server.
+class TestDiagramWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void circle_data();
+    void circle();
+    void valueDistance_data();
+    void valueDistance();
+    void sectorAt_data();
+    void sectorAt();
+    void nameAnchor_data();
+    void nameAnchor();
+    void nameRule_data();
+    void nameRule();
+    void loadAndSelect();
+    void zonesByAge();
+    void hoverAndClick();
+    void backgroundCache();
+    void factoryAndPictures();
+
+private:
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QStringList m_scans;
+};
+
+void TestDiagramWidget::initTestCase()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QGuiApplication::setFont(font);
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    // A man of about seventy and a woman in her forties.
+    const QStringList birthdays { QStringLiteral("1956-03-01"), QStringLiteral("1981-04-12") };
+    for (int sex = 0; sex < 2; ++sex) {
+        const QByteArray body = m_server->computeFullScan(
+            sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex, birthdays.at(sex));
+        QVERIFY(!body.isEmpty());
+        const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(sex));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        m_scans << path;
+    }
+}
+
+void TestDiagramWidget::circle_data()
+{
+    QTest::addColumn<QRect>("side");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<QPoint>("center");
+    QTest::addColumn<int>("radius");
+    // 700 wide: shift 93, moved by 46 towards the middle; radius min(560, 467) / 2.
+    QTest::newRow("left with labels") << QRect(0, 0, 700, 600) << true << true << QPoint(395, 299) << 233;
+    QTest::newRow("right with labels")
+        << QRect(699, 0, 701, 600) << false << true << QPoint(1003, 299) << 234;
+    // Without labels the circle stays in the middle and loses 2 pixels.
+    QTest::newRow("left without labels") << QRect(0, 0, 700, 600) << true << false << QPoint(349, 299) << 278;
+    QTest::newRow("low side") << QRect(0, 0, 700, 200) << true << true << QPoint(395, 99) << 80;
+}
+
+void TestDiagramWidget::circle()
+{
+    QFETCH(QRect, side);
+    QFETCH(bool, left);
+    QFETCH(bool, labels);
+    const DiagramGeometry::Circle c = DiagramGeometry::circle(side, left, labels, true);
+    QTEST(c.center, "center");
+    QTEST(c.radius, "radius");
+    QCOMPARE(DiagramGeometry::circle(side, left, labels, false).radius, c.radius + (labels ? 0 : 2));
+}
+
+void TestDiagramWidget::valueDistance_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<double>("distance");
+    QTest::newRow("energy middle") << 5.0 << 0 << 10 << 100.0;
+    QTest::newRow("energy above the scale") << 12.0 << 0 << 10 << 200.0;
+    QTest::newRow("deviation zero") << 0.0 << -3 << 3 << 100.0;
+    // A deviation below the scale stays at the centre instead of crossing into the opposite sector.
+    QTest::newRow("deviation below the scale") << -4.0 << -3 << 3 << 0.0;
+}
+
+void TestDiagramWidget::valueDistance()
+{
+    QFETCH(double, value);
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QTEST(DiagramGeometry::valueDistance(value, minValue, maxValue, 200), "distance");
+}
+
+void TestDiagramWidget::sectorAt_data()
+{
+    QTest::addColumn<double>("theta");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("sector");
+    QTest::newRow("top") << 0.0 << 4 << 0;
+    QTest::newRow("just before the first boundary") << M_PI / 4 - 0.01 << 4 << 0;
+    QTest::newRow("just after it") << M_PI / 4 + 0.01 << 4 << 1;
+    QTest::newRow("bottom") << M_PI << 4 << 2;
+    QTest::newRow("negative angle is the last sector") << -M_PI / 2 << 4 << 3;
+    QTest::newRow("slightly left of the top") << -0.1 << 20 << 0;
+    QTest::newRow("no values") << 1.0 << 0 << -1;
+}
+
+void TestDiagramWidget::sectorAt()
+{
+    QFETCH(double, theta);
+    QFETCH(int, n);
+    QTEST(DiagramGeometry::sectorAt(theta, n), "sector");
+}
+
+void TestDiagramWidget::nameAnchor_data()
+{
+    QTest::addColumn<int>("m");
+    QTest::addColumn<QRect>("rect");
+    // Anchor (100, 100), name 41 × 15 pixels: half = 7.
+    QTest::newRow("0") << 0 << QRect(100, 93, 41, 15);
+    QTest::newRow("45") << 45 << QRect(100, 97, 41, 15);
+    QTest::newRow("90") << 90 << QRect(80, 100, 41, 15);
+    QTest::newRow("135") << 135 << QRect(60, 97, 41, 15);
+    QTest::newRow("180") << 180 << QRect(60, 93, 41, 15);
+    QTest::newRow("225") << 225 << QRect(60, 89, 41, 15);
+    QTest::newRow("270") << 270 << QRect(80, 86, 41, 15);
+    QTest::newRow("315") << 315 << QRect(100, 89, 41, 15);
+}
+
+void TestDiagramWidget::nameAnchor()
+{
+    QFETCH(int, m);
+    QTEST(DiagramGeometry::anchorNameRect(QPoint(100, 100), m, QSize(41, 15)), "rect");
+}
+
+void TestDiagramWidget::nameRule_data()
+{
+    QTest::addColumn<int>("m");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<QRect>("in");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QRect>("out");
+    QTest::addColumn<int>("alignment");
+    // Side area from x 700 to 1400.
+    const QRect r(650, 10, 41, 15);
+    QTest::newRow("left circle near the top") << 30 << true << r << false << r << 0;
+    QTest::newRow("left circle at 311") << 311 << true << r << false << r << 0;
+    QTest::newRow("right circle facing the middle")
+        << 150 << false << QRect(690, 10, 41, 15) << true << QRect(670, 10, 61, 15)
+        << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("straight down") << 90 << false << QRect(900, 10, 41, 15) << true << QRect(700, 10, 701, 15)
+                                   << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("left half") << 250 << false << QRect(900, 10, 41, 15) << true << QRect(700, 10, 241, 15)
+                               << int(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("right half") << 20 << false << QRect(900, 10, 41, 15) << true << QRect(900, 10, 501, 15)
+                                << int(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TestDiagramWidget::nameRule()
+{
+    QFETCH(int, m);
+    QFETCH(bool, left);
+    QFETCH(QRect, in);
+    QFETCH(bool, drawn);
+    int alignment = 0;
+    QCOMPARE(DiagramGeometry::fitNameRect(in, m, left, 700, 1400, alignment), drawn);
+    if (drawn) {
+        QTEST(in, "out");
+        QTEST(alignment, "alignment");
+    }
+}
+
+void TestDiagramWidget::loadAndSelect()
+{
+    DiagramWidget widget(false);
+    DataFile empty;
+    QVERIFY(!widget.load(&empty, QStringLiteral("empty"), false));
+    QCOMPARE(widget.diagramData().size(), 0);
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(0)));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(widget.load(&file, QStringLiteral("scan %1").arg(i), i == 2));
+    QCOMPARE(widget.diagramData().size(), 3);
+    QCOMPARE(widget.getSelectedDiagram(), 2);
+    QCOMPARE(widget.diagramData().at(1).color, findSuitableColor(1));
+    const DiagramDataSet &set = widget.diagramData().at(0);
+    QVERIFY(!set.leftValues.isEmpty());
+    QVERIFY(!set.rightValues.isEmpty());
+    QCOMPARE(set.penWidth, 1);
+    QVERIFY(set.visible);
+    widget.setSelectedDiagram(5);
+    QCOMPARE(widget.getSelectedDiagram(), 2);
+    widget.setSelectedDiagram(0);
+    QCOMPARE(widget.getSelectedDiagram(), 0);
+
+    // The energy figures on the energy scale, rescaled values held inside the scale.
+    DiagramWidget energy(true);
+    QVERIFY(energy.load(&file, QStringLiteral("energy"), true));
+    QCOMPARE(energy.privatePart()->minValue(), 0);
+    QCOMPARE(energy.privatePart()->maxValue(), 10);
+    energy.scaleDiagram(0, 4, 1.6666666666666667);
+    energy.scaleDiagram(0, 100, 1);
+    for (const DiagramValue &v : energy.diagramData().at(0).leftValues)
+        QCOMPARE(v.value, 10.0);
+    widget.reset();
+    QCOMPARE(widget.diagramData().size(), 0);
+    QCOMPARE(widget.getSelectedDiagram(), -1);
+}
+
+void TestDiagramWidget::zonesByAge()
+{
+    QCOMPARE(DiagramGeometry::normalZoneBound(15), 1.3);
+    QCOMPARE(DiagramGeometry::normalZoneBound(20), 1.3);
+    QCOMPARE(DiagramGeometry::normalZoneBound(21), 1.0);
+    QCOMPARE(DiagramGeometry::normalZoneBound(30), 1.0);
+    QCOMPARE(DiagramGeometry::normalZoneBound(59), 1.0);
+    QCOMPARE(DiagramGeometry::normalZoneBound(60), 0.6);
+    QCOMPARE(DiagramGeometry::normalZoneBound(70), 0.6);
+    for (int i = 0; i < 2; ++i) {
+        DataFile file;
+        QVERIFY(file.load(m_scans.at(i)));
+        DiagramWidget widget(false);
+        QVERIFY(widget.load(&file, QString(), false));
+        widget.getAsPicture(QSize(-1, -1), 1.0, false, false);
+        QCOMPARE(widget.privatePart()->zones().at(2).value, DiagramGeometry::normalZoneBound(file.age()));
+        QCOMPARE(widget.privatePart()->zones().at(2).color, ZoneColors::ZGreen);
+    }
+}
+
+void TestDiagramWidget::hoverAndClick()
+{
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(0)));
+    DiagramWidget widget(false);
+    widget.resize(1400, 600);
+    QVERIFY(widget.load(&file, QStringLiteral("scan"), false));
+    QString tip;
+    QVERIFY(!widget.privatePart()->mouseMoveTo(QPoint(500, 500), tip));
+    widget.getAsPicture(QSize(1400, 600), 1.0, false, false);
+    DiagramWidgetPrivate *d = widget.privatePart();
+    const DiagramDataSet &set = widget.diagramData().at(0);
+    QVERIFY(!d->mouseMoveTo(d->leftCenter(), tip));
+    QVERIFY(tip.isEmpty());
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        const QVector<DiagramValue> &values = left ? set.leftValues : set.rightValues;
+        const int n = values.size();
+        for (int k : { 0, 1, n / 2, n - 1 }) {
+            const QPoint p = calcPolarPoint(left ? d->leftCenter() : d->rightCenter(),
+                                            DiagramGeometry::spokeAngle(k, n, left), d->radius() / 2);
+            d->mouseMoveTo(p, tip);
+            QCOMPARE(d->hoverIndex(), k);
+            QCOMPARE(d->hoverLeft(), left);
+            QCOMPARE(d->hoverRight(), !left);
+            QCOMPARE(tip, values.at(k).name);
+        }
+    }
+    // A second move to the same sector changes nothing.
+    d->mouseMoveTo(calcPolarPoint(d->rightCenter(), -90, d->radius() / 2), tip);
+    QVERIFY(!d->mouseMoveTo(calcPolarPoint(d->rightCenter(), -90, d->radius() / 2), tip));
+
+    // A real click on the widget names the hovered value of the right circle's second sector.
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy clicks(&widget, &DiagramWidget::clickOnDiagram);
+    const int n = set.rightValues.size();
+    const QPoint p
+        = calcPolarPoint(d->rightCenter(), DiagramGeometry::spokeAngle(1, n, false), d->radius() / 2);
+    QTest::mouseMove(&widget, p);
+    QTRY_COMPARE_WITH_TIMEOUT(d->hoverIndex(), 1, 30000);
+    QTest::mouseClick(&widget, Qt::RightButton, Qt::NoModifier, p);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, p);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toString(), set.rightValues.at(1).name);
+    QCOMPARE(clicks.at(0).at(1).toDouble(), set.rightValues.at(1).value);
+    QCOMPARE(clicks.at(0).at(3).toInt(), set.rightValues.at(1).sector);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&widget, &leave);
+    QCOMPARE(d->hoverIndex(), -1);
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, p);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestDiagramWidget::backgroundCache()
+{
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(1)));
+    DiagramWidget widget(false);
+    QVERIFY(widget.load(&file, QStringLiteral("scan"), false));
+    DiagramWidgetPrivate *d = widget.privatePart();
+    QImage image(1400, 600, QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&](bool dark) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        d->paintTo(painter, image.rect(), dark);
+    };
+    paint(false);
+    const int renders = d->backgroundRenders();
+    paint(false);
+    QCOMPARE(d->backgroundRenders(), renders);
+    paint(true);
+    QCOMPARE(d->backgroundRenders(), renders + 1);
+    image.setDevicePixelRatio(2);
+    paint(true);
+    QCOMPARE(d->backgroundRenders(), renders + 2);
+    image.setDevicePixelRatio(1);
+
+    // The zones with the curve hidden: the innermost disc is red, the middle green, the outer
+    // ring dark yellow; the points lie half-way between two spokes.
+    widget.setDiagramVisible(0, false);
+    paint(false);
+    const int n = widget.diagramData().at(0).leftValues.size();
+    const double between = DiagramGeometry::spokeAngle(0, n, true) - 180.0 / n;
+    const auto pixelAt = [&](double value) {
+        const double r = (value + 3) * d->radius() / 6;
+        return image.pixelColor(calcPolarPoint(d->leftCenter(), between, r));
+    };
+    QCOMPARE(pixelAt(-2.5), ZoneColors::ZRed);
+    QCOMPARE(pixelAt(0.3), ZoneColors::ZGreen);
+    QCOMPARE(pixelAt(2.5), ZoneColors::ZDarkYellow);
+    widget.setShowZones(false);
+    paint(false);
+    QCOMPARE(pixelAt(0.3), QColor(Qt::white));
+}
+
+void TestDiagramWidget::factoryAndPictures()
+{
+    QWidget page;
+    new QVBoxLayout(&page);
+    DiagramWidget *energy = DiagramWidget::createDiagramWidget(true, &page, false);
+    DiagramWidget *area = DiagramWidget::createDiagramWidget(false, &page, true, 0);
+    QVERIFY(!energy->getShowParams());
+    QVERIFY(area->getShowParams());
+    QVERIFY(!energy->getLegendWidget());
+    QVERIFY(area->getLegendWidget());
+    QCOMPARE(page.layout()->count(), 2);
+    QVERIFY(qobject_cast<QSplitter *>(page.layout()->itemAt(0)->widget()));
+    QCOMPARE(area->actions().size(), 2);
+    QCOMPARE(area->actions().at(0)->text(), QStringLiteral("Show labels"));
+
+    const QString folder
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_dir.path()) + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    for (int i = 0; i < 2; ++i) {
+        DataFile file;
+        QVERIFY(file.load(m_scans.at(i)));
+        QVERIFY(area->load(&file, file.userName(), false));
+        QVERIFY(energy->load(&file, file.userName(), true));
+        DiagramWidget single(false);
+        single.setShowParams(true);
+        QVERIFY(single.load(&file, file.userName(), false));
+        QVERIFY(single.saveAsPicture(folder + QStringLiteral("/diagram_area_%1.png").arg(i), QSize(-1, -1),
+                                     false));
+        QCOMPARE(QImage(folder + QStringLiteral("/diagram_area_%1.png").arg(i)).size(), QSize(1400, 600));
+        QVERIFY(energy->saveAsPicture(folder + QStringLiteral("/diagram_energy_%1.png").arg(i), QSize(-1, -1),
+                                      false));
+    }
+    area->prepareAll();
+    QCOMPARE(area->getLegendWidget()->count(), 2);
+    QCOMPARE(area->getSelectedDiagram(), 0);
+    area->getLegendWidget()->setCurrentRow(1);
+    QCOMPARE(area->getSelectedDiagram(), 1);
+    area->showTitleAction()->setChecked(true);
+    QVERIFY(area->privatePart()->getShowTitle());
+    const QPixmap legend = area->getLegendWidget()->getAsPicture(2.0, false);
+    const QPixmap joined = area->getAsPicture(QSize(-1, 500), 2.0, true, false);
+    QCOMPARE(joined.width(), 2800 + 10 + legend.width());
+    QCOMPARE(energy->getAsPicture(QSize(-1, 500), 2.0, true, false).size(), QSize(2800, 1200));
+    QVERIFY(area->saveAsPicture(folder + QStringLiteral("/diagram_overlay.png"), QSize(-1, -1), true));
+    // Without labels a small picture has no names; the circles stay centred in their halves.
+    area->showLabelsAction()->setChecked(false);
+    QVERIFY(!area->privatePart()->getShowLabels());
+    area->getAsPicture(QSize(539, 400), 1.0, false, false);
+    QCOMPARE(area->privatePart()->leftCenter().x(), 269 / 2);
+    area->reset();
+    QVERIFY(!area->showTitleAction()->isChecked());
+    QCOMPARE(area->getLegendWidget()->count(), 0);
+}
+
+QTEST_MAIN(TestDiagramWidget)
+#include "tst_diagramwidget.moc"
