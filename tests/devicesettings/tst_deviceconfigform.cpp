@@ -5,8 +5,10 @@
 #include "devicesettingsrig.h"
 #include "fingerpanel.h"
 #include "logindialog.h"
+#include "lumetraresources.h"
 #include "scripteddialoghandler.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QInputDialog>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace DeviceSettingsRig;
@@ -25,6 +29,7 @@ class TestDeviceConfigForm : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void radiusRule_data();
     void radiusRule();
     void balanceRule_data();
@@ -45,6 +50,11 @@ private:
         return form.valueLabel(QLatin1String(name))->text();
     }
 };
+
+void TestDeviceConfigForm::initTestCase()
+{
+    lumetraInitResources();
+}
 
 void TestDeviceConfigForm::radiusRule_data()
 {
@@ -125,6 +135,15 @@ void TestDeviceConfigForm::withoutDevice()
     QCOMPARE(items->itemText(0), QStringLiteral("Auto"));
     QCOMPARE(form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabText(4),
              QStringLiteral("QC \u0421heck"));
+    // Every page and tool has its picture.
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY2(!tabs->tabIcon(i).pixmap(16, 16).isNull(), qPrintable(tabs->tabText(i)));
+    for (QToolButton *button : form->findChildren<QToolButton *>())
+        QVERIFY2(button->icon().isNull() || !button->icon().pixmap(16, 16).isNull(),
+                 qPrintable(button->objectName()));
+    for (const char *name : { "actionShowOriginalImage", "actionShowOldPalette", "actionShowNewPalette" })
+        QVERIFY2(!form->findChild<QAction *>(QLatin1String(name))->icon().pixmap(16, 16).isNull(), name);
     delete form;
 }
 
@@ -161,7 +180,28 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
     QTRY_VERIFY_WITH_TIMEOUT(serie.count() >= 2 && !device.controller->isSerie(), 30000);
     QCOMPARE(form->resultsModel().rowCount(), 3);
     QVERIFY(form->resultsModel().item(0).area > 0);
-    QVERIFY(form->findChild<QPushButton *>(QStringLiteral("ExportSerieResultsButton"))->isEnabled());
+    auto *exportButton = form->findChild<QPushButton *>(QStringLiteral("ExportSerieResultsButton"));
+    QVERIFY(exportButton->isEnabled());
+
+    // Export through the file dialog: the proposed name, then the rows in the chosen file.
+    auto dialogs = ScriptedDialogHandler::install();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("series.csv"));
+    dialogs->handler->answerFile(path);
+    exportButton->click();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 1);
+    QVERIFY(dialogs->handler->fileRequests.first().startPath.endsWith(QLatin1String("params.csv")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.first().startsWith("\"N\";\"Area\""));
+    QVERIFY(lines.at(3).startsWith("3;"));
+    // A cancelled dialog writes nothing and says nothing.
+    exportButton->click();
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+
+    form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
+    grab(form, QStringLiteral("deviceconfigform"));
     delete form;
 }
 
