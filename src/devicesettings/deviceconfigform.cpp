@@ -154,10 +154,16 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
                         tr("QC \u0421heck"));
     m_tabWidget->setCurrentIndex(0);
 
-    const QPoint center = DeviceServices::value(QLatin1String(ImageCenterKey), QPoint(0, 0)).toPoint();
-    m_centerX->setValue(center.x());
-    m_centerY->setValue(center.y());
-    m_imageCenter = center;
+    m_fingerPanel->setImageCenter(
+        DeviceServices::value(QLatin1String(ImageCenterKey), QPoint(0, 0)).toPoint());
+    connect(m_fingerPanel, &FingerPanel::imageCenterChanged, this, [this] {
+        const QSignalBlocker blockX(m_centerX);
+        const QSignalBlocker blockY(m_centerY);
+        m_centerX->setValue(m_fingerPanel->imageCenter().x());
+        m_centerY->setValue(m_fingerPanel->imageCenter().y());
+    });
+    m_centerX->setValue(m_fingerPanel->imageCenter().x());
+    m_centerY->setValue(m_fingerPanel->imageCenter().y());
     connect(m_centerX, qOverload<int>(&QSpinBox::valueChanged), this, &DeviceConfigForm::updateImageCenter);
     connect(m_centerY, qOverload<int>(&QSpinBox::valueChanged), this, &DeviceConfigForm::updateImageCenter);
 
@@ -222,7 +228,7 @@ DeviceConfigForm::~DeviceConfigForm()
 {
     m_writeTimer.stop();
     disconnect(m_paramsSentConnection);
-    DeviceServices::setValue(QLatin1String(ImageCenterKey), m_imageCenter);
+    DeviceServices::setValue(QLatin1String(ImageCenterKey), m_fingerPanel->imageCenter());
 }
 
 DeviceConfigForm *DeviceConfigForm::createWithOwnController(DeviceWorker::TransportFactory transports)
@@ -667,12 +673,12 @@ void DeviceConfigForm::on_ShowContoursButton_clicked(bool on)
 
 void DeviceConfigForm::on_ShowImageCenterButton_clicked(bool on)
 {
-    m_showCenter = on;
+    m_fingerPanel->setShowCenter(on);
 }
 
 void DeviceConfigForm::updateImageCenter()
 {
-    m_imageCenter = QPoint(m_centerX->value(), m_centerY->value());
+    m_fingerPanel->setImageCenter(QPoint(m_centerX->value(), m_centerY->value()));
 }
 
 void DeviceConfigForm::on_HardwareCombo_activated(int index)

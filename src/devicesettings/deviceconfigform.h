@@ -12,7 +12,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QPoint>
 #include <QTimer>
 
 #include <array>
@@ -166,8 +165,6 @@ private:
     std::array<int, 256> m_spectrumFiltered {};
     QImage m_image;
     QImage m_imageFiltered;
-    QPoint m_imageCenter;
-    bool m_showCenter = false;
     QcCheck::SectorMeans m_sectorMeans;
     double m_innerRadius = 0.0;
     // A passed check waits here for the device to confirm the charge control value.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -151,6 +152,8 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
 {
     SimulatedDevice device = connectedDevice();
     QVERIFY(CalibrationRig::waitUntilReady(*device.controller));
+    // No stored centre: the first picture chooses it.
+    DeviceServices::setValue(QLatin1String(DeviceConfigForm::ImageCenterKey), QPoint(0, 0));
     QPointer<DeviceConfigForm> form = new DeviceConfigForm(device.controller.get());
     QSignalSpy ready(device.controller.get(), &DeviceController::imageReady);
     auto *getImage = form->findChild<QPushButton *>(QStringLiteral("GetImageButton"));
@@ -173,6 +176,20 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
     QCOMPARE(text(*form, "SpectrumHistogramIntesityLabel"), QStringLiteral("No"));
     // A single image adds no row.
     QCOMPARE(form->resultsModel().rowCount(), 0);
+
+    // The image centre: a first picture centres it, the spin boxes follow, and a change there
+    // moves the marker, which is drawn in red over the picture.
+    auto *centerX = form->findChild<QSpinBox *>(QStringLiteral("ImageCenterX"));
+    auto *centerY = form->findChild<QSpinBox *>(QStringLiteral("ImageCenterY"));
+    QCOMPARE(form->fingerPanel()->imageCenter(), QPoint(185, 142));
+    QCOMPARE(centerX->value(), 185);
+    QCOMPARE(centerY->value(), 142);
+    centerX->setValue(20);
+    QCOMPARE(form->fingerPanel()->imageCenter(), QPoint(20, 142));
+    QCOMPARE(form->fingerPanel()->composedImage().pixel(20, 142 - 5), qRgb(0, 0, 0));
+    form->findChild<QToolButton *>(QStringLiteral("ShowImageCenterButton"))->click();
+    QVERIFY(form->fingerPanel()->showCenter());
+    QCOMPARE(form->fingerPanel()->composedImage().pixel(20, 142 - 5), qRgb(255, 0, 0));
 
     QSignalSpy serie(device.controller.get(), &DeviceController::isSerieChanged);
     QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
@@ -203,6 +220,9 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
     form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
     grab(form, QStringLiteral("deviceconfigform"));
     delete form;
+    // The next form starts from the centre this one ended with.
+    QCOMPARE(DeviceServices::value(QLatin1String(DeviceConfigForm::ImageCenterKey), QPoint()).toPoint(),
+             QPoint(20, 142));
 }
 
 void TestDeviceConfigForm::passedCheckWritesAfterConfirmation()
