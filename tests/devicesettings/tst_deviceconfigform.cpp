@@ -126,7 +126,16 @@ void TestDeviceConfigForm::chargeValue()
 void TestDeviceConfigForm::withoutDevice()
 {
     auto controller = controllerWithoutDevice();
+    // A stored device that no transport lists right now (a relay device not yet announced).
+    controller->setPrefferedHardwareAndName(QStringLiteral("Relay"), QStringLiteral("relay-7"));
     QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    // Opening the form forgets nothing; only the operator's own choice changes the preference.
+    QCOMPARE(controller->prefferedHardware(), QStringLiteral("Relay"));
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("relay-7"));
+    auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
+    QMetaObject::invokeMethod(transports, "activated", Q_ARG(int, 0));
+    QVERIFY(controller->prefferedHardware().isEmpty());
+    QVERIFY(controller->prefferedHardwareName().isEmpty());
     QCOMPARE(text(*form, "ChipIDLabel"), QStringLiteral("Device not connected"));
     QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("GetImageButton"))->isEnabled());
     QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("QCStartButton"))->isEnabled());
