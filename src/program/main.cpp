@@ -2,6 +2,7 @@
 #include "appsession.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
+#include "deviceconfigform.h"
 #include "devicelink.h"
 #include "iconsource.h"
 #include "languagemanager.h"
@@ -89,7 +90,11 @@ int main(int argc, char *argv[])
     AppEngine::setStartupHooks(hooks);
 
     AppSession session(&single);
-    session.setLoginDialogFactory([&languages] { return new LoginDialog(nullptr, languages); });
+    session.setLoginDialogFactory([&languages] {
+        auto *login = new LoginDialog(nullptr, languages);
+        login->setDeviceConfigFactory([] { return DeviceConfigForm::createWithOwnController(); });
+        return login;
+    });
     session.setMainWindowFactory(&makeMainWindow);
     probeStartup(session);
     return session.run(arguments);

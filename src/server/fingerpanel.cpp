@@ -61,6 +61,7 @@ void FingerPanel::setText(const QString &text)
     m_picture = QImage();
     m_image->setPixmap(QPixmap());
     m_image->setWordWrap(true);
+    setImageCenter(QPoint());
     m_image->setText(text);
 }
 
@@ -103,6 +104,10 @@ void FingerPanel::setPicture(const QImage &image, const std::array<int, 256> &sp
     m_spectrum = spectrum;
     m_energyPalette = calcEnergyPalette(spectrum, paletteOption);
     m_contrastPalette = calcEnergyPaletteNew(spectrum, paletteOption);
+    if (m_imageCenter.isNull()) {
+        m_imageCenter = QPoint(gray.width() / 2, gray.height() / 2);
+        emit imageCenterChanged();
+    }
     if (update)
         showPicture();
 }
@@ -145,6 +150,11 @@ QVector<QRgb> FingerPanel::getCurrentImagePalette() const
     }
 }
 
+namespace {
+// Half the arm length of the image centre cross, in picture pixels.
+constexpr int CenterMarkHalf = 10;
+} // namespace
+
 QImage FingerPanel::composedImage() const
 {
     if (m_picture.isNull())
@@ -168,6 +178,13 @@ QImage FingerPanel::composedImage() const
         painter.setPen(QPen(QColor(0, 200, 255), 1));
         painter.drawEllipse(QPointF(0, 0), m_ellipse[2], m_ellipse[3]);
         painter.restore();
+    }
+    if (m_showCenter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor(255, 0, 0), 1));
+        const QPoint c = m_imageCenter;
+        painter.drawLine(c.x() - CenterMarkHalf, c.y(), c.x() + CenterMarkHalf, c.y());
+        painter.drawLine(c.x(), c.y() - CenterMarkHalf, c.x(), c.y() + CenterMarkHalf);
     }
     return result;
 }
@@ -217,6 +234,8 @@ LUMETRA_FINGERPANEL_SETTER(bool, setShowSectors, m_showSectors, showSectorsChang
 LUMETRA_FINGERPANEL_SETTER(bool, setShowContours, m_showContours, showContoursChanged)
 LUMETRA_FINGERPANEL_SETTER(bool, setShowEllipse, m_showEllipse, showEllipseChanged)
 LUMETRA_FINGERPANEL_SETTER(int, setNoiseLevel, m_noiseLevel, noiseLevelChanged)
+LUMETRA_FINGERPANEL_SETTER(const QPoint &, setImageCenter, m_imageCenter, imageCenterChanged)
+LUMETRA_FINGERPANEL_SETTER(bool, setShowCenter, m_showCenter, showCenterChanged)
 
 #undef LUMETRA_FINGERPANEL_SETTER
 

@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPoint>
 #include <QPolygonF>
 #include <QVector>
 
@@ -33,6 +34,8 @@ class FingerPanel : public QFrame
     Q_PROPERTY(bool showEllipse READ showEllipse WRITE setShowEllipse NOTIFY showEllipseChanged)
     Q_PROPERTY(bool showFingerName READ showFingerName WRITE setShowFingerName NOTIFY showFingerNameChanged)
     Q_PROPERTY(int noiseLevel READ noiseLevel WRITE setNoiseLevel NOTIFY noiseLevelChanged)
+    Q_PROPERTY(QPoint imageCenter READ imageCenter WRITE setImageCenter NOTIFY imageCenterChanged)
+    Q_PROPERTY(bool showCenter READ showCenter WRITE setShowCenter NOTIFY showCenterChanged)
 
 public:
     // How the picture is shown.
@@ -95,6 +98,12 @@ public:
     void setShowFingerName(bool on);
     int noiseLevel() const { return m_noiseLevel; }
     void setNoiseLevel(int level);
+    // The marked image centre in picture pixels: a new picture centres it when it is (0, 0), a
+    // text in place of the picture resets it to (0, 0).
+    QPoint imageCenter() const { return m_imageCenter; }
+    void setImageCenter(const QPoint &center);
+    bool showCenter() const { return m_showCenter; }
+    void setShowCenter(bool on);
 
     void setEditing(bool editing);
     bool isEditing() const;
@@ -110,6 +119,8 @@ signals:
     void showEllipseChanged();
     void showFingerNameChanged();
     void noiseLevelChanged();
+    void imageCenterChanged();
+    void showCenterChanged();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -134,6 +145,8 @@ private:
     bool m_showSectors = true;
     bool m_showContours = false;
     bool m_showEllipse = false;
+    QPoint m_imageCenter;
+    bool m_showCenter = false;
     bool m_showFingerName = true;
     QVector<int> m_selectedSectors;
     int m_noiseLevel = 255;

@@ -1,0 +1,1054 @@
+#include "deviceconfigform.h"
+
+#include "brightnesshistogram.h"
+#include "calcparams.h"
+#include "calibrator.h"
+#include "contour.h"
+#include "csvfile.h"
+#include "devicecontroller.h"
+#include "deviceparameterseditor.h"
+#include "deviceservices.h"
+#include "dialogseam.h"
+#include "excelfile.h"
+#include "fingerpanel.h"
+#include "geometry.h"
+#include "imagehistogramwidget.h"
+#include "isolineplot.h"
+#include "programcolors.h"
+#include "utilsgui.h"
+#include "vorxhardware.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString formTwoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+QToolButton *formToolButton(QWidget *parent, const QString &objectName, const QString &text,
+                            const QString &icon, bool checkable)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setText(text);
+    button->setToolTip(text);
+    if (!icon.isEmpty())
+        button->setIcon(QIcon(QStringLiteral(":/images/icons/") + icon));
+    button->setCheckable(checkable);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel *formValueRow(QFormLayout *form, const QString &title, const QString &objectName,
+                     const QString &initial = QString())
+{
+    auto *value = new QLabel(initial, form->parentWidget());
+    value->setObjectName(objectName);
+    value->setTextFormat(Qt::PlainText);
+    auto *label = new QLabel(title, form->parentWidget());
+    label->setTextFormat(Qt::RichText);
+    form->addRow(label, value);
+    return value;
+}
+
+void formLine(QFormLayout *form)
+{
+    auto *line = new QFrame(form->parentWidget());
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    form->addRow(line);
+}
+
+QPushButton *formButton(QWidget *parent, const QString &objectName, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+} // namespace
+
+DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent)
+    : QDialog(parent)
+    , m_controller(controller)
+{
+    setObjectName(QStringLiteral("DeviceConfigForm"));
+    setWindowTitle(tr("Device config"));
+    setWindowModality(Qt::ApplicationModal);
+    resize(1036, 651);
+    setSizeGripEnabled(true);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_actionShowOriginalImage = new QAction(QIcon(QStringLiteral(":/images/icons/finger-gray.svg")),
+                                            tr("Show original image"), this);
+    m_actionShowOriginalImage->setObjectName(QStringLiteral("actionShowOriginalImage"));
+    m_actionShowOldPalette
+        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-energy.svg")), tr("Energy palette"), this);
+    m_actionShowOldPalette->setObjectName(QStringLiteral("actionShowOldPalette"));
+    m_actionShowNewPalette = new QAction(QIcon(QStringLiteral(":/images/icons/finger-contrast.svg")),
+                                         tr("Contrast palette"), this);
+    m_actionShowNewPalette->setObjectName(QStringLiteral("actionShowNewPalette"));
+    auto *paletteGroup = new QActionGroup(this);
+    paletteGroup->setExclusive(true);
+    for (QAction *action : { m_actionShowOriginalImage, m_actionShowOldPalette, m_actionShowNewPalette }) {
+        action->setCheckable(true);
+        action->setToolTip(action->text());
+        paletteGroup->addAction(action);
+    }
+    connect(m_actionShowOriginalImage, &QAction::triggered, this,
+            [this] { paletteChanged(FingerPanel::GrayPalette); });
+    connect(m_actionShowOldPalette, &QAction::triggered, this,
+            [this] { paletteChanged(FingerPanel::EnergyPalette); });
+    connect(m_actionShowNewPalette, &QAction::triggered, this,
+            [this] { paletteChanged(FingerPanel::ContrastPalette); });
+
+    auto *mainLayout = new QHBoxLayout(this);
+    mainLayout->setSpacing(4);
+    mainLayout->setContentsMargins(8, 8, 8, 8);
+    m_tabWidget = new QTabWidget(this);
+    m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    mainLayout->addWidget(m_tabWidget, 1);
+    m_calibrator = new Calibrator(m_controller, this);
+    m_calibrator->setOffline(true);
+    mainLayout->addWidget(buildDevicePanel());
+
+    const QString icons = QStringLiteral(":/images/icons/");
+    m_tabWidget->addTab(buildImageTab(), QIcon(icons + QStringLiteral("image-outline.svg")), tr("Image"));
+    m_tabWidget->addTab(buildSpectrumTab(), QIcon(icons + QStringLiteral("chart-histogram.svg")),
+                        tr("Spectrum"));
+    auto *isolineTab = new QWidget;
+    isolineTab->setObjectName(QStringLiteral("IsolineTab"));
+    auto *isolineLayout = new QVBoxLayout(isolineTab);
+    isolineLayout->setObjectName(QStringLiteral("IsolineLayout"));
+    m_isolinePlot = new IsolinePlot(isolineTab);
+    isolineLayout->addWidget(m_isolinePlot);
+    m_tabWidget->addTab(isolineTab, QIcon(icons + QStringLiteral("chart-bell-curve-cumulative.svg")),
+                        tr("Isoline"));
+    m_tabWidget->addTab(buildResultsTab(), QIcon(icons + QStringLiteral("calculator.svg")), tr("Results"));
+    // The tab title's second word begins with a Cyrillic capital Es; translations are keyed on it.
+    m_tabWidget->addTab(buildQcTab(), QIcon(icons + QStringLiteral("check-decagram-outline.svg")),
+                        tr("QC \u0421heck"));
+    m_tabWidget->setCurrentIndex(0);
+
+    m_fingerPanel->setImageCenter(
+        DeviceServices::value(QLatin1String(ImageCenterKey), QPoint(0, 0)).toPoint());
+    connect(m_fingerPanel, &FingerPanel::imageCenterChanged, this, [this] {
+        const QSignalBlocker blockX(m_centerX);
+        const QSignalBlocker blockY(m_centerY);
+        m_centerX->setValue(m_fingerPanel->imageCenter().x());
+        m_centerY->setValue(m_fingerPanel->imageCenter().y());
+    });
+    m_centerX->setValue(m_fingerPanel->imageCenter().x());
+    m_centerY->setValue(m_fingerPanel->imageCenter().y());
+    connect(m_centerX, qOverload<int>(&QSpinBox::valueChanged), this, &DeviceConfigForm::updateImageCenter);
+    connect(m_centerY, qOverload<int>(&QSpinBox::valueChanged), this, &DeviceConfigForm::updateImageCenter);
+
+    connect(m_controller, &DeviceController::connectedChanged, this, &DeviceConfigForm::processConnection);
+    connect(m_controller, &DeviceController::connecting, m_connectingLabel, &QLabel::setVisible);
+    connect(m_controller, &DeviceController::busyChanged, this, &DeviceConfigForm::processBusy);
+    connect(m_controller, &DeviceController::imageReady, this, &DeviceConfigForm::imageReady);
+    connect(m_stopSerieButton, &QPushButton::clicked, m_controller, &DeviceController::stopSerie);
+    connect(m_controller, &DeviceController::isSerieChanged, this, &DeviceConfigForm::isSerieChanged);
+    connect(m_controller, &DeviceController::serieCounterChanged, this,
+            &DeviceConfigForm::serieCounterChanged);
+    connect(m_controller, &DeviceController::serieMaxCounterChanged, this,
+            &DeviceConfigForm::serieCounterChanged);
+    connect(m_controller, &DeviceController::fixedNoiseLevelChanged, this,
+            [this] { m_fixedNoiseCheck->setChecked(m_controller->fixedNoiseLevel()); });
+    connect(m_fixedNoiseCheck, &QCheckBox::toggled, m_controller, &DeviceController::setFixedNoiseLevel);
+    connect(m_controller, &DeviceController::noiseLevelChanged, this,
+            [this] { m_noiseLevelSpin->setValue(m_controller->noiseLevel()); });
+    connect(m_noiseLevelSpin, qOverload<int>(&QSpinBox::valueChanged), m_controller,
+            &DeviceController::setNoiseLevel);
+    m_fixedNoiseCheck->setChecked(m_controller->fixedNoiseLevel());
+    m_noiseLevelSpin->setValue(m_controller->noiseLevel());
+
+    connect(m_calibrator, &Calibrator::wait, this, &DeviceConfigForm::waitCalibration);
+    connect(m_calibrator, &Calibrator::waitingChanged, this, &DeviceConfigForm::waitingCalibrationChanged);
+    connect(m_calibrator, &Calibrator::progressChanged, this, &DeviceConfigForm::calibrationProgressChanged);
+    connect(m_calibrator, &Calibrator::complete, this, &DeviceConfigForm::completeCalibration);
+    connect(m_calibrator, &Calibrator::error, this, &DeviceConfigForm::errorCalibration);
+
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(DefaultWriteTimeoutMs);
+    connect(&m_writeTimer, &QTimer::timeout, this, &DeviceConfigForm::chargeWriteTimedOut);
+
+    for (VorxHardware *hardware : m_controller->availableHardware())
+        m_hardwareCombo->addItem(QIcon(icons + hardware->icon()), hardware->getName());
+    connect(m_controller, &DeviceController::hardwareItemListChanged, this, [this](const QString &name) {
+        if (name == m_hardwareCombo->currentText())
+            refreshHardwareItems();
+    });
+    // The stored choice is only shown here; the controller's preferences change only when the
+    // operator picks another entry, so a device missing from the lists for a moment (a relay device
+    // not yet announced) is not forgotten.
+    if (!m_controller->prefferedHardware().isEmpty()) {
+        const int index = m_hardwareCombo->findText(m_controller->prefferedHardware());
+        if (index > 0)
+            m_hardwareCombo->setCurrentIndex(index);
+    }
+    m_hardwareItemCombo->setEnabled(m_hardwareCombo->currentIndex() > 0);
+    refreshHardwareItems();
+    m_controller->startRemoteScan();
+
+    m_connectingLabel->hide();
+    m_actionShowOldPalette->setChecked(true);
+    m_qcProgress->hide();
+    m_qcResults->hide();
+    m_qcStopButton->setEnabled(false);
+    m_calibrationMessage->setVisible(m_calibrator->waiting());
+    processConnection();
+}
+
+DeviceConfigForm::~DeviceConfigForm()
+{
+    m_writeTimer.stop();
+    disconnect(m_paramsSentConnection);
+    DeviceServices::setValue(QLatin1String(ImageCenterKey), m_fingerPanel->imageCenter());
+}
+
+DeviceConfigForm *DeviceConfigForm::createWithOwnController(DeviceWorker::TransportFactory transports)
+{
+    auto *controller = new DeviceController(std::move(transports));
+    auto *form = new DeviceConfigForm(controller, nullptr);
+    // The form's children go first, so nothing of the form listens when the controller goes.
+    connect(form, &QObject::destroyed, controller, [controller] { delete controller; });
+    return form;
+}
+
+QWidget *DeviceConfigForm::buildImageTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("ImageTab"));
+    auto *layout = new QVBoxLayout(tab);
+    auto *toolBar = new QWidget(tab);
+    toolBar->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
+    auto *bar = new QHBoxLayout(toolBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    auto *copy = formToolButton(toolBar, QStringLiteral("CopyToClipBoardButton"), tr("Copy to clipboard"),
+                                QStringLiteral("content-copy.svg"), false);
+    auto *save = formToolButton(toolBar, QStringLiteral("SaveAsPictureButton"), tr("Save as picture"),
+                                QStringLiteral("image-outline.svg"), false);
+    bar->addWidget(copy);
+    bar->addWidget(save);
+    bar->addStretch();
+    m_showNonFilteredButton = formToolButton(toolBar, QStringLiteral("ShowNonFilteredImageButton"),
+                                             tr("Non filtered image"), QStringLiteral("filter.svg"), true);
+    m_showNonFilteredButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_showNonFilteredButton->setChecked(true);
+    bar->addWidget(m_showNonFilteredButton);
+    const std::tuple<const char *, const char *, QAction *> paletteButtons[]
+        = { { "ShowOriginalImageButton", "noright_border", m_actionShowOriginalImage },
+            { "ShowOldPaletteButton", "noradius_border", m_actionShowOldPalette },
+            { "ShowNewPaletteButton", "noleft_border", m_actionShowNewPalette } };
+    for (const auto &entry : paletteButtons) {
+        auto *button = new QToolButton(toolBar);
+        button->setObjectName(QLatin1String(std::get<0>(entry)));
+        button->setProperty("class", QLatin1String(std::get<1>(entry)));
+        button->setIconSize(QSize(16, 16));
+        button->setDefaultAction(std::get<2>(entry));
+        bar->addWidget(button);
+    }
+    auto *contours = formToolButton(toolBar, QStringLiteral("ShowContoursButton"), tr("Show contours"),
+                                    QStringLiteral("vector-circle.svg"), true);
+    auto *center = formToolButton(toolBar, QStringLiteral("ShowImageCenterButton"), tr("Show image center"),
+                                  QStringLiteral("image-filter-center-focus.svg"), true);
+    bar->addWidget(contours);
+    bar->addWidget(center);
+    bar->addWidget(new QLabel(tr("Image center (X, Y)"), toolBar));
+    m_centerX = new QSpinBox(toolBar);
+    m_centerX->setObjectName(QStringLiteral("ImageCenterX"));
+    m_centerX->setRange(0, 1000);
+    bar->addWidget(m_centerX);
+    bar->addWidget(new QLabel(QStringLiteral(","), toolBar));
+    m_centerY = new QSpinBox(toolBar);
+    m_centerY->setObjectName(QStringLiteral("ImageCenterY"));
+    m_centerY->setRange(0, 1000);
+    bar->addWidget(m_centerY);
+    bar->addStretch();
+    layout->addWidget(toolBar);
+
+    auto *panelLayout = new QHBoxLayout;
+    panelLayout->setObjectName(QStringLiteral("FPanelLayout"));
+    m_fingerPanel = new FingerPanel(FingerType::FINGER_1R, 0, tab);
+    m_fingerPanel->setShowFingerName(false);
+    m_fingerPanel->setShowSectors(false);
+    m_fingerPanel->setUseStatSectors(true);
+    m_fingerPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    panelLayout->addWidget(m_fingerPanel, 1);
+
+    m_paramsContainer = new QWidget(tab);
+    m_paramsContainer->setObjectName(QStringLiteral("ParamsContainerWidget"));
+    auto *column = new QVBoxLayout(m_paramsContainer);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(tr("Parameters"), m_paramsContainer);
+    title->setObjectName(QStringLiteral("ParamsTitleLabel"));
+    title->setProperty("class", QStringLiteral("panellabel"));
+    column->addWidget(title);
+    auto *scroll = new QScrollArea(m_paramsContainer);
+    scroll->setProperty("class", QStringLiteral("panelwidget"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_baseParamsWidget = new QWidget;
+    m_baseParamsWidget->setObjectName(QStringLiteral("BaseParamsWidget"));
+    auto *form = new QFormLayout(m_baseParamsWidget);
+    formValueRow(form, tr("Image size"), QStringLiteral("MainImageSizeLabel"));
+    formValueRow(form, tr("Ellipse dimensions"), QStringLiteral("EllipseDimensionsLabel"));
+    formValueRow(form, tr("Inner circle radius"), QStringLiteral("InnerCircleRadiusLabel"));
+    formValueRow(form, tr("Area"), QStringLiteral("MainAreaLabel"));
+    formValueRow(form, tr("Normalized area"), QStringLiteral("NormAreaLabel"));
+    formValueRow(form, tr("Energy, 10<sup>-2</sup> Joules"), QStringLiteral("MainEnergyLabel"));
+    formValueRow(form, tr("Average glow intensity"), QStringLiteral("MainMidIntensityLabel"));
+    formLine(form);
+    formValueRow(form, tr("Inner contour length"), QStringLiteral("InnerContourLengthLabel"));
+    formValueRow(form, tr("Inner contour radius"), QStringLiteral("InnerContourRadiusLabel"));
+    formValueRow(form, tr("Outer contour length"), QStringLiteral("OuterContourLengthLabel"));
+    formValueRow(form, tr("Outer contour radius"), QStringLiteral("OuterContourRadiusLabel"));
+    formValueRow(form, tr("Entropy coefficient"), QStringLiteral("CoeffEntropyLabel"));
+    formValueRow(form, tr("Form coefficient"), QStringLiteral("OuterFormCoeffLabel"));
+    formLine(form);
+    formValueRow(form, tr("Top sector energy, 10<sup>-2</sup> Joules"),
+                 QStringLiteral("TopSectorEnergyLabel"));
+    formValueRow(form, tr("Bottom sector energy, 10<sup>-2</sup> Joules"),
+                 QStringLiteral("BottomSectorEnergyLabel"));
+    formValueRow(form, tr("Left sector energy, 10<sup>-2</sup> Joules"),
+                 QStringLiteral("LeftSectorEnergyLabel"));
+    formValueRow(form, tr("Right sector energy, 10<sup>-2</sup> Joules"),
+                 QStringLiteral("RightSectorEnergyLabel"));
+    formValueRow(form, tr("Top/bottom difference, %"), QStringLiteral("TBDifferenceLabel"));
+    formValueRow(form, tr("Left/right difference, %"), QStringLiteral("LRDifferenceLabel"));
+    scroll->setWidget(m_baseParamsWidget);
+    column->addWidget(scroll, 1);
+    panelLayout->addWidget(m_paramsContainer);
+    layout->addLayout(panelLayout, 1);
+
+    connect(copy, &QToolButton::clicked, this, &DeviceConfigForm::on_CopyToClipBoardButton_clicked);
+    connect(save, &QToolButton::clicked, this, &DeviceConfigForm::on_SaveAsPictureButton_clicked);
+    connect(m_showNonFilteredButton, &QToolButton::toggled, this,
+            &DeviceConfigForm::on_ShowNonFilteredImageButton_toggled);
+    connect(contours, &QToolButton::clicked, this, &DeviceConfigForm::on_ShowContoursButton_clicked);
+    connect(center, &QToolButton::clicked, this, &DeviceConfigForm::on_ShowImageCenterButton_clicked);
+    return tab;
+}
+
+QWidget *DeviceConfigForm::buildSpectrumTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("SpectrumTab"));
+    auto *layout = new QHBoxLayout(tab);
+    layout->setObjectName(QStringLiteral("SpectrumLayout"));
+    m_histogram = new ImageHistogramWidget(tab);
+    m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
+            &DeviceConfigForm::histogramSelected);
+    layout->addWidget(m_histogram, 1);
+
+    m_spectrumParamsContainer = new QWidget(tab);
+    m_spectrumParamsContainer->setObjectName(QStringLiteral("SpectrumParamsContainerWidget"));
+    auto *column = new QVBoxLayout(m_spectrumParamsContainer);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(tr("Spectrum parameters"), m_spectrumParamsContainer);
+    title->setObjectName(QStringLiteral("SpectrumParamsTitleLabel"));
+    title->setProperty("class", QStringLiteral("panellabel"));
+    column->addWidget(title);
+    auto *scroll = new QScrollArea(m_spectrumParamsContainer);
+    scroll->setWidgetResizable(true);
+    m_spectrumParamsWidget = new QWidget;
+    m_spectrumParamsWidget->setObjectName(QStringLiteral("SpectrumParamsWidget"));
+    auto *form = new QFormLayout(m_spectrumParamsWidget);
+    formValueRow(form, tr("Maximum intensity"), QStringLiteral("SpectrumMaxIntesityLabel"));
+    formValueRow(form, tr("Minimum intensity:"), QStringLiteral("SpectrumMinIntesityLabel"));
+    formValueRow(form, tr("Mean intensity:"), QStringLiteral("SpectrumMeanIntesityLabel"));
+    formValueRow(form, tr("Peak intensity:"), QStringLiteral("SpectrumPeakIntesityLabel"));
+    formValueRow(form, tr("Spectrum width:"), QStringLiteral("SpectrumWidthLabel"));
+    auto *heading = new QLabel(tr("Histogram position"), m_spectrumParamsWidget);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    form->addRow(heading);
+    formValueRow(form, tr("Intensity:"), QStringLiteral("SpectrumHistogramIntesityLabel"), tr("No"));
+    formValueRow(form, tr("Pixel count:"), QStringLiteral("SpectrumHistogramPixelCountLabel"), tr("No"))
+        ->setMinimumWidth(60);
+    auto *filtered = new QToolButton(m_spectrumParamsWidget);
+    filtered->setObjectName(QStringLiteral("ShowFilteredSpectrumButton"));
+    filtered->setText(tr("Show filtered spectrum"));
+    filtered->setCheckable(true);
+    m_showFilteredSpectrumButton = filtered;
+    form->addRow(filtered);
+    connect(filtered, &QToolButton::toggled, this, &DeviceConfigForm::on_ShowFilteredSpectrumButton_toggled);
+    scroll->setWidget(m_spectrumParamsWidget);
+    column->addWidget(scroll, 1);
+    layout->addWidget(m_spectrumParamsContainer);
+    return tab;
+}
+
+QWidget *DeviceConfigForm::buildResultsTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("ResultsTab"));
+    auto *layout = new QVBoxLayout(tab);
+    auto *toolBar = new QWidget(tab);
+    toolBar->setObjectName(QStringLiteral("ResultsToolBarWidget"));
+    auto *bar = new QHBoxLayout(toolBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    m_exportButton = formButton(toolBar, QStringLiteral("ExportSerieResultsButton"), tr("Export"));
+    bar->addWidget(m_exportButton);
+    bar->addStretch();
+    layout->addWidget(toolBar);
+    m_serieTable = new QTableView(tab);
+    m_serieTable->setObjectName(QStringLiteral("SerieTable"));
+    m_serieTable->setModel(&m_results);
+    m_serieTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_serieTable->setAlternatingRowColors(true);
+    m_serieTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_serieTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_serieTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_serieTable->horizontalHeader()->setStretchLastSection(true);
+    m_serieTable->verticalHeader()->hide();
+    layout->addWidget(m_serieTable, 1);
+    connect(m_exportButton, &QPushButton::clicked, this,
+            &DeviceConfigForm::on_ExportSerieResultsButton_clicked);
+    return tab;
+}
+
+QWidget *DeviceConfigForm::buildQcTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("QCTab"));
+    auto *layout = new QVBoxLayout(tab);
+    layout->setObjectName(QStringLiteral("QCLayout"));
+    layout->setSpacing(4);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto *row = new QWidget(tab);
+    row->setObjectName(QStringLiteral("widget_2"));
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    m_qcStartButton = formButton(row, QStringLiteral("QCStartButton"), tr("Start"));
+    m_qcStopButton = formButton(row, QStringLiteral("QCStopButton"), tr("Stop"));
+    rowLayout->addWidget(m_qcStartButton);
+    rowLayout->addStretch();
+    rowLayout->addWidget(m_qcStopButton);
+    layout->addWidget(row);
+    m_calibrationMessage = new QLabel(tab);
+    m_calibrationMessage->setObjectName(QStringLiteral("CalibrationMessageLabel"));
+    m_calibrationMessage->setWordWrap(true);
+    layout->addWidget(m_calibrationMessage);
+    m_qcPanel = new FingerPanel(this);
+    m_qcPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_qcPanel->setText(QString());
+    m_qcPanel->setShowSectors(false);
+    m_qcPanel->setShowContours(false);
+    m_qcPanel->setShowEllipse(false);
+    m_qcPanel->setShowFingerName(false);
+    layout->addWidget(m_qcPanel, 1);
+    m_qcProgress = new QProgressBar(tab);
+    m_qcProgress->setObjectName(QStringLiteral("QCProgressBar"));
+    m_qcProgress->setTextVisible(false);
+    m_qcProgress->setRange(0, 100);
+    layout->addWidget(m_qcProgress);
+    m_qcResults = new QWidget(tab);
+    m_qcResults->setObjectName(QStringLiteral("QCResultsWidget"));
+    auto *resultsLayout = new QHBoxLayout(m_qcResults);
+    resultsLayout->addStretch();
+    auto *group = new QGroupBox(tr("Results"), m_qcResults);
+    group->setObjectName(QStringLiteral("groupBox_5"));
+    auto *form = new QFormLayout(group);
+    form->setSpacing(8);
+    m_qcCalibrationLabel = formValueRow(form, tr("Calibration"), QStringLiteral("QCCalibrationLabel"));
+    m_qcInnerEllipseLabel = formValueRow(form, tr("Inner ellipse"), QStringLiteral("QCInnerEllipseLabel"));
+    m_qcEnergyBalanceLabel = formValueRow(form, tr("Energy balance"), QStringLiteral("QCEnergyBalanceLabel"));
+    m_qcChargeControlLabel = formValueRow(form, tr("Charge control"), QStringLiteral("QCChargeControlLabel"));
+    resultsLayout->addWidget(group);
+    resultsLayout->addStretch();
+    layout->addWidget(m_qcResults);
+    layout->addStretch();
+    connect(m_qcStartButton, &QPushButton::clicked, this, &DeviceConfigForm::on_QCStartButton_clicked);
+    connect(m_qcStopButton, &QPushButton::clicked, this, &DeviceConfigForm::on_QCStopButton_clicked);
+    return tab;
+}
+
+QWidget *DeviceConfigForm::buildDevicePanel()
+{
+    m_devicePanel = new QWidget(this);
+    m_devicePanel->setObjectName(QStringLiteral("DevicePanelWidget"));
+    auto *layout = new QVBoxLayout(m_devicePanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QIcon autoIcon(QStringLiteral(":/images/icons/auto-fix.svg"));
+    m_hardwareCombo = new QComboBox(m_devicePanel);
+    m_hardwareCombo->setObjectName(QStringLiteral("HardwareCombo"));
+    m_hardwareCombo->addItem(autoIcon, tr("Auto"));
+    m_hardwareItemCombo = new QComboBox(m_devicePanel);
+    m_hardwareItemCombo->setObjectName(QStringLiteral("HardwareItemCombo"));
+    m_hardwareItemCombo->addItem(autoIcon, tr("Auto"));
+    layout->addWidget(m_hardwareCombo);
+    layout->addWidget(m_hardwareItemCombo);
+    connect(m_hardwareCombo, qOverload<int>(&QComboBox::activated), this,
+            &DeviceConfigForm::on_HardwareCombo_activated);
+    connect(m_hardwareItemCombo, qOverload<int>(&QComboBox::activated), this,
+            &DeviceConfigForm::on_HardwareItemCombo_activated);
+
+    m_connectingLabel = new QLabel(tr("Connecting... Please wait."), m_devicePanel);
+    m_connectingLabel->setObjectName(QStringLiteral("ConnectingLabel"));
+    m_connectingLabel->setAlignment(Qt::AlignCenter);
+    QPalette palette = m_connectingLabel->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(170, 0, 0));
+    m_connectingLabel->setPalette(palette);
+    layout->addWidget(m_connectingLabel);
+
+    auto *info = new QGroupBox(tr("Device info"), m_devicePanel);
+    auto *infoForm = new QFormLayout(info);
+    m_chipIdLabel = formValueRow(infoForm, tr("Chip ID"), QStringLiteral("ChipIDLabel"));
+    m_serialNumberLabel = formValueRow(infoForm, tr("Serial number"), QStringLiteral("SerialNumberLabel"));
+    m_chipIdLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_serialNumberLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(info);
+
+    auto *noise = new QGroupBox(tr("Noise filter"), m_devicePanel);
+    auto *noiseForm = new QFormLayout(noise);
+    m_fixedNoiseCheck = new QCheckBox(tr("Manual"), noise);
+    m_fixedNoiseCheck->setObjectName(QStringLiteral("FixedNoiseLevelCheck"));
+    noiseForm->addRow(m_fixedNoiseCheck);
+    m_noiseLevelSpin = new QSpinBox(noise);
+    m_noiseLevelSpin->setObjectName(QStringLiteral("NoiseLevelSpin"));
+    m_noiseLevelSpin->setRange(0, 254);
+    noiseForm->addRow(tr("Level"), m_noiseLevelSpin);
+    layout->addWidget(noise);
+
+    auto *scan = new QGroupBox(tr("Scan"), m_devicePanel);
+    auto *scanForm = new QFormLayout(scan);
+    m_getImageButton = formButton(scan, QStringLiteral("GetImageButton"), tr("Get image"));
+    m_readParamsButton = formButton(scan, QStringLiteral("ReadParamsButton"), tr("Read parameters"));
+    scanForm->addRow(m_getImageButton);
+    scanForm->addRow(m_readParamsButton);
+    auto *headline = new QLabel(tr("Scan serie"), scan);
+    headline->setProperty("class", QStringLiteral("headline"));
+    scanForm->addRow(headline);
+    m_serieCountSpin = new QSpinBox(scan);
+    m_serieCountSpin->setObjectName(QStringLiteral("SerieNumImagesSpin"));
+    m_serieCountSpin->setRange(20, 100000);
+    scanForm->addRow(tr("Number of images"), m_serieCountSpin);
+    m_serieIntervalSpin = new QSpinBox(scan);
+    m_serieIntervalSpin->setObjectName(QStringLiteral("SerieIntervalSpin"));
+    m_serieIntervalSpin->setRange(1, 10000);
+    m_serieIntervalSpin->setValue(5);
+    m_serieIntervalSpin->setSuffix(tr(" seconds"));
+    scanForm->addRow(tr("Interval"), m_serieIntervalSpin);
+    auto *serieRow = new QHBoxLayout;
+    m_startSerieButton = formButton(scan, QStringLiteral("StartSerie"), tr("Start"));
+    m_stopSerieButton = formButton(scan, QStringLiteral("StopSerieButton"), tr("Stop"));
+    m_serieCounterLabel = new QLabel(scan);
+    m_serieCounterLabel->setObjectName(QStringLiteral("SerieNumImagesLabel"));
+    m_serieResultsButton = formButton(scan, QStringLiteral("SerieResultsButton"), tr("Results"));
+    serieRow->addWidget(m_startSerieButton);
+    serieRow->addWidget(m_stopSerieButton);
+    serieRow->addWidget(m_serieCounterLabel);
+    serieRow->addStretch();
+    serieRow->addWidget(m_serieResultsButton);
+    scanForm->addRow(serieRow);
+    layout->addWidget(scan);
+
+    auto *parameters = new QGroupBox(tr("Device parameters"), m_devicePanel);
+    parameters->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *parametersLayout = new QVBoxLayout(parameters);
+    parametersLayout->setObjectName(QStringLiteral("DeviceParametersLayout"));
+    m_parametersEditor = new DeviceParametersEditor(m_controller, this);
+    m_parametersEditor->setWindowTitle(windowTitle());
+    parametersLayout->addWidget(m_parametersEditor);
+    layout->addWidget(parameters, 1);
+
+    connect(m_getImageButton, &QPushButton::clicked, this, &DeviceConfigForm::on_GetImageButton_clicked);
+    connect(m_readParamsButton, &QPushButton::clicked, this, &DeviceConfigForm::on_ReadParamsButton_clicked);
+    connect(m_startSerieButton, &QPushButton::clicked, this, &DeviceConfigForm::on_StartSerie_clicked);
+    connect(m_serieResultsButton, &QPushButton::clicked, this,
+            &DeviceConfigForm::on_SerieResultsButton_clicked);
+    return m_devicePanel;
+}
+
+QLabel *DeviceConfigForm::valueLabel(const QString &objectName) const
+{
+    return findChild<QLabel *>(objectName);
+}
+
+void DeviceConfigForm::setFigure(const QString &objectName, const QString &text)
+{
+    if (QLabel *label = valueLabel(objectName))
+        label->setText(text);
+}
+
+void DeviceConfigForm::on_GetImageButton_clicked()
+{
+    m_controller->getImage(ScanId, -1);
+}
+
+void DeviceConfigForm::on_StartSerie_clicked()
+{
+    m_controller->startSerie(m_serieIntervalSpin->value() * 1000, m_serieCountSpin->value(), ScanId, 0, 5);
+}
+
+void DeviceConfigForm::on_ReadParamsButton_clicked()
+{
+    m_controller->readParams();
+}
+
+void DeviceConfigForm::on_SerieResultsButton_clicked()
+{
+    m_tabWidget->setCurrentWidget(m_serieTable->parentWidget());
+}
+
+void DeviceConfigForm::on_ExportSerieResultsButton_clicked()
+{
+    std::shared_ptr<BaseOutFile> file;
+    if (!openOutFile<CSVFile, ExcelFile>(file, this, QStringLiteral("params.csv"))) {
+        if (file)
+            DialogSeam::warning(this, windowTitle(),
+                                tr("The file cannot be written: %1").arg(file->errorString()));
+        return;
+    }
+    m_results.exportData(*file);
+    if (!file->finish())
+        DialogSeam::warning(this, windowTitle(),
+                            tr("The file cannot be written: %1").arg(file->errorString()));
+}
+
+void DeviceConfigForm::on_CopyToClipBoardButton_clicked()
+{
+    QApplication::clipboard()->setPixmap(m_fingerPanel->renderToPixmap(m_fingerPanel->showSectors()));
+}
+
+void DeviceConfigForm::on_SaveAsPictureButton_clicked()
+{
+    const QString name = DialogSeam::getSaveFileName(this, tr("Save as picture"), QStringLiteral("image.png"),
+                                                     tr("PNG files (*.png)"));
+    if (name.isEmpty())
+        return;
+    if (!m_fingerPanel->picture().isNull()
+        && !m_fingerPanel->saveAsPicture(name, m_fingerPanel->showSectors()))
+        DialogSeam::warning(this, windowTitle(), tr("The picture cannot be saved to %1.").arg(name));
+}
+
+void DeviceConfigForm::on_ShowNonFilteredImageButton_toggled(bool)
+{
+    loadPicture();
+}
+
+void DeviceConfigForm::on_ShowFilteredSpectrumButton_toggled(bool)
+{
+    loadSpectrum();
+}
+
+void DeviceConfigForm::paletteChanged(int palette)
+{
+    m_fingerPanel->setShowImagePalette(palette);
+    m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
+}
+
+void DeviceConfigForm::on_ShowContoursButton_clicked(bool on)
+{
+    m_fingerPanel->setShowContours(on);
+}
+
+void DeviceConfigForm::on_ShowImageCenterButton_clicked(bool on)
+{
+    m_fingerPanel->setShowCenter(on);
+}
+
+void DeviceConfigForm::updateImageCenter()
+{
+    m_fingerPanel->setImageCenter(QPoint(m_centerX->value(), m_centerY->value()));
+}
+
+void DeviceConfigForm::on_HardwareCombo_activated(int index)
+{
+    if (index > 0) {
+        m_controller->setPrefferedHardware(m_hardwareCombo->itemText(index));
+        m_hardwareItemCombo->setEnabled(true);
+        refreshHardwareItems();
+        on_HardwareItemCombo_activated(m_hardwareItemCombo->currentIndex());
+    } else {
+        m_controller->setPrefferedHardwareAndName(QString(), QString());
+        m_hardwareItemCombo->setEnabled(false);
+        m_hardwareItemCombo->setCurrentIndex(0);
+    }
+}
+
+void DeviceConfigForm::refreshHardwareItems()
+{
+    // Fills the list only: the stored device stays the controller's choice until the operator
+    // picks an entry.
+    const QSignalBlocker blocker(m_hardwareItemCombo);
+    while (m_hardwareItemCombo->count() > 1)
+        m_hardwareItemCombo->removeItem(1);
+    if (m_hardwareCombo->currentIndex() == 0)
+        return;
+    const QString preferred = m_controller->prefferedHardwareName();
+    for (VorxHardware *hardware : m_controller->availableHardware()) {
+        if (hardware->getName() != m_hardwareCombo->currentText())
+            continue;
+        for (const VorxHardwareItem &item : hardware->items())
+            m_hardwareItemCombo->addItem(QStringLiteral("%1 (%2)").arg(item.name, item.serial), item.openKey);
+    }
+    for (int i = 1; i < m_hardwareItemCombo->count(); ++i) {
+        if (m_hardwareItemCombo->itemData(i).toString() == preferred) {
+            m_hardwareItemCombo->setCurrentIndex(i);
+            break;
+        }
+    }
+}
+
+void DeviceConfigForm::on_HardwareItemCombo_activated(int index)
+{
+    m_controller->setPrefferedHardwareName(index > 0 ? m_hardwareItemCombo->itemData(index).toString()
+                                                     : QString());
+}
+
+void DeviceConfigForm::processConnection()
+{
+    if (m_controller->connected()) {
+        m_chipIdLabel->setText(m_controller->chipId());
+        m_serialNumberLabel->setText(m_controller->serialNumber());
+        m_centerX->setEnabled(true);
+        m_centerY->setEnabled(true);
+        m_centerX->setMaximum(m_controller->imageSize().width());
+        m_centerY->setMaximum(m_controller->imageSize().height());
+    } else {
+        m_chipIdLabel->setText(tr("Device not connected"));
+        m_serialNumberLabel->clear();
+        m_centerX->setEnabled(false);
+        m_centerY->setEnabled(false);
+    }
+    m_qcStartButton->setEnabled(m_controller->connected());
+    m_stopSerieButton->setEnabled(false);
+    m_serieResultsButton->setEnabled(false);
+    m_serieCounterLabel->hide();
+    processBusy();
+    if (m_qcStopButton->isEnabled())
+        on_QCStopButton_clicked();
+    m_qcResults->hide();
+}
+
+void DeviceConfigForm::processBusy()
+{
+    const bool idle = m_controller->connected() && !m_controller->busy() && !m_controller->isSerie();
+    m_getImageButton->setEnabled(idle);
+    m_startSerieButton->setEnabled(idle);
+    m_readParamsButton->setEnabled(idle);
+}
+
+void DeviceConfigForm::isSerieChanged()
+{
+    const bool running = m_controller->isSerie();
+    m_stopSerieButton->setEnabled(running);
+    m_serieResultsButton->setEnabled(!running);
+    m_exportButton->setEnabled(!running);
+    if (running) {
+        m_results.clear();
+        m_serieCounterLabel->clear();
+        m_serieCounterLabel->show();
+    } else {
+        m_serieCounterLabel->hide();
+        m_results.calc();
+    }
+    processBusy();
+}
+
+void DeviceConfigForm::serieCounterChanged()
+{
+    m_serieCounterLabel->setText(
+        QStringLiteral("%1/%2").arg(m_controller->serieCounter()).arg(m_controller->serieMaxCounter()));
+}
+
+void DeviceConfigForm::imageReady(int currentScanId)
+{
+    const std::shared_ptr<const CalcParams> record = m_controller->fingerParameters();
+    if (!record)
+        return;
+    if (m_calibrator->working())
+        m_qcPanel->setPicture(m_controller->imageFiltered(), record->filtered, true, true);
+    // The quarters of the glow ring come from the 16 equal statistics sectors.
+    QcCheck::sectorMeans(record->statSectors, m_sectorMeans);
+    m_innerRadius = record->InnerContourRadius;
+    if (currentScanId != ScanId)
+        return;
+
+    m_image = m_controller->image().copy();
+    m_imageFiltered = m_controller->imageFiltered().copy();
+    m_spectrum = record->spectrum;
+    m_spectrumFiltered = record->filtered;
+    loadSpectrum();
+    m_fingerPanel->loadAnalysis(*record);
+    loadPicture();
+    m_fingerPanel->setNoiseLevel(record->noiseLevel);
+
+    const QSize size = m_controller->imageSize();
+    setFigure(QStringLiteral("MainImageSizeLabel"),
+              QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    setFigure(QStringLiteral("EllipseDimensionsLabel"),
+              QStringLiteral("%1x%2").arg(formTwoDecimals(record->AxisA), formTwoDecimals(record->AxisB)));
+    setFigure(QStringLiteral("InnerCircleRadiusLabel"), formTwoDecimals(qMin(record->AxisA, record->AxisB)));
+    setFigure(QStringLiteral("MainAreaLabel"), QString::number(record->Area));
+    setFigure(QStringLiteral("NormAreaLabel"), formTwoDecimals(record->NormArea));
+    setFigure(QStringLiteral("MainEnergyLabel"), formTwoDecimals(record->Intensity * 4.0 * 0.000001));
+    setFigure(QStringLiteral("MainMidIntensityLabel"), formTwoDecimals(record->MidIntensity));
+    setFigure(QStringLiteral("InnerContourLengthLabel"), formTwoDecimals(record->InnerContourLength));
+    setFigure(QStringLiteral("InnerContourRadiusLabel"), formTwoDecimals(record->InnerContourRadius));
+    setFigure(QStringLiteral("OuterContourLengthLabel"), formTwoDecimals(record->OuterContourLength));
+    setFigure(QStringLiteral("OuterContourRadiusLabel"), formTwoDecimals(record->OuterContourRadius));
+    setFigure(QStringLiteral("CoeffEntropyLabel"), formTwoDecimals(record->CoeffEntropy));
+    setFigure(QStringLiteral("OuterFormCoeffLabel"), formTwoDecimals(record->OuterFormCoeff));
+    QcCheck::SectorMeans own;
+    if (QcCheck::sectorMeans(record->statSectors, own)) {
+        setFigure(QStringLiteral("TopSectorEnergyLabel"), formTwoDecimals(own.top));
+        setFigure(QStringLiteral("BottomSectorEnergyLabel"), formTwoDecimals(own.bottom));
+        setFigure(QStringLiteral("LeftSectorEnergyLabel"), formTwoDecimals(own.left));
+        setFigure(QStringLiteral("RightSectorEnergyLabel"), formTwoDecimals(own.right));
+        setFigure(QStringLiteral("TBDifferenceLabel"),
+                  formTwoDecimals(getPercentDiff(own.top, own.bottom, true)));
+        setFigure(QStringLiteral("LRDifferenceLabel"),
+                  formTwoDecimals(getPercentDiff(own.left, own.right, true)));
+    }
+    m_paramsContainer->setFixedWidth(m_baseParamsWidget->sizeHint().width()
+                                     + QFontMetrics(font()).horizontalAdvance(QStringLiteral("000")));
+    m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
+
+    Contour contour;
+    contour.load(record->contour, record->CountourSize);
+    m_isolinePlot->load(&contour, size.width(), record->Theta);
+
+    if (m_controller->isSerie())
+        m_results.append(record->Area, record->MidIntensity, int(qMin(record->AxisA, record->AxisB)));
+}
+
+void DeviceConfigForm::loadPicture()
+{
+    m_fingerPanel->setPicture(m_showNonFilteredButton->isChecked() ? m_image : m_imageFiltered,
+                              m_spectrumFiltered, true, true);
+    m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
+}
+
+void DeviceConfigForm::loadSpectrum()
+{
+    const BrightnessHistogram &spectrum
+        = m_showFilteredSpectrumButton->isChecked() ? m_spectrumFiltered : m_spectrum;
+    m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), spectrum);
+    const unsigned char maximum = calcSpectrumMaxIntencity(spectrum);
+    const unsigned char minimum = calcSpectrumMinIntencity(spectrum, false);
+    setFigure(QStringLiteral("SpectrumMaxIntesityLabel"), QString::number(maximum));
+    setFigure(QStringLiteral("SpectrumMinIntesityLabel"), QString::number(minimum));
+    setFigure(QStringLiteral("SpectrumMeanIntesityLabel"),
+              QString::number(calcSpectrumMidIntencity(spectrum)));
+    setFigure(QStringLiteral("SpectrumPeakIntesityLabel"),
+              QString::number(calcSpectrumPeakIntencity(spectrum, false)));
+    setFigure(QStringLiteral("SpectrumWidthLabel"), QString::number(int(maximum) - int(minimum)));
+    histogramSelected(-1);
+}
+
+void DeviceConfigForm::histogramSelected(int index)
+{
+    if (index >= 0 && index <= 255) {
+        setFigure(QStringLiteral("SpectrumHistogramIntesityLabel"), QString::number(index));
+        setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"),
+                  QString::number(m_histogram->spectrumValue(index)));
+    } else {
+        setFigure(QStringLiteral("SpectrumHistogramIntesityLabel"), tr("No"));
+        setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"), tr("No"));
+    }
+    m_spectrumParamsContainer->setFixedWidth(m_spectrumParamsWidget->sizeHint().width()
+                                             + QFontMetrics(font()).horizontalAdvance(QStringLiteral("00")));
+}
+
+void DeviceConfigForm::setQcRow(QLabel *label, const QColor &color, const QString &text)
+{
+    setTextColor(label, color);
+    label->setText(text);
+}
+
+void DeviceConfigForm::setQcFigures(const QcCheck::SectorMeans &means, double innerRadius)
+{
+    m_sectorMeans = means;
+    m_innerRadius = innerRadius;
+}
+
+void DeviceConfigForm::on_QCStartButton_clicked()
+{
+    m_sectorMeans = QcCheck::SectorMeans();
+    m_innerRadius = 0.0;
+    m_devicePanel->setEnabled(false);
+    m_qcProgress->setValue(0);
+    m_qcProgress->show();
+    m_qcStartButton->setEnabled(false);
+    m_qcStopButton->setEnabled(true);
+    m_qcResults->show();
+    for (QLabel *label :
+         { m_qcCalibrationLabel, m_qcInnerEllipseLabel, m_qcEnergyBalanceLabel, m_qcChargeControlLabel })
+        setQcRow(label, ProgramColors::PDarkGray, tr("In progress..."));
+    m_qcPanel->setText(tr("No image"));
+    m_calibrator->start();
+}
+
+void DeviceConfigForm::on_QCStopButton_clicked()
+{
+    m_writeTimer.stop();
+    disconnect(m_paramsSentConnection);
+    m_devicePanel->setEnabled(true);
+    m_qcProgress->hide();
+    m_qcStartButton->setEnabled(true);
+    m_qcStopButton->setEnabled(false);
+    if (m_calibrator->working())
+        m_calibrator->stop();
+    m_calibrationMessage->hide();
+}
+
+void DeviceConfigForm::waitCalibration(int seconds)
+{
+    m_calibrationMessage->setText(
+        tr("Please take out the metal cylinder insert, ventilate the area around the "
+           "glass electrode and put the metal cylinder insert back.")
+        + QStringLiteral("\n\n") + tr("Next cycle will start in %n second(s)", "", seconds));
+}
+
+void DeviceConfigForm::waitingCalibrationChanged()
+{
+    m_calibrationMessage->setVisible(m_calibrator->waiting());
+}
+
+void DeviceConfigForm::calibrationProgressChanged()
+{
+    m_qcProgress->setValue(int(m_calibrator->progress()));
+}
+
+void DeviceConfigForm::errorCalibration(const QString &error)
+{
+    setQcRow(m_qcCalibrationLabel, ProgramColors::PRed, error);
+}
+
+void DeviceConfigForm::completeCalibration(bool ok)
+{
+    if (!ok) {
+        on_QCStopButton_clicked();
+        return;
+    }
+    setQcRow(m_qcCalibrationLabel, ProgramColors::PDarkGreen, tr("Passed"));
+    const bool radiusOk = QcCheck::innerRadiusPasses(m_innerRadius);
+    if (radiusOk)
+        setQcRow(m_qcInnerEllipseLabel, ProgramColors::PDarkGreen, tr("Passed"));
+    else
+        setQcRow(m_qcInnerEllipseLabel, ProgramColors::PRed,
+                 tr("Wrong inner radius: %1").arg(static_cast<int>(m_innerRadius)));
+    double diff = 0.0;
+    switch (QcCheck::balance(m_sectorMeans, diff)) {
+    case QcCheck::Balance::TopBottom:
+        setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PRed,
+                 tr("Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)")
+                     .arg(static_cast<int>(diff))
+                     .arg(formTwoDecimals(m_sectorMeans.top), formTwoDecimals(m_sectorMeans.bottom)));
+        break;
+    case QcCheck::Balance::LeftRight:
+        setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PRed,
+                 tr("Wrong energy balance between the left and right parts of the image %1% (%2/%3)")
+                     .arg(static_cast<int>(diff))
+                     .arg(formTwoDecimals(m_sectorMeans.left), formTwoDecimals(m_sectorMeans.right)));
+        break;
+    case QcCheck::Balance::Passed:
+        setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PDarkGreen, tr("Passed"));
+        if (!radiusOk)
+            break;
+        if (m_controller->parameterExists(QStringLiteral("power12_volt"))
+            && m_controller->parameterExists(QStringLiteral("fb12_volt"))) {
+            // The check has passed only once the device confirms the new value; a write the
+            // worker drops (or a device gone meanwhile) ends in the time-out below.
+            m_chargeValue = QcCheck::chargeControlValue(
+                m_controller->parameter(QStringLiteral("power12_volt")).toDouble());
+            m_controller->setParameter(QStringLiteral("fb12_volt"), m_chargeValue);
+            setQcRow(m_qcChargeControlLabel, ProgramColors::PDarkGray, tr("In progress..."));
+            disconnect(m_paramsSentConnection);
+            m_paramsSentConnection = connect(m_controller, &DeviceController::paramsSent, this,
+                                             &DeviceConfigForm::chargeWritten, Qt::UniqueConnection);
+            m_writeTimer.start();
+            m_controller->writeParameters();
+        } else {
+            setQcRow(m_qcChargeControlLabel, ProgramColors::POrange, tr("Parameters do not exist"));
+            finishPassedCheck(
+                tr("The charge control value was not changed: the device has no such parameters."));
+        }
+        return;
+    }
+    m_qcChargeControlLabel->clear();
+    on_QCStopButton_clicked();
+}
+
+void DeviceConfigForm::chargeWritten()
+{
+    // A confirmation may belong to an earlier write (the calibrator's own), so the value counts
+    // as set only when the device reads it back.
+    disconnect(m_paramsSentConnection);
+    m_paramsSentConnection
+        = connect(m_controller, &DeviceController::paramsReceived, this, &DeviceConfigForm::chargeReadBack);
+    m_controller->readParams();
+}
+
+void DeviceConfigForm::chargeReadBack()
+{
+    if (m_controller->parameter(QStringLiteral("fb12_volt")).toInt() != m_chargeValue) {
+        chargeWriteTimedOut();
+        return;
+    }
+    m_writeTimer.stop();
+    disconnect(m_paramsSentConnection);
+    setQcRow(m_qcChargeControlLabel, ProgramColors::PDarkGreen, tr("New value set: %1").arg(m_chargeValue));
+    finishPassedCheck(QString());
+}
+
+void DeviceConfigForm::chargeWriteTimedOut()
+{
+    m_writeTimer.stop();
+    disconnect(m_paramsSentConnection);
+    setQcRow(m_qcChargeControlLabel, ProgramColors::PRed,
+             tr("The new value %1 was not written to the device").arg(m_chargeValue));
+    DialogSeam::warning(this, windowTitle(),
+                        tr("The device did not confirm the new charge control value. The QC Check is not "
+                           "complete; please run it again."));
+    on_QCStopButton_clicked();
+}
+
+void DeviceConfigForm::finishPassedCheck(const QString &extra)
+{
+    QString text = tr("QC Check passed.");
+    if (!extra.isEmpty())
+        text += QStringLiteral("\n\n") + extra;
+    DialogSeam::information(this, windowTitle(), text);
+    on_QCStopButton_clicked();
+}
+
+void DeviceConfigForm::closeEvent(QCloseEvent *event)
+{
+    if (m_qcStopButton->isEnabled()) {
+        DialogSeam::information(this, windowTitle(), tr("Please stop the QC Check."));
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

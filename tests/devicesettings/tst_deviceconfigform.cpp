@@ -1,0 +1,364 @@
+#include "calibrator.h"
+#include "deviceconfigform.h"
+#include "deviceparameter.h"
+#include "deviceparametersmodel.h"
+#include "devicesettingsrig.h"
+#include "fingerpanel.h"
+#include "logindialog.h"
+#include "lumetraresources.h"
+#include "scripteddialoghandler.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace DeviceSettingsRig;
+
+class TestDeviceConfigForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void radiusRule_data();
+    void radiusRule();
+    void balanceRule_data();
+    void balanceRule();
+    void chargeValue_data();
+    void chargeValue();
+    void withoutDevice();
+    void ownImagesOnlyAndSeriesRows();
+    void passedCheckWritesAfterConfirmation();
+    void failedChecksChangeNothing();
+    void unconfirmedWriteIsReported();
+    void closeRefusedWhileRunning();
+    void opensFromTheLoginDialog();
+
+private:
+    static QString text(DeviceConfigForm &form, const char *name)
+    {
+        return form.valueLabel(QLatin1String(name))->text();
+    }
+};
+
+void TestDeviceConfigForm::initTestCase()
+{
+    lumetraInitResources();
+}
+
+void TestDeviceConfigForm::radiusRule_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("56.0") << 56.0 << true;
+    QTest::newRow("58.0") << 58.0 << true;
+    QTest::newRow("55.99") << 55.99 << false;
+    QTest::newRow("58.5") << 58.5 << false;
+    QTest::newRow("0") << 0.0 << false;
+}
+
+void TestDeviceConfigForm::radiusRule()
+{
+    QFETCH(double, radius);
+    QFETCH(bool, passes);
+    QCOMPARE(QcCheck::innerRadiusPasses(radius), passes);
+}
+
+void TestDeviceConfigForm::balanceRule_data()
+{
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<int>("verdict");
+    // |a - b| * 200 / (a + b): 60/100 gives 50 exactly.
+    QTest::newRow("top/bottom 50 passes") << 100.0 << 60.0 << 100.0 << 100.0 << int(QcCheck::Balance::Passed);
+    QTest::newRow("top/bottom above 50 fails")
+        << 100.0 << 59.99 << 100.0 << 100.0 << int(QcCheck::Balance::TopBottom);
+    // 100/110.526... gives 10: pick 105/95 = 10 exactly.
+    QTest::newRow("left/right 10 passes") << 100.0 << 100.0 << 105.0 << 95.0 << int(QcCheck::Balance::Passed);
+    QTest::newRow("left/right above 10 fails")
+        << 100.0 << 100.0 << 105.01 << 95.0 << int(QcCheck::Balance::LeftRight);
+    QTest::newRow("top/bottom first") << 100.0 << 10.0 << 100.0 << 10.0 << int(QcCheck::Balance::TopBottom);
+    QTest::newRow("no image: all zero") << 0.0 << 0.0 << 0.0 << 0.0 << int(QcCheck::Balance::TopBottom);
+}
+
+void TestDeviceConfigForm::balanceRule()
+{
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(int, verdict);
+    double diff = -1;
+    QCOMPARE(int(QcCheck::balance({ top, bottom, left, right }, diff)), verdict);
+    if (top == 0.0)
+        QCOMPARE(diff, 100.0);
+}
+
+void TestDeviceConfigForm::chargeValue_data()
+{
+    QTest::addColumn<double>("power");
+    QTest::addColumn<int>("value");
+    QTest::newRow("1000") << 1000.0 << 990;
+    QTest::newRow("101 -> 99.99") << 101.0 << 100;
+    QTest::newRow("150 -> 148.5 rounds up") << 150.0 << 149;
+}
+
+void TestDeviceConfigForm::chargeValue()
+{
+    QFETCH(double, power);
+    QFETCH(int, value);
+    QCOMPARE(QcCheck::chargeControlValue(power), value);
+}
+
+void TestDeviceConfigForm::withoutDevice()
+{
+    auto controller = controllerWithoutDevice();
+    // A stored device that no transport lists right now (a relay device not yet announced).
+    controller->setPrefferedHardwareAndName(QStringLiteral("Relay"), QStringLiteral("relay-7"));
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    // Opening the form forgets nothing; only the operator's own choice changes the preference.
+    QCOMPARE(controller->prefferedHardware(), QStringLiteral("Relay"));
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("relay-7"));
+    auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
+    QMetaObject::invokeMethod(transports, "activated", Q_ARG(int, 0));
+    QVERIFY(controller->prefferedHardware().isEmpty());
+    QVERIFY(controller->prefferedHardwareName().isEmpty());
+    QCOMPARE(text(*form, "ChipIDLabel"), QStringLiteral("Device not connected"));
+    QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("GetImageButton"))->isEnabled());
+    QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("QCStartButton"))->isEnabled());
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("QCProgressBar"))->isVisibleTo(form));
+    auto *items = form->findChild<QComboBox *>(QStringLiteral("HardwareItemCombo"));
+    QVERIFY(!items->isEnabled());
+    QCOMPARE(items->itemText(0), QStringLiteral("Auto"));
+    QCOMPARE(form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabText(4),
+             QStringLiteral("QC \u0421heck"));
+    // Every page and tool has its picture.
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY2(!tabs->tabIcon(i).pixmap(16, 16).isNull(), qPrintable(tabs->tabText(i)));
+    for (QToolButton *button : form->findChildren<QToolButton *>())
+        QVERIFY2(button->icon().isNull() || !button->icon().pixmap(16, 16).isNull(),
+                 qPrintable(button->objectName()));
+    for (const char *name : { "actionShowOriginalImage", "actionShowOldPalette", "actionShowNewPalette" })
+        QVERIFY2(!form->findChild<QAction *>(QLatin1String(name))->icon().pixmap(16, 16).isNull(), name);
+    delete form;
+}
+
+void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
+{
+    SimulatedDevice device = connectedDevice();
+    QVERIFY(CalibrationRig::waitUntilReady(*device.controller));
+    // No stored centre: the first picture chooses it.
+    DeviceServices::setValue(QLatin1String(DeviceConfigForm::ImageCenterKey), QPoint(0, 0));
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(device.controller.get());
+    QSignalSpy ready(device.controller.get(), &DeviceController::imageReady);
+    auto *getImage = form->findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    QVERIFY(text(*form, "ChipIDLabel") != QStringLiteral("Device not connected"));
+
+    // Another client's image: nothing of the form changes.
+    device.controller->getImage(0, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+    QVERIFY(text(*form, "MainAreaLabel").isEmpty());
+    QVERIFY(form->fingerPanel()->picture().isNull());
+
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    getImage->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 30000);
+    QCOMPARE(ready.last().first().toInt(), int(DeviceConfigForm::ScanId));
+    QVERIFY(!text(*form, "MainAreaLabel").isEmpty());
+    QVERIFY(!text(*form, "TopSectorEnergyLabel").isEmpty());
+    QVERIFY(!form->fingerPanel()->picture().isNull());
+    QCOMPARE(text(*form, "SpectrumHistogramIntesityLabel"), QStringLiteral("No"));
+    // A single image adds no row.
+    QCOMPARE(form->resultsModel().rowCount(), 0);
+
+    // The image centre: a first picture centres it, the spin boxes follow, and a change there
+    // moves the marker, which is drawn in red over the picture.
+    auto *centerX = form->findChild<QSpinBox *>(QStringLiteral("ImageCenterX"));
+    auto *centerY = form->findChild<QSpinBox *>(QStringLiteral("ImageCenterY"));
+    QCOMPARE(form->fingerPanel()->imageCenter(), QPoint(185, 142));
+    QCOMPARE(centerX->value(), 185);
+    QCOMPARE(centerY->value(), 142);
+    centerX->setValue(20);
+    QCOMPARE(form->fingerPanel()->imageCenter(), QPoint(20, 142));
+    QCOMPARE(form->fingerPanel()->composedImage().pixel(20, 142 - 5), qRgb(0, 0, 0));
+    form->findChild<QToolButton *>(QStringLiteral("ShowImageCenterButton"))->click();
+    QVERIFY(form->fingerPanel()->showCenter());
+    QCOMPARE(form->fingerPanel()->composedImage().pixel(20, 142 - 5), qRgb(255, 0, 0));
+
+    QSignalSpy serie(device.controller.get(), &DeviceController::isSerieChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    device.controller->startSerie(20, 3, DeviceConfigForm::ScanId, 0, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(serie.count() >= 2 && !device.controller->isSerie(), 30000);
+    QCOMPARE(form->resultsModel().rowCount(), 3);
+    QVERIFY(form->resultsModel().item(0).area > 0);
+    auto *exportButton = form->findChild<QPushButton *>(QStringLiteral("ExportSerieResultsButton"));
+    QVERIFY(exportButton->isEnabled());
+
+    // Export through the file dialog: the proposed name, then the rows in the chosen file.
+    auto dialogs = ScriptedDialogHandler::install();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("series.csv"));
+    dialogs->handler->answerFile(path);
+    exportButton->click();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 1);
+    QVERIFY(dialogs->handler->fileRequests.first().startPath.endsWith(QLatin1String("params.csv")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.first().startsWith("\"N\";\"Area\""));
+    QVERIFY(lines.at(3).startsWith("3;"));
+    // A cancelled dialog writes nothing and says nothing.
+    exportButton->click();
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+
+    form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
+    grab(form, QStringLiteral("deviceconfigform"));
+    delete form;
+    // The next form starts from the centre this one ended with.
+    QCOMPARE(DeviceServices::value(QLatin1String(DeviceConfigForm::ImageCenterKey), QPoint()).toPoint(),
+             QPoint(20, 142));
+}
+
+void TestDeviceConfigForm::passedCheckWritesAfterConfirmation()
+{
+    SimulatedDevice device = connectedDevice();
+    device.sim->params.append({ QStringLiteral("power12_volt"), 1, 150 });
+    device.sim->params.append({ QStringLiteral("fb12_volt"), 1, 100 });
+    QVERIFY(CalibrationRig::waitUntilReady(*device.controller));
+    QTRY_VERIFY_WITH_TIMEOUT(device.controller->parameterExists(QStringLiteral("fb12_volt")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!device.controller->busy(), 30000);
+    auto dialogs = ScriptedDialogHandler::install();
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(device.controller.get());
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
+    // A run in progress, judged on known figures.
+    stop->setEnabled(true);
+    form->setQcFigures({ 100.0, 100.0, 100.0, 100.0 }, 57.0);
+    form->completeCalibration(true);
+    // Nothing is claimed before the device confirms.
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+    QCOMPARE(text(*form, "QCChargeControlLabel"), QStringLiteral("In progress..."));
+    QTRY_COMPARE_WITH_TIMEOUT(text(*form, "QCChargeControlLabel"), QStringLiteral("New value set: 149"),
+                              30000);
+    QCOMPARE(dialogs->handler->messageRequests.size(), 1);
+    QCOMPARE(dialogs->handler->messageRequests.first().text, QStringLiteral("QC Check passed."));
+    QCOMPARE(device.sim->paramValue(QStringLiteral("fb12_volt")).toInt(), 149);
+    QCOMPARE(text(*form, "QCInnerEllipseLabel"), QStringLiteral("Passed"));
+    QVERIFY(!stop->isEnabled());
+    delete form;
+}
+
+void TestDeviceConfigForm::failedChecksChangeNothing()
+{
+    auto controller = controllerWithoutDevice();
+    auto dialogs = ScriptedDialogHandler::install();
+    DeviceConfigForm *form = new DeviceConfigForm(controller.get());
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
+
+    stop->setEnabled(true);
+    form->setQcFigures({ 100.0, 100.0, 100.0, 100.0 }, 55.99);
+    form->completeCalibration(true);
+    QCOMPARE(text(*form, "QCInnerEllipseLabel"), QStringLiteral("Wrong inner radius: 55"));
+    QCOMPARE(text(*form, "QCEnergyBalanceLabel"), QStringLiteral("Passed"));
+    QVERIFY(text(*form, "QCChargeControlLabel").isEmpty());
+    QVERIFY(!stop->isEnabled());
+
+    stop->setEnabled(true);
+    form->setQcFigures({ 100.0, 40.0, 100.0, 10.0 }, 57.0);
+    form->completeCalibration(true);
+    QCOMPARE(text(*form, "QCEnergyBalanceLabel"),
+             QStringLiteral(
+                 "Wrong energy balance between the top and bottom parts of the image 85% (100.00/40.00)"));
+
+    stop->setEnabled(true);
+    form->setQcFigures({ 100.0, 100.0, 110.0, 90.0 }, 58.5);
+    form->completeCalibration(true);
+    QCOMPARE(text(*form, "QCInnerEllipseLabel"), QStringLiteral("Wrong inner radius: 58"));
+    QCOMPARE(text(*form, "QCEnergyBalanceLabel"),
+             QStringLiteral(
+                 "Wrong energy balance between the left and right parts of the image 20% (110.00/90.00)"));
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+    delete form;
+}
+
+void TestDeviceConfigForm::unconfirmedWriteIsReported()
+{
+    // The parameters are known but no device takes the write: the check must not pass.
+    auto controller = controllerWithoutDevice();
+    auto *power = new DeviceParameter(DeviceParameter::Integer, QStringLiteral("power12_volt"), QString(), 0,
+                                      1000, false);
+    power->setValue(1000);
+    auto *feedback = new DeviceParameter(DeviceParameter::Integer, QStringLiteral("fb12_volt"), QString(), 0,
+                                         1000, false);
+    feedback->setValue(500);
+    controller->parameters()->setValues(QVector<DeviceParameter *> { power, feedback });
+    delete power;
+    delete feedback;
+    auto dialogs = ScriptedDialogHandler::install();
+    DeviceConfigForm *form = new DeviceConfigForm(controller.get());
+    form->setWriteTimeout(200);
+    form->findChild<QPushButton *>(QStringLiteral("QCStopButton"))->setEnabled(true);
+    form->setQcFigures({ 100.0, 100.0, 100.0, 100.0 }, 57.0);
+    form->completeCalibration(true);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->handler->messageRequests.size(), 1, 30000);
+    QCOMPARE(dialogs->handler->messageRequests.first().kind, MessageRequest::Warning);
+    QCOMPARE(text(*form, "QCChargeControlLabel"),
+             QStringLiteral("The new value 990 was not written to the device"));
+    QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("QCStopButton"))->isEnabled());
+    delete form;
+}
+
+void TestDeviceConfigForm::closeRefusedWhileRunning()
+{
+    auto controller = controllerWithoutDevice();
+    auto dialogs = ScriptedDialogHandler::install();
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    form->show();
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
+    stop->setEnabled(true);
+    QVERIFY(!form->close());
+    QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Please stop the QC Check."));
+    stop->click();
+    QVERIFY(form->close());
+    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 30000);
+}
+
+void TestDeviceConfigForm::opensFromTheLoginDialog()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {
+        qobject_cast<QInputDialog *>(d)->setTextValue(LoginDialog::deviceConfigAccessCode());
+    });
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form;
+    login.setDeviceConfigFactory([&] {
+        form = DeviceConfigForm::createWithOwnController([] { return QVector<VorxHardware *>(); });
+        return form.data();
+    });
+    emit login.findChild<QShortcut *>()->activated();
+    QVERIFY(form);
+    QVERIFY(form->isVisible());
+    QVERIFY(!form->parent());
+    QVERIFY(form->windowModality() == Qt::ApplicationModal);
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Device config"));
+    form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 30000);
+}
+
+QTEST_MAIN(TestDeviceConfigForm)
+#include "tst_deviceconfigform.moc"

@@ -1,0 +1,127 @@
+#include "appconfig.h"
+#include "calibrationrig.h"
+#include "contentsourcemanager.h"
+#include "cylindermodel.h"
+#include "debuglogger.h"
+#include "deviceconfigform.h"
+#include "devicelink.h"
+#include "networkmanager.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+// The quality check run end to end: the form's calibrator calibrates the simulated device on its
+// test cylinder (offline, through the program's calibration backend against the stand-in server's
+// content cache), then the form judges the last image and corrects the charge control value.
+class TestDeviceConfigQc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void qcRun_data();
+    void qcRun();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ServerFixture> m_server;
+};
+
+void TestDeviceConfigQc::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    options.fastPasswordHash = true;
+    QVERIFY(m_server->start(options));
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
+    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(QByteArrayLiteral("alice-pass"), QCryptographicHash::Md5).toHex());
+    ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"), digest);
+    DeviceLink::install();
+}
+
+void TestDeviceConfigQc::cleanupTestCase()
+{
+    DeviceLink::uninstall();
+}
+
+void TestDeviceConfigQc::qcRun_data()
+{
+    QTest::addColumn<double>("innerRadius");
+    QTest::addColumn<double>("centreX");
+    QTest::addColumn<QString>("calibration");
+    QTest::addColumn<QString>("innerEllipse");
+    QTest::addColumn<QString>("charge");
+
+    QTest::newRow("good device") << 57.0 << 185.0 << QStringLiteral("Passed") << QStringLiteral("Passed")
+                                 << QStringLiteral("New value set: 149");
+    QTest::newRow("ring too small") << 50.0 << 185.0 << QStringLiteral("Passed")
+                                    << QStringLiteral("Wrong inner radius: 50") << QString();
+    QTest::newRow("cylinder misplaced")
+        << 50.0 << 80.0 << QStringLiteral("Wrong position of titanium cylinder.")
+        << QStringLiteral("In progress...") << QStringLiteral("In progress...");
+}
+
+void TestDeviceConfigQc::qcRun()
+{
+    QFETCH(double, innerRadius);
+    QFETCH(double, centreX);
+    QFETCH(QString, calibration);
+    QFETCH(QString, innerEllipse);
+    QFETCH(QString, charge);
+
+    auto sim = CalibrationRig::makeCylinderDevice(330, 140);
+    sim->params.append({ QStringLiteral("power12_volt"), 1, 150 });
+    sim->params.append({ QStringLiteral("fb12_volt"), 1, 100 });
+    CylinderModel model;
+    model.innerRadius = innerRadius;
+    model.centreX = centreX;
+    sim->imageModel = model;
+    auto controller = CalibrationRig::makeController(sim);
+    QVERIFY(CalibrationRig::waitUntilReady(*controller));
+    {
+        CalibrationData stored;
+        stored.setType(static_cast<DeviceType::Type>(controller->deviceType()), controller->chipId(),
+                       Calibrator::m_calibrationSection);
+        stored.setParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
+        stored.save();
+    }
+    auto dialogs = ScriptedDialogHandler::install();
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    form->show();
+    auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+    start->click();
+    QVERIFY(stop->isEnabled());
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DevicePanelWidget"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 60000);
+    QCOMPARE(form->valueLabel(QStringLiteral("QCCalibrationLabel"))->text(), calibration);
+    QCOMPARE(form->valueLabel(QStringLiteral("QCInnerEllipseLabel"))->text(), innerEllipse);
+    QCOMPARE(form->valueLabel(QStringLiteral("QCChargeControlLabel"))->text(), charge);
+    const bool passed = charge.startsWith(QLatin1String("New value"));
+    QCOMPARE(sim->paramValue(QStringLiteral("fb12_volt")).toInt(), passed ? 149 : 100);
+    QCOMPARE(dialogs->handler->messageRequests.size(), passed ? 1 : 0);
+    if (passed)
+        QCOMPARE(dialogs->handler->messageRequests.first().text, QStringLiteral("QC Check passed."));
+    // The check adds nothing to the series results.
+    QCOMPARE(form->resultsModel().rowCount(), 0);
+    QVERIFY(form->findChild<QWidget *>(QStringLiteral("DevicePanelWidget"))->isEnabled());
+    QVERIFY(form->close());
+    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 30000);
+}
+
+QTEST_MAIN(TestDeviceConfigQc)
+#include "tst_deviceconfigqc.moc"
