@@ -32,7 +32,7 @@ RemoteContentSource::~RemoteContentSource()
 
 void RemoteContentSource::setTransferTimeout(int msecs)
 {
-    m_client->setTransferTimeout(msecs);
+    client()->setTransferTimeout(msecs);
 }
 
 void RemoteContentSource::sendRequest(const QString &method, const QJsonObject &namedParameters)
