@@ -193,10 +193,19 @@ void ExpListView::expdownloading(int id, int percent)
 
 void ExpListView::expdownloadfinished(int id, bool iserror, const QString &errorstring)
 {
-    if (!iserror)
-        currentExpRowChanged(m_container->view()->currentIndex(), QModelIndex());
-    else
+    if (iserror) {
         updateLoadingExpWithString(id, tr("Download failed: %1").arg(errorstring));
+        return;
+    }
+    // A finished download of the current scan whose file fails the integrity check would
+    // otherwise be queued again at once, and again after each attempt, for ever.
+    DownloadSource *downloads
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    if (id == m_container->view()->currentId() && downloads && !downloads->exists(id)) {
+        updateLoadingExpWithString(id, tr("Download failed: %1").arg(tr("The downloaded file is damaged.")));
+        return;
+    }
+    currentExpRowChanged(m_container->view()->currentIndex(), QModelIndex());
 }
 
 void ExpListView::onexpDataChanged(ExpWindow *sender)

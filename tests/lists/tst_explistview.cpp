@@ -229,8 +229,14 @@ void TestExpListView::progressAndFailures()
     ViewExpWidget *viewer = page.listView->viewer();
     QTRY_VERIFY_WITH_TIMEOUT(viewer->loadingText().startsWith(QStringLiteral("Loading... Download failed: ")),
                              30000);
-    m_server.server().core().faults().clear();
     QVERIFY(!downloads()->exists(int(missing)));
+    // A download that ends well but leaves no valid file is not queued again for ever.
+    emit downloads()->finished(int(missing), false, QString());
+    QCOMPARE(viewer->loadingText(),
+             QStringLiteral("Loading... Download failed: The downloaded file is damaged."));
+    QVERIFY(!downloads()->queue().contains(int(missing)));
+    QVERIFY(downloads()->currentId() != int(missing));
+    m_server.server().core().faults().clear();
 
     emit downloads()->downloading(int(missing), 45);
     QCOMPARE(viewer->loadingText(), QStringLiteral("Loading... 45%"));
