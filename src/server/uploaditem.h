@@ -17,6 +17,7 @@ struct UploadItem
         ERROR_UPLOAD = 3
     };
 
+    int id = -1; // position among the files that loaded, from 0
     Status status = NOT_UPLOADED;
     ExperimentTypes::Type type = ExperimentTypes::UNKNOWN_SCAN;
     QString path;
@@ -24,6 +25,7 @@ struct UploadItem
     bool isofflineedit = false;
     QDateTime created;
     QString userName;
+    QString chipId;
 
     bool canUpload() const { return status == NOT_UPLOADED || status == ERROR_UPLOAD; }
     static bool isEditableKind(ExperimentTypes::Type type)

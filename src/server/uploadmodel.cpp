@@ -1,9 +1,9 @@
 #include "uploadmodel.h"
 
 #include "datafile.h"
+#include "iconsource.h"
 
 #include <QDir>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -17,22 +17,26 @@ void UploadModel::reload()
     beginResetModel();
     m_items.clear();
     if (!m_folder.isEmpty()) {
-        const QFileInfoList files
-            = QDir(m_folder).entryInfoList({ QStringLiteral("off_*.kvx") }, QDir::Files, QDir::Name);
+        // Oldest file first, equal times by name, so the queue follows the order of capture.
+        QFileInfoList files = QDir(m_folder).entryInfoList({ QStringLiteral("off_*.kvx") },
+                                                           QDir::Files | QDir::NoSymLinks, QDir::Name);
+        std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+            return a.lastModified() < b.lastModified();
+        });
         for (const QFileInfo &file : files) {
             DataFile document;
             if (!document.load(file.absoluteFilePath()))
                 continue;
             UploadItem item;
+            item.id = m_items.size();
             item.path = file.absoluteFilePath();
             item.type = document.expType();
             item.isofflineedit = UploadItem::isEditableKind(item.type);
             item.created = document.created();
             item.userName = document.userName();
+            item.chipId = document.chipId();
             m_items.append(item);
         }
-        std::stable_sort(m_items.begin(), m_items.end(),
-                         [](const UploadItem &a, const UploadItem &b) { return a.created < b.created; });
     }
     endResetModel();
 }
@@ -41,7 +45,7 @@ void UploadModel::resetErrors()
 {
     for (int row = 0; row < m_items.size(); ++row) {
         if (m_items.at(row).status == UploadItem::ERROR_UPLOAD)
-            setRowStatus(row, UploadItem::NOT_UPLOADED);
+            setRowStatus(row, UploadItem::NOT_UPLOADED, m_items.at(row).errorcode);
     }
 }
 
@@ -126,6 +130,13 @@ int UploadModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+QString UploadModel::displayName(const UploadItem &item)
+{
+    return QStringLiteral("%1 %2")
+        .arg(item.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), item.userName)
+        .trimmed();
+}
+
 QString UploadModel::statusText(const UploadItem &item)
 {
     switch (item.status) {
@@ -147,9 +158,10 @@ QVariant UploadModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const UploadItem &item = m_items.at(index.row());
     if (index.column() == NameColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
-        const QString when = QLocale().toString(item.created.toLocalTime(), QLocale::ShortFormat);
-        return item.userName.isEmpty() ? when : when + QStringLiteral("  ") + item.userName;
+        return displayName(item);
     }
+    if (index.column() == NameColumn && role == Qt::DecorationRole)
+        return IconSource::instance()->icon(int(item.type));
     if (index.column() == StatusColumn) {
         if (role == Qt::DisplayRole)
             return statusText(item);

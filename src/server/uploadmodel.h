@@ -53,6 +53,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     static QString statusText(const UploadItem &item);
+    // "creation time (local, yyyy-MM-dd hh:mm:ss) person", without a trailing blank.
+    static QString displayName(const UploadItem &item);
 
 private:
     QString m_folder;

@@ -1,0 +1,25 @@
+#pragma once
+
+// The clipboard data of a Cut in a scan list. Pasting trusts only this object: another program
+// can put any ids under the same mime type, but only a Cut made here leaves an instance of this
+// class in the clipboard, and the ids come from the object, not from the bytes.
+
+#include <QMimeData>
+#include <QVector>
+
+class ExpCutMimeData : public QMimeData
+{
+    Q_OBJECT
+
+public:
+    ExpCutMimeData(const QString &format, const QByteArray &bytes, const QVector<int> &ids)
+        : m_ids(ids)
+    {
+        setData(format, bytes);
+    }
+
+    QVector<int> ids() const { return m_ids; }
+
+private:
+    QVector<int> m_ids;
+};

@@ -1,0 +1,618 @@
+#include "explistcontainer.h"
+
+#include "appconfig.h"
+#include "appenginewidgets.h"
+#include "calcscriptwindow.h"
+#include "contentsource.h"
+#include "contentsourcemanager.h"
+#include "datefilterpopup.h"
+#include "dialogseam.h"
+#include "downloadsource.h"
+#include "drawingutils.h"
+#include "expcutmimedata.h"
+#include "experimenttypes.h"
+#include "explistmodel.h"
+#include "exptypesmodel.h"
+#include "iconsource.h"
+#include "jsontablewidget.h"
+#include "labeljsonmodel.h"
+#include "smalltexteditorwidget.h"
+#include "utilsgui.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QSize expContainerIconSize()
+{
+    return AppEngineWidgets::exists() ? AppEngineWidgets::instance()->iconSize() : QSize(16, 16);
+}
+
+const QString kSendLoginsGroup = QStringLiteral("sendlogins");
+
+} // namespace
+
+ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTableWidget *tableWidget,
+                                   QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_view(view)
+    , m_tableWidget(tableWidget)
+{
+    setObjectName(QStringLiteral("ExpListContainer"));
+    resize(400, 300);
+    setWindowTitle(tr("Experiments"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setObjectName(QStringLiteral("expLayout"));
+    m_layout->setSpacing(0);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+
+    m_actionCompare
+        = makeAction(QStringLiteral("actionCompare"), QStringLiteral(":/images/icons/scale-balance.svg"),
+                     tr("Compare"), tr("Compare"), false);
+    m_actionSend = makeAction(QStringLiteral("actionSend"), QStringLiteral(":/images/icons/send.svg"),
+                              tr("Send..."), tr("Send to user"), false);
+    m_actionDelete = makeAction(QStringLiteral("actionDelete"), QStringLiteral(":/images/icons/delete.svg"),
+                                tr("Delete"), tr("Delete"), false);
+    m_actionFilterByDate = makeAction(QStringLiteral("actionFilterByDate"),
+                                      QStringLiteral(":/images/icons/calendar-range.svg"), tr("Filter"),
+                                      tr("Filter by date"), true);
+    m_actionFilterByType
+        = makeAction(QStringLiteral("actionFilterByType"), QStringLiteral(":/images/icons/filter.svg"),
+                     tr("Filter"), tr("Filter by type"), true);
+    m_actionCut = makeAction(QStringLiteral("actionCut"), QStringLiteral(":/images/icons/content-cut.svg"),
+                             tr("Cut"), tr("Cut to paste in other card"), false);
+    m_actionPaste
+        = makeAction(QStringLiteral("actionPaste"), QStringLiteral(":/images/icons/content-paste.svg"),
+                     tr("Paste"), tr("Paste experiment"), false);
+    m_actionExpLabel = makeAction(QStringLiteral("actionExpLabel"), QStringLiteral(":/images/icons/tag.svg"),
+                                  tr("Label"), tr("Label"), false);
+    connect(m_actionSend, &QAction::triggered, this, &ExpListContainer::on_actionSend_triggered);
+    connect(m_actionDelete, &QAction::triggered, this, &ExpListContainer::on_actionDelete_triggered);
+    connect(m_actionFilterByDate, &QAction::triggered, this,
+            &ExpListContainer::on_actionFilterByDate_triggered);
+    connect(m_actionCut, &QAction::triggered, this, &ExpListContainer::on_actionCut_triggered);
+    connect(m_actionPaste, &QAction::triggered, this, &ExpListContainer::on_actionPaste_triggered);
+
+    // Tool bar.
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setAutoFillBackground(false);
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(expContainerIconSize());
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_layout->addWidget(m_toolBar);
+    m_compareButton = addActionToToolBar(m_toolBar, m_actionCompare, QStringLiteral("right_border"),
+                                         Qt::ToolButtonIconOnly);
+    m_actionCompare->setVisible(false);
+    addActionToToolBar(m_toolBar, m_actionSend, QStringLiteral("right_border"), Qt::ToolButtonIconOnly);
+    addActionToToolBar(m_toolBar, m_actionDelete, QStringLiteral("right_border"), Qt::ToolButtonIconOnly);
+    QToolButton *labelButton = addActionToToolBar(m_toolBar, m_actionExpLabel, QStringLiteral("right_border"),
+                                                  Qt::ToolButtonIconOnly);
+    if (labelButton)
+        labelButton->setPopupMode(QToolButton::InstantPopup);
+    addSpacerToToolBar(m_toolBar, nullptr, -1);
+    m_dateButton = addActionToToolBar(m_toolBar, m_actionFilterByDate, QStringLiteral("left_border"),
+                                      Qt::ToolButtonIconOnly);
+    QToolButton *typeButton = addActionToToolBar(m_toolBar, m_actionFilterByType,
+                                                 QStringLiteral("left_border"), Qt::ToolButtonIconOnly);
+    if (typeButton)
+        typeButton->setPopupMode(QToolButton::InstantPopup);
+    correctToolBar(m_toolBar, false);
+
+    // Search row.
+    m_filterRow = new QWidget(this);
+    auto *filterLayout = new QHBoxLayout(m_filterRow);
+    filterLayout->setSpacing(0);
+    filterLayout->setContentsMargins(0, 0, 0, 0);
+    auto *filterEdit = new QLineEdit(m_filterRow);
+    filterEdit->setObjectName(QStringLiteral("QFilterEdit"));
+    filterEdit->setFocusPolicy(Qt::ClickFocus);
+    filterEdit->setProperty("class", QStringLiteral("searchedit notop_border"));
+    filterEdit->setPlaceholderText(tr("Type to search..."));
+    connect(filterEdit, &QLineEdit::textChanged, m_model, &JSONModel::setFilterUpdate);
+    filterLayout->addWidget(filterEdit);
+    m_layout->addWidget(m_filterRow);
+
+    // Context menu.
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->addAction(m_actionCompare);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_actionSend);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_actionCut);
+    m_contextMenu->addAction(m_actionPaste);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_actionDelete);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &ExpListContainer::showContextMenu);
+
+    // The list.
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ExpListContainer::currentExpRowChanged);
+    connect(m_tableWidget, &JSONTableWidget::onUpdateList, this, &ExpListContainer::updateList);
+    m_view->setProperty("class", QStringLiteral("notop_border"));
+    m_layout->addWidget(m_tableWidget);
+
+    m_labelModel = new LabelJSONModel(this);
+    m_labelModel->setIsExperimentLabels(true);
+    connect(m_labelModel, &JSONModel::endLoading, this, &ExpListContainer::endExpLabelLoading);
+
+    // Comments panel.
+    m_commentsPanel = new QWidget(this);
+    auto *commentsLayout = new QVBoxLayout(m_commentsPanel);
+    commentsLayout->setContentsMargins(0, 0, 0, 0);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    m_noteLabel = new QLabel(tr("Add a note"), m_commentsPanel);
+    m_noteLabel->setProperty("class", QStringLiteral("headline"));
+    header->addWidget(m_noteLabel);
+    header->addStretch();
+    m_saveButton = new QToolButton(m_commentsPanel);
+    m_saveButton->setObjectName(QStringLiteral("AddNoteToExperimentButton"));
+    m_saveButton->setText(tr("Save"));
+    m_saveButton->setToolTip(tr("Save changes"));
+    m_saveButton->setIcon(QIcon(QStringLiteral(":/images/icons/content-save.svg")));
+    m_saveButton->setIconSize(expContainerIconSize());
+    m_saveButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_saveButton->setProperty("class", QStringLiteral("btn_small"));
+    connect(m_saveButton, &QToolButton::clicked, this, &ExpListContainer::onexpSaveChangesButtonClicked);
+    header->addWidget(m_saveButton);
+    commentsLayout->addLayout(header);
+    m_commentEditor = new SmallTextEditorWidget(m_commentsPanel);
+    m_commentEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_commentEditor->setMinimumHeight(80);
+    m_commentEditor->setPlaceholderText(tr("Type to enter text..."));
+    commentsLayout->addWidget(m_commentEditor);
+
+    auto *splitter = new QSplitter(Qt::Vertical, m_tableWidget);
+    splitter->addWidget(m_view);
+    splitter->addWidget(m_commentsPanel);
+    splitter->setStretchFactor(0, 99);
+    splitter->setStretchFactor(1, 1);
+    decorateSplitter(splitter);
+    if (auto *tableLayout = qobject_cast<QBoxLayout *>(m_tableWidget->layout()))
+        tableLayout->insertWidget(0, splitter);
+
+    // Kind filter menu.
+    m_typeMenu = new QMenu(this);
+    auto *typeGroup = new QActionGroup(this);
+    typeGroup->setExclusive(true);
+    QAction *all = m_typeMenu->addAction(tr("All"));
+    all->setToolTip(tr("All"));
+    all->setData(-1);
+    all->setCheckable(true);
+    all->setChecked(true);
+    typeGroup->addAction(all);
+    connect(all, &QAction::triggered, this, &ExpListContainer::onactionSetExpFilterTriggered);
+    ExpTypesModel *kinds = ExpTypesModel::instance();
+    if (kinds->rowCount() > 0) {
+        for (int row = 0; row < kinds->rowCount(); ++row) {
+            const QModelIndex index = kinds->index(row);
+            addFilterTypeMenuItem(m_typeMenu, typeGroup, index.data(Qt::DisplayRole).toString(),
+                                  index.data(ExpTypesModel::TypeRole).toInt(),
+                                  index.data(ExpTypesModel::IconRole).value<QIcon>());
+        }
+    } else {
+        for (auto kind : { ExperimentTypes::FULL_SCAN, ExperimentTypes::ENVIRONMENT_SCAN,
+                           ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::ONEFINGER_SCAN })
+            addFilterTypeMenuItem(m_typeMenu, typeGroup, kinds->getExpName(kind), int(kind),
+                                  IconSource::instance()->icon(int(kind)));
+    }
+    m_labelFilterMenu = m_typeMenu->addMenu(QIcon(QStringLiteral(":/images/icons/tag.svg")), tr("Label"));
+    connect(m_labelFilterMenu, &QMenu::aboutToShow, this, &ExpListContainer::labelsExpFilterMenuAboutToShow);
+    m_actionFilterByType->setMenu(m_typeMenu);
+
+    m_labelMenu = new QMenu(this);
+    connect(m_labelMenu, &QMenu::aboutToShow, this, &ExpListContainer::labelsMenuAboutToShow);
+    m_actionExpLabel->setMenu(m_labelMenu);
+
+    m_datePopup = new DatefilterPopup(this);
+    connect(m_datePopup, &DatefilterPopup::applyFilter, this, &ExpListContainer::applyDateFilter);
+    connect(m_datePopup, &DatefilterPopup::onHide, this, &ExpListContainer::onHideDateFilter);
+
+    updateList();
+
+    m_actionCalcScript = new QAction(this);
+    m_actionCalcScript->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(m_actionCalcScript, &QAction::triggered, this, &ExpListContainer::actionCalcScript_triggered);
+    addAction(m_actionCalcScript);
+}
+
+QAction *ExpListContainer::makeAction(const QString &name, const QString &icon, const QString &text,
+                                      const QString &toolTip, bool checkable)
+{
+    auto *action = new QAction(QIcon(icon), text, this);
+    action->setObjectName(name);
+    action->setToolTip(toolTip);
+    action->setCheckable(checkable);
+    return action;
+}
+
+void ExpListContainer::addFilterTypeMenuItem(QMenu *menu, QActionGroup *group, const QString &name, int type,
+                                             const QIcon &icon)
+{
+    auto *action = new QAction(icon, name, menu);
+    action->setToolTip(name);
+    action->setData(type);
+    action->setCheckable(true);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, &ExpListContainer::onactionSetExpFilterTriggered);
+    menu->addAction(action);
+}
+
+QVector<QSharedPointer<ExpItem>> ExpListContainer::getSelectedExpList() const
+{
+    QVector<QSharedPointer<ExpItem>> items;
+    for (const auto &item : m_model->getItemsById(m_view->selectedIds()))
+        if (auto exp = item.dynamicCast<ExpItem>())
+            items.append(exp);
+    return items;
+}
+
+bool ExpListContainer::isEmpty() const
+{
+    return m_model->rowCount() == 0;
+}
+
+void ExpListContainer::showComments(bool on)
+{
+    m_commentsPanel->setVisible(on);
+}
+
+void ExpListContainer::showFilter(bool on)
+{
+    m_filterRow->setVisible(on);
+}
+
+void ExpListContainer::updateList()
+{
+    const bool rows = m_model->rowCount() > 0;
+    m_actionSend->setEnabled(rows);
+    m_actionDelete->setEnabled(rows);
+    m_actionCut->setEnabled(rows);
+    m_actionExpLabel->setEnabled(rows);
+}
+
+QSharedPointer<ExpItem> ExpListContainer::currentItem() const
+{
+    const int row = m_view->currentRow();
+    if (row < 0)
+        return {};
+    return m_model->getItemByRow(row).dynamicCast<ExpItem>();
+}
+
+void ExpListContainer::currentExpRowChanged(const QModelIndex &current, const QModelIndex &)
+{
+    if (!current.isValid()) {
+        m_commentEditor->clear();
+        m_commentEditor->setEnabled(false);
+        m_saveButton->setEnabled(false);
+        return;
+    }
+    const auto item = m_model->getItemByRow(current.row()).dynamicCast<ExpItem>();
+    m_commentEditor->setText(item ? item->comments() : QString());
+    m_commentEditor->setEnabled(true);
+    m_saveButton->setEnabled(true);
+}
+
+void ExpListContainer::prepareContextMenu()
+{
+    m_actionCut->setEnabled(m_view->currentIndex().isValid());
+    if (auto *cardScans = qobject_cast<ExpListModel *>(m_model)) {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        const QStringList formats = m_model->mimeTypes();
+        m_actionPaste->setEnabled(data && !formats.isEmpty() && data->hasFormat(formats.first())
+                                  && cardScans->cardId() > 0);
+    }
+}
+
+void ExpListContainer::showContextMenu(const QPoint &pos)
+{
+    prepareContextMenu();
+    m_contextMenu->popup(mapToGlobal(pos));
+}
+
+QString ExpListContainer::loginKey(const QString &login)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(login));
+}
+
+QStringList ExpListContainer::rememberedLogins()
+{
+    AppConfig *config = AppConfig::instance();
+    config->beginGroup(kSendLoginsGroup);
+    const QStringList keys = config->childKeys();
+    config->endGroup();
+    QStringList logins;
+    for (const QString &key : keys)
+        logins.append(QUrl::fromPercentEncoding(key.toLatin1()));
+    return logins;
+}
+
+void ExpListContainer::on_actionSend_triggered()
+{
+    const QVector<int> ids = m_view->selectedIds();
+    if (ids.isEmpty())
+        return;
+    const QStringList logins = rememberedLogins();
+    auto *dialog = new QInputDialog(this, Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setWindowTitle(windowTitle());
+    dialog->setLabelText(
+        tr("Please enter LOGIN of the %1 user whom to send experiment to.").arg(QStringLiteral("Lumetra")));
+    dialog->setComboBoxItems(logins);
+    dialog->setComboBoxEditable(true);
+    dialog->setTextValue(logins.contains(m_lastSendLogin) ? m_lastSendLogin : QString());
+    const int result = DialogSeam::exec(dialog);
+    const QString login = dialog->textValue();
+    delete dialog;
+    if (result != QDialog::Accepted || login.isEmpty())
+        return;
+
+    for (int id : ids) {
+        const int code = sendExperiment(id, login);
+        if (code != 0) {
+            QString text = tr("Error sending experiment.");
+            if (code == 20)
+                text += tr(" Experiment already sent.");
+            else if (code == 10)
+                text += tr(" Invalid login.");
+            DialogSeam::critical(this, windowTitle(), text);
+            return;
+        }
+    }
+    m_lastSendLogin = login;
+    if (!logins.contains(login)) {
+        AppConfig *config = AppConfig::instance();
+        config->beginGroup(kSendLoginsGroup);
+        config->setValue(loginKey(login), true);
+        config->endGroup();
+    }
+    DialogSeam::information(this, windowTitle(), tr("Experiment has been sent."));
+}
+
+int ExpListContainer::sendExperiment(int id, const QString &login)
+{
+    ContentSource *source = ContentSourceManager::instance()->createSource(this);
+    QJsonObject params;
+    params.insert(QStringLiteral("expid"), id);
+    params.insert(QStringLiteral("sendlogin"), login);
+    setEnabled(false);
+    const int code = source->sendSimpleBlockingRequest(QStringLiteral("exp_sendExp"), params);
+    setEnabled(true);
+    delete source;
+    return code;
+}
+
+void ExpListContainer::on_actionDelete_triggered()
+{
+    const int id = m_view->currentId();
+    if (id == -1)
+        return;
+    if (askQuestion(this, tr("Question"), tr("Delete experiment?")))
+        m_model->remove(id);
+}
+
+void ExpListContainer::on_actionCut_triggered()
+{
+    const QModelIndexList indexes = m_view->selectionModel()->selectedIndexes();
+    std::unique_ptr<QMimeData> plain(m_model->mimeData(indexes));
+    const QStringList formats = m_model->mimeTypes();
+    if (!plain || formats.isEmpty())
+        return;
+    const QByteArray bytes = plain->data(formats.first());
+    QApplication::clipboard()->setMimeData(
+        new ExpCutMimeData(formats.first(), bytes, m_model->getIdListFromMimeData(plain.get())));
+}
+
+void ExpListContainer::on_actionPaste_triggered()
+{
+    auto *cardScans = qobject_cast<ExpListModel *>(m_model);
+    QClipboard *clipboard = QApplication::clipboard();
+    if (!cardScans || !clipboard->mimeData())
+        return;
+    // Only the ids of this program's own last Cut are moved; data another program put under the
+    // same type is left alone.
+    const auto *own = qobject_cast<const ExpCutMimeData *>(clipboard->mimeData());
+    if (!own)
+        return;
+    const QVector<int> ids = own->ids();
+    for (int id : ids)
+        cardScans->moveExperiment(id, cardScans->cardId());
+    clipboard->clear();
+}
+
+void ExpListContainer::onactionSetExpFilterTriggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    m_model->setTypeFilter(action->data().toInt());
+    m_actionFilterByType->setChecked(m_model->isTypeFiltered());
+}
+
+void ExpListContainer::on_actionFilterByDate_triggered()
+{
+    if (m_dateButton)
+        m_datePopup->move(m_dateButton->mapToGlobal(QPoint(0, m_dateButton->height())));
+    m_datePopup->show();
+}
+
+void ExpListContainer::applyDateFilter(int Y, int M, int D)
+{
+    m_model->setYMDFilter(Y, M, D);
+    m_actionFilterByDate->setChecked(m_model->isYMDFiltered());
+}
+
+void ExpListContainer::onHideDateFilter()
+{
+    m_actionFilterByDate->setChecked(false);
+}
+
+QAction *ExpListContainer::addLabelEntry(QMenu *menu, const QIcon &icon, const QString &text, int data,
+                                         bool checkable)
+{
+    QAction *action = menu->addAction(icon, text);
+    action->setData(data);
+    action->setCheckable(checkable);
+    action->setChecked(false);
+    return action;
+}
+
+void ExpListContainer::endExpLabelLoading(bool isError, const QString &, JSONRequest::JSONRequestType rtype)
+{
+    if (isError)
+        return;
+    switch (rtype) {
+    case JSONRequest::List:
+    case JSONRequest::ListAppend:
+    case JSONRequest::Edit:
+    case JSONRequest::Delete:
+    case JSONRequest::SetSomeFields:
+    case JSONRequest::Move:
+        break;
+    default:
+        return;
+    }
+    m_labelFilterMenu->clear();
+    connect(addLabelEntry(m_labelFilterMenu, {}, tr("All"), -1, true), &QAction::triggered, this,
+            &ExpListContainer::actionSetExpLabelFilterTriggered);
+    m_labelFilterMenu->addSeparator();
+    connect(addLabelEntry(m_labelFilterMenu, {}, tr("No label"), 0, true), &QAction::triggered, this,
+            &ExpListContainer::actionSetExpLabelFilterTriggered);
+    m_labelFilterMenu->addSeparator();
+    m_labelMenu->clear();
+    const auto labels = m_labelModel->getAllLabels();
+    for (const auto &label : labels) {
+        const QIcon icon = iconFromColor(label->color(), 16);
+        connect(addLabelEntry(m_labelFilterMenu, icon, label->name(), label->id(), true), &QAction::triggered,
+                this, &ExpListContainer::actionSetExpLabelFilterTriggered);
+        connect(addLabelEntry(m_labelMenu, icon, label->name(), label->id(), true), &QAction::triggered, this,
+                &ExpListContainer::actionSetExpLabelTriggered);
+    }
+    if (auto *labelled = qobject_cast<LFJSONModel *>(m_model))
+        labelled->setLabelItems(labels);
+    m_labelMenu->addSeparator();
+    connect(addLabelEntry(m_labelMenu, {}, tr("Empty label"), 0, true), &QAction::triggered, this,
+            &ExpListContainer::actionSetExpLabelTriggered);
+    m_labelMenu->addSeparator();
+    connect(addLabelEntry(m_labelMenu, {}, tr("Edit labels..."), -100, false), &QAction::triggered, this,
+            &ExpListContainer::actionEditExpLabelsTriggered);
+}
+
+void ExpListContainer::labelsExpFilterMenuAboutToShow()
+{
+    const QVector<int> filter = m_model->getLabelFilter();
+    for (QAction *entry : m_labelFilterMenu->actions()) {
+        if (entry->isSeparator())
+            continue;
+        entry->setChecked(filter.contains(entry->data().toInt()) || filter.contains(-1));
+    }
+}
+
+void ExpListContainer::actionSetExpLabelFilterTriggered()
+{
+    auto *entry = qobject_cast<QAction *>(sender());
+    if (!entry)
+        return;
+    if (entry->data().toInt() != -1) {
+        checkOnlyOneMenuAction(m_labelFilterMenu, entry);
+        m_model->removeLabelFilters(false);
+        for (QAction *other : m_labelFilterMenu->actions())
+            if (!other->isSeparator() && other->isChecked())
+                m_model->appendLabelFilter(other->data().toInt(), false);
+        m_model->refreshData();
+    } else if (entry->isChecked()) {
+        m_model->removeLabelFilters(true);
+    }
+}
+
+void ExpListContainer::labelsMenuAboutToShow()
+{
+    const auto entries = m_labelMenu->actions();
+    for (QAction *entry : entries)
+        entry->setChecked(false);
+    for (int row : m_view->selectedRows()) {
+        const int label = m_model->getRowLabelId(row);
+        for (QAction *entry : entries)
+            if (!entry->isSeparator() && entry->isCheckable() && entry->data().toInt() == label)
+                entry->setChecked(true);
+    }
+}
+
+void ExpListContainer::actionSetExpLabelTriggered()
+{
+    auto *entry = qobject_cast<QAction *>(sender());
+    if (!entry)
+        return;
+    for (int id : m_view->selectedIds())
+        m_model->setLabel(id, entry->data().toInt());
+}
+
+void ExpListContainer::actionEditExpLabelsTriggered()
+{
+    // The label editor dialog comes with the card pages; until then the menu only asks the pages
+    // to refresh their labels.
+    emit labelListChanged();
+}
+
+void ExpListContainer::onexpSaveChangesButtonClicked()
+{
+    const auto item = currentItem();
+    if (!item)
+        return;
+    item->setComments(m_commentEditor->text());
+    m_model->edit(item);
+}
+
+void ExpListContainer::updateExpData(const QString &data)
+{
+    const auto item = currentItem();
+    if (!item)
+        return;
+    item->setExpData(data);
+    m_model->edit(item);
+}
+
+void ExpListContainer::actionCalcScript_triggered()
+{
+    const QVector<int> ids = m_view->selectedIds();
+    if (ids.isEmpty())
+        return;
+    // Scripts run only over scans that are on disk; the others are queued for download and named.
+    ContentSourceManager *manager = ContentSourceManager::instance();
+    DownloadSource *downloads = manager->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    QStringList files;
+    QStringList missing;
+    for (int id : ids) {
+        if (downloads && downloads->exists(id)) {
+            files.append(manager->getExpFileName(id));
+        } else {
+            missing.append(QString::number(id));
+            manager->appendExpToDownloadQueue(id);
+        }
+    }
+    if (!missing.isEmpty())
+        DialogSeam::information(this, windowTitle(),
+                                tr("These experiments are not downloaded yet and were left out: %1")
+                                    .arg(missing.join(QStringLiteral(", "))));
+    if (files.isEmpty())
+        return;
+    auto *window = new CalcScriptWindow(files, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+// The working area of a scan list page: tool bar, search row, the table with its comments panel,
+// the context menu and the commands behind them (send, delete, move by Cut/Paste, labels, kind
+// and date filters, comments, result data, calculation scripts).
+
+#include "expitem.h"
+#include "jsonrequest.h"
+
+#include <QModelIndex>
+#include <QSharedPointer>
+#include <QWidget>
+
+class DatefilterPopup;
+class ExpModel;
+class JSONTableView;
+class JSONTableWidget;
+class LabelJSONModel;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+class SmallTextEditorWidget;
+
+class ExpListContainer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ExpListContainer(ExpModel *model, JSONTableView *view, JSONTableWidget *tableWidget,
+                     QWidget *parent = nullptr);
+
+    QVector<QSharedPointer<ExpItem>> getSelectedExpList() const;
+    bool isEmpty() const;
+    void updateExpData(const QString &data);
+    int sendExperiment(int id, const QString &login);
+    void showComments(bool on);
+    void showFilter(bool on);
+    void addFilterTypeMenuItem(QMenu *menu, QActionGroup *group, const QString &name, int type,
+                               const QIcon &icon);
+
+    // The remembered send logins, in the order the settings give them.
+    static QStringList rememberedLogins();
+    // Logins are stored as keys of the group "sendlogins"; a login holding a key separator would
+    // otherwise become a nested group and be lost, so keys are percent-encoded.
+    static QString loginKey(const QString &login);
+
+    ExpModel *model() const { return m_model; }
+    JSONTableView *view() const { return m_view; }
+    JSONTableWidget *tableWidget() const { return m_tableWidget; }
+    LabelJSONModel *labelModel() const { return m_labelModel; }
+    QToolBar *toolBar() const { return m_toolBar; }
+    QAction *compareAction() const { return m_actionCompare; }
+    QAction *sendAction() const { return m_actionSend; }
+    QAction *deleteAction() const { return m_actionDelete; }
+    QAction *cutAction() const { return m_actionCut; }
+    QAction *pasteAction() const { return m_actionPaste; }
+    QAction *labelAction() const { return m_actionExpLabel; }
+    QAction *filterByDateAction() const { return m_actionFilterByDate; }
+    QAction *filterByTypeAction() const { return m_actionFilterByType; }
+    QAction *calcScriptAction() const { return m_actionCalcScript; }
+    QMenu *contextMenu() const { return m_contextMenu; }
+    QMenu *typeMenu() const { return m_typeMenu; }
+    QMenu *labelFilterMenu() const { return m_labelFilterMenu; }
+    QMenu *labelMenu() const { return m_labelMenu; }
+    DatefilterPopup *datePopup() const { return m_datePopup; }
+    SmallTextEditorWidget *commentEditor() const { return m_commentEditor; }
+    QToolButton *saveButton() const { return m_saveButton; }
+    QWidget *filterRow() const { return m_filterRow; }
+    QWidget *commentsPanel() const { return m_commentsPanel; }
+    QString lastSendLogin() const { return m_lastSendLogin; }
+    // The context menu's enabling, without opening it.
+    void prepareContextMenu();
+
+signals:
+    void labelListChanged();
+
+public slots:
+    void on_actionSend_triggered();
+    void on_actionDelete_triggered();
+
+private slots:
+    void currentExpRowChanged(const QModelIndex &current, const QModelIndex &previous);
+    void updateList();
+    void onactionSetExpFilterTriggered();
+    void onexpSaveChangesButtonClicked();
+    void on_actionFilterByDate_triggered();
+    void applyDateFilter(int Y, int M, int D);
+    void onHideDateFilter();
+    void showContextMenu(const QPoint &pos);
+    void on_actionCut_triggered();
+    void on_actionPaste_triggered();
+    void endExpLabelLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
+    void labelsExpFilterMenuAboutToShow();
+    void labelsMenuAboutToShow();
+    void actionSetExpLabelFilterTriggered();
+    void actionSetExpLabelTriggered();
+    void actionEditExpLabelsTriggered();
+    void actionCalcScript_triggered();
+
+private:
+    QAction *makeAction(const QString &name, const QString &icon, const QString &text, const QString &toolTip,
+                        bool checkable);
+    QAction *addLabelEntry(QMenu *menu, const QIcon &icon, const QString &text, int data, bool checkable);
+    QSharedPointer<ExpItem> currentItem() const;
+
+    ExpModel *m_model;
+    JSONTableView *m_view;
+    JSONTableWidget *m_tableWidget;
+    LabelJSONModel *m_labelModel = nullptr;
+    DatefilterPopup *m_datePopup = nullptr;
+    SmallTextEditorWidget *m_commentEditor = nullptr;
+    QToolButton *m_saveButton = nullptr;
+    QToolButton *m_compareButton = nullptr;
+    QToolButton *m_dateButton = nullptr;
+    QLabel *m_noteLabel = nullptr;
+    QString m_lastSendLogin;
+    QWidget *m_filterRow = nullptr;
+    QWidget *m_commentsPanel = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_contextMenu = nullptr;
+    QMenu *m_typeMenu = nullptr;
+    QMenu *m_labelFilterMenu = nullptr;
+    QMenu *m_labelMenu = nullptr;
+    QAction *m_actionCompare = nullptr;
+    QAction *m_actionSend = nullptr;
+    QAction *m_actionDelete = nullptr;
+    QAction *m_actionFilterByDate = nullptr;
+    QAction *m_actionFilterByType = nullptr;
+    QAction *m_actionCut = nullptr;
+    QAction *m_actionPaste = nullptr;
+    QAction *m_actionExpLabel = nullptr;
+    QAction *m_actionCalcScript = nullptr;
+};

@@ -1,0 +1,220 @@
+#include "explistview.h"
+
+#include "appconfig.h"
+#include "contentsourcemanager.h"
+#include "downloadsource.h"
+#include "explastmodel.h"
+#include "explistcontainer.h"
+#include "explistmodel.h"
+#include "exprecvmodel.h"
+#include "expwindow.h"
+#include "jsontablewidget.h"
+#include "lastexpitem.h"
+#include "overlaywidget.h"
+#include "utilsgui.h"
+#include "viewexpwidget.h"
+
+#include <QAction>
+#include <QResizeEvent>
+
+ExpListView::ExpListView(QWidget *listPage, ExpListContainer *container, CurrentCard currentCard,
+                         const QString &settingsKey, int listWidth, QWidget *parent)
+    : QSplitter(parent)
+    , m_settingsKey(settingsKey)
+    , m_listPage(listPage)
+    , m_container(container)
+    , m_currentCard(std::move(currentCard))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    if (DownloadSource *downloads
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)) {
+        connect(downloads, &DownloadSource::started, this, &ExpListView::expdownloadstarted);
+        connect(downloads, &DownloadSource::downloading, this, &ExpListView::expdownloading);
+        connect(downloads, &DownloadSource::finished, this, &ExpListView::expdownloadfinished);
+    }
+    JSONTableView *table = m_container->view();
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ExpListView::currentExpRowChanged);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ExpListView::expSelectionChanged);
+    connect(m_container->tableWidget(), &JSONTableWidget::onUpdateList, this,
+            &ExpListView::updateCompareAction);
+
+    m_viewer = new ViewExpWidget(this);
+    connect(m_viewer, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
+    addWidget(m_listPage);
+    addWidget(m_viewer);
+
+    m_overlay = new OverlayWidget(m_viewer);
+    m_overlay->hide();
+    m_overlay->setMouseEvents(true);
+    connect(m_overlay, &OverlayWidget::clicked, this, &ExpListView::closeCompare);
+
+    setSizes({ listWidth, 1000 });
+    const QByteArray state = AppConfig::instance()->value(m_settingsKey).toByteArray();
+    if (!state.isEmpty())
+        restoreState(state);
+    decorateSplitter(this);
+}
+
+ExpListView::~ExpListView()
+{
+    AppConfig::instance()->setValue(m_settingsKey, saveState());
+}
+
+void ExpListView::setCompareCheck(CompareCheck check)
+{
+    m_compareCheck = std::move(check);
+    updateCompareAction();
+}
+
+void ExpListView::setComparePanel(QWidget *panel)
+{
+    delete m_comparePanel;
+    m_comparePanel = panel;
+    if (!panel)
+        return;
+    panel->setParent(m_viewer);
+    panel->move(0, 0);
+    panel->hide();
+    resizeCompare();
+}
+
+QSize ExpListView::compareSize(const QSize &viewSize)
+{
+    return { qMin(viewSize.width(), 500), viewSize.height() };
+}
+
+void ExpListView::resizeCompare()
+{
+    if (m_comparePanel)
+        m_comparePanel->resize(compareSize(size()));
+}
+
+void ExpListView::showCompare(bool compare)
+{
+    resizeCompare();
+    m_overlay->setVisible(compare);
+    if (m_comparePanel) {
+        m_comparePanel->setVisible(compare);
+        m_comparePanel->raise();
+    }
+}
+
+void ExpListView::resizeEvent(QResizeEvent *event)
+{
+    if (m_comparePanel)
+        m_comparePanel->resize(compareSize(event->size()));
+    QSplitter::resizeEvent(event);
+}
+
+void ExpListView::updateLoadingExpWithString(int id, const QString &text)
+{
+    if (id == m_container->view()->currentId())
+        m_viewer->setLoadingProgress(text, tr("Loading..."));
+}
+
+void ExpListView::updateCompareAction()
+{
+    bool enabled = false;
+    if (!m_container->isEmpty() && m_compareCheck)
+        enabled = m_compareCheck(m_container->getSelectedExpList());
+    m_container->compareAction()->setEnabled(enabled);
+}
+
+QSharedPointer<CardItem> ExpListView::cardFor(const QSharedPointer<ExpItem> &item) const
+{
+    auto card = QSharedPointer<CardItem>::create();
+    ExpModel *model = m_container->model();
+    if (qobject_cast<ExpListModel *>(model)) {
+        // Left open: with no current card in the card list the viewer gets the empty card.
+        if (m_currentCard)
+            if (auto current = m_currentCard())
+                card->setValues(current->getValues());
+    } else if (qobject_cast<ExpLastModel *>(model) || qobject_cast<ExpRecvModel *>(model)) {
+        if (auto scan = item.dynamicCast<LastExpItem>()) {
+            card->setId(scan->cardid());
+            card->setName(scan->name());
+            card->setSex(scan->sex());
+            card->setBirthday(scan->birthday());
+        }
+    }
+    return card;
+}
+
+void ExpListView::currentExpRowChanged(const QModelIndex &current, const QModelIndex &)
+{
+    m_container->compareAction()->setEnabled(false);
+    if (!current.isValid()) {
+        m_viewer->setLoadingProgress(QString(), QString());
+        return;
+    }
+    const auto item = m_container->model()->getItemByRow(current.row()).dynamicCast<ExpItem>();
+    if (!item)
+        return;
+    const int id = item->id();
+    ContentSourceManager *manager = ContentSourceManager::instance();
+    DownloadSource *downloads = manager->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    if (downloads && downloads->exists(id)) {
+        const auto card = cardFor(item);
+        ViewExpWidget::Person person;
+        person.id = card->id();
+        person.name = card->name();
+        person.sex = card->sex();
+        person.birthday = card->birthday();
+        if (m_viewer->loadFile(manager->getExpFileName(id), person, id, item->comments()))
+            updateCompareAction();
+        else
+            updateLoadingExpWithString(id, tr("Error loading experiment file."));
+        return;
+    }
+    manager->appendExpToDownloadQueue(id);
+    updateLoadingExpWithString(id, QString());
+}
+
+void ExpListView::expSelectionChanged(const QItemSelection &, const QItemSelection &)
+{
+    ContentSourceManager *manager = ContentSourceManager::instance();
+    for (int id : m_container->view()->selectedIds())
+        manager->appendExpToDownloadQueue(id);
+    updateCompareAction();
+}
+
+void ExpListView::expdownloadstarted(int id)
+{
+    updateLoadingExpWithString(id, QString());
+}
+
+void ExpListView::expdownloading(int id, int percent)
+{
+    updateLoadingExpWithString(id, QString::number(percent) + QLatin1Char('%'));
+}
+
+void ExpListView::expdownloadfinished(int id, bool iserror, const QString &errorstring)
+{
+    if (iserror) {
+        updateLoadingExpWithString(id, tr("Download failed: %1").arg(errorstring));
+        return;
+    }
+    // A finished download of the current scan whose file fails the integrity check would
+    // otherwise be queued again at once, and again after each attempt, for ever.
+    DownloadSource *downloads
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    if (id == m_container->view()->currentId() && downloads && !downloads->exists(id)) {
+        updateLoadingExpWithString(id, tr("Download failed: %1").arg(tr("The downloaded file is damaged.")));
+        return;
+    }
+    currentExpRowChanged(m_container->view()->currentIndex(), QModelIndex());
+}
+
+void ExpListView::onexpDataChanged(ExpWindow *sender)
+{
+    if (!sender)
+        return;
+    const QString data = sender->getUpdatedDataToServer();
+    if (data.isEmpty())
+        return;
+    m_viewer->save();
+    m_container->updateExpData(data);
+}

@@ -1,0 +1,8 @@
+#include "expwindowfactory.h"
+
+#include "expwindow.h"
+
+ExpWindow *ExpWindowFactory::create(ExperimentTypes::Type) const
+{
+    return new ExpWindow;
+}

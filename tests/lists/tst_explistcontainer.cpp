@@ -1,0 +1,460 @@
+// The scan list container over real scan models, the stand-in server and the dialog seam: the
+// enabled state of its commands, sending to another account with its three messages and the
+// remembered logins, moving scans by Cut and Paste (only this program's own Cut), the label
+// menus, the comments and result data, and the calculation-script launch over missing files.
+
+#include "accountstore.h"
+#include "appconfig.h"
+#include "contentsourcemanager.h"
+#include "debuglogger.h"
+#include "expcutmimedata.h"
+#include "explastmodel.h"
+#include "explistcontainer.h"
+#include "explistmodel.h"
+#include "exptypesmodel.h"
+#include "jsontablewidget.h"
+#include "labeljsonmodel.h"
+#include "networkmanager.h"
+#include "scripteddialoghandler.h"
+#include "servercore.h"
+#include "serverfixture.h"
+#include "smalltexteditorwidget.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+#define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).isBusy() && (model).queuedCount() == 0, 30000)
+
+namespace {
+
+// A page of the scans of one card: model, table, paging bar and the container over them.
+struct CardScansPage
+{
+    explicit CardScansPage(int card)
+    {
+        model.setNumLines(20);
+        model.setCardId(card);
+        view = new JSONTableView(&model);
+        view->setMultiSelect(true);
+        table = new JSONTableWidget(&model, view);
+        container = std::make_unique<ExpListContainer>(&model, view, table);
+    }
+    ExpListModel model;
+    JSONTableView *view = nullptr;
+    JSONTableWidget *table = nullptr;
+    std::unique_ptr<ExpListContainer> container;
+};
+
+QStringList menuTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+QAction *menuEntry(QMenu *menu, int data)
+{
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator() && action->data().toInt() == data)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class TestExpListContainer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void emptyListDisablesCommands();
+    void sendToAnotherAccount();
+    void sendMessages_data();
+    void sendMessages();
+    void loginsWithSeparatorsAreRemembered();
+    void deleteAsksAndDeletesCurrentOnly();
+    void cutAndPasteMoveOwnCutOnly();
+    void labelMenus();
+    void commentsAndResultData();
+    void calcScriptLeavesOutMissingFiles();
+
+private:
+    qint64 addScan(qint64 card, int label = 0);
+    RequestLog &requests() { return m_server.server().core().requests(); }
+    void selectRows(JSONTableView *view, const QVector<int> &rows);
+
+    ServerFixture m_server;
+    QTemporaryDir m_home;
+};
+
+qint64 TestExpListContainer::addScan(qint64 card, int label)
+{
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state) "
+                         "VALUES(?, ?, 2, ?, 60, 'note', ?, 1)");
+    st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice")))
+        .bind(2, card)
+        .bind(3, qint64(1700000000) + card)
+        .bind(4, label);
+    return st->exec() ? db.lastInsertId() : 0;
+}
+
+void TestExpListContainer::selectRows(JSONTableView *view, const QVector<int> &rows)
+{
+    view->selectionModel()->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->setCurrentIndex(view->model()->index(rows.last(), 0),
+                                            QItemSelectionModel::NoUpdate);
+}
+
+void TestExpListContainer::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_server.start());
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+}
+
+void TestExpListContainer::init()
+{
+    requests().clear();
+}
+
+void TestExpListContainer::emptyListDisablesCommands()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Empty"));
+    CardScansPage page { int(card) };
+    QAbstractItemModelTester tester(&page.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    SETTLE(page.model);
+    emit page.table->onUpdateList();
+    QCOMPARE(page.model.rowCount(), 0);
+    for (QAction *action : { page.container->sendAction(), page.container->deleteAction(),
+                             page.container->cutAction(), page.container->labelAction() })
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    QVERIFY(page.container->filterByTypeAction()->isEnabled());
+    QVERIFY(page.container->filterByDateAction()->isEnabled());
+    QVERIFY(page.container->isEmpty());
+    // "All", one entry per scan kind, then the label submenu.
+    ExpTypesModel *kinds = ExpTypesModel::instance();
+    QMenu *types = page.container->typeMenu();
+    QCOMPARE(types->actions().size(), kinds->rowCount() + 2);
+    QCOMPARE(types->actions().at(0)->data().toInt(), -1);
+    QVERIFY(types->actions().at(0)->isChecked());
+    for (int row = 0; row < kinds->rowCount(); ++row)
+        QCOMPARE(types->actions().at(row + 1)->data().toInt(),
+                 kinds->index(row).data(ExpTypesModel::TypeRole).toInt());
+    QVERIFY(types->actions().last()->menu() == page.container->labelFilterMenu());
+
+    // With no kinds shown, the menu falls back to the four main kinds.
+    kinds->onlyShowItems({});
+    QCOMPARE(kinds->rowCount(), 0);
+    {
+        CardScansPage fallback { int(card) };
+        QVector<int> shown;
+        for (QAction *action : fallback.container->typeMenu()->actions())
+            if (!action->menu())
+                shown.append(action->data().toInt());
+        QCOMPARE(shown, (QVector<int> { -1, 2, 1, 4, 8 }));
+    }
+    ExpTypesModel::free();
+
+    types->actions().at(2)->trigger();
+    QCOMPARE(page.model.getTypeFilter(), types->actions().at(2)->data().toInt());
+    QVERIFY(page.container->filterByTypeAction()->isChecked());
+    types->actions().at(0)->trigger();
+    QVERIFY(!page.container->filterByTypeAction()->isChecked());
+}
+
+void TestExpListContainer::sendToAnotherAccount()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Sender"));
+    const qint64 a = addScan(card), b = addScan(card);
+    CardScansPage page { int(card) };
+    SETTLE(page.model);
+    QCOMPARE(page.model.rowCount(), 2);
+    selectRows(page.view, { 0, 1 });
+
+    auto dialogs = ScriptedDialogHandler::install();
+    // A cancelled prompt sends nothing.
+    page.container->on_actionSend_triggered();
+    QCOMPARE(requests().calls(QStringLiteral("exp_sendExp")).size(), 0);
+
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input);
+        QVERIFY(input->isComboBoxEditable());
+        QCOMPARE(input->labelText(),
+                 QStringLiteral("Please enter LOGIN of the Lumetra user whom to send "
+                                "experiment to."));
+        input->setTextValue(QStringLiteral("bob"));
+    });
+    page.container->on_actionSend_triggered();
+    const auto sends = requests().calls(QStringLiteral("exp_sendExp"));
+    QCOMPARE(sends.size(), 2);
+    const QVector<int> order = page.view->selectedIds();
+    QCOMPARE(QSet<int>(order.begin(), order.end()), (QSet<int> { int(a), int(b) }));
+    QCOMPARE(sends.at(0), (QJsonObject { { "expid", order.at(0) }, { "sendlogin", "bob" } }));
+    QCOMPARE(sends.at(1), (QJsonObject { { "expid", order.at(1) }, { "sendlogin", "bob" } }));
+    QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Information);
+    QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Experiment has been sent."));
+    QCOMPARE(page.container->lastSendLogin(), QStringLiteral("bob"));
+    QVERIFY(ExpListContainer::rememberedLogins().contains(QStringLiteral("bob")));
+    QVERIFY(page.container->isEnabled());
+
+    // The prompt proposes the last login; an already remembered login gets no second key.
+    const int before = ExpListContainer::rememberedLogins().size();
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QCOMPARE(input->textValue(), QStringLiteral("bob"));
+        QVERIFY(input->comboBoxItems().contains(QStringLiteral("bob")));
+    });
+    page.container->on_actionSend_triggered();
+    // Both were already sent: the first answer 20 stops the run.
+    QCOMPARE(requests().calls(QStringLiteral("exp_sendExp")).size(), 3);
+    QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Critical);
+    QCOMPARE(ExpListContainer::rememberedLogins().size(), before);
+}
+
+void TestExpListContainer::sendMessages_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("already sent") << "bob"
+                                  << "Error sending experiment. Experiment already sent.";
+    QTest::newRow("no such login") << "nobody-here"
+                                   << "Error sending experiment. Invalid login.";
+}
+
+void TestExpListContainer::sendMessages()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, message);
+    const qint64 card = m_server.addCard(QStringLiteral("Messages"));
+    const qint64 scan = addScan(card);
+    QCOMPARE(
+        m_server.result(QStringLiteral("exp_sendExp"), { { "expid", int(scan) }, { "sendlogin", "bob" } }),
+        QJsonValue(0));
+    CardScansPage page { int(card) };
+    SETTLE(page.model);
+    selectRows(page.view, { 0 });
+    auto dialogs = ScriptedDialogHandler::install();
+    dialogs->handler->answerDialog(QDialog::Accepted, [login](QDialog *dialog) {
+        qobject_cast<QInputDialog *>(dialog)->setTextValue(login);
+    });
+    page.container->on_actionSend_triggered();
+    QCOMPARE(dialogs->handler->messageRequests.size(), 1);
+    QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Critical);
+    QCOMPARE(dialogs->handler->messageRequests.last().text, message);
+    QVERIFY(!ExpListContainer::rememberedLogins().contains(QStringLiteral("nobody-here")));
+}
+
+void TestExpListContainer::loginsWithSeparatorsAreRemembered()
+{
+    // A login holding "/" would become a settings group and vanish from the remembered keys.
+    const QString odd = QStringLiteral("team/lead\\x%");
+    QVERIFY(!ExpListContainer::loginKey(odd).contains(QLatin1Char('/')));
+    QVERIFY(!ExpListContainer::loginKey(odd).contains(QLatin1Char('\\')));
+    AppConfig::instance()->beginGroup(QStringLiteral("sendlogins"));
+    AppConfig::instance()->setValue(ExpListContainer::loginKey(odd), true);
+    AppConfig::instance()->endGroup();
+    QVERIFY(ExpListContainer::rememberedLogins().contains(odd));
+}
+
+void TestExpListContainer::deleteAsksAndDeletesCurrentOnly()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Delete"));
+    addScan(card);
+    addScan(card);
+    CardScansPage page { int(card) };
+    SETTLE(page.model);
+    selectRows(page.view, { 0, 1 });
+    const int current = page.view->currentId();
+    auto dialogs = ScriptedDialogHandler::install();
+    page.container->on_actionDelete_triggered(); // answered No
+    QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Delete experiment?"));
+    QCOMPARE(requests().calls(QStringLiteral("exp_deleteExp")).size(), 0);
+    dialogs->handler->answerMessage(QMessageBox::Yes);
+    page.container->on_actionDelete_triggered();
+    SETTLE(page.model);
+    const auto deletes = requests().calls(QStringLiteral("exp_deleteExp"));
+    QCOMPARE(deletes.size(), 1);
+    QCOMPARE(deletes.first(), (QJsonObject { { "expid", current } }));
+    QCOMPARE(page.model.rowCount(), 1);
+}
+
+void TestExpListContainer::cutAndPasteMoveOwnCutOnly()
+{
+    const qint64 from = m_server.addCard(QStringLiteral("From"));
+    const qint64 to = m_server.addCard(QStringLiteral("To"));
+    const qint64 a = addScan(from), b = addScan(from);
+    addScan(from);
+    CardScansPage source { int(from) };
+    CardScansPage target { int(to) };
+    SETTLE(source.model);
+    SETTLE(target.model);
+    QCOMPARE(source.model.rowCount(), 3);
+    source.view->selectionModel()->clearSelection();
+    selectRows(source.view, { source.model.getRowById(int(a)), source.model.getRowById(int(b)) });
+    source.container->cutAction()->trigger();
+    QVERIFY(qobject_cast<const ExpCutMimeData *>(QApplication::clipboard()->mimeData()));
+    QCOMPARE(source.model.rowCount(), 3); // nothing leaves at Cut
+
+    target.container->prepareContextMenu();
+    QVERIFY(target.container->pasteAction()->isEnabled());
+    target.container->pasteAction()->trigger();
+    SETTLE(target.model);
+    const auto moves = requests().calls(QStringLiteral("exp_moveExp"));
+    QCOMPARE(moves.size(), 2);
+    QSet<int> moved;
+    for (const QJsonObject &move : moves) {
+        QCOMPARE(move.value(QStringLiteral("destcardid")).toInt(), int(to));
+        moved.insert(move.value(QStringLiteral("expid")).toInt());
+    }
+    QCOMPARE(moved, (QSet<int> { int(a), int(b) }));
+    QVERIFY(!QApplication::clipboard()->mimeData()
+            || QApplication::clipboard()->mimeData()->formats().isEmpty());
+    source.model.refreshData();
+    SETTLE(source.model);
+    QCOMPARE(source.model.rowCount(), 1);
+
+    // The same bytes put there by anyone else move nothing.
+    const QStringList formats = source.model.mimeTypes();
+    source.view->selectAll();
+    std::unique_ptr<QMimeData> foreign(
+        source.model.mimeData(source.view->selectionModel()->selectedIndexes()));
+    auto *copy = new QMimeData;
+    copy->setData(formats.first(), foreign->data(formats.first()));
+    QApplication::clipboard()->setMimeData(copy);
+    requests().clear();
+    target.container->pasteAction()->trigger();
+    QCOMPARE(requests().calls(QStringLiteral("exp_moveExp")).size(), 0);
+}
+
+void TestExpListContainer::labelMenus()
+{
+    const QJsonValue red = m_server.result(
+        QStringLiteral("labels_addLabel"),
+        { { "isexp", true },
+          { "fieldsarray", QJsonObject { { "id", -1 }, { "name", "Red" }, { "color", -65536 } } } });
+    const QJsonValue blue = m_server.result(
+        QStringLiteral("labels_addLabel"),
+        { { "isexp", true },
+          { "fieldsarray", QJsonObject { { "id", -1 }, { "name", "Blue" }, { "color", -16776961 } } } });
+    Q_UNUSED(red)
+    Q_UNUSED(blue)
+    const qint64 card = m_server.addCard(QStringLiteral("Labels"));
+    CardScansPage page { int(card) };
+    SETTLE(page.model);
+    LabelJSONModel *labels = page.container->labelModel();
+    QVERIFY(labels->isExperimentLabels());
+    labels->refreshData();
+    SETTLE(*labels);
+    const auto all = labels->getAllLabels();
+    QVERIFY(all.size() >= 2);
+    const int redId = all.at(0)->id();
+    const int blueId = all.at(1)->id();
+    addScan(card, redId);
+    addScan(card, blueId);
+    page.model.refreshData();
+    SETTLE(page.model);
+    QCOMPARE(page.model.rowCount(), 2);
+
+    QMenu *filter = page.container->labelFilterMenu();
+    QCOMPARE(menuTexts(filter).mid(0, 4), (QStringList { "All", "-", "No label", "-" }));
+    QCOMPARE(menuTexts(page.container->labelMenu()).mid(all.size()),
+             (QStringList { "-", "Empty label", "-", "Edit labels..." }));
+    QCOMPARE(menuEntry(page.container->labelMenu(), -100)->isCheckable(), false);
+
+    // No filter: every entry shows checked.
+    emit filter->aboutToShow();
+    for (QAction *entry : filter->actions())
+        QVERIFY(entry->isSeparator() || entry->isChecked());
+    // Choosing one label leaves only it checked and filters by it.
+    QAction *redEntry = menuEntry(filter, redId);
+    redEntry->trigger(); // toggles to unchecked, then checkOnlyOne makes it the only one
+    SETTLE(page.model);
+    QCOMPARE(page.model.getLabelFilter(), QVector<int> { redId });
+    QCOMPARE(page.model.rowCount(), 1);
+    menuEntry(filter, blueId)->trigger();
+    SETTLE(page.model);
+    QCOMPARE(page.model.getLabelFilter(), (QVector<int> { redId, blueId }));
+    menuEntry(filter, -1)->trigger();
+    SETTLE(page.model);
+    QCOMPARE(page.model.getLabelFilter(), QVector<int> { -1 });
+    QCOMPARE(page.model.rowCount(), 2);
+
+    // The label menu shows the labels of all selected scans.
+    selectRows(page.view, { 0, 1 });
+    emit page.container->labelMenu()->aboutToShow();
+    QVERIFY(menuEntry(page.container->labelMenu(), redId)->isChecked());
+    QVERIFY(menuEntry(page.container->labelMenu(), blueId)->isChecked());
+    QVERIFY(!menuEntry(page.container->labelMenu(), 0)->isChecked());
+    menuEntry(page.container->labelMenu(), 0)->trigger();
+    SETTLE(page.model);
+    QCOMPARE(requests().calls(QStringLiteral("exp_editExpFields")).size(), 2);
+    QCOMPARE(page.model.getRowLabelId(0), 0);
+    QCOMPARE(page.model.getRowLabelId(1), 0);
+}
+
+void TestExpListContainer::commentsAndResultData()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Comments"));
+    const qint64 scan = addScan(card);
+    CardScansPage page { int(card) };
+    SETTLE(page.model);
+    page.view->setCurrentIndex(page.model.index(0, 0));
+    QVERIFY(page.container->saveButton()->isEnabled());
+    QVERIFY(page.container->commentEditor()->text().contains(QStringLiteral("note")));
+    page.container->commentEditor()->setText(QStringLiteral("checked twice"));
+    page.container->saveButton()->click();
+    SETTLE(page.model);
+    QCOMPARE(
+        requests().calls(QStringLiteral("exp_editExp")).last().value(QStringLiteral("comments")).toString(),
+        page.container->commentEditor()->text());
+    QVERIFY(page.container->commentEditor()->text().contains(QStringLiteral("checked twice")));
+
+    page.view->setCurrentIndex(page.model.index(0, 0));
+    page.container->updateExpData(QStringLiteral("{\"v\":2}"));
+    SETTLE(page.model);
+    const QJsonObject edit = requests().calls(QStringLiteral("exp_editExp")).last();
+    QCOMPARE(edit.value(QStringLiteral("expid")).toInt(), int(scan));
+    QCOMPARE(edit.value(QStringLiteral("expdata")).toString(), QStringLiteral("{\"v\":2}"));
+
+    page.view->setCurrentIndex(QModelIndex());
+    QVERIFY(!page.container->commentEditor()->isEnabled());
+    QVERIFY(!page.container->saveButton()->isEnabled());
+}
+
+void TestExpListContainer::calcScriptLeavesOutMissingFiles()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Scripts"));
+    const qint64 scan = addScan(card);
+    CardScansPage page { int(card) };
+    SETTLE(page.model);
+    selectRows(page.view, { 0 });
+    auto dialogs = ScriptedDialogHandler::install();
+    page.container->calcScriptAction()->trigger();
+    QCOMPARE(dialogs->handler->messageRequests.size(), 1);
+    QVERIFY(dialogs->handler->messageRequests.last().text.contains(QString::number(scan)));
+    QVERIFY(page.container->findChildren<QMainWindow *>().isEmpty());
+}
+
+QTEST_MAIN(TestExpListContainer)
+#include "tst_explistcontainer.moc"

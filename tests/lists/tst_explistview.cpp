@@ -1,0 +1,284 @@
+// The scan list view over the stand-in server: a current scan that is not cached is downloaded
+// with its progress on the viewer's loading page and then opened in its result window, a scan
+// already shown is not loaded again, failures show their texts, changed result data goes back
+// to the server, and the splitter and compare panel keep their geometry.
+
+#include "accountstore.h"
+#include "appconfig.h"
+#include "contentsourcemanager.h"
+#include "datafile.h"
+#include "debuglogger.h"
+#include "downloadsource.h"
+#include "explistcontainer.h"
+#include "explistmodel.h"
+#include "explistview.h"
+#include "expwindow.h"
+#include "expwindowfactory.h"
+#include "jsontablewidget.h"
+#include "networkmanager.h"
+#include "overlaywidget.h"
+#include "servercore.h"
+#include "serverfixture.h"
+#include "viewexpwidget.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QToolButton>
+#include <QtTest>
+
+#define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).isBusy() && (model).queuedCount() == 0, 30000)
+
+namespace {
+
+// A result window whose changed data is fixed, so the way back to the server can be watched.
+class ChangingWindow : public ExpWindow
+{
+public:
+    QString getUpdatedDataToServer() const override { return QStringLiteral("{\"zones\":[1,2]}"); }
+};
+
+class ChangingFactory : public ExpWindowFactory
+{
+public:
+    ExpWindow *create(ExperimentTypes::Type) const override { return new ChangingWindow; }
+};
+
+// No result window for any kind: every cached file fails to open.
+class NoWindowFactory : public ExpWindowFactory
+{
+public:
+    ExpWindow *create(ExperimentTypes::Type) const override { return nullptr; }
+};
+
+struct ScanPage
+{
+    ScanPage(int card, const QString &key, ExpListView::CurrentCard currentCard = {})
+    {
+        model.setNumLines(20);
+        model.setCardId(card);
+        auto *listPage = new QWidget;
+        view = new JSONTableView(&model);
+        table = new JSONTableWidget(&model, view);
+        container = new ExpListContainer(&model, view, table, listPage);
+        listView = std::make_unique<ExpListView>(listPage, container, std::move(currentCard), key, 220);
+        listView->resize(900, 600);
+    }
+    ExpListModel model;
+    JSONTableView *view = nullptr;
+    JSONTableWidget *table = nullptr;
+    ExpListContainer *container = nullptr;
+    std::unique_ptr<ExpListView> listView;
+};
+
+} // namespace
+
+class TestExpListView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void compareSize_data();
+    void compareSize();
+    void splitterStateWinsOverWidths();
+    void downloadsThenOpens();
+    void progressAndFailures();
+    void resultDataGoesToServer();
+    void overlayClickClosesCompare();
+
+private:
+    RequestLog &requests() { return m_server.server().core().requests(); }
+    DownloadSource *downloads()
+    {
+        return ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    }
+
+    ServerFixture m_server;
+    QTemporaryDir m_home;
+    qint64 m_card = 0;
+    qint64 m_scan = 0;
+};
+
+void TestExpListView::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_server.start());
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    QVERIFY(!m_server.computeFullScan(QStringLiteral("Viewed Person"), 1).isEmpty());
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT id, card FROM scans ORDER BY id DESC LIMIT 1");
+    QVERIFY(st->next());
+    m_scan = st->integer(0);
+    m_card = st->integer(1);
+    downloads()->clearCache();
+}
+
+void TestExpListView::compareSize_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QSize>("panel");
+    QTest::newRow("wide") << QSize(900, 600) << QSize(500, 600);
+    QTest::newRow("exactly 500") << QSize(500, 300) << QSize(500, 300);
+    QTest::newRow("narrow") << QSize(320, 700) << QSize(320, 700);
+}
+
+void TestExpListView::compareSize()
+{
+    QFETCH(QSize, view);
+    QFETCH(QSize, panel);
+    QCOMPARE(ExpListView::compareSize(view), panel);
+
+    ScanPage page(int(m_card), QStringLiteral("test/compareSplitter"));
+    auto *compare = new QWidget;
+    page.listView->setComparePanel(compare);
+    page.listView->resize(view);
+    page.listView->show();
+    QTRY_COMPARE_WITH_TIMEOUT(compare->size(), panel, 30000);
+    page.listView->showCompare(true);
+    QVERIFY(compare->isVisible());
+    QVERIFY(page.listView->overlay()->isVisible());
+    page.listView->showCompare(false);
+    QVERIFY(!compare->isVisible());
+    QVERIFY(!page.listView->overlay()->isVisible());
+}
+
+void TestExpListView::splitterStateWinsOverWidths()
+{
+    const QString key = QStringLiteral("test/expListSplitter");
+    AppConfig::instance()->setValue(key, QVariant());
+    QList<int> stored;
+    {
+        ScanPage page(int(m_card), key);
+        page.listView->show();
+        QTRY_VERIFY_WITH_TIMEOUT(page.listView->sizes().first() > 0, 30000);
+        page.listView->setSizes({ 400, 500 });
+        stored = page.listView->sizes();
+    }
+    QVERIFY(!AppConfig::instance()->value(key).toByteArray().isEmpty());
+    ScanPage again(int(m_card), key);
+    again.listView->show();
+    QTRY_COMPARE_WITH_TIMEOUT(again.listView->sizes(), stored, 30000);
+}
+
+void TestExpListView::downloadsThenOpens()
+{
+    downloads()->clearCache();
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(int(m_card));
+    card->setName(QStringLiteral("Card Name"));
+    card->setSex(0);
+    card->setBirthday(QDate(1970, 5, 6));
+    ScanPage page(int(m_card), QStringLiteral("test/open"), [card] { return card; });
+    QAbstractItemModelTester tester(&page.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    SETTLE(page.model);
+    QCOMPARE(page.model.rowCount(), 1);
+    QSignalSpy progress(downloads(), &DownloadSource::downloading);
+
+    page.view->setCurrentIndex(page.model.index(0, 0));
+    ViewExpWidget *viewer = page.listView->viewer();
+    QVERIFY(viewer->isLoadingShown() || viewer->shownWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr, 30000);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(viewer->shownFileName(), ContentSourceManager::instance()->getExpFileName(int(m_scan)));
+    QCOMPARE(viewer->document()->expId(), int(m_scan));
+    QCOMPARE(viewer->document()->userName(), QStringLiteral("Card Name"));
+    QCOMPARE(viewer->document()->userBirthday(), QDate(1970, 5, 6));
+    QCOMPARE(viewer->document()->comments(), page.model.getItemByRow(0)->property("comments").toString());
+    QVERIFY(viewer->fullViewButton()->isEnabled());
+    const int loads = viewer->loadCount();
+
+    // Another scan's finished download re-runs the current row, which keeps the shown file.
+    emit downloads()->finished(int(m_scan) + 1000, false, QString());
+    QCOMPARE(viewer->loadCount(), loads);
+    QVERIFY(viewer->shownWindow());
+
+    // No current row: the empty loading page.
+    page.view->setCurrentIndex(QModelIndex());
+    QVERIFY(viewer->isLoadingShown());
+    QCOMPARE(viewer->loadingText().trimmed(), QString());
+}
+
+void TestExpListView::progressAndFailures()
+{
+    // A scan whose download the server refuses.
+    qint64 missing = 0;
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state) "
+                             "VALUES(?, ?, 2, 1600000000, 60, 'no file', 0, 1)");
+        st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice"))).bind(2, m_card);
+        QVERIFY(st->exec());
+        missing = db.lastInsertId();
+    }
+    ScanPage page(int(m_card), QStringLiteral("test/failures"));
+    SETTLE(page.model);
+    QCOMPARE(page.model.rowCount(), 2);
+    const int row = page.model.getRowById(int(missing));
+    Fault broken;
+    broken.httpStatus = 500;
+    m_server.server().core().faults().setFault(QStringLiteral("expget"), broken);
+    page.view->setCurrentIndex(page.model.index(row, 0));
+    ViewExpWidget *viewer = page.listView->viewer();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->loadingText().startsWith(QStringLiteral("Loading... Download failed: ")),
+                             30000);
+    QVERIFY(!downloads()->exists(int(missing)));
+    // A download that ends well but leaves no valid file is not queued again for ever.
+    emit downloads()->finished(int(missing), false, QString());
+    QCOMPARE(viewer->loadingText(),
+             QStringLiteral("Loading... Download failed: The downloaded file is damaged."));
+    QVERIFY(!downloads()->queue().contains(int(missing)));
+    QVERIFY(downloads()->currentId() != int(missing));
+    m_server.server().core().faults().clear();
+
+    emit downloads()->downloading(int(missing), 45);
+    QCOMPARE(viewer->loadingText(), QStringLiteral("Loading... 45%"));
+    emit downloads()->downloading(int(missing) + 1000, 12);
+    QCOMPARE(viewer->loadingText(), QStringLiteral("Loading... 45%"));
+    emit downloads()->started(int(missing));
+    QCOMPARE(viewer->loadingText(), QStringLiteral("Loading... "));
+
+    // A cached file that no result window can show.
+    ScanPage other(int(m_card), QStringLiteral("test/failures2"));
+    other.listView->viewer()->setWindowFactory(std::make_shared<NoWindowFactory>());
+    SETTLE(other.model);
+    other.view->setCurrentIndex(other.model.index(other.model.getRowById(int(m_scan)), 0));
+    QTRY_COMPARE_WITH_TIMEOUT(other.listView->viewer()->loadingText(),
+                              QStringLiteral("Loading... Error loading experiment file."), 30000);
+}
+
+void TestExpListView::resultDataGoesToServer()
+{
+    ScanPage page(int(m_card), QStringLiteral("test/resultdata"));
+    page.listView->viewer()->setWindowFactory(std::make_shared<ChangingFactory>());
+    SETTLE(page.model);
+    page.view->setCurrentIndex(page.model.index(page.model.getRowById(int(m_scan)), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr, 30000);
+    requests().clear();
+    emit page.listView->viewer()->shownWindow()->expDataChanged();
+    SETTLE(page.model);
+    const auto edits = requests().calls(QStringLiteral("exp_editExp"));
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits.first().value(QStringLiteral("expid")).toInt(), int(m_scan));
+    QCOMPARE(edits.first().value(QStringLiteral("expdata")).toString(), QStringLiteral("{\"zones\":[1,2]}"));
+}
+
+void TestExpListView::overlayClickClosesCompare()
+{
+    ScanPage page(int(m_card), QStringLiteral("test/overlay"));
+    page.listView->show();
+    page.listView->showCompare(true);
+    QSignalSpy closed(page.listView.get(), &ExpListView::closeCompare);
+    QTest::mouseClick(page.listView->overlay(), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+}
+
+QTEST_MAIN(TestExpListView)
+#include "tst_explistview.moc"

@@ -1,0 +1,178 @@
+// The upload queue over real offline scan files: order by file time, damaged files left out,
+// the row names, which kinds can be edited, the status texts and icons through a run, and the
+// counts the upload page reads.
+
+#include "iconsource.h"
+#include "offlinescanfiles.h"
+#include "uploadmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestUploadModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyFolder();
+    void orderNamesAndDamagedFiles();
+    void editableKinds_data();
+    void editableKinds();
+    void statusRun();
+
+private:
+    static bool setTime(const QString &path, qint64 secs)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite)
+            && file.setFileTime(QDateTime::fromSecsSinceEpoch(secs), QFileDevice::FileModificationTime);
+    }
+    QString oneFinger() const { return offlinescan::records({ 0 }); }
+};
+
+void TestUploadModel::emptyFolder()
+{
+    QTemporaryDir dir;
+    QFile other(dir.filePath(QStringLiteral("scan_1.kvx")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    UploadModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setFolder(dir.path());
+    model.reload();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.nextUploadItemIndex(), -1);
+    QCOMPARE(model.getNumUploads(), 0);
+    QVERIFY(!model.isAnyUploadsCanBe());
+    QVERIFY(!model.canEdit(0));
+    QCOMPARE(model.getRowFileName(0), QString());
+}
+
+void TestUploadModel::orderNamesAndDamagedFiles()
+{
+    QTemporaryDir dir;
+    const qint64 created = 1700000000;
+    const QString newest = offlinescan::writeScan(dir.path(), 1, ExperimentTypes::FULL_SCAN, oneFinger(),
+                                                  QStringLiteral("Ann Lee"), created);
+    const QString damaged = dir.filePath(QStringLiteral("off_2.kvx"));
+    {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a scan");
+    }
+    const QString oldest = offlinescan::writeScan(dir.path(), 3, ExperimentTypes::FULL_SCAN, oneFinger(),
+                                                  QString(), created + 60);
+    QVERIFY(!newest.isEmpty() && !oldest.isEmpty());
+    QVERIFY(setTime(newest, 1700003000));
+    QVERIFY(setTime(damaged, 1700002000));
+    QVERIFY(setTime(oldest, 1700001000));
+
+    UploadModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setFolder(dir.path());
+    model.reload();
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.getRowFileName(0), QFileInfo(oldest).absoluteFilePath());
+    QCOMPARE(model.getRowFileName(1), QFileInfo(newest).absoluteFilePath());
+    QCOMPARE(model.getItemByRow(0)->id, 0);
+    QCOMPARE(model.getItemByRow(1)->id, 1);
+    QCOMPARE(model.getItemByRow(1)->chipId, QStringLiteral("OFF1"));
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    // No person: the time alone, without a trailing blank.
+    QCOMPARE(model.data(model.index(0, UploadModel::NameColumn)).toString(),
+             QDateTime::fromSecsSinceEpoch(created + 60).toLocalTime().toString(format));
+    QCOMPARE(model.data(model.index(1, UploadModel::NameColumn)).toString(),
+             QDateTime::fromSecsSinceEpoch(created).toLocalTime().toString(format)
+                 + QStringLiteral(" Ann Lee"));
+    QCOMPARE(
+        model.data(model.index(0, UploadModel::NameColumn), Qt::DecorationRole).value<QIcon>().cacheKey(),
+        IconSource::instance()->icon(int(ExperimentTypes::FULL_SCAN)).cacheKey());
+    QCOMPARE(model.headerData(UploadModel::StatusColumn, Qt::Horizontal).toString(),
+             QStringLiteral("Status"));
+}
+
+void TestUploadModel::editableKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("full") << int(ExperimentTypes::FULL_SCAN) << true;
+    QTest::newRow("one finger") << int(ExperimentTypes::ONEFINGER_SCAN) << true;
+    QTest::newRow("stress") << int(ExperimentTypes::STRESSTEST_SCAN) << true;
+    QTest::newRow("environment") << int(ExperimentTypes::ENVIRONMENT_SCAN) << false;
+}
+
+void TestUploadModel::editableKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, editable);
+    QTemporaryDir dir;
+    QVERIFY(!offlinescan::writeScan(dir.path(), 1, ExperimentTypes::Type(kind), oneFinger(),
+                                    QStringLiteral("P"), 1700000000)
+                 .isEmpty());
+    UploadModel model;
+    model.setFolder(dir.path());
+    model.reload();
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.canEdit(0), editable);
+}
+
+void TestUploadModel::statusRun()
+{
+    QTemporaryDir dir;
+    for (int n = 1; n <= 3; ++n) {
+        const QString path = offlinescan::writeScan(dir.path(), n, ExperimentTypes::FULL_SCAN, oneFinger(),
+                                                    QStringLiteral("P%1").arg(n), 1700000000 + n);
+        QVERIFY(setTime(path, 1700000000 + n * 100));
+    }
+    UploadModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QPixmap red(8, 8), blue(8, 8), green(8, 8);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    green.fill(Qt::green);
+    model.setUploadedIcon(QIcon(green));
+    model.setUploadingIcon(QIcon(blue));
+    model.setErrorIcon(QIcon(red));
+    model.setFolder(dir.path());
+    model.reload();
+    QCOMPARE(model.getNumUploads(), 3);
+    QCOMPARE(model.nextUploadItemIndex(), 0);
+    const auto status = [&model](int row) { return model.data(model.index(row, UploadModel::StatusColumn)); };
+    const auto icon = [&model](int row) {
+        return model.data(model.index(row, UploadModel::StatusColumn), Qt::DecorationRole);
+    };
+    QCOMPARE(status(0).toString(), QStringLiteral("Not uploaded"));
+    QVERIFY(!icon(0).isValid());
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setRowStatus(0, UploadItem::UPLOADING);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(status(0).toString(), QStringLiteral("Uploading..."));
+    QCOMPARE(model.nextUploadItemIndex(), 1);
+    model.setRowStatus(0, UploadItem::UPLOADED, QStringLiteral("ignored"));
+    QCOMPARE(status(0).toString(), QStringLiteral("Uploaded"));
+    QCOMPARE(icon(0).value<QIcon>().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::green));
+    QVERIFY(!model.getRowFileName(0).isEmpty());
+    model.setRowStatus(1, UploadItem::ERROR_UPLOAD, QStringLiteral("Card not found"));
+    QCOMPARE(status(1).toString(), QStringLiteral("Card not found"));
+    QCOMPARE(icon(1).value<QIcon>().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::red));
+    QCOMPARE(model.getNumUploads(), 2); // the failed row and the waiting one
+    QCOMPARE(model.getNumNotUploaded(), 1);
+    model.setRowStatus(7, UploadItem::UPLOADED); // out of range: nothing
+    QCOMPARE(model.rowCount(), 3);
+
+    model.resetErrors();
+    QCOMPARE(status(1).toString(), QStringLiteral("Not uploaded"));
+    QCOMPARE(model.getItemByRow(1)->errorcode, QStringLiteral("Card not found"));
+    QCOMPARE(model.getNumNotUploaded(), 2);
+
+    // A new reload lists the files again, all waiting.
+    model.reload();
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.getNumNotUploaded(), 3);
+}
+
+QTEST_MAIN(TestUploadModel)
+#include "tst_uploadmodel.moc"
