@@ -141,7 +141,8 @@ DownloadService::Reply DownloadService::report(const QString &login, const QStri
                       { QStringLiteral("url"), base + QStringLiteral("/products/2") } },
         QJsonObject {
             { QStringLiteral("title"), QString::fromUtf8("Kräutertee Ruhe – Abendmischung") },
-            { QStringLiteral("description"), QString::fromUtf8("Melisse, Lavendel &amp; Hopfen für den Abend.") },
+            { QStringLiteral("description"),
+              QString::fromUtf8("Melisse, Lavendel &amp; Hopfen für den Abend.") },
             { QStringLiteral("url"), base + QStringLiteral("/products/3") },
             { QStringLiteral("image"),
               QJsonObject { { QStringLiteral("url"), base + QStringLiteral("/images/product3.png") },
