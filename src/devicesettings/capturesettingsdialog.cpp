@@ -1,5 +1,7 @@
 #include "capturesettingsdialog.h"
 
+#include "settingswidgets.h"
+
 #include "brightnesshistogram.h"
 #include "calcparams.h"
 #include "devicecontroller.h"
@@ -28,30 +30,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QToolButton *captureToolButton(QWidget *parent, const QString &objectName, const QString &text,
-                               const QString &icon, bool checkable)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setText(text);
-    button->setToolTip(text);
-    if (!icon.isEmpty())
-        button->setIcon(QIcon(icon));
-    button->setCheckable(checkable);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
-
-QString twoDecimals(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-} // namespace
 
 CaptureSettingsDialog::CaptureSettingsDialog(DeviceController *controller, QWidget *parent)
     : QDialog(parent)
@@ -149,11 +127,11 @@ QWidget *CaptureSettingsDialog::buildEllipseTab()
     m_manualEllipse = new QRadioButton(tr("Manual"), toolBar);
     m_manualEllipse->setObjectName(QStringLiteral("ManualEllipseRadioButton"));
     auto *showSectors
-        = captureToolButton(toolBar, QStringLiteral("ShowSectorsEllipseButton"), tr("Show sectors"),
-                            QStringLiteral(":/images/icons/chart-pie.svg"), true);
+        = settingsToolButton(toolBar, QStringLiteral("ShowSectorsEllipseButton"), tr("Show sectors"),
+                             QStringLiteral(":/images/icons/chart-pie.svg"), true);
     auto *reset
-        = captureToolButton(toolBar, QStringLiteral("ResetEllipseButton"), tr("Reset ellipse position"),
-                            QStringLiteral(":/images/icons/vector-circle.svg"), false);
+        = settingsToolButton(toolBar, QStringLiteral("ResetEllipseButton"), tr("Reset ellipse position"),
+                             QStringLiteral(":/images/icons/vector-circle.svg"), false);
     bar->addWidget(m_autoEllipse);
     bar->addWidget(m_manualEllipse);
     bar->addWidget(showSectors);
@@ -181,10 +159,10 @@ QWidget *CaptureSettingsDialog::buildImageTab()
     toolBar->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
     auto *bar = new QHBoxLayout(toolBar);
     bar->setContentsMargins(0, 0, 0, 0);
-    auto *copy = captureToolButton(toolBar, QStringLiteral("CopyToClipBoardButton"), tr("Copy to clipboard"),
-                                   QStringLiteral(":/images/icons/content-copy.svg"), false);
-    auto *save = captureToolButton(toolBar, QStringLiteral("SaveAsPictureButton"), tr("Save as picture"),
-                                   QStringLiteral(":/images/icons/image-outline.svg"), false);
+    auto *copy = settingsToolButton(toolBar, QStringLiteral("CopyToClipBoardButton"), tr("Copy to clipboard"),
+                                    QStringLiteral(":/images/icons/content-copy.svg"), false);
+    auto *save = settingsToolButton(toolBar, QStringLiteral("SaveAsPictureButton"), tr("Save as picture"),
+                                    QStringLiteral(":/images/icons/image-outline.svg"), false);
     bar->addWidget(copy);
     bar->addWidget(save);
     const std::pair<const char *, QAction *> paletteButtons[]
@@ -198,10 +176,10 @@ QWidget *CaptureSettingsDialog::buildImageTab()
         button->setAutoRaise(true);
         bar->addWidget(button);
     }
-    auto *sectors = captureToolButton(toolBar, QStringLiteral("ShowSectorsButton"), tr("Show sectors"),
-                                      QString(), true);
-    auto *contours = captureToolButton(toolBar, QStringLiteral("ShowContoursButton"), tr("Show contours"),
+    auto *sectors = settingsToolButton(toolBar, QStringLiteral("ShowSectorsButton"), tr("Show sectors"),
                                        QString(), true);
+    auto *contours = settingsToolButton(toolBar, QStringLiteral("ShowContoursButton"), tr("Show contours"),
+                                        QString(), true);
     bar->addWidget(sectors);
     bar->addWidget(contours);
     bar->addStretch();
@@ -432,24 +410,10 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     m_fingerPanel->loadAnalysis(*record);
     m_ellipseWidget->setSectors(m_fingerPanel->getSectorSet());
 
-    const QSize size = m_controller->imageSize();
-    setFigure(QStringLiteral("MainImageSizeLabel"),
-              QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
-    setFigure(QStringLiteral("EllipseDimensionsLabel"),
-              QStringLiteral("%1x%2").arg(twoDecimals(record->AxisA), twoDecimals(record->AxisB)));
-    setFigure(QStringLiteral("InnerCircleRadiusLabel"), twoDecimals(qMin(record->AxisA, record->AxisB)));
-    setFigure(QStringLiteral("MainAreaLabel"), QString::number(record->Area));
-    setFigure(QStringLiteral("NormAreaLabel"), twoDecimals(record->NormArea));
-    setFigure(QStringLiteral("MainEnergyLabel"), twoDecimals(record->Intensity * 4e-6));
-    setFigure(QStringLiteral("MainMidIntensityLabel"), twoDecimals(record->MidIntensity));
+    showImageFigures(*record, m_controller->imageSize(),
+                     [this](const QString &name, const QString &text) { setFigure(name, text); });
     setFigure(QStringLiteral("InnerNoiseLabel"), QString::number(record->InnerNoiseArea));
-    setFigure(QStringLiteral("InnerNoisePercentLabel"), twoDecimals(record->InnerNoiseAreaPercent));
-    setFigure(QStringLiteral("InnerContourLengthLabel"), twoDecimals(record->InnerContourLength));
-    setFigure(QStringLiteral("InnerContourRadiusLabel"), twoDecimals(record->InnerContourRadius));
-    setFigure(QStringLiteral("OuterContourLengthLabel"), twoDecimals(record->OuterContourLength));
-    setFigure(QStringLiteral("OuterContourRadiusLabel"), twoDecimals(record->OuterContourRadius));
-    setFigure(QStringLiteral("CoeffEntropyLabel"), twoDecimals(record->CoeffEntropy));
-    setFigure(QStringLiteral("OuterFormCoeffLabel"), twoDecimals(record->OuterFormCoeff));
+    setFigure(QStringLiteral("InnerNoisePercentLabel"), twoDecimalText(record->InnerNoiseAreaPercent));
     m_paramsContainer->setFixedWidth(m_baseParamsWidget->sizeHint().width()
                                      + QFontMetrics(font()).horizontalAdvance(QStringLiteral("000")));
 

@@ -1,5 +1,7 @@
 #include "deviceconfigform.h"
 
+#include "settingswidgets.h"
+
 #include "brightnesshistogram.h"
 #include "calcparams.h"
 #include "calibrator.h"
@@ -41,26 +43,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString formTwoDecimals(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-QToolButton *formToolButton(QWidget *parent, const QString &objectName, const QString &text,
-                            const QString &icon, bool checkable)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setText(text);
-    button->setToolTip(text);
-    if (!icon.isEmpty())
-        button->setIcon(QIcon(QStringLiteral(":/images/icons/") + icon));
-    button->setCheckable(checkable);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
 
 QLabel *formValueRow(QFormLayout *form, const QString &title, const QString &objectName,
                      const QString &initial = QString())
@@ -249,15 +231,16 @@ QWidget *DeviceConfigForm::buildImageTab()
     toolBar->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
     auto *bar = new QHBoxLayout(toolBar);
     bar->setContentsMargins(0, 0, 0, 0);
-    auto *copy = formToolButton(toolBar, QStringLiteral("CopyToClipBoardButton"), tr("Copy to clipboard"),
-                                QStringLiteral("content-copy.svg"), false);
-    auto *save = formToolButton(toolBar, QStringLiteral("SaveAsPictureButton"), tr("Save as picture"),
-                                QStringLiteral("image-outline.svg"), false);
+    auto *copy = settingsToolButton(toolBar, QStringLiteral("CopyToClipBoardButton"), tr("Copy to clipboard"),
+                                    QStringLiteral("content-copy.svg"), false);
+    auto *save = settingsToolButton(toolBar, QStringLiteral("SaveAsPictureButton"), tr("Save as picture"),
+                                    QStringLiteral("image-outline.svg"), false);
     bar->addWidget(copy);
     bar->addWidget(save);
     bar->addStretch();
-    m_showNonFilteredButton = formToolButton(toolBar, QStringLiteral("ShowNonFilteredImageButton"),
-                                             tr("Non filtered image"), QStringLiteral("filter.svg"), true);
+    m_showNonFilteredButton
+        = settingsToolButton(toolBar, QStringLiteral("ShowNonFilteredImageButton"), tr("Non filtered image"),
+                             QStringLiteral("filter.svg"), true);
     m_showNonFilteredButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_showNonFilteredButton->setChecked(true);
     bar->addWidget(m_showNonFilteredButton);
@@ -273,10 +256,11 @@ QWidget *DeviceConfigForm::buildImageTab()
         button->setDefaultAction(std::get<2>(entry));
         bar->addWidget(button);
     }
-    auto *contours = formToolButton(toolBar, QStringLiteral("ShowContoursButton"), tr("Show contours"),
-                                    QStringLiteral("vector-circle.svg"), true);
-    auto *center = formToolButton(toolBar, QStringLiteral("ShowImageCenterButton"), tr("Show image center"),
-                                  QStringLiteral("image-filter-center-focus.svg"), true);
+    auto *contours = settingsToolButton(toolBar, QStringLiteral("ShowContoursButton"), tr("Show contours"),
+                                        QStringLiteral("vector-circle.svg"), true);
+    auto *center
+        = settingsToolButton(toolBar, QStringLiteral("ShowImageCenterButton"), tr("Show image center"),
+                             QStringLiteral("image-filter-center-focus.svg"), true);
     bar->addWidget(contours);
     bar->addWidget(center);
     bar->addWidget(new QLabel(tr("Image center (X, Y)"), toolBar));
@@ -803,32 +787,18 @@ void DeviceConfigForm::imageReady(int currentScanId)
     loadPicture();
     m_fingerPanel->setNoiseLevel(record->noiseLevel);
 
-    const QSize size = m_controller->imageSize();
-    setFigure(QStringLiteral("MainImageSizeLabel"),
-              QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
-    setFigure(QStringLiteral("EllipseDimensionsLabel"),
-              QStringLiteral("%1x%2").arg(formTwoDecimals(record->AxisA), formTwoDecimals(record->AxisB)));
-    setFigure(QStringLiteral("InnerCircleRadiusLabel"), formTwoDecimals(qMin(record->AxisA, record->AxisB)));
-    setFigure(QStringLiteral("MainAreaLabel"), QString::number(record->Area));
-    setFigure(QStringLiteral("NormAreaLabel"), formTwoDecimals(record->NormArea));
-    setFigure(QStringLiteral("MainEnergyLabel"), formTwoDecimals(record->Intensity * 4.0 * 0.000001));
-    setFigure(QStringLiteral("MainMidIntensityLabel"), formTwoDecimals(record->MidIntensity));
-    setFigure(QStringLiteral("InnerContourLengthLabel"), formTwoDecimals(record->InnerContourLength));
-    setFigure(QStringLiteral("InnerContourRadiusLabel"), formTwoDecimals(record->InnerContourRadius));
-    setFigure(QStringLiteral("OuterContourLengthLabel"), formTwoDecimals(record->OuterContourLength));
-    setFigure(QStringLiteral("OuterContourRadiusLabel"), formTwoDecimals(record->OuterContourRadius));
-    setFigure(QStringLiteral("CoeffEntropyLabel"), formTwoDecimals(record->CoeffEntropy));
-    setFigure(QStringLiteral("OuterFormCoeffLabel"), formTwoDecimals(record->OuterFormCoeff));
+    showImageFigures(*record, m_controller->imageSize(),
+                     [this](const QString &name, const QString &text) { setFigure(name, text); });
     QcCheck::SectorMeans own;
     if (QcCheck::sectorMeans(record->statSectors, own)) {
-        setFigure(QStringLiteral("TopSectorEnergyLabel"), formTwoDecimals(own.top));
-        setFigure(QStringLiteral("BottomSectorEnergyLabel"), formTwoDecimals(own.bottom));
-        setFigure(QStringLiteral("LeftSectorEnergyLabel"), formTwoDecimals(own.left));
-        setFigure(QStringLiteral("RightSectorEnergyLabel"), formTwoDecimals(own.right));
+        setFigure(QStringLiteral("TopSectorEnergyLabel"), twoDecimalText(own.top));
+        setFigure(QStringLiteral("BottomSectorEnergyLabel"), twoDecimalText(own.bottom));
+        setFigure(QStringLiteral("LeftSectorEnergyLabel"), twoDecimalText(own.left));
+        setFigure(QStringLiteral("RightSectorEnergyLabel"), twoDecimalText(own.right));
         setFigure(QStringLiteral("TBDifferenceLabel"),
-                  formTwoDecimals(getPercentDiff(own.top, own.bottom, true)));
+                  twoDecimalText(getPercentDiff(own.top, own.bottom, true)));
         setFigure(QStringLiteral("LRDifferenceLabel"),
-                  formTwoDecimals(getPercentDiff(own.left, own.right, true)));
+                  twoDecimalText(getPercentDiff(own.left, own.right, true)));
     }
     m_paramsContainer->setFixedWidth(m_baseParamsWidget->sizeHint().width()
                                      + QFontMetrics(font()).horizontalAdvance(QStringLiteral("000")));
@@ -836,7 +806,7 @@ void DeviceConfigForm::imageReady(int currentScanId)
 
     Contour contour;
     contour.load(record->contour, record->CountourSize);
-    m_isolinePlot->load(&contour, size.width(), record->Theta);
+    m_isolinePlot->load(&contour, m_controller->imageSize().width(), record->Theta);
 
     if (m_controller->isSerie())
         m_results.append(record->Area, record->MidIntensity, int(qMin(record->AxisA, record->AxisB)));
@@ -964,13 +934,13 @@ void DeviceConfigForm::completeCalibration(bool ok)
         setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PRed,
                  tr("Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)")
                      .arg(static_cast<int>(diff))
-                     .arg(formTwoDecimals(m_sectorMeans.top), formTwoDecimals(m_sectorMeans.bottom)));
+                     .arg(twoDecimalText(m_sectorMeans.top), twoDecimalText(m_sectorMeans.bottom)));
         break;
     case QcCheck::Balance::LeftRight:
         setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PRed,
                  tr("Wrong energy balance between the left and right parts of the image %1% (%2/%3)")
                      .arg(static_cast<int>(diff))
-                     .arg(formTwoDecimals(m_sectorMeans.left), formTwoDecimals(m_sectorMeans.right)));
+                     .arg(twoDecimalText(m_sectorMeans.left), twoDecimalText(m_sectorMeans.right)));
         break;
     case QcCheck::Balance::Passed:
         setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PDarkGreen, tr("Passed"));
