@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cmath>
@@ -95,6 +96,8 @@ void TestReportFamily::cleanupTestCase()
     for (auto &scan : m_scans)
         scan.reset();
     m_server.reset();
+    // Pool threads still ending when the process exits can trip the leak checker's own scan.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 bool TestReportFamily::computeScan(const QString &name, int sex, std::unique_ptr<DataFile> &file, qint64 *id)

@@ -81,7 +81,8 @@ void TestDownloadSource::downloadWithProgress()
         HttpAnswer a { 200, body, "text/xml" };
         a.mode = HttpAnswer::Paced;
         a.chunkSize = 2000;
-        a.chunkDelayMs = 20;
+        // Far enough apart that a loaded machine still reads the chunks one by one.
+        a.chunkDelayMs = 100;
         return a;
     });
     auto source = makeSource();
