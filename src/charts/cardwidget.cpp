@@ -4,6 +4,7 @@
 #include "simpleimagepanel.h"
 
 #include <QHBoxLayout>
+#include <QVariant>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>

@@ -1,5 +1,7 @@
 #include "lifestylecomparewidget.h"
 
+#include "barcontainer.h"
+
 #include "analysiszones.h"
 #include "datafile.h"
 #include "drawingutils.h"
@@ -129,25 +131,9 @@ LifestyleCompareWidget *LifestyleCompareWidget::createLifestyleContainerWidget(Q
                                                                                bool withLegend)
 {
     auto *widget = new LifestyleCompareWidget(parent);
-    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(widget);
-    if (!withLegend) {
-        if (parent && parent->layout())
-            parent->layout()->addWidget(scroll);
-        return widget;
+    if (LegendWidget *legend = placeBarChart(parent, widget, withLegend)) {
+        for (HZonesBarWidget *bar : qAsConst(widget->m_bars))
+            bar->setLegendWidget(legend);
     }
-    auto *splitter = new QSplitter(parent);
-    splitter->addWidget(scroll);
-    LegendWidget *legend = nullptr;
-    splitter->addWidget(LegendWidget::createLegendWidget(&legend));
-    for (HZonesBarWidget *bar : qAsConst(widget->m_bars))
-        bar->setLegendWidget(legend);
-    decorateSplitter(splitter);
-    if (parent && parent->layout())
-        parent->layout()->addWidget(splitter);
-    splitter->setSizes({ 1000, 200 });
     return widget;
 }
