@@ -4,11 +4,11 @@
 #include "simpleimagepanel.h"
 
 #include <QHBoxLayout>
-#include <QVariant>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 CardWidget::CardWidget(QWidget *parent)
     : QWidget(parent)
