@@ -139,24 +139,6 @@ void CardsJSONModel::prepareRequest(QString &method, QJsonObject &params,
     }
 }
 
-void CardsJSONModel::applyLocalChange(const QVariantMap &values)
-{
-    const int row = getRowById(values.value(QStringLiteral("id")).toInt());
-    if (row < 0) {
-        fullRefresh();
-        return;
-    }
-    const QVariantMap changes = m_items.at(row)->diff(values);
-    const QString label = QStringLiteral("label");
-    if ((!getSortColumn().isEmpty() && changes.contains(getSortColumn()))
-        || (!getFilter().isEmpty() && changes.contains(QStringLiteral("name")))
-        || (changes.contains(label) && containsLabelFilterId(changes.value(label).toInt()))) {
-        fullRefresh();
-        return;
-    }
-    editItem(values);
-}
-
 bool CardsJSONModel::parseResponse(const QJsonValue &result, QSharedPointer<JSONRequest> &request)
 {
     const QJsonObject object = result.toObject();

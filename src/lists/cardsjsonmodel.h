@@ -41,7 +41,6 @@ protected:
 
 private:
     void setAlphabet(const QString &alphabet);
-    void applyLocalChange(const QVariantMap &values);
 
     QString m_alphabet;
     bool m_findAfterAppend = false;

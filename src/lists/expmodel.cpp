@@ -134,24 +134,11 @@ void ExpModel::prepareRequest(QString &method, QJsonObject &params,
     }
 }
 
-void ExpModel::applyLocalChange(const QVariantMap &values)
+bool ExpModel::changeNeedsRefresh(const QVariantMap &changes) const
 {
-    const int row = getRowById(values.value(QStringLiteral("id")).toInt());
-    if (row < 0) {
-        fullRefresh();
-        return;
-    }
-    const QVariantMap changes = m_items.at(row)->diff(values);
-    const QString label = QStringLiteral("label");
-    if ((!getSortColumn().isEmpty() && changes.contains(getSortColumn()))
-        || (!getFilter().isEmpty() && changes.contains(QStringLiteral("name")))
+    return LFJSONModel::changeNeedsRefresh(changes)
         || (isTypeFiltered() && changes.contains(QStringLiteral("exptype")))
-        || (isYMDFiltered() && changes.contains(QStringLiteral("dt")))
-        || (changes.contains(label) && containsLabelFilterId(changes.value(label).toInt()))) {
-        fullRefresh();
-        return;
-    }
-    editItem(values);
+        || (isYMDFiltered() && changes.contains(QStringLiteral("dt")));
 }
 
 bool ExpModel::parseResponse(const QJsonValue &result, QSharedPointer<JSONRequest> &request)

@@ -57,7 +57,7 @@ private slots:
     void expDownloadFinished(int id, bool iserror, const QString &errorstring);
 
 private:
-    void applyLocalChange(const QVariantMap &values);
+    bool changeNeedsRefresh(const QVariantMap &changes) const override;
 
     int m_typeFilter = -1;
     QString m_ymdFilter;

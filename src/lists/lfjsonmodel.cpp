@@ -134,3 +134,21 @@ QVariant LFJSONModel::getCustomData(const QSharedPointer<BaseItem> &item, int ro
     }
     return JSONModel::getCustomData(item, role);
 }
+
+void LFJSONModel::applyLocalChange(const QVariantMap &values)
+{
+    const int row = getRowById(values.value(QStringLiteral("id")).toInt());
+    if (row < 0 || changeNeedsRefresh(m_items.at(row)->diff(values))) {
+        fullRefresh();
+        return;
+    }
+    editItem(values);
+}
+
+bool LFJSONModel::changeNeedsRefresh(const QVariantMap &changes) const
+{
+    const QString label = QStringLiteral("label");
+    return (!getSortColumn().isEmpty() && changes.contains(getSortColumn()))
+        || (!getFilter().isEmpty() && changes.contains(QStringLiteral("name")))
+        || (changes.contains(label) && containsLabelFilterId(changes.value(label).toInt()));
+}

@@ -43,6 +43,12 @@ public:
     // Black or white text over a label colour, whichever reads better.
     static QColor textColorOver(const QColor &background);
 
+protected:
+    // Applies an edit the server accepted to the row it names, or reloads the list when the row is
+    // absent or the edit may move it (sort column, name filter, label filter, see changeNeedsRefresh).
+    void applyLocalChange(const QVariantMap &values);
+    virtual bool changeNeedsRefresh(const QVariantMap &changes) const;
+
 private:
     QSharedPointer<LabelItem> findLabel(int id) const;
 
