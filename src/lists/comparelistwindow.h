@@ -1,0 +1,40 @@
+#pragma once
+
+// The compare panel of a scan list: the compared scans of one kind, a kind selector, and buttons
+// to add the selected scans, clear the list and start the comparison. Every panel shows the same
+// process-wide list and follows the same kind.
+
+#include <QFrame>
+#include <QModelIndex>
+
+namespace Ui {
+class CompareListWindow;
+}
+
+class CompareListWindow : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CompareListWindow(QWidget *parent = nullptr);
+    ~CompareListWindow() override;
+
+    void enableAddButton(bool enable);
+
+public slots:
+    void setExpTypeFilter(int type);
+
+signals:
+    void compare(int exptype);
+    void addClicked();
+
+private slots:
+    void on_ExpTypeComboBox_currentIndexChanged(int index);
+    void on_CompareButton_clicked();
+    void compareNumRowsChanged();
+    void on_tableView_clicked(const QModelIndex &index);
+    void added(int exptype);
+
+private:
+    Ui::CompareListWindow *ui;
+};

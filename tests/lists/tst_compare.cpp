@@ -1,0 +1,327 @@
+// The comparison selection and its panel: only comparable kinds enter, once each; the kind filter
+// shows one kind and every panel follows it; the buttons follow the counts; a click in the delete
+// column removes a scan after a Yes; drops only report the dragged ids.
+
+#include "compare.h"
+#include "compareitem.h"
+#include "comparelistwindow.h"
+#include "comparemodel.h"
+#include "contentsourcemanager.h"
+#include "deletebuttondelegate.h"
+#include "downloadsource.h"
+#include "iconsource.h"
+#include "scripteddialoghandler.h"
+#include "utils.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QSharedPointer<ExpItem> scan(int id, ExperimentTypes::Type kind, int dt = 1700000000, int length = 0)
+{
+    auto item = QSharedPointer<ExpItem>::create();
+    item->setId(id);
+    item->setExptype(kind);
+    item->setDt(dt);
+    item->setLength(length);
+    return item;
+}
+
+QSharedPointer<CardItem> card(const QString &name)
+{
+    auto item = QSharedPointer<CardItem>::create();
+    item->setId(7);
+    item->setName(name);
+    item->setSex(1);
+    return item;
+}
+
+} // namespace
+
+class TestCompare : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { Compare::instance()->clear(); }
+    void onlyComparableKindsOnce();
+    void kindFilter();
+    void columns();
+    void dropsOnlyReport();
+    void enableCompareNeedsCachedFiles();
+    void panelButtonsFollowCounts();
+    void panelsFollowAddedKind();
+    void deleteColumnAsks();
+    void deleteIconCentred();
+};
+
+void TestCompare::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ContentSourceManager::init();
+    IconSource::registerDefaults();
+    new QAbstractItemModelTester(Compare::instance()->model(),
+                                 QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+    new QAbstractItemModelTester(Compare::instance()->proxyModel(),
+                                 QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+}
+
+void TestCompare::onlyComparableKindsOnce()
+{
+    Compare *list = Compare::instance();
+    QSignalSpy added(list, &Compare::added);
+    for (auto kind :
+         { ExperimentTypes::MEDITATION_SCAN, ExperimentTypes::BA_SCAN, ExperimentTypes::CALIBRATION_SCAN })
+        list->addToCompare(card(QStringLiteral("A")), scan(10 + int(kind), kind));
+    QCOMPARE(list->model()->rowCount(), 0);
+    QCOMPARE(added.count(), 0);
+
+    list->addToCompare(card(QStringLiteral("A")), scan(5, ExperimentTypes::FULL_SCAN));
+    list->addToCompare(card(QStringLiteral("B")), scan(5, ExperimentTypes::FULL_SCAN));
+    QCOMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.at(0).at(0).toInt(), 2);
+
+    // An update changes the stored row; an update of an absent scan adds nothing.
+    auto renamed = scan(5, ExperimentTypes::FULL_SCAN);
+    renamed->setComments(QStringLiteral("after"));
+    list->updateInCompare(card(QStringLiteral("Renamed")), renamed);
+    list->updateInCompare(card(QStringLiteral("C")), scan(6, ExperimentTypes::FULL_SCAN));
+    QCOMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->getItem(5)->property("name").toString(), QStringLiteral("Renamed"));
+    QCOMPARE(list->model()->getItem(5)->property("comments").toString(), QStringLiteral("after"));
+
+    QVERIFY(list->allExperimentsExistsInCompare({}));
+    QVERIFY(list->allExperimentsExistsInCompare({ scan(5, ExperimentTypes::FULL_SCAN) }));
+    QVERIFY(!list->allExperimentsExistsInCompare(
+        { scan(5, ExperimentTypes::FULL_SCAN), scan(6, ExperimentTypes::FULL_SCAN) }));
+}
+
+void TestCompare::kindFilter()
+{
+    Compare *list = Compare::instance();
+    QSignalSpy changed(list, &Compare::expTypefilterChanged);
+    const int before = list->expType();
+    list->setExpType(4);
+    list->setExpType(4);
+    QCOMPARE(changed.count(), before == 4 ? 0 : 1);
+    QCOMPARE(list->expType(), 4);
+
+    for (int id = 1; id <= 3; ++id)
+        list->addToCompare(card(QStringLiteral("P")), scan(id, ExperimentTypes::FULL_SCAN));
+    list->addToCompare(card(QStringLiteral("P")), scan(4, ExperimentTypes::ENVIRONMENT_SCAN));
+    list->setExpType(2);
+    QCOMPARE(list->proxyModel()->rowCount(), 3);
+    QCOMPARE(list->model()->rowCount(), 4);
+    list->setExpType(1);
+    QCOMPARE(list->proxyModel()->rowCount(), 1);
+
+    // Removing through a filter index takes the scan it shows.
+    list->remove(list->proxyModel()->index(0, 0));
+    QVERIFY(!list->model()->itemExists(4));
+    list->remove(QModelIndex());
+    QCOMPARE(list->model()->rowCount(), 3);
+}
+
+void TestCompare::columns()
+{
+    Compare *list = Compare::instance();
+    list->addToCompare(card(QStringLiteral("Long")),
+                       scan(21, ExperimentTypes::ENVIRONMENT_SCAN, 1700000000, 300));
+    list->addToCompare(card(QStringLiteral("Short")), scan(22, ExperimentTypes::FULL_SCAN, 1700000000, 0));
+    CompareModel *model = list->model();
+    const int longRow = model->getRowById(21);
+    const int shortRow = model->getRowById(22);
+    const QString created
+        = QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    QCOMPARE(model->index(shortRow, CompareModel::CreatedLengthColumn).data().toString(), created);
+    const QString withLength = model->index(longRow, CompareModel::CreatedLengthColumn).data().toString();
+    QVERIFY2(withLength.startsWith(created + QStringLiteral(" (")) && withLength.endsWith(QLatin1Char(')')),
+             qPrintable(withLength));
+    QCOMPARE(withLength, formatExpTimes(1700000000, 300, false));
+    // The kind column holds the number the filter matches, not an enumerator name.
+    QCOMPARE(model->index(longRow, CompareModel::TypeColumn).data().toString(), QStringLiteral("1"));
+    QCOMPARE(model->index(longRow, CompareModel::ITypeColumn).data().toInt(), 1);
+    QCOMPARE(model->index(longRow, CompareModel::NameColumn).data().toString(), QStringLiteral("Long"));
+    QVERIFY(
+        !model->index(longRow, CompareModel::NameColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!model->index(longRow, CompareModel::CreatedLengthColumn)
+                 .data(Qt::DecorationRole)
+                 .value<QIcon>()
+                 .isNull());
+    QVERIFY(!model->index(longRow, CompareModel::DeleteColumn).data().isValid());
+    QCOMPARE(model->index(longRow, CompareModel::DtColumn).data().toInt(), 1700000000);
+    QCOMPARE(model->headerData(CompareModel::CreatedLengthColumn, Qt::Horizontal).toString(),
+             QStringLiteral("Created (length)"));
+    QVERIFY(model->flags(QModelIndex()).testFlag(Qt::ItemIsDropEnabled));
+    QVERIFY(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsDropEnabled));
+}
+
+void TestCompare::dropsOnlyReport()
+{
+    CompareModel *model = Compare::instance()->model();
+    QSignalSpy dropped(model, &CompareModel::expDropped);
+    QMimeData data;
+    data.setData(BaseListModel::mimeType(), BaseListModel::encodeIds({ 42, 7, 19 }));
+    QVERIFY(model->dropMimeData(&data, Qt::MoveAction, -1, -1, QModelIndex()));
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(dropped.at(0).at(0).value<QVector<int>>(), (QVector<int> { 42, 7, 19 }));
+    QCOMPARE(model->rowCount(), 0);
+}
+
+void TestCompare::enableCompareNeedsCachedFiles()
+{
+    DownloadSource *source = ContentSourceManager::instance()->getDownloadSource();
+    QVERIFY(source);
+    for (int id : { 31, 33 }) {
+        QFile file(source->getTempCacheFileName(id));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<lumetra version=\"1\"></lumetra>");
+    }
+    QVERIFY(Compare::enableCompare({}));
+    QVERIFY(Compare::enableCompare(
+        { scan(31, ExperimentTypes::FULL_SCAN), scan(33, ExperimentTypes::FULL_SCAN) }));
+    // The second scan is not downloaded: false whatever the third.
+    QVERIFY(
+        !Compare::enableCompare({ scan(31, ExperimentTypes::FULL_SCAN), scan(32, ExperimentTypes::FULL_SCAN),
+                                  scan(33, ExperimentTypes::FULL_SCAN) }));
+    // A cached scan of a kind that cannot be compared.
+    QVERIFY(!Compare::enableCompare({ scan(31, ExperimentTypes::MEDITATION_SCAN) }));
+}
+
+void TestCompare::panelButtonsFollowCounts()
+{
+    Compare *list = Compare::instance();
+    CompareListWindow panel;
+    auto *compareButton = panel.findChild<QToolButton *>(QStringLiteral("CompareButton"));
+    auto *clearButton = panel.findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
+    auto *kinds = panel.findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+    auto *info = panel.findChild<QLabel *>(QStringLiteral("CompareInfoLabel"));
+    auto *table = panel.findChild<QTableView *>(QStringLiteral("tableView"));
+    QVERIFY(compareButton && clearButton && kinds && info && table);
+    QVERIFY(!compareButton->isEnabled() && !clearButton->isEnabled());
+    QCOMPARE(table->model(), list->proxyModel());
+    for (int column : { 0, 3, 5, 6 })
+        QVERIFY(table->isColumnHidden(column));
+    QCOMPARE(table->horizontalHeader()->sectionSize(CompareModel::DeleteColumn), 20);
+
+    const int full = kinds->findData(int(ExperimentTypes::FULL_SCAN));
+    const int env = kinds->findData(int(ExperimentTypes::ENVIRONMENT_SCAN));
+    QVERIFY(full >= 0 && env >= 0);
+    kinds->setCurrentIndex(full);
+    QVERIFY(!info->isHidden());
+    list->addToCompare(card(QStringLiteral("A")), scan(1, ExperimentTypes::FULL_SCAN, 1700000200));
+    list->addToCompare(card(QStringLiteral("B")), scan(2, ExperimentTypes::FULL_SCAN, 1700000100));
+    QVERIFY(compareButton->isEnabled() && clearButton->isEnabled());
+    // Oldest scan first.
+    QCOMPARE(table->model()->index(0, CompareModel::IdColumn).data().toInt(), 2);
+
+    QSignalSpy compare(&panel, &CompareListWindow::compare);
+    compareButton->click();
+    QCOMPARE(compare.count(), 1);
+    QCOMPARE(compare.at(0).at(0).toInt(), int(ExperimentTypes::FULL_SCAN));
+
+    kinds->setCurrentIndex(env);
+    QVERIFY(info->isHidden());
+    QVERIFY(!compareButton->isEnabled());
+    QVERIFY(clearButton->isEnabled());
+
+    clearButton->click();
+    QCOMPARE(list->model()->rowCount(), 0);
+    QVERIFY(!compareButton->isEnabled() && !clearButton->isEnabled());
+
+    QSignalSpy addClicked(&panel, &CompareListWindow::addClicked);
+    panel.enableAddButton(true);
+    panel.findChild<QToolButton *>(QStringLiteral("AddButton"))->click();
+    QCOMPARE(addClicked.count(), 1);
+}
+
+void TestCompare::panelsFollowAddedKind()
+{
+    Compare *list = Compare::instance();
+    CompareListWindow first;
+    CompareListWindow second;
+    auto *firstKinds = first.findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+    auto *secondKinds = second.findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+    firstKinds->setCurrentIndex(firstKinds->findData(int(ExperimentTypes::FULL_SCAN)));
+    QTRY_COMPARE(secondKinds->currentData().toInt(), int(ExperimentTypes::FULL_SCAN));
+
+    list->addToCompare(card(QStringLiteral("S")), scan(3, ExperimentTypes::STRESSTEST_SCAN));
+    // Switched after the current event, not inside the call.
+    QCOMPARE(firstKinds->currentData().toInt(), int(ExperimentTypes::FULL_SCAN));
+    QTRY_COMPARE(firstKinds->currentData().toInt(), int(ExperimentTypes::STRESSTEST_SCAN));
+    QTRY_COMPARE(secondKinds->currentData().toInt(), int(ExperimentTypes::STRESSTEST_SCAN));
+    QCOMPARE(list->expType(), int(ExperimentTypes::STRESSTEST_SCAN));
+}
+
+void TestCompare::deleteColumnAsks()
+{
+    Compare *list = Compare::instance();
+    const auto guard = ScriptedDialogHandler::install();
+    ScriptedDialogHandler *dialogs = guard->handler.get();
+    CompareListWindow panel;
+    panel.resize(402, 300);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *kinds = panel.findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+    kinds->setCurrentIndex(kinds->findData(int(ExperimentTypes::FULL_SCAN)));
+    list->addToCompare(card(QStringLiteral("A")), scan(1, ExperimentTypes::FULL_SCAN));
+    auto *table = panel.findChild<QTableView *>(QStringLiteral("tableView"));
+    QTRY_COMPARE(table->model()->rowCount(), 1);
+
+    const QRect nameCell = table->visualRect(table->model()->index(0, CompareModel::NameColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, nameCell.center());
+    QCOMPARE(dialogs->messageRequests.size(), 0);
+
+    const QRect deleteCell = table->visualRect(table->model()->index(0, CompareModel::DeleteColumn));
+    dialogs->answerMessage(QMessageBox::No);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, deleteCell.topLeft() + QPoint(1, 1));
+    QCOMPARE(dialogs->messageRequests.size(), 1);
+    QCOMPARE(dialogs->messageRequests.last().text, QStringLiteral("Remove from compare ?"));
+    QCOMPARE(list->model()->rowCount(), 1);
+
+    dialogs->answerMessage(QMessageBox::Yes);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, deleteCell.center());
+    QCOMPARE(list->model()->rowCount(), 0);
+}
+
+void TestCompare::deleteIconCentred()
+{
+    DeleteButtonDelegate delegate(QStringLiteral(":/images/icons/delete.svg"));
+    QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), QModelIndex()), QSize(18, 18));
+    QCOMPARE(delegate.iconRect(QRect(0, 0, 20, 25)), QRect(2, 4, 16, 16));
+    QCOMPARE(delegate.iconRect(QRect(100, 40, 21, 16)), QRect(102, 40, 16, 16));
+
+    // The icon lands in the middle of the cell, on a selected row in the selected mode.
+    Compare::instance()->addToCompare(card(QStringLiteral("A")), scan(1, ExperimentTypes::FULL_SCAN));
+    QImage image(20, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 20, 30);
+    option.state = QStyle::State_Enabled;
+    delegate.paint(&painter, option, Compare::instance()->model()->index(0, CompareModel::DeleteColumn));
+    painter.end();
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    QVERIFY(top >= 7 && bottom <= 22 && bottom > top);
+}
+
+QTEST_MAIN(TestCompare)
+#include "tst_compare.moc"
