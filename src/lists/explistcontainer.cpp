@@ -1,5 +1,8 @@
 #include "explistcontainer.h"
 
+#include "cardlabelsdialog.h"
+#include "labelmenus.h"
+
 #include "appconfig.h"
 #include "appenginewidgets.h"
 #include "calcscriptwindow.h"
@@ -214,12 +217,15 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
                                   IconSource::instance()->icon(int(kind)));
     }
     m_labelFilterMenu = m_typeMenu->addMenu(QIcon(QStringLiteral(":/images/icons/tag.svg")), tr("Label"));
-    connect(m_labelFilterMenu, &QMenu::aboutToShow, this, &ExpListContainer::labelsExpFilterMenuAboutToShow);
     m_actionFilterByType->setMenu(m_typeMenu);
 
     m_labelMenu = new QMenu(this);
-    connect(m_labelMenu, &QMenu::aboutToShow, this, &ExpListContainer::labelsMenuAboutToShow);
     m_actionExpLabel->setMenu(m_labelMenu);
+    m_labelMenus = new LabelMenus(m_model, m_view, m_labelFilterMenu, m_labelMenu, this);
+    connect(m_labelFilterMenu, &QMenu::aboutToShow, m_labelMenus, &LabelMenus::filterMenuAboutToShow);
+    connect(m_labelMenu, &QMenu::aboutToShow, m_labelMenus, &LabelMenus::labelMenuAboutToShow);
+    connect(m_labelMenus, &LabelMenus::editLabelsRequested, this,
+            &ExpListContainer::actionEditExpLabelsTriggered);
 
     m_datePopup = new DatefilterPopup(this);
     connect(m_datePopup, &DatefilterPopup::applyFilter, this, &ExpListContainer::applyDateFilter);
@@ -463,111 +469,17 @@ void ExpListContainer::onHideDateFilter()
     m_actionFilterByDate->setChecked(false);
 }
 
-QAction *ExpListContainer::addLabelEntry(QMenu *menu, const QIcon &icon, const QString &text, int data,
-                                         bool checkable)
-{
-    QAction *action = menu->addAction(icon, text);
-    action->setData(data);
-    action->setCheckable(checkable);
-    action->setChecked(false);
-    return action;
-}
-
 void ExpListContainer::endExpLabelLoading(bool isError, const QString &, JSONRequest::JSONRequestType rtype)
 {
-    if (isError)
-        return;
-    switch (rtype) {
-    case JSONRequest::List:
-    case JSONRequest::ListAppend:
-    case JSONRequest::Edit:
-    case JSONRequest::Delete:
-    case JSONRequest::SetSomeFields:
-    case JSONRequest::Move:
-        break;
-    default:
-        return;
-    }
-    m_labelFilterMenu->clear();
-    connect(addLabelEntry(m_labelFilterMenu, {}, tr("All"), -1, true), &QAction::triggered, this,
-            &ExpListContainer::actionSetExpLabelFilterTriggered);
-    m_labelFilterMenu->addSeparator();
-    connect(addLabelEntry(m_labelFilterMenu, {}, tr("No label"), 0, true), &QAction::triggered, this,
-            &ExpListContainer::actionSetExpLabelFilterTriggered);
-    m_labelFilterMenu->addSeparator();
-    m_labelMenu->clear();
-    const auto labels = m_labelModel->getAllLabels();
-    for (const auto &label : labels) {
-        const QIcon icon = iconFromColor(label->color(), 16);
-        connect(addLabelEntry(m_labelFilterMenu, icon, label->name(), label->id(), true), &QAction::triggered,
-                this, &ExpListContainer::actionSetExpLabelFilterTriggered);
-        connect(addLabelEntry(m_labelMenu, icon, label->name(), label->id(), true), &QAction::triggered, this,
-                &ExpListContainer::actionSetExpLabelTriggered);
-    }
-    if (auto *labelled = qobject_cast<LFJSONModel *>(m_model))
-        labelled->setLabelItems(labels);
-    m_labelMenu->addSeparator();
-    connect(addLabelEntry(m_labelMenu, {}, tr("Empty label"), 0, true), &QAction::triggered, this,
-            &ExpListContainer::actionSetExpLabelTriggered);
-    m_labelMenu->addSeparator();
-    connect(addLabelEntry(m_labelMenu, {}, tr("Edit labels..."), -100, false), &QAction::triggered, this,
-            &ExpListContainer::actionEditExpLabelsTriggered);
-}
-
-void ExpListContainer::labelsExpFilterMenuAboutToShow()
-{
-    const QVector<int> filter = m_model->getLabelFilter();
-    for (QAction *entry : m_labelFilterMenu->actions()) {
-        if (entry->isSeparator())
-            continue;
-        entry->setChecked(filter.contains(entry->data().toInt()) || filter.contains(-1));
-    }
-}
-
-void ExpListContainer::actionSetExpLabelFilterTriggered()
-{
-    auto *entry = qobject_cast<QAction *>(sender());
-    if (!entry)
-        return;
-    if (entry->data().toInt() != -1) {
-        checkOnlyOneMenuAction(m_labelFilterMenu, entry);
-        m_model->removeLabelFilters(false);
-        for (QAction *other : m_labelFilterMenu->actions())
-            if (!other->isSeparator() && other->isChecked())
-                m_model->appendLabelFilter(other->data().toInt(), false);
-        m_model->refreshData();
-    } else if (entry->isChecked()) {
-        m_model->removeLabelFilters(true);
-    }
-}
-
-void ExpListContainer::labelsMenuAboutToShow()
-{
-    const auto entries = m_labelMenu->actions();
-    for (QAction *entry : entries)
-        entry->setChecked(false);
-    for (int row : m_view->selectedRows()) {
-        const int label = m_model->getRowLabelId(row);
-        for (QAction *entry : entries)
-            if (!entry->isSeparator() && entry->isCheckable() && entry->data().toInt() == label)
-                entry->setChecked(true);
-    }
-}
-
-void ExpListContainer::actionSetExpLabelTriggered()
-{
-    auto *entry = qobject_cast<QAction *>(sender());
-    if (!entry)
-        return;
-    for (int id : m_view->selectedIds())
-        m_model->setLabel(id, entry->data().toInt());
+    if (!isError && LabelMenus::rebuildsAfter(rtype))
+        m_labelMenus->rebuild(m_labelModel->getAllLabels());
 }
 
 void ExpListContainer::actionEditExpLabelsTriggered()
 {
-    // The label editor dialog comes with the card pages; until then the menu only asks the pages
-    // to refresh their labels.
-    emit labelListChanged();
+    auto *dialog = new cardLabelsDialog(m_labelModel, this);
+    DialogSeam::exec(dialog);
+    delete dialog;
 }
 
 void ExpListContainer::onexpSaveChangesButtonClicked()

@@ -16,6 +16,7 @@ class ExpModel;
 class JSONTableView;
 class JSONTableWidget;
 class LabelJSONModel;
+class LabelMenus;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -94,17 +95,12 @@ private slots:
     void on_actionCut_triggered();
     void on_actionPaste_triggered();
     void endExpLabelLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
-    void labelsExpFilterMenuAboutToShow();
-    void labelsMenuAboutToShow();
-    void actionSetExpLabelFilterTriggered();
-    void actionSetExpLabelTriggered();
     void actionEditExpLabelsTriggered();
     void actionCalcScript_triggered();
 
 private:
     QAction *makeAction(const QString &name, const QString &icon, const QString &text, const QString &toolTip,
                         bool checkable);
-    QAction *addLabelEntry(QMenu *menu, const QIcon &icon, const QString &text, int data, bool checkable);
     QSharedPointer<ExpItem> currentItem() const;
 
     ExpModel *m_model;
@@ -126,6 +122,7 @@ private:
     QMenu *m_typeMenu = nullptr;
     QMenu *m_labelFilterMenu = nullptr;
     QMenu *m_labelMenu = nullptr;
+    LabelMenus *m_labelMenus = nullptr;
     QAction *m_actionCompare = nullptr;
     QAction *m_actionSend = nullptr;
     QAction *m_actionDelete = nullptr;

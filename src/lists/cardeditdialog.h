@@ -1,0 +1,44 @@
+#pragma once
+
+// Adds a person card or edits one (name, sex, birthday, note). A new card is sent whole, an edited
+// one as its changed fields only; the dialog closes when the server has confirmed, and shows the
+// server's error over itself otherwise.
+
+#include "jsonrequest.h"
+
+#include <QDialog>
+
+class CardsJSONModel;
+class DateComboWidget;
+class OverlayWidget;
+class QAbstractButton;
+
+namespace Ui {
+class cardEditDialog;
+}
+
+class cardEditDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    cardEditDialog(CardsJSONModel *model, int cardId, QWidget *parent = nullptr);
+    ~cardEditDialog() override;
+
+    OverlayWidget *overlayWidget() const { return overlay; }
+
+private slots:
+    void on_buttonBox_clicked(QAbstractButton *button);
+    void beginCardsLoading();
+    void endCardsLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
+
+private:
+    Ui::cardEditDialog *ui;
+    DateComboWidget *birthdayEdit;
+    CardsJSONModel *model;
+    int cardId;
+    OverlayWidget *overlay;
+    // The sex the card was opened with, as the radio buttons showed it; the stored value is kept
+    // unless the user changes the buttons (a stored value other than 0 or 1 is not rewritten).
+    bool m_openedFemale = false;
+};

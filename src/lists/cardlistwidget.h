@@ -1,0 +1,75 @@
+#pragma once
+
+// The page of the account's person cards: a paged table with search, letter bar, label filter and
+// label menus, adding, editing and deleting cards, and pasting scans cut in a scan list into a
+// card. Editable on the database page; a read-only picker (no tool bar, no context menu) elsewhere.
+
+#include "jsonrequest.h"
+
+#include <QWidget>
+
+class AlphabetWidget;
+class CardListJSONTable;
+class CardsJSONModel;
+class JSONTableWidget;
+class LabelJSONModel;
+class LabelMenus;
+class QAction;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+
+class CardListWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CardListWidget(bool editable, QWidget *parent = nullptr);
+
+    void findCard(int id);
+
+    LabelJSONModel *labelModel = nullptr;
+    CardsJSONModel *cardsModel = nullptr;
+    CardListJSONTable *cardsTable = nullptr;
+    JSONTableWidget *cardsTableWidget = nullptr;
+    QMenu *labelFilterMenu = nullptr;
+    QMenu *labelMenu = nullptr;
+
+    QToolBar *toolBar() const { return m_toolBar; }
+    QLineEdit *filterEdit() const { return m_filterEdit; }
+    AlphabetWidget *alphabet() const { return alphabetWidget; }
+    QMenu *contextMenuOfTable() const { return contextMenu; }
+    QAction *actionAddCard = nullptr;
+    QAction *actionEditCard = nullptr;
+    QAction *actionDeleteCard = nullptr;
+    QAction *actionCardLabel = nullptr;
+    QAction *actionFilter = nullptr;
+    QAction *actionPaste = nullptr;
+
+signals:
+    void onUpdateCardList();
+
+public slots:
+    void showContextMenu(const QPoint &pos);
+
+private slots:
+    void updateCardsNav();
+    void endCardsLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
+    void endCardLabelLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
+    void letterClicked(QChar letter);
+    void actionEditCardLabelsTriggered();
+    void on_QFilterEdit_textChanged(const QString &text);
+    void on_actionAddCard_triggered();
+    void on_actionEditCard_triggered();
+    void on_actionDeleteCard_triggered();
+    void on_actionPaste_triggered();
+
+private:
+    QAction *makeAction(const char *name, const QString &icon, const QString &text, const QString &toolTip);
+
+    AlphabetWidget *alphabetWidget = nullptr;
+    QMenu *contextMenu = nullptr;
+    LabelMenus *m_labelMenus = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QLineEdit *m_filterEdit = nullptr;
+};

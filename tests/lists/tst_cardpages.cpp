@@ -1,0 +1,573 @@
+// The card list page and the card and label dialogs against the stand-in server over real HTTP:
+// adding and editing cards (only changed fields go out, the sex a card was stored with is kept
+// unless the user changes it), server errors on the dialog's overlay, labels added, edited and
+// deleted, the label filter and label menus, search and letters, deleting and pasting scans.
+
+#include "accountstore.h"
+#include "alphabetwidget.h"
+#include "appconfig.h"
+#include "cardeditdialog.h"
+#include "cardlabelsdialog.h"
+#include "cardlistjsontable.h"
+#include "cardlistwidget.h"
+#include "cardsjsonmodel.h"
+#include "contentsourcemanager.h"
+#include "datecombowidget.h"
+#include "debuglogger.h"
+#include "editcardlabeldialog.h"
+#include "expcutmimedata.h"
+#include "jsontableview.h"
+#include "labeljsonmodel.h"
+#include "listresources.h"
+#include "multicolumnpopupbutton.h"
+#include "networkmanager.h"
+#include "overlaywidget.h"
+#include "rcolorpicker.h"
+#include "scripteddialoghandler.h"
+#include "servercore.h"
+#include "serverdatabase.h"
+#include "serverfixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QtTest>
+
+#define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).isBusy() && (model).queuedCount() == 0, 30000)
+
+namespace {
+
+template<typename T> T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("missing child %s", name);
+    return found;
+}
+
+void pressOk(QDialog *dialog)
+{
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+QAction *entryWithValue(QMenu *menu, int value)
+{
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator() && action->data().toInt() == value)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class TestCardPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addCardChecksAndTrims();
+    void editSendsChangedFieldsOnly();
+    void storedSexKeptUnlessChanged();
+    void serverErrorOnOverlayThenRetry();
+    void labelDialogs();
+    void pageStateAndSearch();
+    void labelFilterAndLabelMenu();
+    void deleteAsksWithEscapedName();
+    void pasteMovesOnlyOwnCut();
+    void readOnlyPicker();
+
+private:
+    RequestLog &requests() { return m_server.server().core().requests(); }
+    QVector<QJsonObject> calls(const char *method) { return requests().calls(QString::fromLatin1(method)); }
+
+    ServerFixture m_server;
+    QTemporaryDir m_home;
+};
+
+void TestCardPages::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_server.start());
+    initListResources();
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    for (const char *name : { "Anna", "Boris", "Clara", "Dmitri", "Erik" })
+        QVERIFY(m_server.addCard(QString::fromLatin1(name), 0, QStringLiteral("1980-02-03")) > 0);
+}
+
+void TestCardPages::init()
+{
+    requests().clear();
+}
+
+void TestCardPages::cleanup()
+{
+    m_server.server().core().faults().clear();
+}
+
+void TestCardPages::addCardChecksAndTrims()
+{
+    const auto guard = ScriptedDialogHandler::install();
+    ScriptedDialogHandler *dialogs = guard->handler.get();
+    CardsJSONModel model;
+    model.setNumLines(20);
+    SETTLE(model);
+
+    cardEditDialog dialog(&model, -1);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Person"));
+    QVERIFY(child<QRadioButton>(&dialog, "MaleRadioButton")->isChecked());
+    auto *name = child<QLineEdit>(&dialog, "NameEdit");
+    auto *note = child<QPlainTextEdit>(&dialog, "CommentsEdit");
+    auto *birthday = child<DateComboWidget>(&dialog, "BirthdayEdit");
+    QVERIFY(name && note && birthday);
+    dialog.show();
+
+    // A name of blanks is refused and nothing is sent.
+    name->setText(QStringLiteral("   "));
+    pressOk(&dialog);
+    QCOMPARE(dialogs->messageRequests.size(), 1);
+    QCOMPARE(dialogs->messageRequests.last().text, QStringLiteral("Please enter name"));
+    QCOMPARE(dialogs->messageRequests.last().title, QStringLiteral("Add Person"));
+    QCOMPARE(calls("cards_addCard").size(), 0);
+    QVERIFY(dialog.isVisible());
+
+    // Only day and month chosen: the birthday goes out empty.
+    name->setText(QStringLiteral("  Frida Nord "));
+    note->setPlainText(QStringLiteral("\n first visit  "));
+    child<QRadioButton>(&dialog, "FemaleRadioButton")->setChecked(true);
+    birthday->dayPicker()->setSelectedIndex(3);
+    birthday->monthPicker()->setSelectedIndex(3);
+    QCOMPARE(birthday->getDate(), QDate());
+    pressOk(&dialog);
+    QCOMPARE(dialog.result(), 0); // waits for the server
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+    const QJsonObject sent = calls("cards_addCard").last().value(QStringLiteral("fieldsarray")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Frida Nord"));
+    QCOMPARE(sent.value(QStringLiteral("comments")).toString(), QStringLiteral("first visit"));
+    QCOMPARE(sent.value(QStringLiteral("sex")).toInt(), 1);
+    QCOMPARE(sent.value(QStringLiteral("birthday")).toString(), QString());
+    QCOMPARE(sent.value(QStringLiteral("label")).toInt(), 0);
+    QVERIFY(!dialog.overlayWidget()->isVisible());
+}
+
+void TestCardPages::editSendsChangedFieldsOnly()
+{
+    CardsJSONModel model;
+    model.setNumLines(20);
+    SETTLE(model);
+    const int id = model.findByProperty("name", QStringLiteral("Boris"));
+    QVERIFY(id > 0);
+
+    {
+        cardEditDialog unchanged(&model, id);
+        QCOMPARE(unchanged.windowTitle(), QStringLiteral("Edit Person"));
+        QCOMPARE(child<QLineEdit>(&unchanged, "NameEdit")->text(), QStringLiteral("Boris"));
+        QCOMPARE(child<DateComboWidget>(&unchanged, "BirthdayEdit")->getDate(), QDate(1980, 2, 3));
+        pressOk(&unchanged);
+        QCOMPARE(unchanged.result(), int(QDialog::Accepted)); // at once
+        QCOMPARE(calls("cards_editCard").size(), 0);
+    }
+
+    cardEditDialog dialog(&model, id);
+    child<QPlainTextEdit>(&dialog, "CommentsEdit")->setPlainText(QStringLiteral("new note"));
+    pressOk(&dialog);
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(calls("cards_editCard").size(), 1);
+    QCOMPARE(calls("cards_editCard").last().value(QStringLiteral("fieldsarray")).toObject(),
+             (QJsonObject { { "id", id }, { "comments", "new note" } }));
+}
+
+void TestCardPages::storedSexKeptUnlessChanged()
+{
+    // A value other than 0 or 1, as older records may hold.
+    const qint64 stored = m_server.addCard(QStringLiteral("Yara"), 1);
+    QVERIFY(stored > 0);
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("UPDATE cards SET sex = 2 WHERE id = ?");
+        st->bind(1, stored);
+        QVERIFY(st->exec());
+    }
+    CardsJSONModel model;
+    model.setNumLines(20);
+    SETTLE(model);
+    const int id = int(stored);
+    QCOMPARE(model.getItem(id)->property("sex").toInt(), 2);
+
+    // Opens as Female; a note change does not rewrite the stored value.
+    cardEditDialog dialog(&model, id);
+    QVERIFY(child<QRadioButton>(&dialog, "FemaleRadioButton")->isChecked());
+    child<QPlainTextEdit>(&dialog, "CommentsEdit")->setPlainText(QStringLiteral("only the note"));
+    pressOk(&dialog);
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+    const QJsonObject fields = calls("cards_editCard").last().value(QStringLiteral("fieldsarray")).toObject();
+    QVERIFY2(!fields.contains(QStringLiteral("sex")), qPrintable(QJsonDocument(fields).toJson()));
+
+    // Choosing Male (then Female again is a change too) sends the new value.
+    SETTLE(model);
+    cardEditDialog changed(&model, id);
+    child<QRadioButton>(&changed, "MaleRadioButton")->setChecked(true);
+    pressOk(&changed);
+    QTRY_COMPARE(changed.result(), int(QDialog::Accepted));
+    QCOMPARE(calls("cards_editCard")
+                 .last()
+                 .value(QStringLiteral("fieldsarray"))
+                 .toObject()
+                 .value(QStringLiteral("sex")),
+             QJsonValue(0));
+}
+
+void TestCardPages::serverErrorOnOverlayThenRetry()
+{
+    CardsJSONModel model;
+    model.setNumLines(20);
+    SETTLE(model);
+    Fault broken;
+    broken.rpcError = -32000;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_addCard"), broken);
+
+    cardEditDialog dialog(&model, -1);
+    dialog.show();
+    child<QLineEdit>(&dialog, "NameEdit")->setText(QStringLiteral("Gustav"));
+    pressOk(&dialog);
+    QTRY_COMPARE(dialog.overlayWidget()->text(),
+                 QStringLiteral("Error connect to server. Please check internet connection."));
+    QVERIFY(dialog.overlayWidget()->isVisible());
+    QCOMPARE(dialog.result(), 0);
+    QCOMPARE(child<QLineEdit>(&dialog, "NameEdit")->text(), QStringLiteral("Gustav"));
+
+    m_server.server().core().faults().clear();
+    pressOk(&dialog);
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.overlayWidget()->isVisible());
+}
+
+void TestCardPages::labelDialogs()
+{
+    const auto guard = ScriptedDialogHandler::install();
+    ScriptedDialogHandler *dialogs = guard->handler.get();
+
+    // The single-label dialog: blank names refused, the name kept as typed.
+    {
+        editCardLabelDialog edit;
+        auto *name = child<QLineEdit>(&edit, "NameEdit");
+        name->setText(QStringLiteral("  "));
+        pressOk(&edit);
+        QCOMPARE(edit.result(), 0);
+        QCOMPARE(dialogs->messageRequests.last().title, QStringLiteral("Edit label"));
+        name->setText(QStringLiteral(" VIP "));
+        child<RColorPicker>(&edit, "colorPicker")->setColor(Qt::red);
+        pressOk(&edit);
+        QCOMPARE(edit.result(), int(QDialog::Accepted));
+        QCOMPARE(edit.getLabelItem()->name(), QStringLiteral(" VIP "));
+        QCOMPARE(edit.getLabelItem()->color(), QColor(Qt::red));
+        QCOMPARE(edit.getLabelItem()->id(), -1);
+    }
+
+    LabelJSONModel labels;
+    QAbstractItemModelTester tester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    labels.refreshData();
+    SETTLE(labels);
+    const int before = labels.rowCount();
+    cardLabelsDialog dialog(&labels);
+    auto *add = child<QPushButton>(&dialog, "AddButton");
+    auto *editButton = child<QPushButton>(&dialog, "EditButton");
+    auto *remove = child<QPushButton>(&dialog, "DeleteButton");
+    QVERIFY(add->isEnabled() && editButton->isEnabled() && remove->isEnabled());
+    QVERIFY(dialog.tableView()->isColumnHidden(0));
+
+    dialogs->answerDialog(QDialog::Accepted, [](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("NameEdit"))->setText(QStringLiteral("Follow-up"));
+        d->findChild<RColorPicker *>(QStringLiteral("colorPicker"))->setColor(QColor(Qt::red));
+    });
+    add->click();
+    SETTLE(labels);
+    QCOMPARE(labels.rowCount(), before + 1);
+    const QJsonObject added = calls("labels_addLabel").last().value(QStringLiteral("fieldsarray")).toObject();
+    QCOMPARE(added.value(QStringLiteral("name")).toString(), QStringLiteral("Follow-up"));
+    QCOMPARE(added.value(QStringLiteral("color")).toInt(), -65536);
+
+    const int id = labels.findByProperty("name", QStringLiteral("Follow-up"));
+    QVERIFY(id > 0);
+    dialog.tableView()->selectRow(labels.getRowById(id));
+    QCOMPARE(dialog.tableView()->currentId(), id);
+    dialogs->answerDialog(QDialog::Accepted, [](QDialog *d) {
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("NameEdit"))->text(), QStringLiteral("Follow-up"));
+        d->findChild<QLineEdit *>(QStringLiteral("NameEdit"))->setText(QStringLiteral("Control"));
+    });
+    editButton->click();
+    SETTLE(labels);
+    QCOMPARE(calls("labels_editLabel").size(), 1);
+    QCOMPARE(labels.getItem(id)->property("name").toString(), QStringLiteral("Control"));
+
+    dialog.tableView()->selectRow(labels.getRowById(id));
+    dialogs->answerMessage(QMessageBox::No);
+    remove->click();
+    QCOMPARE(calls("labels_deleteLabel").size(), 0);
+    dialogs->answerMessage(QMessageBox::Yes);
+    remove->click();
+    SETTLE(labels);
+    QCOMPARE(dialogs->messageRequests.last().text, QStringLiteral("Delete label ?"));
+    QVERIFY(!labels.itemExists(id));
+    QCOMPARE(editButton->isEnabled(), labels.rowCount() > 0);
+    QVERIFY(add->isEnabled());
+
+    // A failed request disables the three buttons until the next one succeeds.
+    Fault broken;
+    broken.rpcError = -32000;
+    m_server.server().core().faults().setFault(QStringLiteral("labels_getLabels"), broken);
+    labels.refreshData();
+    SETTLE(labels);
+    QVERIFY(!add->isEnabled() && !editButton->isEnabled() && !remove->isEnabled());
+    m_server.server().core().faults().clear();
+    labels.refreshData();
+    SETTLE(labels);
+    QVERIFY(add->isEnabled());
+}
+
+void TestCardPages::pageStateAndSearch()
+{
+    CardListWidget page(true);
+    page.resize(400, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // Before the first page: Add and Filter only.
+    QVERIFY(page.actionAddCard->isEnabled() && page.actionFilter->isEnabled());
+    QVERIFY(!page.actionEditCard->isEnabled() && !page.actionDeleteCard->isEnabled()
+            && !page.actionCardLabel->isEnabled());
+    QVERIFY(page.alphabet()->letters().isEmpty());
+    QVERIFY(page.toolBar()->isVisibleTo(&page));
+
+    QSignalSpy updated(&page, &CardListWidget::onUpdateCardList);
+    page.cardsModel->refreshData();
+    SETTLE(*page.cardsModel);
+    QTRY_VERIFY(updated.count() > 0);
+    QVERIFY(page.cardsModel->rowCount() > 0);
+    QVERIFY(page.actionEditCard->isEnabled() && page.actionDeleteCard->isEnabled());
+    QVERIFY(!page.alphabet()->letters().isEmpty());
+
+    // One reload per changed text.
+    requests().clear();
+    QTest::keyClicks(page.filterEdit(), QStringLiteral("Cl"));
+    SETTLE(*page.cardsModel);
+    QCOMPARE(calls("cards_getCards").size(), 2);
+    QCOMPARE(page.cardsModel->rowCount(), 1);
+
+    // A letter: the find clears the search box and the label filter.
+    page.cardsModel->appendLabelFilter(0, false);
+    requests().clear();
+    QMetaObject::invokeMethod(page.alphabet(), "letterClicked", Q_ARG(QChar, QLatin1Char('E')));
+    SETTLE(*page.cardsModel);
+    QCOMPARE(calls("cards_findCard").size(), 1);
+    QCOMPARE(calls("cards_findCard").last().value(QStringLiteral("fname")).toString(),
+             QStringLiteral("###E***"));
+    QCOMPARE(page.filterEdit()->text(), QString());
+    QCOMPARE(page.cardsModel->getFilter(), QString());
+    QCOMPARE(page.cardsModel->getLabelFilter(), QVector<int> { -1 });
+    QTRY_COMPARE(page.cardsModel->getItem(page.cardsTable->currentId())->property("name").toString(),
+                 QStringLiteral("Erik"));
+
+    // A search that matches nothing: Edit, Delete and Label off, Add and Filter on.
+    page.filterEdit()->setText(QStringLiteral("no such card"));
+    SETTLE(*page.cardsModel);
+    QCOMPARE(page.cardsModel->rowCount(), 0);
+    QTRY_VERIFY(!page.actionEditCard->isEnabled());
+    QVERIFY(!page.actionDeleteCard->isEnabled() && !page.actionCardLabel->isEnabled());
+    QVERIFY(page.actionAddCard->isEnabled() && page.actionFilter->isEnabled());
+}
+
+void TestCardPages::labelFilterAndLabelMenu()
+{
+    QVERIFY(
+        m_server
+            .result(QStringLiteral("labels_addLabel"),
+                    QJsonObject { { "isexp", false },
+                                  { "fieldsarray",
+                                    QJsonObject { { "id", -1 }, { "name", "Red" }, { "color", -65536 } } } })
+            .toInt(-1)
+        == 0);
+    QVERIFY(m_server
+                .result(QStringLiteral("labels_addLabel"),
+                        QJsonObject {
+                            { "isexp", false },
+                            { "fieldsarray",
+                              QJsonObject { { "id", -1 }, { "name", "Blue" }, { "color", -16776961 } } } })
+                .toInt(-1)
+            == 0);
+    CardListWidget page(true);
+    page.resize(400, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.labelModel->refreshData();
+    page.cardsModel->refreshData();
+    SETTLE(*page.labelModel);
+    SETTLE(*page.cardsModel);
+    const auto labels = page.labelModel->getAllLabels();
+    int red = -1;
+    int blue = -1;
+    for (const auto &label : labels) {
+        if (label->name() == QLatin1String("Red"))
+            red = label->id();
+        if (label->name() == QLatin1String("Blue"))
+            blue = label->id();
+    }
+    QVERIFY(red > 0 && blue > 0);
+
+    // Label menu: "Edit labels..." last, "Empty label" before it.
+    QAction *editLabels = entryWithValue(page.labelMenu, -100);
+    QVERIFY(editLabels && !editLabels->isCheckable());
+    QVERIFY(entryWithValue(page.labelMenu, 0));
+
+    // Three selected cards get the label in selection order.
+    QVector<int> chosen;
+    for (const char *name : { "Anna", "Clara", "Erik" }) {
+        const int row
+            = page.cardsModel->getRowById(page.cardsModel->findByProperty("name", QString::fromLatin1(name)));
+        QVERIFY(row >= 0);
+        page.cardsTable->selectionModel()->select(page.cardsModel->index(row, 0),
+                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        chosen.append(page.cardsModel->getIdByRow(row));
+    }
+    requests().clear();
+    const QVector<int> selectionOrder = page.cardsTable->selectedIds();
+    QCOMPARE(selectionOrder.size(), 3);
+    emit page.labelMenu->aboutToShow();
+    entryWithValue(page.labelMenu, red)->trigger();
+    SETTLE(*page.cardsModel);
+    const auto edits = calls("cards_editCard");
+    QCOMPARE(edits.size(), 3);
+    QVector<int> order;
+    for (const QJsonObject &edit : edits) {
+        const QJsonObject fields = edit.value(QStringLiteral("fieldsarray")).toObject();
+        QCOMPARE(fields.value(QStringLiteral("label")).toInt(), red);
+        order.append(fields.value(QStringLiteral("id")).toInt());
+    }
+    QCOMPARE(order, selectionOrder);
+    emit page.labelMenu->aboutToShow();
+    QVERIFY(entryWithValue(page.labelMenu, red)->isChecked());
+    QVERIFY(!entryWithValue(page.labelMenu, blue)->isChecked());
+
+    // Filter under "all": every entry checked; choosing Red leaves only Red.
+    emit page.labelFilterMenu->aboutToShow();
+    for (QAction *entry : page.labelFilterMenu->actions())
+        QVERIFY(entry->isSeparator() || entry->isChecked());
+    QAction *redFilter = entryWithValue(page.labelFilterMenu, red);
+    redFilter->trigger(); // unchecks it as a menu would
+    SETTLE(*page.cardsModel);
+    QCOMPARE(page.cardsModel->getLabelFilter(), QVector<int> { red });
+    QCOMPARE(page.cardsModel->rowCount(), 3);
+
+    // Adding Blue lists both; unchecking both returns to all cards.
+    QAction *blueFilter = entryWithValue(page.labelFilterMenu, blue);
+    emit page.labelFilterMenu->aboutToShow();
+    blueFilter->trigger();
+    SETTLE(*page.cardsModel);
+    QCOMPARE(page.cardsModel->getLabelFilter(), (QVector<int> { red, blue }));
+    emit page.labelFilterMenu->aboutToShow();
+    redFilter->trigger();
+    SETTLE(*page.cardsModel);
+    blueFilter->trigger();
+    SETTLE(*page.cardsModel);
+    QCOMPARE(page.cardsModel->getLabelFilter(), QVector<int> { -1 });
+    QVERIFY(page.cardsModel->rowCount() > 3);
+}
+
+void TestCardPages::deleteAsksWithEscapedName()
+{
+    const qint64 id = m_server.addCard(QStringLiteral("<i>Ivo</i>"));
+    const auto guard = ScriptedDialogHandler::install();
+    ScriptedDialogHandler *dialogs = guard->handler.get();
+    CardListWidget page(true);
+    page.resize(400, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.cardsModel->refreshData();
+    SETTLE(*page.cardsModel);
+    QTRY_VERIFY(page.cardsModel->getRowById(int(id)) >= 0);
+    page.cardsTable->selectRow(page.cardsModel->getRowById(int(id)));
+    QTRY_COMPARE(page.cardsTable->currentId(), int(id));
+
+    dialogs->answerMessage(QMessageBox::No);
+    page.actionDeleteCard->trigger();
+    QCOMPARE(dialogs->messageRequests.last().text,
+             QStringLiteral("Delete user <b>&lt;i&gt;Ivo&lt;/i&gt;</b> ?"));
+    QCOMPARE(calls("cards_deleteCard").size(), 0);
+    dialogs->answerMessage(QMessageBox::Yes);
+    page.actionDeleteCard->trigger();
+    SETTLE(*page.cardsModel);
+    QCOMPARE(calls("cards_deleteCard").size(), 1);
+    QVERIFY(!page.cardsModel->itemExists(int(id)));
+}
+
+void TestCardPages::pasteMovesOnlyOwnCut()
+{
+    CardListWidget page(true);
+    page.resize(400, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.cardsModel->refreshData();
+    SETTLE(*page.cardsModel);
+    QTRY_VERIFY(page.cardsModel->rowCount() > 0);
+    page.cardsTable->selectRow(0);
+    QTRY_VERIFY(page.cardsTable->currentId() > 0);
+    const int target = page.cardsTable->currentId();
+    QSignalSpy dropped(page.cardsModel, &CardsJSONModel::dropped);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    // Data another program put under the list type moves nothing but is still cleared.
+    auto *foreign = new QMimeData;
+    foreign->setData(BaseListModel::mimeType(), BaseListModel::encodeIds({ 901 }));
+    clipboard->setMimeData(foreign);
+    page.showContextMenu(QPoint(5, 5));
+    QVERIFY(page.actionPaste->isEnabled());
+    page.contextMenuOfTable()->hide();
+    page.actionPaste->trigger();
+    QCOMPARE(dropped.count(), 0);
+
+    clipboard->setMimeData(
+        new ExpCutMimeData(BaseListModel::mimeType(), BaseListModel::encodeIds({ 11, 12 }), { 11, 12 }));
+    page.actionPaste->trigger();
+    QCOMPARE(dropped.count(), 2);
+    QCOMPARE(dropped.at(0), (QList<QVariant> { 11, target }));
+    QCOMPARE(dropped.at(1), (QList<QVariant> { 12, target }));
+    QVERIFY(!clipboard->mimeData() || clipboard->mimeData()->formats().isEmpty());
+    page.showContextMenu(QPoint(5, 5));
+    QVERIFY(!page.actionPaste->isEnabled());
+    page.contextMenuOfTable()->hide();
+}
+
+void TestCardPages::readOnlyPicker()
+{
+    CardListWidget page(false);
+    page.resize(400, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!page.toolBar()->isVisibleTo(&page));
+    QCOMPARE(page.contextMenuPolicy(), Qt::DefaultContextMenu);
+    page.cardsModel->refreshData();
+    SETTLE(*page.cardsModel);
+    QTest::keyClicks(page.filterEdit(), QStringLiteral("Dmi"));
+    SETTLE(*page.cardsModel);
+    QTRY_COMPARE(page.cardsModel->rowCount(), 1);
+}
+
+QTEST_MAIN(TestCardPages)
+#include "tst_cardpages.moc"
