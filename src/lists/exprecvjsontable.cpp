@@ -11,6 +11,4 @@ ExpRecvJSONTable::ExpRecvJSONTable(JSONModel *model, QWidget *parent)
     setItemDelegateForColumn(4, new ExpRecvDelegate(this, true));
     for (int column : { 0, 1, 2, 3 })
         setColumnHidden(column, true);
-    // Two lines of text per row.
-    setVerticalSize(verticalSize() * 2);
 }
