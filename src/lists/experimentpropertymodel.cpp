@@ -4,6 +4,7 @@
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "experimentproperty.h"
+#include "experimentpropertycache.h"
 #include "experimentpropertyitem.h"
 #include "qjsonrpcmessage.h"
 #include "utils.h"
@@ -115,7 +116,41 @@ void ExperimentPropertyModel::appendProperty(const QString &title, const QString
     property->setTitle(title);
     property->setPath(path);
     m_properties.append(property);
+    emit propertyNamesChanged();
     sync();
+}
+
+void ExperimentPropertyModel::appendPropertyName(ExperimentProperty *property)
+{
+    m_properties.append(property);
+    emit propertyNamesChanged();
+    sync();
+}
+
+void ExperimentPropertyModel::clearPropertyNames()
+{
+    qDeleteAll(m_properties);
+    m_properties.clear();
+    emit propertyNamesChanged();
+    sync();
+}
+
+QQmlListProperty<ExperimentProperty> ExperimentPropertyModel::propertyNames()
+{
+    return QQmlListProperty<ExperimentProperty>(
+        this, nullptr,
+        [](QQmlListProperty<ExperimentProperty> *list, ExperimentProperty *property) {
+            static_cast<ExperimentPropertyModel *>(list->object)->appendPropertyName(property);
+        },
+        [](QQmlListProperty<ExperimentProperty> *list) {
+            return static_cast<ExperimentPropertyModel *>(list->object)->propertyNameCount();
+        },
+        [](QQmlListProperty<ExperimentProperty> *list, int index) {
+            return static_cast<ExperimentPropertyModel *>(list->object)->propertyName(index);
+        },
+        [](QQmlListProperty<ExperimentProperty> *list) {
+            static_cast<ExperimentPropertyModel *>(list->object)->clearPropertyNames();
+        });
 }
 
 ExperimentPropertyItem *ExperimentPropertyModel::get(int index) const
@@ -260,10 +295,15 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage &message)
         return;
     }
     if (!m_listOutstanding) {
-        rebuild(result.value(QStringLiteral("values")).toObject());
+        storeValues(result.value(QStringLiteral("values")).toObject());
+        rebuild();
         return;
     }
     m_listOutstanding = false;
+    QStringList paths;
+    for (const ExperimentProperty *property : qAsConst(m_properties))
+        paths << property->path();
+    ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
     QStringList ids;
     const QJsonArray list = result.value(QStringLiteral("explist")).toArray();
     for (const QJsonValue &entry : list) {
@@ -272,29 +312,43 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage &message)
         if (item->id() <= 0)
             continue;
         m_pending.append(item);
-        ids << QString::number(item->id());
+        // A scan whose cached values hold every wanted path costs no request.
+        const QVariantMap cached = cache->value(item->id());
+        const bool complete = cache->contains(item->id())
+            && std::all_of(paths.cbegin(), paths.cend(),
+                           [&](const QString &path) { return cached.contains(path); });
+        if (!complete)
+            ids << QString::number(item->id());
     }
     if (ids.isEmpty()) {
-        rebuild({});
+        rebuild();
         return;
     }
-    QStringList paths;
-    for (const ExperimentProperty *property : qAsConst(m_properties))
-        paths << property->path();
     m_source->sendRequest(QStringLiteral("exp_getParams"),
                           { { QStringLiteral("idlist"), ids.join(QLatin1Char(',')) },
                             { QStringLiteral("params"), paths.join(QStringLiteral("|||")) } });
 }
 
-void ExperimentPropertyModel::rebuild(const QJsonObject &values)
+void ExperimentPropertyModel::storeValues(const QJsonObject &values)
 {
+    ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        bool ok = false;
+        const int id = it.key().toInt(&ok);
+        if (ok && id > 0)
+            cache->setValue(id, it.value().toObject().toVariantMap());
+    }
+}
+
+void ExperimentPropertyModel::rebuild()
+{
+    ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
     beginResetModel();
     m_rows.clear();
     for (const auto &item : qAsConst(m_pending)) {
-        const QJsonValue entry = values.value(QString::number(item->id()));
-        if (!entry.isObject())
+        if (!cache->contains(item->id()))
             continue;
-        item->setExpValues(entry.toObject().toVariantMap());
+        item->setExpValues(cache->value(item->id()));
         m_rows.append(item);
     }
     m_pending.clear();

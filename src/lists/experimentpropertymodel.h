@@ -6,16 +6,17 @@
 // names. Changing the card, limit, order, kind filter, date range or the wanted values fetches
 // again; a change while a fetch runs is fetched once more when it ends. GUI thread only.
 
+#include "experimentproperty.h"
 #include "experimenttypes.h"
 
 #include <QAbstractListModel>
 #include <QDate>
+#include <QQmlListProperty>
 #include <QSet>
 #include <QSharedPointer>
 #include <QVector>
 
 class ContentSource;
-class ExperimentProperty;
 class ExperimentPropertyItem;
 class QJsonRpcMessage;
 
@@ -30,6 +31,8 @@ class ExperimentPropertyModel : public QAbstractListModel
     Q_PROPERTY(bool isError READ isError WRITE setIsError NOTIFY isErrorChanged)
     Q_PROPERTY(QString errorString READ errorString WRITE setErrorString NOTIFY errorStringChanged)
     Q_PROPERTY(int count READ getCount NOTIFY countChanged)
+    Q_PROPERTY(
+        QQmlListProperty<ExperimentProperty> propertyNames READ propertyNames NOTIFY propertyNamesChanged)
 
 public:
     enum Roles
@@ -62,6 +65,10 @@ public:
     Q_INVOKABLE bool isDay() const { return m_dateBegin == m_dateEnd; }
 
     Q_INVOKABLE void appendProperty(const QString &title, const QString &path);
+    void appendPropertyName(ExperimentProperty *property);
+    void clearPropertyNames();
+    QVector<ExperimentProperty *> getPropertyNames() const { return m_properties; }
+    QQmlListProperty<ExperimentProperty> propertyNames();
     int propertyNameCount() const { return m_properties.size(); }
     ExperimentProperty *propertyName(int i) const { return m_properties.at(i); }
 
@@ -95,13 +102,15 @@ signals:
     void isErrorChanged();
     void errorStringChanged();
     void countChanged();
+    void propertyNamesChanged();
 
 private slots:
     void readResponse(const QJsonRpcMessage &message);
 
 private:
     void fail(const QString &text);
-    void rebuild(const QJsonObject &values);
+    void storeValues(const QJsonObject &values);
+    void rebuild();
 
     bool m_loading = false;
     bool m_isError = false;

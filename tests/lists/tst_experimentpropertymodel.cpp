@@ -7,6 +7,7 @@
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "experimentproperty.h"
+#include "experimentpropertycache.h"
 #include "experimentpropertyitem.h"
 #include "experimentpropertymodel.h"
 #include "networkmanager.h"
@@ -33,6 +34,8 @@ private slots:
     void kindFilter();
     void dateRangeRules();
     void errorTexts();
+    void cachedScansCostNoRequest();
+    void cacheFileFormat();
 
 private:
     qint64 addScan(int kind, qint64 dt, bool withValues);
@@ -261,6 +264,114 @@ void TestExperimentPropertyModel::errorTexts()
     QCOMPARE(model.errorString(), QString());
     SETTLE(model);
     QCOMPARE(model.rowCount(), 1);
+}
+
+void TestExperimentPropertyModel::cachedScansCostNoRequest()
+{
+    const QString energy = QStringLiteral("//*/params/common/Energy");
+    const QString stress = QStringLiteral("//*/params/common/Stress");
+    ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
+    // Scan 0 cached with every wanted path, scan 1 with one of two paths; scan 2 not at all.
+    cache->setValue(int(m_scans.at(0)), { { energy, 1.0 }, { stress, 2.0 } });
+    cache->setValue(int(m_scans.at(1)), { { energy, 3.0 } });
+    cache->setValue(int(m_scans.at(2)), {});
+    ExperimentPropertyModel model;
+    model.appendProperty(QStringLiteral("Energy"), energy);
+    model.appendProperty(QStringLiteral("Stress"), stress);
+    model.setCardId(int(m_card));
+    SETTLE(model);
+    const QVector<QJsonObject> asked = requests().calls(QStringLiteral("exp_getParams"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().value("idlist").toString(),
+             QStringLiteral("%1,%2").arg(m_scans.at(1)).arg(m_scans.at(2)));
+    QCOMPARE(model.rowCount(), 3);
+    // Straight from the cache, not fetched again.
+    QCOMPARE(model.get(0)->expValues(), (QVariantMap { { energy, 1.0 }, { stress, 2.0 } }));
+    // The reply replaces the entry whole: the server has no Stress, so only Energy remains.
+    QCOMPARE(cache->value(int(m_scans.at(1))), (QVariantMap { { energy, 40.5 } }));
+
+    // All wanted paths cached: no value request at all.
+    requests().clear();
+    ExperimentPropertyModel again;
+    again.appendProperty(QStringLiteral("Energy"), energy);
+    cache->setValue(int(m_scans.at(2)), { { energy, 5.0 } });
+    again.setCardId(int(m_card));
+    SETTLE(again);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getParams")).size(), 0);
+    QCOMPARE(again.rowCount(), 3);
+    QCOMPARE(again.get(2)->expValues().value(energy).toDouble(), 5.0);
+
+    // The wanted values change: rows are rebuilt, the emptied list sends nothing.
+    requests().clear();
+    again.clearPropertyNames();
+    QCOMPARE(again.rowCount(), 0);
+    QCOMPARE(requests().entries().size(), 0);
+}
+
+void TestExperimentPropertyModel::cacheFileFormat()
+{
+    QHash<qint32, QVariantMap> table;
+    table.insert(1201,
+                 { { QStringLiteral("//*/chakras/common/Asymmetry0"), 0.25 },
+                   { QStringLiteral("//*/chakras/common/Asymmetry1"), QStringLiteral("n/a") } });
+    table.insert(1187, { { QStringLiteral("//*/params/common/Energy"), 40.5 } });
+    table.insert(7, {});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exp_params_cache.bin"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        ExperimentPropertyCache::write(&file, table);
+    }
+    QProcess python;
+    python.start(
+        QStringLiteral("python3"),
+        { qEnvironmentVariable("LUMETRA_SOURCE_DIR") + QStringLiteral("/tests/lists/read_params_cache.py"),
+          path });
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    const QJsonArray records = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(records.size(), 3);
+    // Records in the reverse of the table's iteration order, paths from the greatest down.
+    QVector<qint32> order;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        order.prepend(it.key());
+    for (int i = 0; i < records.size(); ++i) {
+        const QJsonArray record = records.at(i).toArray();
+        QCOMPARE(record.at(0).toInt(), order.at(i));
+        const QVariantMap expected = table.value(order.at(i));
+        const QJsonArray pairs = record.at(1).toArray();
+        QCOMPARE(pairs.size(), expected.size());
+        QStringList keys = expected.keys();
+        std::reverse(keys.begin(), keys.end());
+        for (int j = 0; j < pairs.size(); ++j) {
+            QCOMPARE(pairs.at(j).toArray().at(0).toString(), keys.at(j));
+            QCOMPARE(pairs.at(j).toArray().at(1).toVariant(), expected.value(keys.at(j)));
+        }
+    }
+
+    // Read back; a damaged file reads as empty.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QHash<qint32, QVariantMap> back;
+    QVERIFY(ExperimentPropertyCache::read(&file, back));
+    QCOMPARE(back, table);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() - 3);
+    file.seek(0);
+    back.insert(1, {});
+    QVERIFY(!ExperimentPropertyCache::read(&file, back));
+    QVERIFY(back.isEmpty());
+
+    // The service keeps its table in the cache folder and writes it when released.
+    ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
+    const QString stored = cache->fileName();
+    QVERIFY(stored.endsWith(QStringLiteral("/cache/exp_params_cache.bin")));
+    cache->setValue(55, { { QStringLiteral("p"), 1.5 } });
+    ExperimentPropertyCache::free();
+    QVERIFY(QFile::exists(stored));
+    QCOMPARE(ExperimentPropertyCache::instance()->value(55), (QVariantMap { { QStringLiteral("p"), 1.5 } }));
 }
 
 QTEST_MAIN(TestExperimentPropertyModel)
