@@ -8,6 +8,7 @@
 #include "../app/singleton.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QMutex>
 #include <QVariantMap>
 

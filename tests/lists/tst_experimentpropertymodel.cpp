@@ -4,6 +4,7 @@
 
 #include "accountstore.h"
 #include "appconfig.h"
+#include "appfolders.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "experimentproperty.h"
@@ -76,6 +77,8 @@ void TestExperimentPropertyModel::initTestCase()
     DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
     NetworkManager::instance()->setCountry(QStringLiteral("en"));
     ContentSourceManager::init();
+    // The test's home outlives a run: start without the values an earlier run cached.
+    QFile::remove(checkLocalDirectory(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin"));
     ContentSourceManager::instance()->setLoginPass(
         QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
     m_card = m_server.addCard(QStringLiteral("Tracked"), 0, QStringLiteral("1980-05-17"));
