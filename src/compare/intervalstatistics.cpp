@@ -208,16 +208,16 @@ QVector<ActivityLevel> activityLevels()
     return {
         { statText("Hypoactive / geopatogenic stress"), statText("No use"),
           statText("Slows down drastically, sucks the energy"), statText("<25"), PDarkBlue, white },
-        { statText("Low activity"), statText("Meditation"), statText("Slowing down the metabolism, calming down"),
-          statText("26-40"), PDarkGreen, black },
+        { statText("Low activity"), statText("Meditation"),
+          statText("Slowing down the metabolism, calming down"), statText("26-40"), PDarkGreen, black },
         { statText("Normal activity"), statText("Sleep, restoring the energy, leisure"),
           statText("Maintaining normal functional activity"), statText("41-55"), PLightGreen, black },
         { statText("High activity"), statText("Work, sport activities"), statText("Activation of metabolism"),
           statText("56-75"), PYellow, black },
         { statText("Hyperactive"), statText("No use"), statText("Hyperactivation, fast exhaustion"),
           statText("76-100"), POrange, black },
-        { statText("Abnormal"), statText("No use"), statText("Chaotic changes of stress level"), statText(">100"),
-          PRed, white },
+        { statText("Abnormal"), statText("No use"), statText("Chaotic changes of stress level"),
+          statText(">100"), PRed, white },
     };
 }
 
@@ -234,9 +234,8 @@ QString durationText(int seconds)
     const qint64 hours = total / 3600;
     const int minutes = int(total % 3600 / 60);
     const int secs = int(total % 60);
-    QString text = QStringLiteral("%1:%2")
-                       .arg(minutes, 2, 10, QLatin1Char('0'))
-                       .arg(secs, 2, 10, QLatin1Char('0'));
+    QString text
+        = QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(secs, 2, 10, QLatin1Char('0'));
     if (hours > 0)
         text = QStringLiteral("%1:").arg(hours, 2, 10, QLatin1Char('0')) + text;
     return negative ? QStringLiteral("-") + text : text;

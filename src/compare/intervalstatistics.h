@@ -60,7 +60,7 @@ bool isMeasured(double value);
 struct Interval
 {
     int start = 0; // opening boundary, part of the interval
-    int end = 0;   // closing boundary, not part of it
+    int end = 0; // closing boundary, not part of it
     QString label;
     QString endLabel;
 };

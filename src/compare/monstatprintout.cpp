@@ -120,7 +120,8 @@ QPlotWidget *MonStatwindow::createPlot(const QString &title, const QString &yLab
 }
 
 QPlotWidget *MonStatwindow::createDevPlot(const QString &title, const QString &yLabel,
-                                          const QVector<StatLblData> &figures, QColor (*colorOf)(double)) const
+                                          const QVector<StatLblData> &figures,
+                                          QColor (*colorOf)(double)) const
 {
     QVector<double> values;
     for (const StatLblData &figure : figures)

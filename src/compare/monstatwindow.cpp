@@ -62,7 +62,8 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     connect(ui->actionNext, &QAction::triggered, this, &MonStatwindow::on_actionNext_triggered);
     connect(ui->actionZoomIn, &QAction::triggered, this, &MonStatwindow::on_actionZoomIn_triggered);
     connect(ui->actionZoomOut, &QAction::triggered, this, &MonStatwindow::on_actionZoomOut_triggered);
-    connect(ui->actionZoomInVertical, &QAction::triggered, this, &MonStatwindow::on_actionZoomInVertical_triggered);
+    connect(ui->actionZoomInVertical, &QAction::triggered, this,
+            &MonStatwindow::on_actionZoomInVertical_triggered);
     connect(ui->actionZoomOutVertical, &QAction::triggered, this,
             &MonStatwindow::on_actionZoomOutVertical_triggered);
     connect(ui->actionEdit_labels, &QAction::triggered, this, &MonStatwindow::on_actionEdit_labels_triggered);

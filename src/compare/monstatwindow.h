@@ -45,7 +45,10 @@ public:
     {
         return IntervalStatistics::fillStatTableData(values, start, end);
     }
-    static QColor GetActivityLevelColor(double value) { return IntervalStatistics::activityLevelColor(value); }
+    static QColor GetActivityLevelColor(double value)
+    {
+        return IntervalStatistics::activityLevelColor(value);
+    }
 
     // Printout and export.
     void paintRequested(QPrinter *printer);
@@ -53,9 +56,10 @@ public:
     bool onExport();
     void paintOneDataset(QPrinter *printer, QPainter &painter, int dataSet, DataTable &table,
                          const QString &name) const;
-    QPlotWidget *createPlot(const QString &title, const QString &yLabel, const QVector<StatLblData> &figures) const;
-    QPlotWidget *createDevPlot(const QString &title, const QString &yLabel, const QVector<StatLblData> &figures,
-                               QColor (*colorOf)(double)) const;
+    QPlotWidget *createPlot(const QString &title, const QString &yLabel,
+                            const QVector<StatLblData> &figures) const;
+    QPlotWidget *createDevPlot(const QString &title, const QString &yLabel,
+                               const QVector<StatLblData> &figures, QColor (*colorOf)(double)) const;
     static void paintGrid(QPainter &painter, QPrinter *printer, QRect area, const QStringList &cells,
                           const QVector<TableColorData> &colors, const QColor &pen, int rows, int columns,
                           QRect &drawn);

@@ -41,8 +41,7 @@ auto emitExpDataChanged(Window *window, int) -> decltype(window->expDataChanged(
 {
     emit window->expDataChanged(window);
 }
-template<class Window>
-void emitExpDataChanged(Window *window, long)
+template<class Window> void emitExpDataChanged(Window *window, long)
 {
     emit window->expDataChanged();
 }
@@ -105,7 +104,8 @@ MonWindow::MonWindow(QWidget *parent, QWidget *viewer, const QVector<int> &visib
     bar->addAction(ui->actionTo_end);
     bar->addSeparator();
     bar->addAction(new MenuButtonAction(bar, plots->getSelectPlotsMenu(),
-                                        QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")), tr("View")));
+                                        QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")),
+                                        tr("View")));
     correctToolBar(bar, false);
 
     connect(ui->SB, &QScrollBar::valueChanged, this, &MonWindow::on_SB_valueChanged);
@@ -115,8 +115,10 @@ MonWindow::MonWindow(QWidget *parent, QWidget *viewer, const QVector<int> &visib
     connect(ui->actionNext, &QAction::triggered, this, &MonWindow::on_actionNext_triggered);
     connect(ui->actionZoomIn, &QAction::triggered, this, &MonWindow::on_actionZoomIn_triggered);
     connect(ui->actionZoomOut, &QAction::triggered, this, &MonWindow::on_actionZoomOut_triggered);
-    connect(ui->actionZoomInVertical, &QAction::triggered, this, &MonWindow::on_actionZoomInVertical_triggered);
-    connect(ui->actionZoomOutVertical, &QAction::triggered, this, &MonWindow::on_actionZoomOutVertical_triggered);
+    connect(ui->actionZoomInVertical, &QAction::triggered, this,
+            &MonWindow::on_actionZoomInVertical_triggered);
+    connect(ui->actionZoomOutVertical, &QAction::triggered, this,
+            &MonWindow::on_actionZoomOutVertical_triggered);
     connect(ui->actionAnalysis, &QAction::triggered, this, &MonWindow::on_actionAnalysis_triggered);
     connect(ui->actionCloud, &QAction::triggered, this, &MonWindow::on_actionCloud_triggered);
     connect(ui->actionCut, &QAction::triggered, this, &MonWindow::on_actionCut_triggered);
@@ -125,7 +127,8 @@ MonWindow::MonWindow(QWidget *parent, QWidget *viewer, const QVector<int> &visib
     connect(ui->actionStatistics, &QAction::triggered, this, &MonWindow::on_actionStatistics_triggered);
     connect(ui->actionPrint, &QAction::triggered, this, &MonWindow::on_actionPrint_triggered);
     connect(ui->actionPrintSelected, &QAction::triggered, this, &MonWindow::on_actionPrintSelected_triggered);
-    connect(ui->actionSave_as_picture, &QAction::triggered, this, &MonWindow::on_actionSave_as_picture_triggered);
+    connect(ui->actionSave_as_picture, &QAction::triggered, this,
+            &MonWindow::on_actionSave_as_picture_triggered);
     connect(ui->actionExport_to_CSV, &QAction::triggered, this, &MonWindow::on_actionExport_to_CSV_triggered);
     connect(ui->actionSave_selected, &QAction::triggered, this, &MonWindow::on_actionSave_selected_triggered);
 
@@ -189,7 +192,8 @@ bool MonWindow::saveFile()
     return saved;
 }
 
-QString MonWindow::environmentDataText(const QVector<LinePlotValue> &area, const QVector<LinePlotValue> &intensity)
+QString MonWindow::environmentDataText(const QVector<LinePlotValue> &area,
+                                       const QVector<LinePlotValue> &intensity)
 {
     if (area.size() != intensity.size() || area.isEmpty())
         return QString();
@@ -450,7 +454,8 @@ void MonWindow::on_actionSave_as_picture_triggered()
 {
     const QString defaultName = document() ? document()->defaultSaveFileName(QStringLiteral("png"), QString())
                                            : QStringLiteral("environment.png");
-    const QString fileName = getSaveFileName(this, tr("Save as picture"), defaultName, tr("PNG files (*.png)"));
+    const QString fileName
+        = getSaveFileName(this, tr("Save as picture"), defaultName, tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
     plots->saveAsPicture(fileName, false);
@@ -470,12 +475,14 @@ void MonWindow::on_actionSave_selected_triggered()
         return;
     selectedOnly = true;
     const QString previous = file->fileName();
-    const QString fileName = getSaveFileName(this, tr("Save As"), file->defaultSaveFileName(QStringLiteral("kvx")),
-                                             tr("%1 files (*.kvx);;All Files (*)").arg(QStringLiteral("Lumetra")));
+    const QString fileName
+        = getSaveFileName(this, tr("Save As"), file->defaultSaveFileName(QStringLiteral("kvx")),
+                          tr("%1 files (*.kvx);;All Files (*)").arg(QStringLiteral("Lumetra")));
     if (!fileName.isEmpty()) {
         file->setFileName(fileName);
         if (!saveFile())
-            DialogSeam::warning(this, tr("Save selected"), tr("The file %1 could not be written.").arg(fileName));
+            DialogSeam::warning(this, tr("Save selected"),
+                                tr("The file %1 could not be written.").arg(fileName));
     }
     if (file->fileName() != previous)
         file->setFileName(previous);
@@ -499,8 +506,9 @@ bool MonWindow::maybeSave()
     if (answer == QMessageBox::Save) {
         if (saveFile())
             return true;
-        DialogSeam::warning(this, tr("Question"),
-                            tr("The changes could not be saved. The window stays open so that they are not lost."));
+        DialogSeam::warning(
+            this, tr("Question"),
+            tr("The changes could not be saved. The window stays open so that they are not lost."));
         return false;
     }
     return answer == QMessageBox::Discard;

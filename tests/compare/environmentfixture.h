@@ -24,7 +24,10 @@ struct EnvironmentRecording
     QString comments = QStringLiteral("office");
     QString person = QStringLiteral("Ann Smith");
 
-    static double areaAt(int i, int level) { return 5000 + 60 * std::sin(i * 0.37) + 7 * (i % 5) + 150 * level; }
+    static double areaAt(int i, int level)
+    {
+        return 5000 + 60 * std::sin(i * 0.37) + 7 * (i % 5) + 150 * level;
+    }
     static double intensityAt(int i) { return 0.5 + 0.01 * (i % 13); }
 
     QVector<LinePlotValue> series(bool area) const
@@ -50,8 +53,10 @@ struct EnvironmentRecording
         file.setUserName(person);
         file.setComments(comments);
         file.setCreated(QDateTime::fromSecsSinceEpoch(firstTime, Qt::UTC));
-        file.setSaveData(QStringLiteral("plotdata"), QStringLiteral("plots"), LineDataSet::encodeText(series(true)));
-        file.setSaveData(QStringLiteral("plotdata"), QStringLiteral("plote"), LineDataSet::encodeText(series(false)));
+        file.setSaveData(QStringLiteral("plotdata"), QStringLiteral("plots"),
+                         LineDataSet::encodeText(series(true)));
+        file.setSaveData(QStringLiteral("plotdata"), QStringLiteral("plote"),
+                         LineDataSet::encodeText(series(false)));
         file.setFileName(path);
         if (!file.saveFile())
             return nullptr;

@@ -127,8 +127,8 @@ void TestIntervalStatistics::figures()
 {
     // Interval A: 2, 4, gap, 9 (gap left out); B: one point; C: gaps only.
     const double gap = LinePlotValue::GapValue;
-    const QVector<LinePlotValue> values = series({ 2, 4, gap, 9, 7, gap, gap, 1 },
-                                                 { { 0, "A" }, { 4, "B" }, { 5, "C" } });
+    const QVector<LinePlotValue> values
+        = series({ 2, 4, gap, 9, 7, gap, gap, 1 }, { { 0, "A" }, { 4, "B" }, { 5, "C" } });
     QVector<StatLblData> out;
     IntervalStatistics::calcStatData(values, out, -1);
     QCOMPARE(out.size(), 3);
@@ -207,7 +207,8 @@ void TestIntervalStatistics::pValuesAgainstIndependentComputation()
     // clamped (it reports at most 0.5 and at least 0.0002 for both tails).
     const QVector<QPair<QVector<double>, QVector<double>>> table {
         { { 1, 2, 3, 4, 5, 6, 7, 8 }, { 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5 } },
-        { { 5, 3, 8, 1, 9, 2, 7, 4, 6, 10, 12, 11 }, { 6.5, 8.5, 9.5, 13, 14, 10.5, 12.5, 15, 11.5, 7.5, 16, 17 } },
+        { { 5, 3, 8, 1, 9, 2, 7, 4, 6, 10, 12, 11 },
+          { 6.5, 8.5, 9.5, 13, 14, 10.5, 12.5, 15, 11.5, 7.5, 16, 17 } },
         { { 10.2, 11.7, 9.4, 12.9, 10.8, 11.1 }, { 12.3, 13.8, 12.6, 14.1, 13.3, 11.9, 15.2 } },
         { { 0.31, 0.52, 0.44, 0.29, 0.61, 0.38, 0.47, 0.55, 0.33, 0.42 },
           { 0.36, 0.58, 0.49, 0.41, 0.66, 0.53, 0.45, 0.62, 0.39, 0.57 } },
@@ -253,14 +254,15 @@ void TestIntervalStatistics::faultGuards_data()
     QTest::addColumn<double>("tTest");
     QTest::addColumn<double>("mannWhitney");
     const double gap = LinePlotValue::GapValue;
-    QTest::newRow("identical flat stretches") << QVector<double>(5, 42.0) << QVector<double>(5, 42.0) << 1.0 << 1.0;
+    QTest::newRow("identical flat stretches")
+        << QVector<double>(5, 42.0) << QVector<double>(5, 42.0) << 1.0 << 1.0;
     QTest::newRow("identical flat long stretches")
         << QVector<double>(40, 7.0) << QVector<double>(40, 7.0) << 1.0 << 1.0;
     QTest::newRow("one value each") << QVector<double> { 1 } << QVector<double> { 9 } << 1.0 << 1.0;
-    QTest::newRow("four values each") << QVector<double> { 1, 2, 3, 4 } << QVector<double> { 11, 12, 13, 14 }
-                                      << -1.0 << 1.0;
-    QTest::newRow("gaps leave one value") << QVector<double> { gap, gap, 3, gap, gap }
-                                          << QVector<double> { 1, 2, 3, 4, 5 } << 1.0 << 1.0;
+    QTest::newRow("four values each")
+        << QVector<double> { 1, 2, 3, 4 } << QVector<double> { 11, 12, 13, 14 } << -1.0 << 1.0;
+    QTest::newRow("gaps leave one value")
+        << QVector<double> { gap, gap, 3, gap, gap } << QVector<double> { 1, 2, 3, 4, 5 } << 1.0 << 1.0;
     QTest::newRow("all gaps") << QVector<double>(6, gap) << QVector<double>(6, gap) << 1.0 << 1.0;
     QTest::newRow("not finite") << QVector<double> { qInf(), qQNaN(), 1, 2, 3, 4 }
                                 << QVector<double> { 5, 6, 7, 8, 9, 10 } << -1.0 << 1.0;

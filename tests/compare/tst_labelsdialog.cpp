@@ -9,8 +9,8 @@
 #include <QDateTime>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -58,8 +58,7 @@ QPushButton *button(const LabelsDialog &dialog, const char *name)
     return dialog.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-template<class T>
-T *child(QDialog *dialog, const char *name)
+template<class T> T *child(QDialog *dialog, const char *name)
 {
     T *found = dialog->findChild<T *>(QString::fromLatin1(name));
     Q_ASSERT(found);
@@ -171,7 +170,8 @@ void TestLabelsDialog::addLabel()
     QCOMPARE(maxTime, 9 * step);
     QVERIFY(dialog.isWindowModified());
     QCOMPARE(dialog.values[labelledIndex].label, QStringLiteral("Starthere"));
-    QCOMPARE(dialog.values[5].label, labelledIndex == 5 ? QStringLiteral("Starthere") : QStringLiteral("old"));
+    QCOMPARE(dialog.values[5].label,
+             labelledIndex == 5 ? QStringLiteral("Starthere") : QStringLiteral("old"));
     QCOMPARE(table(dialog)->rowCount(), labelledIndex == 5 ? 1 : 2);
 }
 

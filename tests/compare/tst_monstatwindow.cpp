@@ -304,10 +304,11 @@ void TestMonStatwindow::printout()
     // Five plot pages and the activity page (intervals B and C have at least 360 points).
     QCOMPARE(pdfPages(pdf), 6);
     const QString text = pdfText(pdf);
-    for (const char *expected : { "Area", "Intensity", "Energy", "Deviation S", "Entropy", "Student's t-test",
-                                  "Mann-Whitney U-test", "B/A (100)", "C/B (400)", "End/C (399)", "A (08:20:00)",
-                                  "B (33:20:00)", "Activity Level of Environment", "Hypoactive / geopatogenic stress",
-                                  "Type of the environment", "Chaotic changes of stress level" })
+    for (const char *expected :
+         { "Area", "Intensity", "Energy", "Deviation S", "Entropy", "Student's t-test", "Mann-Whitney U-test",
+           "B/A (100)", "C/B (400)", "End/C (399)", "A (08:20:00)", "B (33:20:00)",
+           "Activity Level of Environment", "Hypoactive / geopatogenic stress", "Type of the environment",
+           "Chaotic changes of stress level" })
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QCOMPARE(text.count(QStringLiteral("Student's t-test")), 4);
     // A single data set prints no data-set title.
@@ -353,7 +354,6 @@ void TestMonStatwindow::printout()
         else
             QCOMPARE(rows[3].toArray()[4].toString(), QString::number(figures[1].mean, 'f', 2));
     }
-
 }
 
 void TestMonStatwindow::printoutOfTwoRecordings()
