@@ -48,6 +48,7 @@ private slots:
     void initTestCase();
     void construction();
     void loading();
+    void navigation();
     void dataText_data();
     void dataText();
     void dataTextOfTheWindow();
@@ -187,6 +188,68 @@ void TestMonWindow::loading()
         QVERIFY(s.loadFile(shotFile.get()));
         s.grab().save(QStringLiteral("/tmp/compare-monwindow.png"));
     }
+}
+
+void TestMonWindow::navigation()
+{
+    auto guard = ScriptedDialogHandler::install();
+    EnvironmentRecording r;
+    r.count = 3000;
+    r.labels = { { 2500, "late" } };
+    auto file = recording(r, QStringLiteral("navigate"));
+    MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(file.get()));
+    auto *bar = w.findChild<QScrollBar *>(QStringLiteral("SB"));
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(!action(w, "actionTo_begin")->isEnabled());
+    QVERIFY(!action(w, "actionPrevious")->isEnabled());
+    QVERIFY(action(w, "actionNext")->isEnabled());
+
+    action(w, "actionNext")->trigger();
+    QTRY_COMPARE(bar->value(), 20);
+    QVERIFY(action(w, "actionPrevious")->isEnabled());
+    action(w, "actionTo_end")->trigger();
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QVERIFY(!action(w, "actionTo_end")->isEnabled());
+    QVERIFY(!action(w, "actionNext")->isEnabled());
+    action(w, "actionTo_begin")->trigger();
+    QTRY_COMPARE(bar->value(), 0);
+
+    // "Go to" in the labels dialog scrolls to the picked label.
+    guard->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {
+        d->findChild<QTableWidget *>(QStringLiteral("LabelsTable"))->selectRow(0);
+    });
+    action(w, "actionEdit_labels")->trigger();
+    QTRY_VERIFY(bar->value() > 0);
+
+    // Zoom limits: time scale 1 to 20, value scale 1 to 10.
+    for (int i = 0; i < 40 && action(w, "actionZoomIn")->isEnabled(); ++i)
+        action(w, "actionZoomIn")->trigger();
+    QCOMPARE(w.plots->getScaleX(), 20);
+    for (int i = 0; i < 40 && action(w, "actionZoomOut")->isEnabled(); ++i)
+        action(w, "actionZoomOut")->trigger();
+    QCOMPARE(w.plots->getScaleX(), 1);
+    for (int i = 0; i < 40 && action(w, "actionZoomInVertical")->isEnabled(); ++i)
+        action(w, "actionZoomInVertical")->trigger();
+    QCOMPARE(w.plots->getScaleY(), 10);
+    QVERIFY(!action(w, "actionZoomInVertical")->isEnabled());
+
+    action(w, "actionAnalysis")->trigger();
+    QVERIFY(w.plots->getShowAsBars());
+    action(w, "actionAnalysis")->trigger();
+    QVERIFY(!w.plots->getShowAsBars());
+
+    // A recording narrower than one page does not scroll.
+    EnvironmentRecording shortOne;
+    shortOne.count = 10;
+    auto small = recording(shortOne, QStringLiteral("small"));
+    QVERIFY(w.loadFile(small.get()));
+    QTRY_COMPARE(bar->maximum(), 0);
+    QVERIFY(!action(w, "actionNext")->isEnabled());
 }
 
 void TestMonWindow::dataText_data()
