@@ -10,6 +10,10 @@
 #include "lineplotwidget.h"
 #include "monstatwindow.h"
 #include "multiplotwidget.h"
+#include "programcolors.h"
+#include "qplothistogram.h"
+#include "qplotnumericaxis.h"
+#include "qplotwidget.h"
 #include "scripteddialoghandler.h"
 
 #include <QAction>
@@ -17,6 +21,7 @@
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,6 +43,8 @@ private slots:
     void printout();
     void printoutOfTwoRecordings();
     void calculateOpensThePreview();
+    void charts();
+    void gridBlocksAndPages();
     void exportFailure();
 
 private:
@@ -428,6 +435,91 @@ void TestMonStatwindow::calculateOpensThePreview()
     QVERIFY(checked);
     QCOMPARE(pdfPages(pdf), 5);
     QVERIFY(pdfText(pdf).contains(QStringLiteral("B/A (20)")));
+}
+
+void TestMonStatwindow::charts()
+{
+    MonStatwindow w;
+    QVector<StatLblData> figures(3);
+    figures[0].deviation = 31.2;
+    figures[1].deviation = 0;
+    figures[2].deviation = 101;
+    figures[0].mean = 12;
+    figures[1].mean = 57;
+    figures[2].mean = 33;
+    std::unique_ptr<QPlotWidget> activity(w.createDevPlot(QStringLiteral("Activity Level of Environment"),
+                                                          QStringLiteral("rel. units"), figures,
+                                                          &MonStatwindow::GetActivityLevelColor));
+    auto *bars = dynamic_cast<QPlotHistogram *>(activity->getPlot(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->points().size(), 3);
+    QCOMPARE(bars->points()[0].color, ProgramColors::PDarkGreen);
+    QCOMPARE(bars->points()[1].color, ProgramColors::PDarkBlue);
+    QCOMPARE(bars->points()[2].color, ProgramColors::PRed);
+    QCOMPARE(bars->getMinimalProportion(), 2);
+
+    std::unique_ptr<QPlotWidget> means(w.createPlot(QStringLiteral("Area"), QStringLiteral("PX"), figures));
+    auto *meanBars = dynamic_cast<QPlotHistogram *>(means->getPlot(0));
+    QVERIFY(!meanBars->points()[0].color.isValid());
+    QCOMPARE(meanBars->getBrush().color(), ProgramColors::PRed.darker(200));
+    auto *axis = dynamic_cast<QPlotNumericAxis *>(means->getYAxis());
+    QVERIFY(axis->getStart() <= 12 && axis->getEnd() >= 57);
+    QCOMPARE(axis->getMarksNumber(), 11);
+
+    // One interval, or equal values, still get a value axis with a range.
+    std::unique_ptr<QPlotWidget> flat(
+        w.createPlot(QStringLiteral("Area"), QStringLiteral("PX"), figures.mid(0, 1)));
+    auto *flatAxis = dynamic_cast<QPlotNumericAxis *>(flat->getYAxis());
+    QVERIFY(flatAxis->getEnd() > flatAxis->getStart());
+    std::unique_ptr<QPlotWidget> none(w.createPlot(QStringLiteral("Area"), QStringLiteral("PX"), {}));
+    auto *noneAxis = dynamic_cast<QPlotNumericAxis *>(none->getYAxis());
+    QVERIFY(std::isfinite(noneAxis->getStart()) && noneAxis->getEnd() > noneAxis->getStart());
+}
+
+void TestMonStatwindow::gridBlocksAndPages()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("grid.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    QPainter painter(&printer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    painter.setFont(font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int fh = metrics.height();
+    const int rh = 5 * fh / 4;
+    const int bh = 3 * rh + 5 * fh / 16;
+
+    const int columnWidth = metrics.horizontalAdvance(QStringLiteral("Interval 99 (12:34)"))
+        + metrics.horizontalAdvance(QLatin1Char('0'));
+    // Three blocks' worth of columns.
+    const int perBlock = page.width() / columnWidth;
+    const int columns = 2 * perBlock + 1;
+    QStringList cells;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < columns; ++c)
+            cells.append(r == 1 ? QStringLiteral("Interval %1 (12:34)").arg(c % 90 + 10)
+                                : QString::number(c + 1));
+
+    // Room below: the table goes on in blocks under each other on the same page.
+    QRect drawn;
+    const QRect top(0, 0, page.width(), page.height() / 2);
+    MonStatwindow::paintGrid(painter, &printer, top, cells, {}, Qt::black, 3, columns, drawn);
+    QCOMPARE(drawn.top(), 0);
+    QCOMPARE(drawn.height(), 3 * 3 * rh + 2 * (bh - 3 * rh));
+    QVERIFY(drawn.right() <= page.width());
+
+    // No room for a second block: the rest goes to the top of a new page.
+    printer.newPage();
+    const QRect low(0, page.height() - 2 * bh, page.width(), 2 * bh);
+    MonStatwindow::paintGrid(painter, &printer, low, cells, {}, Qt::black, 3, columns, drawn);
+    QCOMPARE(drawn.top(), 0);
+    QCOMPARE(drawn.height(), 2 * 3 * rh + (bh - 3 * rh));
+    painter.end();
+    QCOMPARE(pdfPages(pdf), 3);
 }
 
 void TestMonStatwindow::exportFailure()
