@@ -122,6 +122,12 @@ void TestLabelsDialog::tableRows()
     QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     selectRows(table, { 1 });
+    if (qEnvironmentVariableIsSet("LUMETRA_COMPARE_SHOTS")) {
+        dialog.setCanAddIntervals();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.grab().save(QStringLiteral("/tmp/compare-labelsdialog.png"));
+    }
     QVERIFY(button(dialog, "EditButton")->isEnabled());
     QVERIFY(button(dialog, "GotoButton")->isEnabled());
     QCOMPARE(dialog.selectedIndex(), 1241);
