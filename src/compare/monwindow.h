@@ -12,6 +12,7 @@
 // "Save selected" runs.
 
 #include "expwindow.h"
+#include "lineplotvalue.h"
 
 #include <QVector>
 
