@@ -44,6 +44,7 @@ private slots:
     void printoutOfTwoRecordings();
     void calculateOpensThePreview();
     void charts();
+    void meditationAndTinyStacks();
     void gridBlocksAndPages();
     void exportFailure();
 
@@ -435,6 +436,44 @@ void TestMonStatwindow::calculateOpensThePreview()
     QVERIFY(checked);
     QCOMPARE(pdfPages(pdf), 5);
     QVERIFY(pdfText(pdf).contains(QStringLiteral("B/A (20)")));
+}
+
+void TestMonStatwindow::meditationAndTinyStacks()
+{
+    // A meditation stack: its mid area plot gets no page.
+    MonStatwindow meditation;
+    meditation.plots->createMedPlots();
+    meditation.plots->addNewPlotData(QStringLiteral("calm"));
+    for (int i = 0; i < 60; ++i)
+        meditation.plots->addValues(1000 + i % 7, 0.5 + 0.01 * (i % 5), 1700000000 + i, false);
+    meditation.plots->addLabel(QStringLiteral("A"), 0);
+    meditation.plots->addLabel(QStringLiteral("B"), 30);
+    const QString pdf = m_dir.filePath(QStringLiteral("meditation.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    meditation.paintRequested(&printer);
+    QCOMPARE(pdfPages(pdf), meditation.plots->plotCount() - 1);
+    QVERIFY(!pdfText(pdf).contains(QStringLiteral("Mid area")));
+
+    // One sample: no intervals, no bars, no significance table, only the table's header rows.
+    MonStatwindow tiny;
+    tiny.plots->addNewPlotData(QStringLiteral("one"));
+    tiny.plots->addValues(1000, 0.5, 1700000000, false);
+    const QString onePdf = m_dir.filePath(QStringLiteral("one.pdf"));
+    printer.setOutputFileName(onePdf);
+    tiny.paintRequested(&printer);
+    QCOMPARE(pdfPages(onePdf), 5);
+    QVERIFY(!pdfText(onePdf).contains(QStringLiteral("Student")));
+    QCOMPARE(tiny.statTable.rowCount(), 2);
+
+    // No data set at all: nothing painted, an empty table.
+    MonStatwindow empty;
+    empty.statTable.set(3, 3, 1);
+    printer.setOutputFileName(m_dir.filePath(QStringLiteral("empty.pdf")));
+    empty.paintRequested(&printer);
+    QCOMPARE(empty.statTable.rowCount(), 0);
 }
 
 void TestMonStatwindow::charts()
