@@ -54,6 +54,10 @@ FingerPanel::FingerPanel(QWidget *parent)
     , m_activePenLight(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
     , m_activePenDark(ProgramColors::PRed, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
 {
+    // The signals' argument types, for queued connections and signal spies.
+    static const int registered = (qRegisterMetaType<FingerType::Type>("FingerType::Type"),
+                                   qRegisterMetaType<FingerCheckState>("FingerCheckState"));
+    Q_UNUSED(registered)
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_editButton = makePanelButton(this, EditIconFile, tr("Edit image"));
