@@ -9,25 +9,37 @@
 
 #include <QCoreApplication>
 #include <QEasingCurve>
-#include <QFuture>
 #include <QGridLayout>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThreadPool>
-#include <QtConcurrent>
 
-namespace {
-const char *const PanelKeyProperty = "pindex";
+#include <condition_variable>
+#include <mutex>
+
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#define LUMETRA_TSAN_RELEASE(address) __tsan_release(address)
+#define LUMETRA_TSAN_ACQUIRE(address) __tsan_acquire(address)
+#else
+#define LUMETRA_TSAN_RELEASE(address)
+#define LUMETRA_TSAN_ACQUIRE(address)
+#endif
+#include <QRunnable>
 
 // What one restore task prepares for one panel, applied to the panel on the GUI thread.
-struct PanelRestore
+struct FingersGridWidget::PanelRestore
 {
     bool loaded = false;
     FingerType::Type finger = FingerType::FINGER_1R;
     FingerPanelEllipse ellipse;
     FingerPanelPicture picture;
 };
+
+namespace {
+using PanelRestore = FingersGridWidget::PanelRestore;
+const char *const PanelKeyProperty = "pindex";
 
 PanelRestore prepareRestore(const OfflineFingerCache &cache, int key)
 {
@@ -42,6 +54,61 @@ PanelRestore prepareRestore(const OfflineFingerCache &cache, int key)
     result.loaded = true;
     return result;
 }
+
+// The results of the restore tasks come back under a standard mutex, and the thread pool's hand-over
+// of each task is announced to the race checker, so a ThreadSanitizer build sees every edge of the
+// restore even though the system's Qt is not built for it.
+class RestoreCountdown
+{
+public:
+    explicit RestoreCountdown(int tasks)
+        : m_remaining(tasks)
+    {
+    }
+
+    void deliver(PanelRestore &slot, PanelRestore &&result)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        slot = std::move(result);
+        if (--m_remaining == 0)
+            m_finished.notify_all();
+    }
+
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_finished.wait(lock, [this] { return m_remaining == 0; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    int m_remaining;
+};
+
+class PanelRestoreTask : public QRunnable
+{
+public:
+    PanelRestoreTask(const OfflineFingerCache &cache, int key, PanelRestore &slot, RestoreCountdown &countdown)
+        : m_cache(cache)
+        , m_key(key)
+        , m_slot(slot)
+        , m_countdown(countdown)
+    {
+    }
+
+    void run() override
+    {
+        LUMETRA_TSAN_ACQUIRE(this);
+        m_countdown.deliver(m_slot, prepareRestore(m_cache, m_key));
+    }
+
+private:
+    const OfflineFingerCache &m_cache;
+    const int m_key;
+    PanelRestore &m_slot;
+    RestoreCountdown &m_countdown;
+};
 
 void applyRestore(FingerPanel *panel, const PanelRestore &restore)
 {
@@ -338,23 +405,25 @@ QString FingersGridWidget::saveToOfflineString() const
     return m_cache.getOfflineString();
 }
 
+// One task per panel on the global pool; the GUI thread waits for the last one.
+void FingersGridWidget::restoreInParallel(QVector<PanelRestore> &prepared) const
+{
+    RestoreCountdown countdown(m_panels.size());
+    for (int i = 0; i < m_panels.size(); ++i) {
+        auto *task = new PanelRestoreTask(m_cache, indexOf(m_panels.at(i)), prepared[i], countdown);
+        LUMETRA_TSAN_RELEASE(task);
+        QThreadPool::globalInstance()->start(task);
+    }
+    countdown.wait();
+}
+
 bool FingersGridWidget::loadFromOfflineString(const QString &offlineData, int firstRecord, RestoreMode mode)
 {
     if (!m_cache.loadFromOffline(offlineData, firstRecord))
         return false;
     QVector<PanelRestore> prepared(m_panels.size());
     if (mode == RestoreMode::Parallel) {
-        // The cache is read-only while the tasks run; each task fills only its own slot.
-        QVector<QFuture<void>> tasks;
-        tasks.reserve(m_panels.size());
-        for (int i = 0; i < m_panels.size(); ++i) {
-            const int key = indexOf(m_panels.at(i));
-            PanelRestore *slot = &prepared[i];
-            tasks.append(QtConcurrent::run(QThreadPool::globalInstance(),
-                                           [this, key, slot] { *slot = prepareRestore(m_cache, key); }));
-        }
-        for (QFuture<void> &task : tasks)
-            task.waitForFinished();
+        restoreInParallel(prepared);
     } else {
         for (int i = 0; i < m_panels.size(); ++i)
             prepared[i] = prepareRestore(m_cache, indexOf(m_panels.at(i)));

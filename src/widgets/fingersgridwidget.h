@@ -107,8 +107,11 @@ public:
     QPixmap renderToPixmap(bool namesOnFirstOnly) const;
     bool saveAsPicture(const QString &fileName, bool namesOnFirstOnly) const;
 
+    struct PanelRestore;
+
 private:
     QGridLayout *makeGridLayout();
+    void restoreInParallel(QVector<PanelRestore> &prepared) const;
 
     QGridLayout *m_grid;
     QVector<FingerPanel *> m_panels;
