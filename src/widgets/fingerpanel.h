@@ -235,6 +235,7 @@ private:
     void repaintPanel();
     void centreImageIfUnset();
     const QImage &darkBackgroundImage() const;
+    const QImage &screenImage(const QImage &source) const;
 
     FingerType::Type m_finger = FingerType::FINGER_1R;
     QString m_noImageText;
@@ -265,6 +266,10 @@ private:
     QImage m_energy;
     QImage m_contrast;
     mutable QImage m_darkImage;
+    // The image last drawn, converted once for the painter (an indexed image would be converted at
+    // every paint), and the image it was made from.
+    mutable QImage m_screenImage;
+    mutable QImage m_screenSource;
     std::array<int, 256> m_spectrum {};
     FingerPanelEllipse m_ellipse;
     bool m_useStatSectors = false;

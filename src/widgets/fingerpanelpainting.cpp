@@ -72,6 +72,17 @@ const QImage &FingerPanel::darkBackgroundImage() const
     return m_darkImage;
 }
 
+const QImage &FingerPanel::screenImage(const QImage &source) const
+{
+    if (source.format() != QImage::Format_Indexed8)
+        return source;
+    if (m_screenImage.isNull() || m_screenSource.cacheKey() != source.cacheKey()) {
+        m_screenImage = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_screenSource = source;
+    }
+    return m_screenImage;
+}
+
 void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
 {
     if (m_showFingerName) {
@@ -120,7 +131,7 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
     const QSize scaled = imageSize.scaled(rect.size(), Qt::KeepAspectRatio);
     const int left = (rect.left() + rect.right()) / 2 - scaled.width() / 2;
     const int top = (rect.top() + rect.bottom()) / 2 - scaled.height() / 2;
-    painter.drawImage(QRect(QPoint(left, top), scaled), *image);
+    painter.drawImage(QRect(QPoint(left, top), scaled), screenImage(*image));
     const double scaleX = double(scaled.width()) / imageSize.width();
     const double scaleY = double(scaled.height()) / imageSize.height();
     QTransform toPanel;
