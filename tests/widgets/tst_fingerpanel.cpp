@@ -4,7 +4,12 @@
 
 #include "appconfig.h"
 #include "drawingutils.h"
+#include "contour.h"
+#include "countourpoint.h"
+#include "ellipse.h"
 #include "fingerpanel.h"
+#include "fingerparam.h"
+#include "fingersector.h"
 #include "grabimagepreviewwidget.h"
 #include "lumetraresources.h"
 #include "overlaywidget.h"
@@ -122,6 +127,8 @@ private slots:
     void settings();
     void mouseAndButtons();
     void copyFromLeavesActive();
+    void loadsAResult();
+    void widgetFrame();
     void capturePreview_data();
     void capturePreview();
 
@@ -630,6 +637,76 @@ void TestFingerPanel::copyFromLeavesActive()
     QCOMPARE(copy.getOriginalImage(), source->getOriginalImage());
     QCOMPARE(copy.active(), false);
     QCOMPARE(paintPanel(copy, QSize(200, 160), false), paintPanel(*source, QSize(200, 160), false));
+}
+
+void TestFingerPanel::loadsAResult()
+{
+    FingerParam record;
+    record.setFinger(FingerType::FINGER_3L);
+    const QImage glow = glowImage();
+    record.setPicture(glow, false);
+    record.ellipse()->set(150, 110, 60, 45, 0.25);
+    for (int i = 0; i < 3; ++i) {
+        auto *sector = new FingerSector;
+        sector->setStartAngle(i);
+        sector->setEndAngle(i + 1);
+        sector->setName(QStringLiteral("Organ %1").arg(i));
+        record.addSector(sector);
+    }
+    auto *statistics = new FingerSector;
+    statistics->setName(QStringLiteral("Sector 1"));
+    record.addSector(statistics, true);
+    std::vector<CountourPoint> points(4);
+    for (int i = 0; i < 4; ++i) {
+        points[size_t(i)].innerX = 10 * i;
+        points[size_t(i)].innerY = 5;
+        points[size_t(i)].outerX = 20 * i;
+        points[size_t(i)].outerY = 9;
+    }
+    record.contour()->load(points.data(), int(points.size()));
+
+    FingerPanel panel;
+    panel.setSelectedSector(1);
+    QSignalSpy fingerChanged(&panel, &FingerPanel::fingerChanged);
+    panel.load(&record);
+    QCOMPARE(fingerChanged.count(), 0);
+    QCOMPARE(panel.finger(), FingerType::FINGER_3L);
+    QCOMPARE(panel.ellipse().theta, 0.25);
+    QCOMPARE(panel.getSectors().size(), 3);
+    QCOMPARE(panel.getSectors().at(2).name, QStringLiteral("Organ 2"));
+    QCOMPARE(panel.getSelectedSectors(), QVector<int> { 1 });
+    panel.setUseStatSectors(true);
+    QCOMPARE(panel.getSectors().size(), 1);
+    QCOMPARE(panel.imageCenter(), QPoint(159, 119));
+    QCOMPARE(panel.getOriginalImage(), record.picture());
+    panel.setShowImagePalette(PALETTE_OLD);
+    QCOMPARE(panel.getCurrentImagePalette(), record.paletteEnergy());
+    panel.setShowImagePalette(PALETTE_NEW);
+    QCOMPARE(panel.getCurrentImagePalette(), record.paletteNewEnergy());
+    // The loaded contours are drawn.
+    panel.setShowContours(true);
+    panel.setShowFingerName(false);
+    panel.setShowSectors(false);
+    const QImage image = paintPanel(panel, glow.size(), false);
+    QVERIFY(countColour(image, QRect(5, 3, 10, 5), ProgramColors::PDarkBlue, 40) >= 5);
+    panel.load(nullptr);
+    QCOMPARE(panel.finger(), FingerType::FINGER_3L);
+}
+
+void TestFingerPanel::widgetFrame()
+{
+    std::unique_ptr<FingerPanel> panel(FingerPanel::create(nullptr, FingerType::FINGER_1R));
+    panel->resize(120, 100);
+    const QImage inactive = panel->grab().toImage();
+    QCOMPARE(QColor(inactive.pixel(0, 50)), ProgramColors::PLightGray);
+    QCOMPARE(QColor(inactive.pixel(119, 30)), ProgramColors::PLightGray);
+    QVERIFY(QColor(inactive.pixel(1, 50)) != ProgramColors::PLightGray);
+    panel->setActive(true);
+    const QImage active = panel->grab().toImage();
+    QCOMPARE(QColor(active.pixel(0, 50)), QColor(Qt::black));
+    QCOMPARE(QColor(active.pixel(1, 50)), QColor(Qt::black));
+    panel->setShowImagePalette(PALETTE_GREY);
+    QCOMPARE(QColor(panel->grab().toImage().pixel(1, 50)), ProgramColors::PRed);
 }
 
 void TestFingerPanel::capturePreview_data()

@@ -2,8 +2,11 @@
 // from an offline data string (against the serial one and with missing entries), and pictures.
 
 #include "appconfig.h"
+#include "datafile.h"
 #include "drawingutils.h"
 #include "ellipse.h"
+#include "experimenttypes.h"
+#include "fingerparams.h"
 #include "fingersgridwidget.h"
 #include "lumetraresources.h"
 #include "offlinefingercache.h"
@@ -91,6 +94,9 @@ private slots:
     void offlineRemoval();
     void pictures();
     void noImage();
+    void loadFromScan_data();
+    void loadFromScan();
+    void oneFingerRowFromScan();
 
 private:
     QTemporaryDir m_dir;
@@ -408,6 +414,95 @@ void TestFingersGridWidget::noImage()
     QVERIFY(!grid.getPanel(1)->removeButton()->isHidden());
     grid.setShowFingerName(false);
     QVERIFY(!grid.getPanel(1)->showFingerName());
+}
+
+namespace {
+// A scan document whose finger results are built by hand: one record per finger in the list.
+void fillResults(DataFile &file, ExperimentTypes::Type kind, const QVector<int> &fingers, bool loaded = true)
+{
+    file.setExpType(kind);
+    QVector<FingerParam *> records;
+    for (int i = 0; i < fingers.size(); ++i) {
+        auto *record = new FingerParam;
+        record->setFinger(FingerType::Type(fingers.at(i)));
+        record->setPicture(gridGlow(i), false);
+        record->ellipse()->set(80, 60, 30 + i, 25, 0);
+        records.append(record);
+    }
+    file.fingerParams(false)->setFingers(records);
+    file.fingerParams(false)->setLoaded(loaded);
+}
+} // namespace
+
+void TestFingersGridWidget::loadFromScan_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVector<int>>("results");
+    QTest::addColumn<int>("panels");
+    QTest::addColumn<bool>("expected");
+    QTest::addColumn<int>("filled");
+    QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN) << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << 10
+                               << true << 10;
+    QTest::newRow("full scan, left thumb missing")
+        << int(ExperimentTypes::FULL_SCAN) << QVector<int> { 0, 1, 2, 3, 4, 6, 7, 8, 9 } << 10 << false << 5;
+    QTest::newRow("stress test, results in any order")
+        << int(ExperimentTypes::STRESSTEST_SCAN) << QVector<int> { 3, 8 } << 2 << true << 2;
+    QTest::newRow("one finger, three results, three panels")
+        << int(ExperimentTypes::ONEFINGER_SCAN) << QVector<int> { 4, 4, 4 } << 3 << true << 3;
+    QTest::newRow("one finger, three results, four panels")
+        << int(ExperimentTypes::ONEFINGER_SCAN) << QVector<int> { 4, 4, 4 } << 4 << false << 3;
+    QTest::newRow("no results") << int(ExperimentTypes::FULL_SCAN) << QVector<int> {} << 10 << false << 0;
+}
+
+void TestFingersGridWidget::loadFromScan()
+{
+    QFETCH(int, kind);
+    QFETCH(QVector<int>, results);
+    QFETCH(int, panels);
+    QFETCH(bool, expected);
+    QFETCH(int, filled);
+    DataFile file;
+    fillResults(file, ExperimentTypes::Type(kind), results);
+    FingersGridWidget grid;
+    if (panels == 10)
+        grid.setupKestoGrid();
+    else if (kind == ExperimentTypes::STRESSTEST_SCAN)
+        grid.setupTwoFingersGrid();
+    else
+        grid.setupFingersGrid(panels, QVector<FingerType::Type>(panels, FingerType::FINGER_5R));
+    QCOMPARE(grid.load(&file, false), expected);
+    int loaded = 0;
+    for (FingerPanel *panel : grid.getPanels())
+        loaded += panel->isEmptyImage() ? 0 : 1;
+    QCOMPARE(loaded, filled);
+    if (kind == ExperimentTypes::STRESSTEST_SCAN) {
+        QCOMPARE(grid.getPanel(0)->finger(), FingerType::FINGER_4L);
+        QCOMPARE(grid.getPanel(0)->ellipse().axisA, 31.0);
+    }
+    if (kind == ExperimentTypes::ONEFINGER_SCAN)
+        QCOMPARE(grid.getPanel(2)->ellipse().axisA, 32.0);
+    // Results that are not loaded count as none.
+    file.fingerParams(false)->setLoaded(false);
+    QVERIFY(!grid.load(&file, false));
+    QVERIFY(!grid.load(nullptr, false));
+}
+
+void TestFingersGridWidget::oneFingerRowFromScan()
+{
+    DataFile file;
+    FingersGridWidget grid;
+    grid.setupTwoFingersGrid();
+    fillResults(file, ExperimentTypes::ONEFINGER_SCAN, {}, true);
+    QVERIFY(!grid.setupOneFingersGrid(&file));
+    QCOMPARE(grid.count(), 2);
+    fillResults(file, ExperimentTypes::ONEFINGER_SCAN, { 6, 6, 6, 6, 6 });
+    QVERIFY(grid.setupOneFingersGrid(&file));
+    QCOMPARE(grid.count(), 5);
+    QCOMPARE(grid.getLayout()->columnCount(), 5);
+    for (FingerPanel *panel : grid.getPanels()) {
+        QCOMPARE(panel->finger(), FingerType::FINGER_2L);
+        QVERIFY(!panel->isEmptyImage());
+    }
 }
 
 QTEST_MAIN(TestFingersGridWidget)
