@@ -75,7 +75,8 @@ void BM_GridRestore(benchmark::State &state)
         }
         offline = cache.getOfflineString();
     }
-    const auto mode = state.range(0) ? FingersGridWidget::RestoreMode::Parallel : FingersGridWidget::RestoreMode::Serial;
+    const auto mode
+        = state.range(0) ? FingersGridWidget::RestoreMode::Parallel : FingersGridWidget::RestoreMode::Serial;
     FingersGridWidget grid;
     grid.setupKestoGrid();
     for (auto _ : state) {

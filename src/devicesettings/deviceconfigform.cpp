@@ -101,12 +101,9 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
         action->setToolTip(action->text());
         paletteGroup->addAction(action);
     }
-    connect(m_actionShowOriginalImage, &QAction::triggered, this,
-            [this] { paletteChanged(PALETTE_GREY); });
-    connect(m_actionShowOldPalette, &QAction::triggered, this,
-            [this] { paletteChanged(PALETTE_OLD); });
-    connect(m_actionShowNewPalette, &QAction::triggered, this,
-            [this] { paletteChanged(PALETTE_NEW); });
+    connect(m_actionShowOriginalImage, &QAction::triggered, this, [this] { paletteChanged(PALETTE_GREY); });
+    connect(m_actionShowOldPalette, &QAction::triggered, this, [this] { paletteChanged(PALETTE_OLD); });
+    connect(m_actionShowNewPalette, &QAction::triggered, this, [this] { paletteChanged(PALETTE_NEW); });
 
     auto *mainLayout = new QHBoxLayout(this);
     mainLayout->setSpacing(4);

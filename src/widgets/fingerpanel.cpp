@@ -77,7 +77,8 @@ FingerPanel *FingerPanel::create(QWidget *parent, FingerType::Type finger)
     return create(parent, finger, FingerPanelReceiver());
 }
 
-FingerPanel *FingerPanel::create(QWidget *parent, FingerType::Type finger, const FingerPanelReceiver &receiver)
+FingerPanel *FingerPanel::create(QWidget *parent, FingerType::Type finger,
+                                 const FingerPanelReceiver &receiver)
 {
     auto *panel = new FingerPanel(parent);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -122,8 +123,8 @@ FingerPanelPicture FingerPanel::preparePicture(const QImage &image, const std::a
     return picture;
 }
 
-void FingerPanel::setPicture(const QImage &image, const std::array<int, 256> &spectrum, bool stripedBackground,
-                             bool repaint)
+void FingerPanel::setPicture(const QImage &image, const std::array<int, 256> &spectrum,
+                             bool stripedBackground, bool repaint)
 {
     applyPicture(preparePicture(image, spectrum, stripedBackground), repaint);
 }
@@ -188,7 +189,8 @@ void FingerPanel::setText(const QString &text)
 
 void FingerPanel::setEllipse(const Ellipse &ellipse)
 {
-    setEllipse(FingerPanelEllipse { ellipse.cx(), ellipse.cy(), ellipse.axisA(), ellipse.axisB(), ellipse.theta() });
+    setEllipse(
+        FingerPanelEllipse { ellipse.cx(), ellipse.cy(), ellipse.axisA(), ellipse.axisB(), ellipse.theta() });
 }
 
 void FingerPanel::setEllipse(const FingerPanelEllipse &ellipse)

@@ -21,7 +21,7 @@ namespace {
 void addMaskTriangle(QPainterPath &path, const QPoint &centre, const QPoint &p1, const QPoint &p2)
 {
     const qint64 cross = qint64(p1.x() - centre.x()) * (p2.y() - centre.y())
-                         - qint64(p1.y() - centre.y()) * (p2.x() - centre.x());
+        - qint64(p1.y() - centre.y()) * (p2.x() - centre.x());
     if (cross == 0)
         return;
     const QPolygon triangle = cross > 0 ? QPolygon({ centre, p1, p2 }) : QPolygon({ centre, p2, p1 });
@@ -109,7 +109,8 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
                         m_noImageText);
             painter.restore();
         } else {
-            SVGCache::render(m_noImageFile, &painter, QRectF(rect.adjusted(5, 5, -5, -5)), Qt::KeepAspectRatio);
+            SVGCache::render(m_noImageFile, &painter, QRectF(rect.adjusted(5, 5, -5, -5)),
+                             Qt::KeepAspectRatio);
         }
         return;
     }
@@ -195,11 +196,13 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
         const QVector<FingerPanelSector> &sectors = m_sectors[m_useStatSectors ? 1 : 0];
         for (int i = 0; i < sectors.size(); ++i) {
             const FingerPanelSector &sector = sectors.at(i);
-            painter.drawLine(origin,
-                             sectorToPanel.map(QPointF(calcPolarPointRad(QPoint(0, 0), sector.startAngle, length))));
+            painter.drawLine(
+                origin,
+                sectorToPanel.map(QPointF(calcPolarPointRad(QPoint(0, 0), sector.startAngle, length))));
             const double middle = sector.startAngle + getAngularSize(sector.startAngle, sector.endAngle) / 2;
-            const QPoint far = sectorToPanel.map(
-                QPointF(std::trunc(length * std::cos(middle)), std::trunc(length * std::sin(middle))))
+            const QPoint far = sectorToPanel
+                                   .map(QPointF(std::trunc(length * std::cos(middle)),
+                                                std::trunc(length * std::sin(middle))))
                                    .toPoint();
             const QPoint at = intersectLineAndRect(far, origin.toPoint(), numberArea);
             painter.drawText(QPoint(at.x() - w / 2, at.y() + h / 2), QString::number(i + 1));
@@ -210,7 +213,9 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
         }
     }
 
-    const QIcon *stateIcon = m_panelState == IMG_OK ? &m_okIcon : m_panelState == IMG_WARNING ? &m_warnIcon : nullptr;
+    const QIcon *stateIcon = m_panelState == IMG_OK ? &m_okIcon
+        : m_panelState == IMG_WARNING               ? &m_warnIcon
+                                                    : nullptr;
     if (stateIcon) {
         QRect iconRect(QPoint(0, 0), m_stateIconSize);
         iconRect.moveBottomRight(QPoint(rect.right() - 2, rect.bottom() - 2));
@@ -227,7 +232,8 @@ void FingerPanel::paintEvent(QPaintEvent *event)
     const QRect contents = contentsRect();
     paintTo(painter, contents, dark);
     painter.setBrush(Qt::NoBrush);
-    const QRectF outline(contents.left() + 0.5, contents.top() + 0.5, contents.width() - 1, contents.height() - 1);
+    const QRectF outline(contents.left() + 0.5, contents.top() + 0.5, contents.width() - 1,
+                         contents.height() - 1);
     if (!m_active) {
         painter.setPen(QPen(dark ? ProgramColors::PDarkGray : ProgramColors::PLightGray, 1));
         painter.drawRect(outline);
@@ -260,7 +266,8 @@ QPixmap FingerPanel::renderToPixmap(bool withSectorNames) const
         int y = m_original.height() + band;
         for (int j = 0; j < sectors.size(); ++j) {
             const QString text = QStringLiteral("%1. %2").arg(j + 1).arg(sectors.at(j).name);
-            painter.drawText(QRect(0, y, width, lineHeight), 0, metrics.elidedText(text, Qt::ElideRight, width));
+            painter.drawText(QRect(0, y, width, lineHeight), 0,
+                             metrics.elidedText(text, Qt::ElideRight, width));
             y += lineHeight;
         }
     }

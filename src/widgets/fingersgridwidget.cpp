@@ -89,7 +89,8 @@ private:
 class PanelRestoreTask : public QRunnable
 {
 public:
-    PanelRestoreTask(const OfflineFingerCache &cache, int key, PanelRestore &slot, RestoreCountdown &countdown)
+    PanelRestoreTask(const OfflineFingerCache &cache, int key, PanelRestore &slot,
+                     RestoreCountdown &countdown)
         : m_cache(cache)
         , m_key(key)
         , m_slot(slot)
@@ -170,7 +171,8 @@ bool FingersGridWidget::setupOneFingersGrid(const DataFile *file, const FingerPa
     return load(file, false);
 }
 
-void FingersGridWidget::setupOneFingersGridFromOffline(const QString &offlineData, const FingerPanelReceiver &receiver)
+void FingersGridWidget::setupOneFingersGridFromOffline(const QString &offlineData,
+                                                       const FingerPanelReceiver &receiver)
 {
     if (offlineData.isEmpty())
         return;
@@ -262,8 +264,8 @@ void FingersGridWidget::resizeOneFingers()
     const int height = width * 3 / 4;
     for (FingerPanel *panel : qAsConst(m_panels))
         panel->setFixedSize(width, height);
-    m_scroll->setFixedHeight(height + margins.top() + margins.bottom() + m_scroll->verticalScrollBar()->height()
-                             + 2);
+    m_scroll->setFixedHeight(height + margins.top() + margins.bottom()
+                             + m_scroll->verticalScrollBar()->height() + 2);
 }
 
 FingerPanel *FingersGridWidget::panelForFinger(FingerType::Type finger) const
@@ -382,8 +384,8 @@ void FingersGridWidget::setShowFingerName(bool show)
         panel->setShowFingerName(show);
 }
 
-bool FingersGridWidget::addToOffline(int key, FingerType::Type finger, const Ellipse *ellipse, const QImage &image,
-                                     const QString &info)
+bool FingersGridWidget::addToOffline(int key, FingerType::Type finger, const Ellipse *ellipse,
+                                     const QImage &image, const QString &info)
 {
     return m_cache.addFile(key, finger, ellipse, image, info);
 }

@@ -55,7 +55,8 @@ public:
     QScrollArea *makeScrollable();
     QWidget *addToRow(int row, FingerType::Type finger, const FingerPanelReceiver &receiver = {});
     QWidget *addToCol(int column, FingerType::Type finger, const FingerPanelReceiver &receiver = {});
-    QWidget *addScrollPanel(int row, int column, FingerType::Type finger, const FingerPanelReceiver &receiver = {});
+    QWidget *addScrollPanel(int row, int column, FingerType::Type finger,
+                            const FingerPanelReceiver &receiver = {});
     void animateScroll(bool vertical);
     // 1000 ms by default; 0 jumps to the end at once.
     void setScrollAnimationDuration(int milliseconds) { m_scrollDuration = milliseconds; }
@@ -85,8 +86,8 @@ public:
     void setShowFingerName(bool show);
 
     // The offline finger cache. The writers return false when the picture cannot be stored.
-    [[nodiscard]] bool addToOffline(int key, FingerType::Type finger, const Ellipse *ellipse, const QImage &image,
-                                    const QString &info);
+    [[nodiscard]] bool addToOffline(int key, FingerType::Type finger, const Ellipse *ellipse,
+                                    const QImage &image, const QString &info);
     [[nodiscard]] bool addToOffline(FingerPanel *panel, FingerType::Type finger, const Ellipse *ellipse,
                                     const QImage &image, const QString &info);
     [[nodiscard]] bool replaceOffline(FingerPanel *panel, FingerType::Type finger, const Ellipse *ellipse,

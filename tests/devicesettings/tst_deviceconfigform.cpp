@@ -201,8 +201,7 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
     auto markerPixels = [&form] {
         const QImage picture = form->fingerPanel()->renderToPixmap(false).toImage();
         int count = 0;
-        for (int x = 19; x <= 21; ++x)
-        {
+        for (int x = 19; x <= 21; ++x) {
             const QRgb pixel = picture.pixel(x, 142 - 5);
             count += qGreen(pixel) > qRed(pixel) + 60 && qGreen(pixel) > qBlue(pixel) + 30 ? 1 : 0;
         }

@@ -3,9 +3,9 @@
 // icon, and the panel's state rules, pictures and settings.
 
 #include "appconfig.h"
-#include "drawingutils.h"
 #include "contour.h"
 #include "countourpoint.h"
+#include "drawingutils.h"
 #include "ellipse.h"
 #include "fingerpanel.h"
 #include "fingerparam.h"
@@ -80,14 +80,15 @@ int bandHeight(const FingerPanel &panel)
 bool near(QRgb a, QRgb b, int tolerance = 2)
 {
     return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-           && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 // The colour of `under` covered once by `mask` at alpha 230.
 QRgb masked(QRgb under, QColor mask)
 {
     auto mix = [](int u, int m) { return (u * 25 + m * 230 + 127) / 255; };
-    return qRgb(mix(qRed(under), mask.red()), mix(qGreen(under), mask.green()), mix(qBlue(under), mask.blue()));
+    return qRgb(mix(qRed(under), mask.red()), mix(qGreen(under), mask.green()),
+                mix(qBlue(under), mask.blue()));
 }
 
 int countColour(const QImage &image, const QRect &area, const QColor &colour, int tolerance)
@@ -148,16 +149,26 @@ void TestFingerPanel::fingerNames_data()
     QTest::addColumn<int>("finger");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("longName");
-    QTest::newRow("right thumb") << 0 << "Right thumb" << "Right thumb finger";
-    QTest::newRow("right fore") << 1 << "Right fore" << "Right fore finger";
-    QTest::newRow("right middle") << 2 << "Right middle" << "Right middle finger";
-    QTest::newRow("right ring") << 3 << "Right ring" << "Right ring finger";
-    QTest::newRow("right little") << 4 << "Right little" << "Right little finger";
-    QTest::newRow("left thumb") << 5 << "Left thumb" << "Left thumb finger";
-    QTest::newRow("left fore") << 6 << "Left fore" << "Left fore finger";
-    QTest::newRow("left middle") << 7 << "Left middle" << "Left middle finger";
-    QTest::newRow("left ring") << 8 << "Left ring" << "Left ring finger";
-    QTest::newRow("left little") << 9 << "Left little" << "Left little finger";
+    QTest::newRow("right thumb") << 0 << "Right thumb"
+                                 << "Right thumb finger";
+    QTest::newRow("right fore") << 1 << "Right fore"
+                                << "Right fore finger";
+    QTest::newRow("right middle") << 2 << "Right middle"
+                                  << "Right middle finger";
+    QTest::newRow("right ring") << 3 << "Right ring"
+                                << "Right ring finger";
+    QTest::newRow("right little") << 4 << "Right little"
+                                  << "Right little finger";
+    QTest::newRow("left thumb") << 5 << "Left thumb"
+                                << "Left thumb finger";
+    QTest::newRow("left fore") << 6 << "Left fore"
+                               << "Left fore finger";
+    QTest::newRow("left middle") << 7 << "Left middle"
+                                 << "Left middle finger";
+    QTest::newRow("left ring") << 8 << "Left ring"
+                               << "Left ring finger";
+    QTest::newRow("left little") << 9 << "Left little"
+                                 << "Left little finger";
     QTest::newRow("ten") << 10 << QString() << QString();
     QTest::newRow("minus one") << -1 << QString() << QString();
 }
@@ -243,7 +254,10 @@ void TestFingerPanel::placeholderAndText()
     QStringList files;
     for (const char *hand : { "R", "L" }) {
         for (int n = 1; n <= 5; ++n)
-            files << QStringLiteral("%1/src/resources/images/fingers/%2%3.svg").arg(source).arg(QLatin1String(hand)).arg(n);
+            files << QStringLiteral("%1/src/resources/images/fingers/%2%3.svg")
+                         .arg(source)
+                         .arg(QLatin1String(hand))
+                         .arg(n);
     }
     for (const char *icon : { "square-edit-outline", "delete", "cloud-upload", "cloud-download",
                               "alert-circle-outline_red", "check-circle-outline_green" })
@@ -595,7 +609,8 @@ void TestFingerPanel::mouseAndButtons()
     QVERIFY(receiver.clicks.isEmpty());
 
     auto doubleClick = [](QWidget *widget) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
         QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(50, 50), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);

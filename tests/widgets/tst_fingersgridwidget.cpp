@@ -33,7 +33,8 @@ QImage gridGlow(int seed)
         uchar *line = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x) {
             const double r = std::hypot(x - 80.0, y - 60.0);
-            line[x] = uchar(qBound(0.0, (150.0 + seed * 8) * std::exp(-std::pow((r - 35.0 - seed) / 10.0, 2)), 255.0));
+            line[x] = uchar(
+                qBound(0.0, (150.0 + seed * 8) * std::exp(-std::pow((r - 35.0 - seed) / 10.0, 2)), 255.0));
         }
     }
     return image;
@@ -118,7 +119,8 @@ void TestFingersGridWidget::layouts_data()
         << 10 << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }
         << QVector<QPoint> { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 }, { 4, 0 },
                              { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 } };
-    QTest::newRow("two fingers, left ring first") << 2 << QVector<int> { 8, 3 } << QVector<QPoint> { { 0, 0 }, { 1, 0 } };
+    QTest::newRow("two fingers, left ring first")
+        << 2 << QVector<int> { 8, 3 } << QVector<QPoint> { { 0, 0 }, { 1, 0 } };
     QTest::newRow("three columns") << 3 << QVector<int> { 0, 0, 0, 0 }
                                    << QVector<QPoint> { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 0, 1 } };
 }
@@ -334,8 +336,8 @@ void TestFingersGridWidget::oneFingerRowFromOffline()
     QCOMPARE(grid.count(), 2);
     grid.setupOneFingersGridFromOffline(QString());
     QCOMPARE(grid.count(), 2);
-    const QString offline
-        = offlineString(folder.path(), { FingerType::FINGER_2L, FingerType::FINGER_2L, FingerType::FINGER_2L });
+    const QString offline = offlineString(
+        folder.path(), { FingerType::FINGER_2L, FingerType::FINGER_2L, FingerType::FINGER_2L });
     grid.setupOneFingersGridFromOffline(offline);
     QCOMPARE(grid.count(), 3);
     QCOMPARE(cellOf(grid, grid.getPanel(2)), QPoint(2, 0));
@@ -357,7 +359,8 @@ void TestFingersGridWidget::offlineRemoval()
     grid.setOffline(true);
     QCOMPARE(grid.cache().count(), 0);
     Ellipse ellipse;
-    QVERIFY(grid.addToOffline(grid.getPanel(0), FingerType::FINGER_3L, &ellipse, gridGlow(3), QStringLiteral("x")));
+    QVERIFY(grid.addToOffline(grid.getPanel(0), FingerType::FINGER_3L, &ellipse, gridGlow(3),
+                              QStringLiteral("x")));
     QVERIFY(grid.cache().contains(1));
     QVERIFY(grid.replaceOffline(grid.getPanel(0), FingerType::FINGER_4L, &ellipse, gridGlow(4)));
     FingerType::Type finger = FingerType::FINGER_1R;
@@ -400,7 +403,8 @@ void TestFingersGridWidget::noImage()
     FingersGridWidget grid;
     grid.setupTwoFingersGrid();
     grid.setEditing(true);
-    QVERIFY(grid.loadFromOfflineString(offlineString(folder.path(), { FingerType::FINGER_4L, FingerType::FINGER_4R }), 0));
+    QVERIFY(grid.loadFromOfflineString(
+        offlineString(folder.path(), { FingerType::FINGER_4L, FingerType::FINGER_4R }), 0));
     grid.getPanel(0)->setPanelState(IMG_OK);
     grid.setNoImage();
     for (FingerPanel *panel : grid.getPanels()) {
@@ -441,8 +445,8 @@ void TestFingersGridWidget::loadFromScan_data()
     QTest::addColumn<int>("panels");
     QTest::addColumn<bool>("expected");
     QTest::addColumn<int>("filled");
-    QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN) << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << 10
-                               << true << 10;
+    QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN)
+                               << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << 10 << true << 10;
     QTest::newRow("full scan, left thumb missing")
         << int(ExperimentTypes::FULL_SCAN) << QVector<int> { 0, 1, 2, 3, 4, 6, 7, 8, 9 } << 10 << false << 5;
     QTest::newRow("stress test, results in any order")
