@@ -256,6 +256,14 @@ void TestFingersGridWidget::currentFinger()
     FingerPanel stranger;
     grid.setCurrentFinger(&stranger);
     QVERIFY(grid.getPanel(7)->active());
+    // On screen: placeholders, caption bands and the two-pixel frame of the current finger.
+    grid.resize(900, 380);
+    grid.show();
+    QTRY_VERIFY(grid.getPanel(9)->isVisible());
+    const QImage shown = grid.grab().toImage();
+    shown.save(QStringLiteral("/tmp/fingerpanel-emptygrid.png"));
+    const QRect current = grid.getPanel(7)->geometry();
+    QCOMPARE(QColor(shown.pixel(current.left() + 1, current.center().y())), QColor(Qt::black));
 }
 
 void TestFingersGridWidget::restore_data()
