@@ -59,6 +59,31 @@ void BM_PanelPaintWithSelection(benchmark::State &state)
 }
 BENCHMARK(BM_PanelPaintWithSelection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+QString tenFingerOffline(const QString &folder)
+{
+    OfflineFingerCache cache(folder);
+    for (int i = 0; i < 10; ++i) {
+        Ellipse ellipse;
+        ellipse.set(320, 240, 90, 70, 0);
+        if (!cache.addFile(i, FingerType::Type(i), &ellipse, benchGlow(640, 480, i), QString()))
+            return QString();
+    }
+    return cache.getOfflineString();
+}
+
+// The serial floor of a restore: rebuilding the cache (Base64 decoding, writing the image files).
+void BM_CacheRebuild(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString offline = tenFingerOffline(folder.path());
+    OfflineFingerCache cache(folder.filePath(QStringLiteral("rebuilt")));
+    for (auto _ : state) {
+        if (!cache.loadFromOffline(offline, 0))
+            state.SkipWithError("rebuild failed");
+    }
+}
+BENCHMARK(BM_CacheRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_GridRestore(benchmark::State &state)
 {
     QTemporaryDir folder;
