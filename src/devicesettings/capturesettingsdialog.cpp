@@ -187,12 +187,12 @@ QWidget *CaptureSettingsDialog::buildImageTab()
 
     auto *panelLayout = new QHBoxLayout;
     panelLayout->setObjectName(QStringLiteral("FPanelLayout"));
-    m_fingerPanel = new FingerPanel(FingerType::FINGER_1R, 0, tab);
+    m_fingerPanel = new FingerPanel(tab);
     m_fingerPanel->setShowFingerName(false);
     m_fingerPanel->setShowSectors(false);
     m_fingerPanel->setShowEllipse(true);
     m_fingerPanel->setUseStatSectors(true);
-    m_fingerPanel->setShowImagePalette(FingerPanel::ContrastPalette);
+    m_fingerPanel->setShowImagePalette(PALETTE_NEW);
     m_fingerPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     panelLayout->addWidget(m_fingerPanel, 1);
 
@@ -457,17 +457,17 @@ void CaptureSettingsDialog::paletteChanged(int palette)
 
 void CaptureSettingsDialog::on_actionShowOriginalImage_triggered()
 {
-    paletteChanged(FingerPanel::GrayPalette);
+    paletteChanged(PALETTE_GREY);
 }
 
 void CaptureSettingsDialog::on_actionShowOldPalette_triggered()
 {
-    paletteChanged(FingerPanel::EnergyPalette);
+    paletteChanged(PALETTE_OLD);
 }
 
 void CaptureSettingsDialog::on_actionShowNewPalette_triggered()
 {
-    paletteChanged(FingerPanel::ContrastPalette);
+    paletteChanged(PALETTE_NEW);
 }
 
 void CaptureSettingsDialog::on_ShowContoursButton_clicked(bool on)

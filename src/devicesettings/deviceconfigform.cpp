@@ -101,12 +101,9 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
         action->setToolTip(action->text());
         paletteGroup->addAction(action);
     }
-    connect(m_actionShowOriginalImage, &QAction::triggered, this,
-            [this] { paletteChanged(FingerPanel::GrayPalette); });
-    connect(m_actionShowOldPalette, &QAction::triggered, this,
-            [this] { paletteChanged(FingerPanel::EnergyPalette); });
-    connect(m_actionShowNewPalette, &QAction::triggered, this,
-            [this] { paletteChanged(FingerPanel::ContrastPalette); });
+    connect(m_actionShowOriginalImage, &QAction::triggered, this, [this] { paletteChanged(PALETTE_GREY); });
+    connect(m_actionShowOldPalette, &QAction::triggered, this, [this] { paletteChanged(PALETTE_OLD); });
+    connect(m_actionShowNewPalette, &QAction::triggered, this, [this] { paletteChanged(PALETTE_NEW); });
 
     auto *mainLayout = new QHBoxLayout(this);
     mainLayout->setSpacing(4);
@@ -278,7 +275,7 @@ QWidget *DeviceConfigForm::buildImageTab()
 
     auto *panelLayout = new QHBoxLayout;
     panelLayout->setObjectName(QStringLiteral("FPanelLayout"));
-    m_fingerPanel = new FingerPanel(FingerType::FINGER_1R, 0, tab);
+    m_fingerPanel = new FingerPanel(tab);
     m_fingerPanel->setShowFingerName(false);
     m_fingerPanel->setShowSectors(false);
     m_fingerPanel->setUseStatSectors(true);
@@ -629,7 +626,7 @@ void DeviceConfigForm::on_SaveAsPictureButton_clicked()
                                                      tr("PNG files (*.png)"));
     if (name.isEmpty())
         return;
-    if (!m_fingerPanel->picture().isNull()
+    if (!m_fingerPanel->getOriginalImage().isNull()
         && !m_fingerPanel->saveAsPicture(name, m_fingerPanel->showSectors()))
         DialogSeam::warning(this, windowTitle(), tr("The picture cannot be saved to %1.").arg(name));
 }

@@ -8,6 +8,7 @@ static void initResourceFiles()
     Q_INIT_RESOURCE(theme);
     Q_INIT_RESOURCE(icons);
     Q_INIT_RESOURCE(widgeticons);
+    Q_INIT_RESOURCE(fingericons);
     Q_INIT_RESOURCE(flags);
     Q_INIT_RESOURCE(translations);
     Q_INIT_RESOURCE(pictures);

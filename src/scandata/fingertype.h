@@ -25,6 +25,8 @@ public:
     };
     Q_ENUM(Type)
 
-    // Translated short name ("Right thumb" ... "Left little"); empty for any other number.
+    // Translated short name ("Right thumb" ... "Left little"); null for any other number.
     static QString name(Type type);
+    // Translated long name ("Right thumb finger" ... "Left little finger"); null for any other number.
+    static QString longName(Type type);
 };

@@ -41,13 +41,10 @@ bool EditOfflineExpDialog::canSave() const
     return m_ui->SaveButton->isEnabled();
 }
 
-void EditOfflineExpDialog::connectPanels()
+FingerPanelReceiver EditOfflineExpDialog::panelReceiver()
 {
-    m_grid->setEditing(true);
-    for (FingerPanel *panel : m_grid->panels()) {
-        connect(panel, &FingerPanel::clicked, this, &EditOfflineExpDialog::onEditFingerClicked);
-        connect(panel, &FingerPanel::editButtonClicked, this, &EditOfflineExpDialog::onEditFingerClicked);
-    }
+    return FingerPanelReceiver(this, &EditOfflineExpDialog::onEditFingerClicked,
+                               &EditOfflineExpDialog::onEditFingerClicked);
 }
 
 bool EditOfflineExpDialog::load(const DataFile &file)
@@ -60,18 +57,16 @@ bool EditOfflineExpDialog::load(const DataFile &file)
     case ExperimentTypes::STRESSTEST_SCAN:
         m_grid = new FingersGridWidget(this);
         if (file.expType() == ExperimentTypes::FULL_SCAN)
-            m_grid->setupTenFingersGrid();
+            m_grid->setupKestoGrid(panelReceiver());
         else
-            m_grid->setupTwoFingersGrid();
-        connectPanels();
+            m_grid->setupTwoFingersGrid(panelReceiver());
         m_ui->ContainerLayout->addWidget(m_grid);
         return m_grid->loadFromOfflineString(offline, 0);
     case ExperimentTypes::ONEFINGER_SCAN: {
         m_grid = new FingersGridWidget(this);
-        m_grid->setupOneFingersGridFromOffline(offline);
-        connectPanels();
+        m_grid->setupOneFingersGridFromOffline(offline, panelReceiver());
         m_ui->ContainerLayout->addWidget(m_grid->makeScrollable());
-        const bool loaded = !m_grid->panels().isEmpty() && m_grid->loadFromOfflineString(offline, 0);
+        const bool loaded = m_grid->count() > 0 && m_grid->loadFromOfflineString(offline, 0);
         m_grid->resizeOneFingers();
         return loaded;
     }

@@ -14,6 +14,7 @@
 
 class DataFile;
 class FingersGridWidget;
+class FingerPanelReceiver;
 class QImage;
 class Ui_EditOfflineExpDialog;
 
@@ -45,7 +46,7 @@ private slots:
     void onEditFingerClicked(FingerType::Type finger);
 
 private:
-    void connectPanels();
+    FingerPanelReceiver panelReceiver();
 
     std::unique_ptr<Ui_EditOfflineExpDialog> m_ui;
     FingersGridWidget *m_grid = nullptr;

@@ -436,7 +436,7 @@ void TestAuraWidget::detailsPanel()
     AuraDetailsWidget panel;
     panel.clearAll();
     QVERIFY(!panel.fingerPanel()->showFingerName());
-    QVERIFY(!panel.fingerPanel()->text().isEmpty());
+    QVERIFY(!panel.fingerPanel()->noImageText().isEmpty());
     const FingerParam *finger = file.fingerParams()->get(FingerType::FINGER_2L);
     QVERIFY(finger && !finger->sectors().isEmpty());
     QSignalSpy nameShown(panel.fingerPanel(), &FingerPanel::showFingerNameChanged);

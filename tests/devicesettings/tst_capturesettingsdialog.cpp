@@ -91,7 +91,7 @@ void TestCaptureSettingsDialog::testImageFillsThePanelsWithoutDevice()
              QString::number(record->Intensity * 4e-6, 'f', 2));
     QCOMPARE(dialog.valueLabel(QStringLiteral("SpectrumHistogramIntesityLabel"))->text(),
              QStringLiteral("No"));
-    QVERIFY(!dialog.fingerPanel()->picture().isNull());
+    QVERIFY(!dialog.fingerPanel()->getOriginalImage().isNull());
     QCOMPARE(dialog.fingerPanel()->getCurrentImagePalette().size(), 256);
     for (int level : { 0, 17, 255 })
         QCOMPARE(dialog.histogram()->spectrumValue(level), record->spectrum[size_t(level)]);
@@ -235,9 +235,9 @@ void TestCaptureSettingsDialog::emulatorImageAndParameters()
 
     // The palette actions switch the panel and the histogram strip together.
     dialog.findChild<QToolButton *>(QStringLiteral("ShowOldPaletteButton"))->click();
-    QCOMPARE(dialog.fingerPanel()->showImagePalette(), int(FingerPanel::EnergyPalette));
+    QCOMPARE(dialog.fingerPanel()->showImagePalette(), int(PALETTE_OLD));
     dialog.findChild<QToolButton *>(QStringLiteral("ShowOriginalImageButton"))->click();
-    QCOMPARE(dialog.fingerPanel()->showImagePalette(), int(FingerPanel::GrayPalette));
+    QCOMPARE(dialog.fingerPanel()->showImagePalette(), int(PALETTE_GREY));
     QCOMPARE(dialog.fingerPanel()->getCurrentImagePalette().at(200), qRgb(200, 200, 200));
 }
 

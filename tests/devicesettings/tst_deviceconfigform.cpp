@@ -6,6 +6,7 @@
 #include "fingerpanel.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
+#include "programcolors.h"
 #include "scripteddialoghandler.h"
 
 #include <QAction>
@@ -173,7 +174,7 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
     device.controller->getImage(0, -1);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
     QVERIFY(text(*form, "MainAreaLabel").isEmpty());
-    QVERIFY(form->fingerPanel()->picture().isNull());
+    QVERIFY(form->fingerPanel()->getOriginalImage().isNull());
 
     QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
     getImage->click();
@@ -181,7 +182,7 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
     QCOMPARE(ready.last().first().toInt(), int(DeviceConfigForm::ScanId));
     QVERIFY(!text(*form, "MainAreaLabel").isEmpty());
     QVERIFY(!text(*form, "TopSectorEnergyLabel").isEmpty());
-    QVERIFY(!form->fingerPanel()->picture().isNull());
+    QVERIFY(!form->fingerPanel()->getOriginalImage().isNull());
     QCOMPARE(text(*form, "SpectrumHistogramIntesityLabel"), QStringLiteral("No"));
     // A single image adds no row.
     QCOMPARE(form->resultsModel().rowCount(), 0);
@@ -190,15 +191,26 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
     // moves the marker, which is drawn in red over the picture.
     auto *centerX = form->findChild<QSpinBox *>(QStringLiteral("ImageCenterX"));
     auto *centerY = form->findChild<QSpinBox *>(QStringLiteral("ImageCenterY"));
-    QCOMPARE(form->fingerPanel()->imageCenter(), QPoint(185, 142));
-    QCOMPARE(centerX->value(), 185);
+    // The centre of the 370 x 285 picture's pixel rectangle (0..369, 0..284).
+    QCOMPARE(form->fingerPanel()->imageCenter(), QPoint(184, 142));
+    QCOMPARE(centerX->value(), 184);
     QCOMPARE(centerY->value(), 142);
     centerX->setValue(20);
     QCOMPARE(form->fingerPanel()->imageCenter(), QPoint(20, 142));
-    QCOMPARE(form->fingerPanel()->composedImage().pixel(20, 142 - 5), qRgb(0, 0, 0));
+    // The marker's vertical line (half a pixel wide, dark green) runs through x = 20 of the picture.
+    auto markerPixels = [&form] {
+        const QImage picture = form->fingerPanel()->renderToPixmap(false).toImage();
+        int count = 0;
+        for (int x = 19; x <= 21; ++x) {
+            const QRgb pixel = picture.pixel(x, 142 - 5);
+            count += qGreen(pixel) > qRed(pixel) + 60 && qGreen(pixel) > qBlue(pixel) + 30 ? 1 : 0;
+        }
+        return count;
+    };
+    QCOMPARE(markerPixels(), 0);
     form->findChild<QToolButton *>(QStringLiteral("ShowImageCenterButton"))->click();
     QVERIFY(form->fingerPanel()->showCenter());
-    QCOMPARE(form->fingerPanel()->composedImage().pixel(20, 142 - 5), qRgb(255, 0, 0));
+    QVERIFY(markerPixels() > 0);
 
     QSignalSpy serie(device.controller.get(), &DeviceController::isSerieChanged);
     QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);

@@ -112,7 +112,8 @@ void TestEditOfflineExp::layouts_data()
 
     QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN) << offlinescan::tenFingers()
                                << offlinescan::tenFingers();
-    QTest::newRow("stress test") << int(ExperimentTypes::STRESSTEST_SCAN) << QList<int> { 3, 8 }
+    // The scan controller keeps the left ring finger under key 0 and the right one under key 1.
+    QTest::newRow("stress test") << int(ExperimentTypes::STRESSTEST_SCAN) << QList<int> { 8, 3 }
                                  << QList<int> { 8, 3 };
     QTest::newRow("one finger") << int(ExperimentTypes::ONEFINGER_SCAN) << QList<int> { 2, 2, 2 }
                                 << QList<int> { 2, 2, 2 };
@@ -130,9 +131,9 @@ void TestEditOfflineExp::layouts()
     QVERIFY(!dialog.canSave());
     QVERIFY(dialog.load(document));
     QList<int> shown;
-    for (FingerPanel *panel : dialog.grid()->panels()) {
+    for (FingerPanel *panel : dialog.grid()->getPanels()) {
         shown.append(int(panel->finger()));
-        QVERIFY(panel->isEditing());
+        QVERIFY(panel->isEditButtonShown());
         QVERIFY(!panel->getOriginalImage().isNull());
     }
     QCOMPARE(shown, panels);
@@ -191,7 +192,7 @@ void TestEditOfflineExp::closeWithoutSaving()
         auto *edit = qobject_cast<EditOfflineExpDialog *>(dialog);
         QVERIFY(edit);
         queueErase(handler, QPoint(100, 120));
-        edit->grid()->panels().first()->editButton()->click();
+        edit->grid()->getPanels().first()->editButton()->click();
         QVERIFY(edit->canSave());
     });
     UploadWidget page(nullptr, m_folder->path());
@@ -212,13 +213,13 @@ void TestEditOfflineExp::cancelledImageEditor()
     auto seam = ScriptedDialogHandler::install();
     EditOfflineExpDialog dialog;
     QVERIFY(dialog.load(document));
-    FingerPanel *panel = dialog.grid()->panels().first();
-    const QImage shown = panel->picture();
+    FingerPanel *panel = dialog.grid()->getPanels().first();
+    const QImage shown = panel->getOriginalImage();
     const QString offline = dialog.grid()->saveToOfflineString();
     seam->handler->answerDialog(QDialog::Rejected);
     panel->editButton()->click();
     QCOMPARE(seam->handler->dialogs.size(), 1);
-    QCOMPARE(panel->picture(), shown);
+    QCOMPARE(panel->getOriginalImage(), shown);
     QVERIFY(!dialog.canSave());
     QCOMPARE(dialog.grid()->saveToOfflineString(), offline);
 }
@@ -230,8 +231,8 @@ void TestEditOfflineExp::editThatCannotBeStored()
     auto seam = ScriptedDialogHandler::install();
     EditOfflineExpDialog dialog;
     QVERIFY(dialog.load(document));
-    FingerPanel *panel = dialog.grid()->panels().first();
-    const QImage shown = panel->picture();
+    FingerPanel *panel = dialog.grid()->getPanels().first();
+    const QImage shown = panel->getOriginalImage();
     const QString offline = dialog.grid()->saveToOfflineString();
 
     // A plain file in place of the cache folder stands in for a full disk (the tests run as root).
@@ -248,7 +249,7 @@ void TestEditOfflineExp::editThatCannotBeStored()
 
     QCOMPARE(seam->handler->messageRequests.size(), 1);
     QCOMPARE(seam->handler->messageRequests.first().kind, MessageRequest::Warning);
-    QCOMPARE(panel->picture(), shown);
+    QCOMPARE(panel->getOriginalImage(), shown);
     QVERIFY(!dialog.canSave());
     QCOMPARE(dialog.grid()->saveToOfflineString(), offline);
 }
