@@ -8,6 +8,7 @@
 #include "excelfile.h"
 #include "fingerpanel.h"
 #include "fingerparam.h"
+#include "fingerpropertylist.h"
 #include "utilsgui.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,14 @@ void savePanelState(const FingerPanel *panel, const QString &group)
     config->setValue(prefix + QStringLiteral("showContours"), panel->showContours());
     config->setValue(prefix + QStringLiteral("showEllipse"), panel->showEllipse());
     config->setValue(prefix + QStringLiteral("showImagePalette"), panel->showImagePalette());
+}
+
+const QVector<FingerProperty *> &fingerProperties()
+{
+    FingerPropertyList *list = FingerPropertyList::instance();
+    if (list->items().isEmpty())
+        list->loadItems();
+    return list->items();
 }
 
 void reportWriteFailure(QWidget *parent, const QString &path, const QString &reason)

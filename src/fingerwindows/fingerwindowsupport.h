@@ -14,6 +14,7 @@
 
 class BaseOutFile;
 class FingerPanel;
+class FingerProperty;
 class FingerParam;
 class QPixmap;
 class QWidget;
@@ -31,6 +32,9 @@ void loadFingerRecord(FingerPanel *panel, const FingerParam *record);
 // "showEllipse" and "showImagePalette" (defaults true, false, false and the energy palette).
 void loadPanelState(FingerPanel *panel, const QString &group);
 void savePanelState(const FingerPanel *panel, const QString &group);
+
+// The selectable finger figures, loaded on first use.
+const QVector<FingerProperty *> &fingerProperties();
 
 // Tells the user that a file could not be written.
 void reportWriteFailure(QWidget *parent, const QString &path, const QString &reason = QString());

@@ -191,6 +191,7 @@ void OfWindow::buildForm()
     m_stack->setCurrentIndex(1);
 
     m_statParamCombo->clear();
+    FingerWindows::fingerProperties();
     m_statParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
     connect(m_statSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OfWindow::statComboSelected);
@@ -363,7 +364,7 @@ void OfWindow::showContoursButton_toggled(bool on)
 
 void OfWindow::statComboSelected(int)
 {
-    const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
+    const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
     const int p = m_statParamCombo->currentIndex();
     if (p < 0 || p >= properties.size() || !document())
         return;

@@ -515,15 +515,10 @@ ViewFingerWindow *ViewFingerWindow::showFingerWindow(const FingerParam *param, c
     window->setWindowTitle(param->name());
     window->setCurrentPalette(palette);
     window->loadParams(param, useStatSectors);
-    if (sectors.size() == 1) {
+    if (sectors.size() == 1)
         window->m_sectorsCombo->setCurrentIndex(std::max(0, sectors.first() + 1));
-    } else {
-        window->m_sectorsCombo->setCurrentIndex(0);
-        if (sectors.size() > 1) {
-            for (int sector : sectors)
-                window->m_fingerPanel->setSelectedSector(sector);
-        }
-    }
+    else
+        window->setSelectedSectors(sectors);
     window->m_captionTemplate = title + QStringLiteral("(%1 ") + tr("finger") + QLatin1Char(')');
     window->show();
     QPointer<ViewFingerWindow> guard(window);
@@ -562,12 +557,13 @@ void ViewFingerWindow::setSelectedSectors(const QVector<int> &sectors)
         m_sectorsCombo->setCurrentIndex(sectors.first() + 1);
         return;
     }
-    m_sectorsCombo->setCurrentIndex(0);
-    if (sectors.size() > 1) {
-        m_fingerPanel->setSelectedSector(-1);
-        for (int sector : sectors)
-            m_fingerPanel->setSelectedSector(sector);
-    }
+    // "All sectors" shows the whole image and clears the highlight even when it was chosen already.
+    if (m_sectorsCombo->currentIndex() == 0)
+        on_ViewSectorsComboBox_currentIndexChanged(0);
+    else
+        m_sectorsCombo->setCurrentIndex(0);
+    for (int sector : sectors)
+        m_fingerPanel->setSelectedSector(sector);
 }
 
 void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
@@ -625,7 +621,7 @@ void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
 
     m_isolinePlot->load(param->contour(), picture.width(), ellipse->theta());
 
-    const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
+    const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
     m_infoTable->setColumnCount(1 + properties.size());
     m_infoTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Name")));
     for (int column = 0; column < m_infoTable->columnCount(); ++column)
@@ -665,7 +661,7 @@ void ViewFingerWindow::addValuesToInfoTable(const QString &name, const QObject *
     const int row = m_infoTable->rowCount();
     m_infoTable->setRowCount(row + 1);
     m_infoTable->setItem(row, 0, new QTableWidgetItem(name));
-    const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
+    const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
     for (int j = 0; j < properties.size(); ++j) {
         const QByteArray key = properties.at(j)->propertyName().toLatin1();
         setTableLastRowColValue(values ? values->property(key.constData()) : QVariant(), properties.at(j), j + 1);
