@@ -273,6 +273,10 @@ void OfWindow::loadFinger(FingerPanel *panel)
     m_fingersGrid->setCurrentFinger(k);
     const bool objects = objectsMode();
     m_loadingFinger = true;
+    // The finger view shows the image the way the row shows it.
+    m_fingerView->setCurrentPalette(FingerPanel::ImagePaletteOptions(panel->showImagePalette()));
+    m_fingerView->fingerPanel()->setShowSectors(panel->showSectors());
+    m_fingerView->fingerPanel()->setShowContours(panel->showContours());
     m_fingerView->loadParams(document()->fingerParams(false)->fingers().value(k), objects);
     m_loadingFinger = false;
     m_fingerView->setSelectedSectors(panel->getSelectedSectors());
