@@ -102,7 +102,8 @@ void loadPanelState(FingerPanel *panel, const QString &group)
     panel->setShowSectors(config->boolValue(prefix + QStringLiteral("showSectors"), true));
     panel->setShowContours(config->boolValue(prefix + QStringLiteral("showContours"), false));
     panel->setShowEllipse(config->boolValue(prefix + QStringLiteral("showEllipse"), false));
-    const int palette = config->intValue(prefix + QStringLiteral("showImagePalette"), FingerPanel::EnergyPalette);
+    const int palette
+        = config->intValue(prefix + QStringLiteral("showImagePalette"), FingerPanel::EnergyPalette);
     panel->setShowImagePalette(palette >= FingerPanel::GrayPalette && palette <= FingerPanel::ContrastPalette
                                    ? palette
                                    : int(FingerPanel::EnergyPalette));

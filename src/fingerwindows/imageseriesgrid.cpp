@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -80,8 +81,15 @@ void ImageSeriesGrid::setCurrentFinger(int index)
 {
     m_current = (index >= 0 && index < m_panels.size()) ? index : -1;
     for (int i = 0; i < m_panels.size(); ++i) {
-        m_panels.at(i)->setFrameShadow(i == m_current ? QFrame::Sunken : QFrame::Plain);
-        m_panels.at(i)->setLineWidth(i == m_current ? 2 : 1);
+        FingerPanel *panel = m_panels.at(i);
+        const bool current = i == m_current;
+        panel->setFrameShape(current ? QFrame::Box : QFrame::StyledPanel);
+        panel->setLineWidth(current ? 2 : 1);
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::WindowText,
+                         current ? palette().color(QPalette::Highlight)
+                                 : palette().color(QPalette::WindowText));
+        panel->setPalette(colours);
     }
 }
 

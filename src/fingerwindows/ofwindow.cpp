@@ -105,8 +105,10 @@ void OfWindow::buildForm()
         return action;
     };
     m_actionFingers = makeAction("actionFingers", tr("Fingers"), ":/images/icons/one_finger.svg", true);
-    m_actionStatistics = makeAction("actionStatistics", tr("Statistics"), ":/images/icons/chart-bar.svg", true);
-    m_actionExport = makeAction("actionExport_to_CSV", tr("Export"), ":/images/icons/file-delimited.svg", false);
+    m_actionStatistics
+        = makeAction("actionStatistics", tr("Statistics"), ":/images/icons/chart-bar.svg", true);
+    m_actionExport
+        = makeAction("actionExport_to_CSV", tr("Export"), ":/images/icons/file-delimited.svg", false);
     m_tabGroup = new QActionGroup(this);
     m_tabGroup->setExclusive(true);
     m_tabGroup->addAction(m_actionFingers);
@@ -129,8 +131,9 @@ void OfWindow::buildForm()
     heading->addWidget(m_headerLabel, 1);
     auto *savePicture = ofPictureButton("FingersSaveAsPictureButton", ":/images/icons/image-outline.svg",
                                         tr("Save as picture"), fingersPage);
-    auto *saveAll = ofPictureButton("FingersSaveAllPicturesButton", ":/images/icons/image-multiple-outline.svg",
-                                    tr("Save all pictures"), fingersPage);
+    auto *saveAll
+        = ofPictureButton("FingersSaveAllPicturesButton", ":/images/icons/image-multiple-outline.svg",
+                          tr("Save all pictures"), fingersPage);
     heading->addWidget(savePicture);
     heading->addWidget(saveAll);
     fingersLayout->addLayout(heading);
@@ -148,10 +151,14 @@ void OfWindow::buildForm()
             &OfWindow::viewFingerSectorSelected);
     connect(m_fingerView->actionShowOriginalImage(), &QAction::triggered, this,
             &OfWindow::actionShowOriginalImageTriggered);
-    connect(m_fingerView->actionShowOldPalette(), &QAction::triggered, this, &OfWindow::actionShowOldPaletteTriggered);
-    connect(m_fingerView->actionShowNewPalette(), &QAction::triggered, this, &OfWindow::actionShowNewPaletteTriggered);
-    connect(m_fingerView->showSectorsButton(), &QToolButton::toggled, this, &OfWindow::showSectorsButton_toggled);
-    connect(m_fingerView->showContoursButton(), &QToolButton::toggled, this, &OfWindow::showContoursButton_toggled);
+    connect(m_fingerView->actionShowOldPalette(), &QAction::triggered, this,
+            &OfWindow::actionShowOldPaletteTriggered);
+    connect(m_fingerView->actionShowNewPalette(), &QAction::triggered, this,
+            &OfWindow::actionShowNewPaletteTriggered);
+    connect(m_fingerView->showSectorsButton(), &QToolButton::toggled, this,
+            &OfWindow::showSectorsButton_toggled);
+    connect(m_fingerView->showContoursButton(), &QToolButton::toggled, this,
+            &OfWindow::showContoursButton_toggled);
     fingersLayout->addWidget(m_fingerView, 1);
     m_stack->addWidget(fingersPage);
 
@@ -282,7 +289,8 @@ void OfWindow::loadFinger(FingerPanel *panel)
     m_fingerView->setSelectedSectors(panel->getSelectedSectors());
     const int n = panel->property("pindex").toInt() + 1;
     m_fingerView->setCaptionTemplate(objects ? tr("Image %1").arg(n)
-                                             : QStringLiteral("(%1 ") + tr("finger") + QStringLiteral(" %1)").arg(n));
+                                             : QStringLiteral("(%1 ") + tr("finger")
+                                             + QStringLiteral(" %1)").arg(n));
 }
 
 void OfWindow::saveFingerState() const
@@ -373,7 +381,8 @@ void OfWindow::statComboSelected(int)
     if (p < 0 || p >= properties.size() || !document())
         return;
     const QString key = properties.at(p)->propertyName();
-    const QVariantList list = document()->getFingerStatValues(std::max(0, m_statSectorCombo->currentIndex()), key);
+    const QVariantList list
+        = document()->getFingerStatValues(std::max(0, m_statSectorCombo->currentIndex()), key);
     if (list.isEmpty())
         return;
     QVector<double> values;
@@ -391,8 +400,8 @@ void OfWindow::on_actionExport_to_CSV_triggered()
                firstRecordSectorNames());
 }
 
-bool OfWindow::exportData(QWidget *parent, const QString &defaultFileName, const QVector<DataFile *> &documents,
-                          const QStringList &sectorNames)
+bool OfWindow::exportData(QWidget *parent, const QString &defaultFileName,
+                          const QVector<DataFile *> &documents, const QStringList &sectorNames)
 {
     if (documents.isEmpty())
         return false;
@@ -409,17 +418,18 @@ bool OfWindow::exportData(QWidget *parent, const QString &defaultFileName, const
 
 void OfWindow::on_FingersSaveAsPictureButton_clicked()
 {
-    const QString name = getSaveFileName(this, tr("Save as picture"), defaultName(QStringLiteral("png"), tr("(fingers)")),
-                                         tr("PNG files (*.png)"));
+    const QString name
+        = getSaveFileName(this, tr("Save as picture"), defaultName(QStringLiteral("png"), tr("(fingers)")),
+                          tr("PNG files (*.png)"));
     if (!name.isEmpty())
         FingerWindows::savePicture(this, m_fingersGrid->picture(), name);
 }
 
 void OfWindow::on_StatSaveAsPictureButton_clicked()
 {
-    const QString name = getSaveFileName(this, tr("Save as picture"),
-                                         defaultName(QStringLiteral("png"), tr("(statistics)")),
-                                         tr("PNG files (*.png)"));
+    const QString name
+        = getSaveFileName(this, tr("Save as picture"), defaultName(QStringLiteral("png"), tr("(statistics)")),
+                          tr("PNG files (*.png)"));
     if (name.isEmpty())
         return;
     if (!m_statPlot->saveAsPicture(name, QSize(-1, -1)))
@@ -428,7 +438,8 @@ void OfWindow::on_StatSaveAsPictureButton_clicked()
 
 void OfWindow::on_FingersSaveAllPicturesButton_clicked()
 {
-    const QString folder = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
+    const QString folder
+        = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
     if (folder.isEmpty())
         return;
     // The names hold the person's name: they are cleaned and must stay inside the chosen folder.

@@ -36,8 +36,8 @@ public:
     QWidget *getToolbarWidget() const override;
 
     // The finger-parameter export of one or more one-finger scans (documents not empty).
-    static bool exportData(QWidget *parent, const QString &defaultFileName, const QVector<DataFile *> &documents,
-                           const QStringList &sectorNames);
+    static bool exportData(QWidget *parent, const QString &defaultFileName,
+                           const QVector<DataFile *> &documents, const QStringList &sectorNames);
 
     void loadFinger(FingerPanel *panel);
     void saveFingerState() const;

@@ -92,7 +92,8 @@ void ParametersWindow::buildForm()
     };
     m_actionParameters = makeAction("actionParameters", tr("Parameters"), ":/images/icons/fingers.svg", true);
     m_actionFingers = makeAction("actionFingers", tr("Fingers"), ":/images/icons/one_finger.svg", true);
-    m_actionExport = makeAction("actionExport_to_CSV", tr("Export"), ":/images/icons/file-delimited.svg", false);
+    m_actionExport
+        = makeAction("actionExport_to_CSV", tr("Export"), ":/images/icons/file-delimited.svg", false);
     m_toolBar->addAction(m_actionParameters);
     m_toolBar->addAction(m_actionFingers);
     m_toolBar->addAction(m_actionExport);
@@ -106,9 +107,10 @@ void ParametersWindow::buildForm()
 
     m_paletteAction[0] = makeAction("actionShowOriginalImage", tr("Show original image"),
                                     ":/images/icons/finger-gray.svg", true);
-    m_paletteAction[1] = makeAction("actionShowOldPalette", tr("Energy palette"), ":/images/icons/one_finger.svg", true);
-    m_paletteAction[2]
-        = makeAction("actionShowNewPalette", tr("Contrast palette"), ":/images/icons/one_finger_newp.svg", true);
+    m_paletteAction[1]
+        = makeAction("actionShowOldPalette", tr("Energy palette"), ":/images/icons/one_finger.svg", true);
+    m_paletteAction[2] = makeAction("actionShowNewPalette", tr("Contrast palette"),
+                                    ":/images/icons/one_finger_newp.svg", true);
     m_paletteActions = new QActionGroup(this);
     m_paletteActions->setExclusive(true);
     for (int p = 0; p < 3; ++p) {
@@ -137,7 +139,8 @@ void ParametersWindow::buildForm()
     switchLayout->setObjectName(QStringLiteral("horizontalLayout"));
     switchLayout->setSpacing(0);
     switchLayout->setContentsMargins(0, 0, 0, 0);
-    const char *const buttonNames[3] = { "ShowOriginalImageButton", "ShowOldPaletteButton", "ShowNewPaletteButton" };
+    const char *const buttonNames[3]
+        = { "ShowOriginalImageButton", "ShowOldPaletteButton", "ShowNewPaletteButton" };
     const char *const buttonClasses[3] = { "noright_border", "noradius_border", "noleft_border" };
     for (int p = 0; p < 3; ++p) {
         auto *button = new QToolButton(paletteSwitch);
@@ -188,7 +191,8 @@ void ParametersWindow::buildForm()
     m_stack->addWidget(analysisPage);
     m_stack->setCurrentIndex(0);
 
-    connect(fingersPicture, &QToolButton::clicked, this, &ParametersWindow::on_FingersSaveAsPictureButton_clicked);
+    connect(fingersPicture, &QToolButton::clicked, this,
+            &ParametersWindow::on_FingersSaveAsPictureButton_clicked);
     connect(analysisPicture, &QToolButton::clicked, this,
             &ParametersWindow::on_AnalysisSaveAsPictureButton_clicked);
 }
@@ -252,7 +256,8 @@ void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
     if (!record)
         return;
     const QVector<FingerPanel *> &panels = m_fingersGrid->panels();
-    const int palette = panels.isEmpty() ? int(FingerPanel::ContrastPalette) : panels.first()->showImagePalette();
+    const int palette
+        = panels.isEmpty() ? int(FingerPanel::ContrastPalette) : panels.first()->showImagePalette();
     ViewFingerWindow::showFingerWindow(record, -1, defaultName(QString(), QString()), false,
                                        FingerPanel::ImagePaletteOptions(palette));
 }
@@ -282,9 +287,9 @@ void ParametersWindow::on_AnalysisSaveAsPictureButton_clicked()
 
 void ParametersWindow::on_FingersSaveAsPictureButton_clicked()
 {
-    const QString name = getSaveFileName(this, tr("Save as picture"),
-                                         defaultName(QStringLiteral("png"), tr("(fingers)")),
-                                         tr("PNG files (*.png)"));
+    const QString name
+        = getSaveFileName(this, tr("Save as picture"), defaultName(QStringLiteral("png"), tr("(fingers)")),
+                          tr("PNG files (*.png)"));
     if (name.isEmpty())
         return;
     FingerWindows::savePicture(this, m_fingersGrid->grab(), name);

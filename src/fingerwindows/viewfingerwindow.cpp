@@ -38,10 +38,11 @@
 namespace {
 
 // The twelve value labels of the main page, in the order of the rows of sectorRows.
-const char *const kRowLabelNames[12]
-    = { "MainAreaLabel",          "MainEnergyLabel",        "MainMidIntensityLabel",  "InnerNoiseLabel",
-        "InnerNoisePercentLabel", "OuterContourLengthLabel", "OuterContourRadiusLabel", "NormAreaLabel",
-        "InnerContourLengthLabel", "InnerContourRadiusLabel", "CoeffEntropyLabel",     "OuterFormCoeffLabel" };
+const char *const kRowLabelNames[12] = {
+    "MainAreaLabel",           "MainEnergyLabel",         "MainMidIntensityLabel",   "InnerNoiseLabel",
+    "InnerNoisePercentLabel",  "OuterContourLengthLabel", "OuterContourRadiusLabel", "NormAreaLabel",
+    "InnerContourLengthLabel", "InnerContourRadiusLabel", "CoeffEntropyLabel",       "OuterFormCoeffLabel"
+};
 
 QString twoDecimals(double value)
 {
@@ -49,8 +50,7 @@ QString twoDecimals(double value)
 }
 
 // The twelve formatted figures of the whole image or of one sector.
-template<class Record>
-QStringList figureRow(const Record *record, double energy)
+template<class Record> QStringList figureRow(const Record *record, double energy)
 {
     return { QString::number(record->area()),
              twoDecimals(energy),
@@ -183,13 +183,12 @@ void ViewFingerWindow::buildForm()
                   QStringLiteral(":/images/icons/information.svg"), 3);
     m_actionDevice = addPageAction(QStringLiteral("actionDevice"), tr("Device"), tr("Device information"),
                                    QStringLiteral(":/images/icons/cog.svg"), 4);
-    m_actionShowOriginalImage = addPaletteAction(QStringLiteral("actionShowOriginalImage"),
-                                                 tr("Show original image"),
-                                                 QStringLiteral(":/images/icons/finger-gray.svg"),
-                                                 FingerPanel::GrayPalette);
-    m_actionShowOldPalette = addPaletteAction(QStringLiteral("actionShowOldPalette"), tr("Energy palette"),
-                                              QStringLiteral(":/images/icons/one_finger.svg"),
-                                              FingerPanel::EnergyPalette);
+    m_actionShowOriginalImage
+        = addPaletteAction(QStringLiteral("actionShowOriginalImage"), tr("Show original image"),
+                           QStringLiteral(":/images/icons/finger-gray.svg"), FingerPanel::GrayPalette);
+    m_actionShowOldPalette
+        = addPaletteAction(QStringLiteral("actionShowOldPalette"), tr("Energy palette"),
+                           QStringLiteral(":/images/icons/one_finger.svg"), FingerPanel::EnergyPalette);
     m_actionShowNewPalette = addPaletteAction(QStringLiteral("actionShowNewPalette"), tr("Contrast palette"),
                                               QStringLiteral(":/images/icons/one_finger_newp.svg"),
                                               FingerPanel::ContrastPalette);
@@ -260,8 +259,8 @@ QWidget *ViewFingerWindow::buildMainPage()
     m_showSectorsButton = iconButton("ShowSectorsButton", QStringLiteral(":/images/icons/chart-pie.svg"),
                                      tr("Show sectors"), row);
     m_showSectorsButton->setCheckable(true);
-    m_showContoursButton = iconButton("ShowContoursButton", QStringLiteral(":/images/icons/vector-circle.svg"),
-                                      tr("Show contours"), row);
+    m_showContoursButton = iconButton(
+        "ShowContoursButton", QStringLiteral(":/images/icons/vector-circle.svg"), tr("Show contours"), row);
     m_showContoursButton->setCheckable(true);
     rowLayout->addWidget(m_showSectorsButton);
     rowLayout->addWidget(m_showContoursButton);
@@ -350,7 +349,8 @@ QWidget *ViewFingerWindow::buildSpectrumPage()
     m_histogram = new ImageHistogramWidget();
     m_histogram->setObjectName(QStringLiteral("histogram"));
     m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(m_histogram, &ImageHistogramWidget::histogramSelected, this, &ViewFingerWindow::histogramSelected);
+    connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
+            &ViewFingerWindow::histogramSelected);
     layout->insertWidget(0, m_histogram, 1);
 
     auto *contents = new QWidget();
@@ -441,7 +441,8 @@ QWidget *ViewFingerWindow::buildInformationPage()
     layout->addWidget(m_infoTable, 1);
     auto *row = new QHBoxLayout();
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    auto *exportButton = new QPushButton(QIcon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), page);
+    auto *exportButton
+        = new QPushButton(QIcon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), page);
     exportButton->setObjectName(QStringLiteral("InfoExportToCSVButton"));
     auto *infoButton
         = new QPushButton(QIcon(QStringLiteral(":/images/icons/information.svg")), tr("Description"), page);
@@ -451,7 +452,8 @@ QWidget *ViewFingerWindow::buildInformationPage()
     row->addWidget(infoButton);
     layout->addLayout(row);
     connect(exportButton, &QPushButton::clicked, this, &ViewFingerWindow::on_InfoExportToCSVButton_clicked);
-    connect(infoButton, &QPushButton::clicked, this, &ViewFingerWindow::on_ShowFingerParamsInfopushButton_clicked);
+    connect(infoButton, &QPushButton::clicked, this,
+            &ViewFingerWindow::on_ShowFingerParamsInfopushButton_clicked);
     return page;
 }
 
@@ -499,7 +501,8 @@ QWidget *ViewFingerWindow::buildDevicePage()
         { "AdvanceLabelC", tr("Advance"), "AdvanceLabel" },
     };
     for (int i = 0; i < 7; ++i)
-        m_deviceValues[i] = addRow(settings[i].caption, settings[i].text, settings[i].value, &m_deviceCaptions[i]);
+        m_deviceValues[i]
+            = addRow(settings[i].caption, settings[i].text, settings[i].value, &m_deviceCaptions[i]);
     layout->addWidget(device);
     layout->addStretch(1);
     return page;
@@ -529,15 +532,17 @@ ViewFingerWindow *ViewFingerWindow::showFingerWindow(const FingerParam *param, c
     return window;
 }
 
-ViewFingerWindow *ViewFingerWindow::showFingerWindow(const FingerParam *param, int sector, const QString &title,
-                                                     bool useStatSectors, ImagePaletteOptions palette)
+ViewFingerWindow *ViewFingerWindow::showFingerWindow(const FingerParam *param, int sector,
+                                                     const QString &title, bool useStatSectors,
+                                                     ImagePaletteOptions palette)
 {
     return showFingerWindow(param, QVector<int> { sector }, title, useStatSectors, palette);
 }
 
 QString ViewFingerWindow::caption() const
 {
-    return QString(m_captionTemplate).replace(QStringLiteral("%1"), FingerType::name(m_fingerPanel->finger()));
+    return QString(m_captionTemplate)
+        .replace(QStringLiteral("%1"), FingerType::name(m_fingerPanel->finger()));
 }
 
 void ViewFingerWindow::setCurrentPalette(ImagePaletteOptions palette)
@@ -608,7 +613,8 @@ void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
     const QImage picture = param->picture();
     m_imageSizeLabel->setText(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
     const Ellipse *ellipse = param->ellipse();
-    m_ellipseLabel->setText(QStringLiteral("%1x%2").arg(twoDecimals(ellipse->axisA()), twoDecimals(ellipse->axisB())));
+    m_ellipseLabel->setText(
+        QStringLiteral("%1x%2").arg(twoDecimals(ellipse->axisA()), twoDecimals(ellipse->axisB())));
     m_innerCircleLabel->setText(twoDecimals(std::min(ellipse->axisA(), ellipse->axisB())));
 
     const Spectrum *spectrum = param->spectrum();
@@ -627,7 +633,8 @@ void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
     for (int column = 0; column < m_infoTable->columnCount(); ++column)
         m_infoTable->setItemDelegateForColumn(column, new NoFocusDelegate(m_infoTable));
     for (int j = 0; j < properties.size(); ++j)
-        m_infoTable->setHorizontalHeaderItem(j + 1, new QTableWidgetItem(properties.at(j)->propertyDescription()));
+        m_infoTable->setHorizontalHeaderItem(j + 1,
+                                             new QTableWidgetItem(properties.at(j)->propertyDescription()));
     m_infoTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_infoTable->setRowCount(0);
     addValuesToInfoTable(tr("Whole image"), param);
@@ -664,11 +671,13 @@ void ViewFingerWindow::addValuesToInfoTable(const QString &name, const QObject *
     const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
     for (int j = 0; j < properties.size(); ++j) {
         const QByteArray key = properties.at(j)->propertyName().toLatin1();
-        setTableLastRowColValue(values ? values->property(key.constData()) : QVariant(), properties.at(j), j + 1);
+        setTableLastRowColValue(values ? values->property(key.constData()) : QVariant(), properties.at(j),
+                                j + 1);
     }
 }
 
-void ViewFingerWindow::setTableLastRowColValue(const QVariant &value, const FingerProperty *property, int column)
+void ViewFingerWindow::setTableLastRowColValue(const QVariant &value, const FingerProperty *property,
+                                               int column)
 {
     QString text;
     switch (value.userType()) {
@@ -777,23 +786,28 @@ QString ViewFingerWindow::descriptionHtml() const
 {
     const QStringList descriptions {
         tr("<b>Area</b> - Amount of light quanta generated by the subject in computer units - pixels."),
-        tr("<b>Area (C)</b> - ratio of Area or LUMI-gram glow to the Area of glow of calibration cylinder (for "
+        tr("<b>Area (C)</b> - ratio of Area or LUMI-gram glow to the Area of glow of calibration cylinder "
+           "(for "
            "sector or whole image)."),
         tr("<b>Normalized area </b>- the ratio of LUMI-gram area to the area of the inner oval."),
         tr("<b>Intensity</b> - Averaged Energy of light emission in computer units."),
-        tr("<b>Inner noise</b> - Amount of light in the inner contour of the LUMI-gram – characteristic of the "
+        tr("<b>Inner noise</b> - Amount of light in the inner contour of the LUMI-gram – characteristic of "
+           "the "
            "organism activity."),
         tr("<b>Energy</b> - Energy of light in 10<sup>-2</sup> Joules."),
         tr("<b>Energy (C)</b> - energy corrected to sectors angular size."),
-        tr("<b>EC (Entropy coefficient)</b> - the ratio of LUMI-gram external contour to the internal contour."),
-        tr("<b>FC (Form Coefficient)</b> - is calculated according to the formula: FC = aL<sup>2</sup>/S, where L "
+        tr("<b>EC (Entropy coefficient)</b> - the ratio of LUMI-gram external contour to the internal "
+           "contour."),
+        tr("<b>FC (Form Coefficient)</b> - is calculated according to the formula: FC = aL<sup>2</sup>/S, "
+           "where L "
            "is the length of the LUMI-gram external contour and S is the LUMI-gram area."),
     };
     QString html = QStringLiteral("<p>") + descriptions.join(QLatin1Char(' ')) + QStringLiteral("</p>");
     if (m_useStatSectors)
         return html;
-    html += QStringLiteral("<p><b>%1</b></p><table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" "
-                           "cellpadding=\"3\"><tr><td>%2</td><td>%3</td><td>%4</td></tr>")
+    html += QStringLiteral(
+                "<p><b>%1</b></p><table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" "
+                "cellpadding=\"3\"><tr><td>%2</td><td>%3</td><td>%4</td></tr>")
                 .arg(tr("Norms of the calculated parameters for sector or whole image."), tr("Value"),
                      tr("Area (C)"), tr("Energy (C)"));
     const struct
@@ -808,8 +822,8 @@ QString ViewFingerWindow::descriptionHtml() const
         { tr("High"), "<td>2 ÷ 3</td><td>8 ÷ 10</td>" },
     };
     for (const auto &norm : norms)
-        html += QStringLiteral("<tr><td>") + norm.zone + QStringLiteral("</td>") + QString::fromUtf8(norm.cells)
-            + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr><td>") + norm.zone + QStringLiteral("</td>")
+            + QString::fromUtf8(norm.cells) + QStringLiteral("</tr>");
     html += QStringLiteral("</table>");
     return html;
 }

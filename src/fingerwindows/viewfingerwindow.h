@@ -97,8 +97,8 @@ private:
     QWidget *buildIsolinePage();
     QWidget *buildInformationPage();
     QWidget *buildDevicePage();
-    QAction *addPageAction(const QString &name, const QString &text, const QString &toolTip, const QString &icon,
-                           int page);
+    QAction *addPageAction(const QString &name, const QString &text, const QString &toolTip,
+                           const QString &icon, int page);
     QAction *addPaletteAction(const QString &name, const QString &text, const QString &icon,
                               ImagePaletteOptions palette);
     void fillDevicePage(const FingerParam *param);

@@ -62,7 +62,8 @@ inline bool computeScan(ServerFixture &server, int exptype, const QString &cardN
                                            .arg(id),
                                        &status);
     QFile file(path);
-    return status == 200 && !body.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(body) == body.size();
+    return status == 200 && !body.isEmpty() && file.open(QIODevice::WriteOnly)
+        && file.write(body) == body.size();
 }
 
 inline bool computeStressTest(ServerFixture &server, const QString &cardName, const QString &path)
@@ -97,7 +98,8 @@ inline QString offlineRecords(const QList<int> &fingers)
 inline QString identify(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("identify"), { QStringLiteral("-format"), QStringLiteral("%m %w %h"), path });
+    process.start(QStringLiteral("identify"),
+                  { QStringLiteral("-format"), QStringLiteral("%m %w %h"), path });
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();

@@ -117,10 +117,12 @@ void TestOfWindow::seriesOfFiveImages()
     QCOMPARE(panels.size(), 5);
     QCOMPARE(window.fingersGrid()->currentIndex(), 0);
     QVERIFY(action(&window, "actionFingers")->isChecked());
-    QCOMPARE(window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
-             QStringLiteral("FingersTab"));
+    QCOMPARE(
+        window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+        QStringLiteral("FingersTab"));
     QVERIFY(action(&window, "actionExport_to_CSV")->isVisible());
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("FingerHeaderLabel"))->text(), QStringLiteral("Right ring"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("FingerHeaderLabel"))->text(),
+             QStringLiteral("Right ring"));
     QCOMPARE(window.fingerView()->captionTemplate(), QStringLiteral("(%1 finger 1)"));
     QCOMPARE(window.fingerView()->caption(), QStringLiteral("(Right ring finger 1)"));
     QVERIFY(!window.fingerView()->fingerPanel()->showFingerName());
@@ -188,12 +190,14 @@ void TestOfWindow::displayChoicesApplyToEveryImage()
 void TestOfWindow::objectsMode()
 {
     DataFile::setFunctionOptionReader([](const QString &function, const QString &option, bool def) {
-        return function == QLatin1String("scan") && option == QLatin1String("one_finger_not_finger") ? true : def;
+        return function == QLatin1String("scan") && option == QLatin1String("one_finger_not_finger") ? true
+                                                                                                     : def;
     });
     OfWindow window(nullptr, nullptr);
     QCOMPARE(action(&window, "actionFingers")->text(), QStringLiteral("Images"));
     QVERIFY(window.loadFile(m_scan.get()));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("FingerHeaderLabel"))->text(), QStringLiteral("Images"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("FingerHeaderLabel"))->text(),
+             QStringLiteral("Images"));
     clickPanel(window.fingersGrid()->panels().at(2));
     QCOMPARE(window.fingerView()->captionTemplate(), QStringLiteral("Image 3"));
     const FingerParam *first = m_scan->fingerParams(false)->fingers().first();
@@ -253,8 +257,9 @@ void TestOfWindow::parameterExport()
     const QString csv = m_dir.filePath(QStringLiteral("of.csv"));
     (*m_dialogs)->answerFile(csv);
     action(&window, "actionExport_to_CSV")->trigger();
-    QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(
-        m_scan->defaultSaveFileName() + QStringLiteral(" (parameters).csv")));
+    QVERIFY((*m_dialogs)
+                ->fileRequests.last()
+                .startPath.endsWith(m_scan->defaultSaveFileName() + QStringLiteral(" (parameters).csv")));
     QFile all(csv);
     QVERIFY(all.open(QIODevice::ReadOnly));
     const QString everything = QString::fromUtf8(all.readAll());
@@ -334,8 +339,11 @@ void TestOfWindow::chooseFolder(const QString &folder)
         auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
         QVERIFY(chooser);
         QCOMPARE(chooser->windowTitle(), QStringLiteral("Select a directory to save the pictures"));
-        chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"))->setCurrentIndex(chooser->model()->index(folder));
-        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"))
+            ->setCurrentIndex(chooser->model()->index(folder));
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
     });
 }
 

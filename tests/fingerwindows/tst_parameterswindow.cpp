@@ -4,6 +4,7 @@
 #include "fingerpanel.h"
 #include "fingerparams.h"
 #include "fingerpropertylist.h"
+#include "fingerresultwindows.h"
 #include "fingerscans.h"
 #include "fingersgridwidget.h"
 #include "parameterswindow.h"
@@ -103,6 +104,18 @@ QList<ViewFingerWindow *> TestParametersWindow::fingerWindows() const
 
 void TestParametersWindow::computedScanShowsBothPages()
 {
+    // The viewer's factory gets this window for stress tests, the one-finger window for series.
+    QWidget viewer;
+    for (const auto kind :
+         { ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::ONEFINGER_SCAN, ExperimentTypes::FULL_SCAN }) {
+        std::unique_ptr<ExpWindow> made(createFingerResultWindow(kind, &viewer));
+        QCOMPARE(made != nullptr, kind != ExperimentTypes::FULL_SCAN);
+        if (made) {
+            QVERIFY(!made->parent());
+            QCOMPARE(made->viewWidget(), &viewer);
+        }
+    }
+
     ParametersWindow window(nullptr, nullptr);
     QCOMPARE(window.getToolbarWidget()->objectName(), QStringLiteral("mainToolBar"));
     QVERIFY(window.loadFile(m_scan.get()));
@@ -206,15 +219,15 @@ void TestParametersWindow::tableExportHasTwoRows()
     const QString csv = m_dir.filePath(QStringLiteral("stress.csv"));
     (*m_dialogs)->answerFile(csv);
     action(&window, "actionExport_to_CSV")->trigger();
-    QVERIFY((*m_dialogs)->fileRequests.first().startPath.endsWith(
-        m_scan->defaultSaveFileName() + QStringLiteral(" (parameters).csv")));
+    QVERIFY((*m_dialogs)
+                ->fileRequests.first()
+                .startPath.endsWith(m_scan->defaultSaveFileName() + QStringLiteral(" (parameters).csv")));
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(0).startsWith(QStringLiteral("\"Energy L\";\"Energy R\";\"Form factor L\"")));
-    QVERIFY(lines.at(1).contains(
-        QString::number(m_scan->analysisParams(false)->stress(), 'f', 2)));
+    QVERIFY(lines.at(1).contains(QString::number(m_scan->analysisParams(false)->stress(), 'f', 2)));
 
     // A file that cannot be written is reported.
     (*m_dialogs)->answerFile(m_dir.filePath(QStringLiteral("missing/stress.xlsx")));
@@ -233,7 +246,8 @@ void TestParametersWindow::pictures()
     const QString bars = m_dir.filePath(QStringLiteral("bars.png"));
     (*m_dialogs)->answerFile(bars);
     window.findChild<QToolButton *>(QStringLiteral("AnalysisSaveAsPictureButton"))->click();
-    QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (energy scan analysis).png")));
+    QVERIFY(
+        (*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (energy scan analysis).png")));
     QVERIFY(fingerscans::identify(bars).startsWith(QStringLiteral("PNG 700 ")));
     QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-stress-parameters.png")));
 

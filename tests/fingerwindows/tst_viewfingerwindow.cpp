@@ -53,7 +53,10 @@ private slots:
 
 private:
     std::unique_ptr<FingerParam> handMade(int sectors);
-    QLabel *label(QWidget *window, const char *name) { return window->findChild<QLabel *>(QString::fromLatin1(name)); }
+    QLabel *label(QWidget *window, const char *name)
+    {
+        return window->findChild<QLabel *>(QString::fromLatin1(name));
+    }
 
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
@@ -124,7 +127,8 @@ void TestViewFingerWindow::fillsFromARecordWithSectors()
     window.loadParams(record, false);
     QCOMPARE(window.sectorsComboBox()->count(), sectors + 1);
     QCOMPARE(window.sectorsComboBox()->itemText(0), QStringLiteral("All sectors"));
-    QCOMPARE(window.sectorsComboBox()->itemText(1), QStringLiteral("1. %1").arg(record->sectors().first()->name()));
+    QCOMPARE(window.sectorsComboBox()->itemText(1),
+             QStringLiteral("1. %1").arg(record->sectors().first()->name()));
     QCOMPARE(window.sectorRows().size(), sectors + 1);
     QCOMPARE(window.infoTable()->rowCount(), sectors + 1);
     QCOMPARE(window.infoTable()->columnCount(), 1 + FingerPropertyList::instance()->items().size());
@@ -137,9 +141,11 @@ void TestViewFingerWindow::fillsFromARecordWithSectors()
              QStringLiteral("%1x%2").arg(record->picture().width()).arg(record->picture().height()));
     QCOMPARE(label(&window, "InnerCircleRadiusLabel")->text(),
              QString::number(std::min(record->ellipse()->axisA(), record->ellipse()->axisB()), 'f', 2));
-    QCOMPARE(label(&window, "SpectrumMaxIntesityLabel")->text(), QString::number(record->spectrum()->maxIntencity()));
+    QCOMPARE(label(&window, "SpectrumMaxIntesityLabel")->text(),
+             QString::number(record->spectrum()->maxIntencity()));
     window.sectorsComboBox()->setCurrentIndex(3);
-    QCOMPARE(label(&window, "MainEnergyLabel")->text(), QString::number(record->sectors().at(2)->energyI(), 'f', 2));
+    QCOMPARE(label(&window, "MainEnergyLabel")->text(),
+             QString::number(record->sectors().at(2)->energyI(), 'f', 2));
     QCOMPARE(window.fingerPanel()->getSelectedSectors(), QVector<int> { 2 });
 
     // Statistics sectors replace the ordinary ones everywhere.
@@ -321,7 +327,8 @@ void TestViewFingerWindow::palettes()
 void TestViewFingerWindow::openerNeedsARecord()
 {
     const int before = QApplication::topLevelWidgets().size();
-    QVERIFY(!ViewFingerWindow::showFingerWindow(nullptr, 2, QStringLiteral("x"), false, FingerPanel::GrayPalette));
+    QVERIFY(!ViewFingerWindow::showFingerWindow(nullptr, 2, QStringLiteral("x"), false,
+                                                FingerPanel::GrayPalette));
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
 }
 
@@ -345,8 +352,11 @@ void TestViewFingerWindow::copySaveAndPrint()
     window->findChild<QToolButton *>(QStringLiteral("SaveAsPictureButton"))->click();
     QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
     QCOMPARE((*m_dialogs)->fileRequests.first().caption, QStringLiteral("Save finger picture"));
-    QVERIFY((*m_dialogs)->fileRequests.first().startPath.endsWith(title + QStringLiteral("(Left ring finger).png")));
-    QCOMPARE(fingerscans::identify(png), QStringLiteral("PNG %1 %2").arg(copied.width()).arg(copied.height()));
+    QVERIFY((*m_dialogs)
+                ->fileRequests.first()
+                .startPath.endsWith(title + QStringLiteral("(Left ring finger).png")));
+    QCOMPARE(fingerscans::identify(png),
+             QStringLiteral("PNG %1 %2").arg(copied.width()).arg(copied.height()));
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 
     // A cancelled dialog writes nothing.
@@ -417,7 +427,8 @@ void TestViewFingerWindow::tableExport()
     const QString csv = m_dir.filePath(QStringLiteral("table.csv"));
     (*m_dialogs)->answerFile(csv);
     window.findChild<QPushButton *>(QStringLiteral("InfoExportToCSVButton"))->click();
-    QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral("Scan(Left ring finger).csv")));
+    QVERIFY(
+        (*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral("Scan(Left ring finger).csv")));
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     // Rows of fields without their quotes (the writer's quoting is its own business).
@@ -466,11 +477,13 @@ void TestViewFingerWindow::screenshots()
     window.loadParams(record, false);
     window.sectorsComboBox()->setCurrentIndex(2);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const char *const pages[] = { "actionMain", "actionSpectrum", "actionIsoline", "actionInformation", "actionDevice" };
+    const char *const pages[]
+        = { "actionMain", "actionSpectrum", "actionIsoline", "actionInformation", "actionDevice" };
     for (const char *page : pages) {
         window.findChild<QAction *>(QString::fromLatin1(page))->trigger();
         QApplication::processEvents();
-        QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-view-%1.png").arg(QString::fromLatin1(page))));
+        QVERIFY(
+            window.grab().save(QStringLiteral("/tmp/fingerwin-view-%1.png").arg(QString::fromLatin1(page))));
     }
 }
 
