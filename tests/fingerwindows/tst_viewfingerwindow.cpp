@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "customprintpreviewdialog.h"
 #include "datafile.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
@@ -379,9 +380,25 @@ void TestViewFingerWindow::copySaveAndPrint()
     // The text layer may join "fi" into one glyph.
     QVERIFY2(text.contains(title + QStringLiteral("(Left ring")), qPrintable(text));
 
-    // The print button runs the preview through the dialog seam.
+    // The print button runs the preview through the dialog seam; its PDF export paints the same
+    // landscape page through the window.
+    const QString previewPdf = m_dir.filePath(QStringLiteral("preview.pdf"));
+    (*m_dialogs)->answerDialog(QDialog::Rejected, [previewPdf, this](QDialog *dialog) {
+        auto *preview = qobject_cast<CustomPrintPreviewDialog *>(dialog);
+        QVERIFY(preview);
+        QVERIFY(!preview->csvExportAction() || !preview->csvExportAction()->isVisible());
+        (*m_dialogs)->answerFile(previewPdf);
+        preview->exportToPDF();
+    });
     window->findChild<QToolButton *>(QStringLiteral("PrintButton"))->click();
     QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+    QFile::remove(QStringLiteral("/tmp/fingerwin-print.pdf"));
+    QFile::copy(previewPdf, QStringLiteral("/tmp/fingerwin-print.pdf"));
+    const QString previewInfo = fingerscans::runTool(QStringLiteral("pdfinfo"), { previewPdf });
+    QVERIFY2(previewInfo.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+             qPrintable(previewInfo));
+    QVERIFY(fingerscans::runTool(QStringLiteral("pdftotext"), { previewPdf, QStringLiteral("-") })
+                .contains(title + QStringLiteral("(Left ring")));
 
     // An embedded window whose owner set no caption proposes ".png" alone.
     ViewFingerWindow embedded;
