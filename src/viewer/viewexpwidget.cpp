@@ -260,6 +260,7 @@ void ViewExpWidget::removeFullViewActions()
     for (QAction **action : { &m_headlineAction, &m_logoAction, &m_spacerAction }) {
         if (*action && toolBar)
             toolBar->removeAction(*action);
+        delete *action; // with the label or spacer it carries
         *action = nullptr;
     }
 }

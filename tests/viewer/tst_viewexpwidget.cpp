@@ -56,6 +56,19 @@ public:
     QStringList names;
 };
 
+// Counts the resize events a watched widget receives.
+class ResizeCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++resizes;
+        return false;
+    }
+    int resizes = 0;
+};
+
 std::shared_ptr<ExpWindowFactory> countingFactory()
 {
     auto factory = std::make_shared<ExpWindowFactory>();
@@ -80,6 +93,7 @@ private slots:
     void windowPerKind();
     void unregisteredKindSaysSo();
     void listScanTakesThePersonAndNote();
+    void resizeIsPosted();
     void diskFileKeepsItsPersonAndNote();
     void samePathNotLoadedAgain();
     void failedLoadKeepsTheShownScan();
@@ -251,9 +265,20 @@ void TestViewExpWidget::listScanTakesThePersonAndNote()
              viewer.findChild<QWidget *>(QStringLiteral("ToolBarContainer")));
     QVERIFY(!window->toolBar->isHidden());
     QVERIFY(viewer.fullViewButton()->isEnabled());
+}
+
+void TestViewExpWidget::resizeIsPosted()
+{
     // The window lays out again once the event loop runs: the resize is posted, not sent.
-    QSignalSpy none(window, &QObject::destroyed);
-    QCoreApplication::sendPostedEvents(window, QEvent::Resize);
+    ViewExpWidget viewer;
+    viewer.setWindowFactory(countingFactory());
+    ResizeCounter counter;
+    QVERIFY(viewer.loadFile(m_boris));
+    viewer.shownWindow()->installEventFilter(&counter);
+    QVERIFY(viewer.loadFile(m_ann));
+    QCOMPARE(counter.resizes, 0);
+    QCoreApplication::sendPostedEvents(viewer.shownWindow(), QEvent::Resize);
+    QCOMPARE(counter.resizes, 1);
 }
 
 void TestViewExpWidget::diskFileKeepsItsPersonAndNote()
@@ -527,7 +552,6 @@ void TestViewExpWidget::fullView()
     QCOMPARE(splitter.widget(0), list);
     QCOMPARE(viewer->fullViewButton()->text(), QStringLiteral("Back"));
     QCOMPARE(window->toolBar->actions().size(), actionsBefore + 3);
-    const QList<QLabel *> labels = window->toolBar->findChildren<QLabel *>();
     bool headline = false;
     for (QLabel *label : viewer->findChildren<QLabel *>()) {
         if (label->property("class").toString() == QLatin1String("headline")) {
@@ -536,7 +560,6 @@ void TestViewExpWidget::fullView()
         }
     }
     QVERIFY(headline);
-    Q_UNUSED(labels)
 
     // The detached viewer refuses to close.
     QVERIFY(!viewer->close());
@@ -558,6 +581,9 @@ void TestViewExpWidget::fullView()
     viewer->fullViewButton()->click();
     QCOMPARE(window->toolBar->actions().size(), actionsBefore);
     QCOMPARE(splitter.indexOf(viewer), 1);
+    const QList<QLabel *> left = viewer->findChildren<QLabel *>();
+    for (QLabel *label : left)
+        QVERIFY(label->property("class").toString() != QLatin1String("headline"));
     QVERIFY(viewer->close());
 }
 
