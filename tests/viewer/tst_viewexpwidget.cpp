@@ -186,6 +186,7 @@ void TestViewExpWidget::windowPerKind_data()
     QTest::newRow("kind 7") << 7 << false;
     QTest::newRow("one finger") << int(ExperimentTypes::ONEFINGER_SCAN) << true;
     QTest::newRow("outside the kinds") << 12 << false;
+    QTest::newRow("far outside the kinds") << 42 << false;
 }
 
 void TestViewExpWidget::windowPerKind()
