@@ -1,12 +1,18 @@
 #include "libftdiapi.h"
 
+#include "libftdilibrary.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <cstring>
-#include <ftdi.h>
-#include <libusb.h>
 
 namespace {
+
+// The loaded library; only called once a chip was listed or opened, which loaded it.
+const LibFtdiLibrary &ftdi()
+{
+    return *LibFtdiLibrary::get();
+}
 
 struct Chip
 {
@@ -24,7 +30,7 @@ Chip *chip(FtdiApi::Handle h)
 int pull(Chip *c)
 {
     unsigned char buf[4096];
-    const int n = ftdi_read_data(c->ctx, buf, sizeof(buf));
+    const int n = ftdi().readData(c->ctx, buf, sizeof(buf));
     if (n < 0)
         return n;
     c->pending.append(reinterpret_cast<const char *>(buf), n);
@@ -40,13 +46,15 @@ int LibFtdiApi::createDeviceInfoList(quint32 &count)
 {
     count = 0;
     m_entries.clear();
-    ftdi_context *ctx = ftdi_new();
+    if (!LibFtdiLibrary::get())
+        return OtherError;
+    ftdi_context *ctx = ftdi().newContext();
     if (!ctx)
         return OtherError;
     ftdi_device_list *list = nullptr;
-    const int found = ftdi_usb_find_all(ctx, &list, 0, 0);
+    const int found = ftdi().findAll(ctx, &list, 0, 0);
     if (found < 0) {
-        ftdi_free(ctx);
+        ftdi().freeContext(ctx);
         return IoError;
     }
     for (ftdi_device_list *d = list; d; d = d->next) {
@@ -54,18 +62,18 @@ int LibFtdiApi::createDeviceInfoList(quint32 &count)
         char manufacturer[128] = {};
         char description[64] = {};
         char serial[16] = {};
-        ftdi_usb_get_strings(ctx, d->dev, manufacturer, sizeof(manufacturer), description,
-                             sizeof(description) - 1, serial, sizeof(serial) - 1);
+        ftdi().getStrings(ctx, d->dev, manufacturer, sizeof(manufacturer), description,
+                          sizeof(description) - 1, serial, sizeof(serial) - 1);
         e.serial = QByteArray(serial);
         e.description = QByteArray(description);
         libusb_device_descriptor desc;
-        if (libusb_get_device_descriptor(d->dev, &desc) == 0)
+        if (ftdi().getDeviceDescriptor(d->dev, &desc) == 0)
             e.id = (quint32(desc.idVendor) << 16) | desc.idProduct;
-        e.locId = (quint32(libusb_get_bus_number(d->dev)) << 4) | libusb_get_port_number(d->dev);
+        e.locId = (quint32(ftdi().getBusNumber(d->dev)) << 4) | ftdi().getPortNumber(d->dev);
         m_entries.append(e);
     }
-    ftdi_list_free(&list);
-    ftdi_free(ctx);
+    ftdi().listFree(&list);
+    ftdi().freeContext(ctx);
     count = static_cast<quint32>(m_entries.size());
     return Ok;
 }
@@ -89,30 +97,32 @@ int LibFtdiApi::getDeviceInfoDetail(quint32 index, quint32 &flags, quint32 &type
 int LibFtdiApi::openEx(const char *serial, Handle &handle)
 {
     handle = nullptr;
-    ftdi_context *ctx = ftdi_new();
+    if (!LibFtdiLibrary::get())
+        return DeviceNotFound;
+    ftdi_context *ctx = ftdi().newContext();
     if (!ctx)
         return OtherError;
     ftdi_device_list *list = nullptr;
-    if (ftdi_usb_find_all(ctx, &list, 0, 0) < 0) {
-        ftdi_free(ctx);
+    if (ftdi().findAll(ctx, &list, 0, 0) < 0) {
+        ftdi().freeContext(ctx);
         return DeviceNotFound;
     }
     int status = DeviceNotFound;
     for (ftdi_device_list *d = list; d; d = d->next) {
         char s[16] = {};
-        if (ftdi_usb_get_strings(ctx, d->dev, nullptr, 0, nullptr, 0, s, sizeof(s) - 1) < 0)
+        if (ftdi().getStrings(ctx, d->dev, nullptr, 0, nullptr, 0, s, sizeof(s) - 1) < 0)
             continue;
         if (std::strcmp(s, serial) != 0)
             continue;
-        status = ftdi_usb_open_dev(ctx, d->dev) == 0 ? Ok : DeviceNotOpened;
+        status = ftdi().openDevice(ctx, d->dev) == 0 ? Ok : DeviceNotOpened;
         break;
     }
-    ftdi_list_free(&list);
+    ftdi().listFree(&list);
     if (status != Ok) {
-        ftdi_free(ctx);
+        ftdi().freeContext(ctx);
         return status;
     }
-    ftdi_set_latency_timer(ctx, 2);
+    ftdi().setLatencyTimer(ctx, 2);
     auto *c = new Chip;
     c->ctx = ctx;
     handle = c;
@@ -121,7 +131,7 @@ int LibFtdiApi::openEx(const char *serial, Handle &handle)
 
 int LibFtdiApi::setBaudRate(Handle handle, quint32 baud)
 {
-    return handle && ftdi_set_baudrate(chip(handle)->ctx, static_cast<int>(baud)) == 0 ? Ok : IoError;
+    return handle && ftdi().setBaudRate(chip(handle)->ctx, static_cast<int>(baud)) == 0 ? Ok : IoError;
 }
 
 int LibFtdiApi::setFlowControl(Handle handle, quint16 mode, unsigned char, unsigned char)
@@ -129,7 +139,7 @@ int LibFtdiApi::setFlowControl(Handle handle, quint16 mode, unsigned char, unsig
     if (!handle)
         return InvalidHandle;
     const int flow = mode == FlowRtsCts ? SIO_RTS_CTS_HS : SIO_DISABLE_FLOW_CTRL;
-    return ftdi_setflowctrl(chip(handle)->ctx, flow) == 0 ? Ok : IoError;
+    return ftdi().setFlowControl(chip(handle)->ctx, flow) == 0 ? Ok : IoError;
 }
 
 int LibFtdiApi::setTimeouts(Handle handle, quint32 readTimeout, quint32 writeTimeout)
@@ -147,7 +157,7 @@ int LibFtdiApi::readEE(Handle handle, quint32 offset, quint16 &word)
     if (!handle)
         return InvalidHandle;
     unsigned short w = 0;
-    if (ftdi_read_eeprom_location(chip(handle)->ctx, static_cast<int>(offset), &w) != 0)
+    if (ftdi().readEepromLocation(chip(handle)->ctx, static_cast<int>(offset), &w) != 0)
         return IoError;
     word = w;
     return Ok;
@@ -183,8 +193,8 @@ int LibFtdiApi::write(Handle handle, const void *buffer, quint32 count, quint32 
     written = 0;
     if (!handle)
         return InvalidHandle;
-    const int n = ftdi_write_data(chip(handle)->ctx, static_cast<const unsigned char *>(buffer),
-                                  static_cast<int>(count));
+    const int n = ftdi().writeData(chip(handle)->ctx, static_cast<const unsigned char *>(buffer),
+                                   static_cast<int>(count));
     if (n < 0)
         return IoError;
     written = static_cast<quint32>(n);
@@ -209,7 +219,7 @@ int LibFtdiApi::getStatus(Handle handle, quint32 &rxBytes, quint32 &txBytes, qui
     if (!handle)
         return InvalidHandle;
     unsigned short status = 0;
-    if (ftdi_poll_modem_status(chip(handle)->ctx, &status) != 0)
+    if (ftdi().pollModemStatus(chip(handle)->ctx, &status) != 0)
         return IoError;
     rxBytes = static_cast<quint32>(chip(handle)->pending.size());
     return Ok;
@@ -220,8 +230,8 @@ int LibFtdiApi::close(Handle handle)
     if (!handle)
         return InvalidHandle;
     Chip *c = chip(handle);
-    ftdi_usb_close(c->ctx);
-    ftdi_free(c->ctx);
+    ftdi().closeDevice(c->ctx);
+    ftdi().freeContext(c->ctx);
     delete c;
     return Ok;
 }

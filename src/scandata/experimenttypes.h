@@ -7,7 +7,7 @@ class ExperimentTypes
 {
     Q_GADGET
 public:
-    enum Type
+    enum Type : int
     {
         UNKNOWN_SCAN = -1,
         KALVEP_SCAN = 0,

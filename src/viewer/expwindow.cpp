@@ -1,9 +1,17 @@
 #include "expwindow.h"
 
+#include "appenginewidgets.h"
 #include "datafile.h"
 
-ExpWindow::ExpWindow(QWidget *parent)
+#include <QApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QToolBar>
+#include <QToolButton>
+
+ExpWindow::ExpWindow(QWidget *parent, QWidget *viewWidget)
     : QWidget(parent)
+    , m_viewWidget(viewWidget)
 {
 }
 
@@ -15,17 +23,52 @@ bool ExpWindow::loadFile(DataFile *document)
 
 bool ExpWindow::saveFile()
 {
-    return m_document && m_document->saveFile();
+    if (!m_document)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = m_document->saveFile();
+    QApplication::restoreOverrideCursor();
+    return saved;
 }
-
-QWidget *ExpWindow::getToolbarWidget() const
-{
-    return nullptr;
-}
-
-void ExpWindow::initTopPanel(QLayout *) { }
 
 QString ExpWindow::getUpdatedDataToServer() const
 {
     return {};
+}
+
+void ExpWindow::initTopPanel(QLayout *toolBarContainer)
+{
+    auto *toolBar = qobject_cast<QToolBar *>(getToolbarWidget());
+    QWidget *panel = toolBar ? toolBar : getToolbarWidget();
+    if (!panel)
+        return;
+    if (toolBar)
+        toolBar->setIconSize(AppEngineWidgets::instance()->iconSize());
+    m_placedToolBar = panel;
+    if (toolBarContainer)
+        toolBarContainer->addWidget(panel);
+    // The tool bar's extension button appears when not every action fits.
+    const QList<QToolButton *> buttons = panel->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        if (button->objectName() == QLatin1String("qt_toolbar_ext_button")) {
+            button->setIcon(QIcon(QStringLiteral(":/images/icons/chevron-right.svg")));
+            break;
+        }
+    }
+}
+
+QWidget *ExpWindow::getToolbarWidget() const
+{
+    if (m_placedToolBar)
+        return m_placedToolBar;
+    const QList<QToolBar *> toolBars = findChildren<QToolBar *>();
+    for (QToolBar *toolBar : toolBars)
+        if (toolBar->objectName() == QLatin1String("mainToolBar"))
+            return toolBar;
+    return nullptr;
+}
+
+QString ExpWindow::getDefaultSaveFileName(const QString &extension, const QString &suffix) const
+{
+    return m_document ? m_document->defaultSaveFileName(extension, suffix) : QString();
 }

@@ -1,39 +1,56 @@
 #pragma once
 
-// The frame every result window shares, as far as the viewer and the scan lists need it: it takes
-// a loaded scan document, saves it, offers its own tool bar, and says when scan data that the
-// server keeps has changed. The result windows of each scan kind derive from it.
+// The frame every result window shares: it borrows the loaded scan document, saves it, offers its
+// own tool bar for the viewer's top panel, names the files made from the scan, and says when scan
+// data that the server keeps has changed. The result windows of each scan kind derive from it.
+//
+// Ownership: the viewer owns the document and outlives its windows; the window never deletes the
+// document. The view widget is the viewer hosting the window (may be null). GUI thread only.
 
 #include <QPointer>
 #include <QWidget>
 
 class DataFile;
 class QLayout;
+class QToolBar;
 
 class ExpWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ExpWindow(QWidget *parent = nullptr);
+    explicit ExpWindow(QWidget *parent = nullptr, QWidget *viewWidget = nullptr);
 
-    // Shows the document; false when this window cannot show it.
+    // Keeps the document; a derived window calls this first, then fills its views. False tells
+    // the viewer that the document cannot be shown.
     virtual bool loadFile(DataFile *document);
+    // Writes the document to its file under the wait cursor; false on failure (no message here).
     virtual bool saveFile();
-    // The window's own tool bar for the viewer's top panel; null when it has none.
-    virtual QWidget *getToolbarWidget() const;
-    virtual void initTopPanel(QLayout *toolBarContainer);
     // The changed result data to send to the server with the scan; empty when nothing changed.
     virtual QString getUpdatedDataToServer() const;
+    // Puts the window's tool bar into the viewer's tool-bar container, at the program's icon size.
+    virtual void initTopPanel(QLayout *toolBarContainer);
+    // The window's own tool bar for the viewer's top panel: by default the descendant tool bar
+    // named "mainToolBar"; null when there is none.
+    virtual QWidget *getToolbarWidget() const;
+
+    // The proposed name of a file made from the scan ("yyyy-MM-dd hh_mm - Name suffix.ext");
+    // needs a loaded document (empty without one).
+    QString getDefaultSaveFileName(const QString &extension, const QString &suffix) const;
 
     DataFile *document() const { return m_document; }
     QWidget *viewWidget() const { return m_viewWidget; }
     void setViewWidget(QWidget *view) { m_viewWidget = view; }
 
 signals:
-    void expDataChanged();
+    // Emitted by a derived window after the user changed scan data that the server keeps; the
+    // viewer re-emits it with this window as sender when none is given.
+    void expDataChanged(ExpWindow *sender = nullptr);
 
 private:
     DataFile *m_document = nullptr; // owned by the viewer, which outlives its windows
     QPointer<QWidget> m_viewWidget;
+    // The tool bar placed into the viewer's panel, which is no longer among this window's
+    // descendants once it sits there.
+    QPointer<QWidget> m_placedToolBar;
 };

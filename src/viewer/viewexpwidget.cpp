@@ -1,116 +1,322 @@
 #include "viewexpwidget.h"
 
 #include "datafile.h"
+#include "dialogseam.h"
+#include "drawingutils.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
+#include "propertiesdialog.h"
+#include "ui_propertiesdialog.h"
+#include "utilsgui.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QShortcut>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+const QString ScanFileExtension = QStringLiteral("kvx");
+const QString FullScreenIcon = QStringLiteral(":/images/icons/fullscreen.svg");
+const QString FullScreenExitIcon = QStringLiteral(":/images/icons/fullscreen-exit.svg");
+} // namespace
+
 ViewExpWidget::ViewExpWidget(QWidget *parent)
     : QWidget(parent)
-    , m_document(new DataFile(this))
-    , m_factory(std::make_shared<ExpWindowFactory>())
+    , m_factory(ExpWindowFactory::defaultFactory())
 {
+    resize(718, 345);
     auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+
     m_topPanel = new QWidget(this);
+    m_topPanel->setObjectName(QStringLiteral("TopPanelWidget"));
     auto *top = new QHBoxLayout(m_topPanel);
+    top->setObjectName(QStringLiteral("TopPanelLayout"));
     top->setContentsMargins(0, 0, 0, 0);
-    m_toolBarContainer = new QHBoxLayout;
+    top->setSpacing(0);
+    m_toolBarContainerWidget = new QWidget(m_topPanel);
+    m_toolBarContainerWidget->setObjectName(QStringLiteral("ToolBarContainer"));
+    m_toolBarContainer = new QVBoxLayout(m_toolBarContainerWidget);
+    m_toolBarContainer->setObjectName(QStringLiteral("ToolBarContainerLayout"));
     m_toolBarContainer->setContentsMargins(0, 0, 0, 0);
-    top->addLayout(m_toolBarContainer, 1);
+    m_toolBarContainer->setSpacing(0);
+    top->addWidget(m_toolBarContainerWidget);
     m_fullViewButton = new QToolButton(m_topPanel);
     m_fullViewButton->setObjectName(QStringLiteral("FullViewButton"));
-    m_fullViewButton->setEnabled(false);
+    m_fullViewButton->setText(tr("Full screen"));
+    m_fullViewButton->setIcon(QIcon(FullScreenIcon));
+    m_fullViewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_fullViewButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_fullViewButton->setFocusPolicy(Qt::NoFocus);
+    m_fullViewButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
     top->addWidget(m_fullViewButton);
     layout->addWidget(m_topPanel);
 
     m_stack = new QStackedWidget(this);
-    m_loadingLabel = new QLabel(m_stack);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_loadingPage = new QWidget(m_stack);
+    m_loadingPage->setObjectName(QStringLiteral("LoadingPage"));
+    auto *loadingLayout = new QVBoxLayout(m_loadingPage);
+    loadingLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    loadingLayout->setContentsMargins(8, 8, 8, 8);
+    loadingLayout->setSpacing(4);
+    m_loadingLabel = new QLabel(m_loadingPage);
+    m_loadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
     m_loadingLabel->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_loadingLabel);
+    m_loadingLabel->setProperty("class", QStringLiteral("largetitle"));
+    m_loadingLabel->setTextFormat(Qt::PlainText);
+    loadingLayout->addWidget(m_loadingLabel);
+    m_stack->addWidget(m_loadingPage);
     layout->addWidget(m_stack, 1);
+
+    m_exportAction = new QAction(tr("Export"), this);
+    m_exportAction->setObjectName(QStringLiteral("actionExport"));
+    m_exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+    m_exportAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_exportAction);
+    connect(m_exportAction, &QAction::triggered, this, &ViewExpWidget::on_actionExport_triggered);
+    connect(m_fullViewButton, &QToolButton::clicked, this, &ViewExpWidget::on_FullViewButton_clicked);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_fullView)
+            leaveFullView();
+    });
+
+    m_document = new DataFile(this);
+    m_documents.append(m_document);
+    clearTopPanel();
+    m_stack->setCurrentWidget(m_loadingPage);
 }
 
 ViewExpWidget::~ViewExpWidget()
 {
-    // The windows have no parent of their own until they join the stack; the stack deletes them.
+    if (m_placeholder)
+        delete m_placeholder.data();
+    // The windows borrow the documents: they go first.
+    delete m_stack;
+    m_stack = nullptr;
 }
 
 void ViewExpWidget::setWindowFactory(std::shared_ptr<ExpWindowFactory> factory)
 {
-    m_factory = factory ? std::move(factory) : std::make_shared<ExpWindowFactory>();
+    m_factory = factory ? std::move(factory) : ExpWindowFactory::defaultFactory();
 }
 
-ExpWindow *ViewExpWidget::windowFor(ExperimentTypes::Type kind)
+ExpWindow *ViewExpWidget::getExpWindow(ExperimentTypes::Type kind)
 {
     if (ExpWindow *window = m_windows.value(int(kind)))
         return window;
-    ExpWindow *window = m_factory->create(kind);
+    ExpWindow *window = m_factory->createWindow(kind, this);
     if (!window)
         return nullptr;
-    window->setViewWidget(this);
-    connect(window, &ExpWindow::expDataChanged, this, [this, window] { emit expDataChanged(window); });
+    connect(window, &ExpWindow::expDataChanged, this,
+            [this, window](ExpWindow *sender) { onexpDataChanged(sender ? sender : window); });
     m_stack->addWidget(window);
     window->initTopPanel(m_toolBarContainer);
     m_windows.insert(int(kind), window);
     return window;
 }
 
+void ViewExpWidget::onexpDataChanged(ExpWindow *sender)
+{
+    emit expDataChanged(sender);
+}
+
 bool ViewExpWidget::loadFile(const QString &fileName, const Person &person, int expId,
                              const QString &comments)
 {
+    return openDocument(fileName, [&](DataFile *document) {
+        // The list knows the person better than the file: the card may have changed since.
+        document->setCardId(person.id);
+        document->setUserName(person.name);
+        document->setUserSex(person.sex);
+        document->setUserBirthday(person.birthday);
+        document->setComments(comments);
+        document->setExpId(expId);
+    });
+}
+
+bool ViewExpWidget::loadFile(const QString &fileName)
+{
+    return openDocument(fileName, [](DataFile *document) { document->setExpId(-1); });
+}
+
+bool ViewExpWidget::openDocument(const QString &fileName, const std::function<void(DataFile *)> &fill)
+{
     if (!m_fileName.isEmpty() && fileName == m_fileName)
         return true;
-    if (!m_document->load(fileName))
+    m_errorString.clear();
+    auto *document = new DataFile(this);
+    m_documents.append(document);
+    if (!document->load(fileName)) {
+        m_errorString = tr("The scan file %1 cannot be read.").arg(QDir::toNativeSeparators(fileName));
+        releaseUnusedDocuments();
         return false;
-    // The list knows the person better than the file: the card may have changed since.
-    m_document->setCardId(person.id);
-    m_document->setUserName(person.name);
-    m_document->setUserSex(person.sex);
-    m_document->setUserBirthday(person.birthday);
-    m_document->setComments(comments);
-    m_document->setExpId(expId);
-    for (int i = 0; i < m_toolBarContainer->count(); ++i)
-        if (QWidget *widget = m_toolBarContainer->itemAt(i)->widget())
-            widget->hide();
-    m_fullViewButton->setEnabled(false);
-    ExpWindow *window = windowFor(m_document->expType());
-    if (!window || !window->loadFile(m_document))
+    }
+    fill(document);
+
+    ExpWindow *window = getExpWindow(document->expType());
+    if (!window) {
+        m_errorString = tr("Scans of this kind cannot be shown yet.");
+        releaseUnusedDocuments();
+        clearTopPanel();
+        m_loadingLabel->setText(m_errorString);
+        m_stack->setCurrentWidget(m_loadingPage);
+        m_fileName.clear();
         return false;
+    }
+
+    clearTopPanel();
+    DataFile *previous = window->document();
+    if (!window->loadFile(document)) {
+        m_errorString = tr("The scan in %1 cannot be shown.").arg(QDir::toNativeSeparators(fileName));
+        // The window may have taken the refused document half-way: give it back its own.
+        if (previous && previous != document)
+            window->loadFile(previous);
+        releaseUnusedDocuments();
+        restoreShownWindow();
+        return false;
+    }
+
+    m_document = document;
     m_stack->setCurrentWidget(window);
     m_fullViewButton->setEnabled(true);
-    if (QWidget *toolBar = window->getToolbarWidget())
-        toolBar->show();
+    m_toolBar = window->getToolbarWidget();
+    if (m_toolBar)
+        m_toolBar->setVisible(true);
     m_fileName = fileName;
     ++m_loadCount;
-    QResizeEvent resize(window->size(), window->size());
-    QApplication::sendEvent(window, &resize);
+    releaseUnusedDocuments();
+    // Posted: the window lays its views out again once the event loop has shown it.
+    QCoreApplication::postEvent(window, new QResizeEvent(window->size(), window->size()));
     return true;
+}
+
+void ViewExpWidget::restoreShownWindow()
+{
+    ExpWindow *window = shownWindow();
+    if (!window)
+        return;
+    m_fullViewButton->setEnabled(true);
+    m_toolBar = window->getToolbarWidget();
+    if (m_toolBar)
+        m_toolBar->setVisible(true);
+}
+
+void ViewExpWidget::releaseUnusedDocuments()
+{
+    for (auto it = m_documents.begin(); it != m_documents.end();) {
+        DataFile *document = *it;
+        bool used = document == m_document;
+        for (ExpWindow *window : qAsConst(m_windows))
+            used = used || window->document() == document;
+        if (used) {
+            ++it;
+        } else {
+            it = m_documents.erase(it);
+            delete document;
+        }
+    }
 }
 
 void ViewExpWidget::setLoadingProgress(const QString &text, const QString &prefix)
 {
+    clearTopPanel();
     m_loadingLabel->setText(prefix + QLatin1Char(' ') + text);
-    m_stack->setCurrentWidget(m_loadingLabel);
+    m_stack->setCurrentWidget(m_loadingPage);
+    m_fileName.clear();
+}
+
+void ViewExpWidget::clearTopPanel()
+{
     for (int i = 0; i < m_toolBarContainer->count(); ++i)
         if (QWidget *widget = m_toolBarContainer->itemAt(i)->widget())
             widget->hide();
+    // Headline, spacer and logo belong to the full view of the shown scan; a later full view adds
+    // its own.
+    removeFullViewActions();
+    m_toolBar = nullptr;
     m_fullViewButton->setEnabled(false);
-    m_fileName.clear();
+}
+
+void ViewExpWidget::removeFullViewActions()
+{
+    auto *toolBar = qobject_cast<QToolBar *>(m_toolBar);
+    for (QAction **action : { &m_headlineAction, &m_logoAction, &m_spacerAction }) {
+        if (*action && toolBar)
+            toolBar->removeAction(*action);
+        delete *action; // with the label or spacer it carries
+        *action = nullptr;
+    }
 }
 
 bool ViewExpWidget::save() const
 {
     ExpWindow *window = shownWindow();
     return window && window->saveFile();
+}
+
+bool ViewExpWidget::saveAs()
+{
+    ExpWindow *window = shownWindow();
+    if (!window)
+        return false;
+    const QString chosen
+        = getSaveFileName(this, tr("Save As"), m_document->defaultSaveFileName(ScanFileExtension, QString()),
+                          tr("%1 files (*.kvx);;All Files (*)").arg(QStringLiteral("Lumetra")));
+    if (chosen.isEmpty())
+        return false;
+    const QString former = m_document->fileName();
+    m_document->setFileName(chosen);
+    if (window->saveFile())
+        return true;
+    m_document->setFileName(former);
+    DialogSeam::warning(this, tr("Save As"),
+                        tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(chosen)));
+    return false;
+}
+
+bool ViewExpWidget::showProperties(bool editable)
+{
+    auto *dialog = new PropertiesDialog(this);
+    Ui::PropertiesDialog *form = dialog->form();
+    form->FilenameLabel->setText(m_document->defaultSaveFileName(ScanFileExtension, QString()));
+    form->CreatedLabel->setText(m_document->created().toLocalTime().toString(Qt::TextDate));
+    form->ModifiedLabel->setText(m_document->modified().toLocalTime().toString(Qt::TextDate));
+    form->NameEdit->setText(m_document->userName());
+    const bool man = m_document->userSex() == 0;
+    form->MaleButton->setChecked(man);
+    form->FemaleButton->setChecked(!man);
+    (man ? form->FemaleButton : form->MaleButton)->setCheckable(false);
+    form->BirthdayEdit->setDate(m_document->userBirthday());
+    form->CommentsEdit->setPlainText(m_document->comments());
+    dialog->setEditable(editable);
+
+    const bool stored = DialogSeam::exec(dialog) == QDialog::Accepted && editable;
+    if (stored) {
+        m_document->setModified(QDateTime::currentDateTimeUtc());
+        m_document->setUserName(form->NameEdit->text());
+        m_document->setUserSex(form->MaleButton->isChecked() ? 0 : 1);
+        m_document->setUserBirthday(form->BirthdayEdit->date());
+        m_document->setComments(form->CommentsEdit->toPlainText());
+    }
+    delete dialog;
+    return stored;
 }
 
 ExpWindow *ViewExpWidget::shownWindow() const
@@ -125,5 +331,86 @@ QString ViewExpWidget::loadingText() const
 
 bool ViewExpWidget::isLoadingShown() const
 {
-    return m_stack->currentWidget() == m_loadingLabel;
+    return m_stack->currentWidget() == m_loadingPage;
+}
+
+void ViewExpWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_fullView)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void ViewExpWidget::on_actionExport_triggered()
+{
+    saveAs();
+}
+
+void ViewExpWidget::on_FullViewButton_clicked()
+{
+    if (m_fullView)
+        leaveFullView();
+    else
+        enterFullView();
+}
+
+void ViewExpWidget::enterFullView()
+{
+    // Full view swaps the viewer out of its splitter; a host that is no splitter has none.
+    auto *splitter = qobject_cast<QSplitter *>(parentWidget());
+    if (!splitter)
+        return;
+    m_fullViewButton->setText(tr("Back"));
+    m_fullViewButton->setIcon(QIcon(FullScreenExitIcon));
+    if (auto *toolBar = qobject_cast<QToolBar *>(m_toolBar)) {
+        auto *headline
+            = new QLabel(QStringLiteral("  ") + m_document->defaultSaveFileName(QString(), QString()), this);
+        headline->setTextFormat(Qt::PlainText);
+        headline->setProperty("class", QStringLiteral("headline"));
+        m_headlineAction = toolBar->addWidget(headline);
+        auto *spacer = new QWidget;
+        spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_spacerAction = toolBar->addWidget(spacer);
+        const int height = m_fullViewButton->height();
+        auto *logo = new QLabel(this);
+        logo->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo_small.png"))
+                            .scaledToHeight(qMax(1, height - 4), Qt::SmoothTransformation));
+        logo->setMaximumHeight(height);
+        logo->setMargin(2);
+        m_logoAction = toolBar->addWidget(logo);
+    }
+    QCoreApplication::processEvents();
+
+    m_formerParent = splitter;
+    m_splitterIndex = splitter->indexOf(this);
+    auto *placeholder = new QWidget;
+    splitter->replaceWidget(m_splitterIndex, placeholder); // takes this viewer out, without parent
+    m_placeholder = placeholder;
+    // A splitter that goes away while the viewer is detached takes the viewer with it.
+    m_parentGone = connect(splitter, &QObject::destroyed, this, &QObject::deleteLater);
+    showFullScreen();
+    // Escape leaves full view: the focus has to be inside the viewer for it to count.
+    activateWindow();
+    setFocus();
+    m_fullView = true;
+}
+
+void ViewExpWidget::leaveFullView()
+{
+    disconnect(m_parentGone);
+    showNormal();
+    if (m_formerParent && m_placeholder) {
+        QWidget *placeholder = m_placeholder.data();
+        const int index = m_formerParent->indexOf(placeholder);
+        m_formerParent->replaceWidget(index >= 0 ? index : m_splitterIndex, this);
+        delete placeholder;
+    } else {
+        // The splitter went away while the viewer was detached: the viewer follows it.
+        deleteLater();
+    }
+    m_fullViewButton->setText(tr("Full screen"));
+    m_fullViewButton->setIcon(QIcon(FullScreenIcon));
+    removeFullViewActions();
+    m_fullView = false;
 }

@@ -1,26 +1,35 @@
 #pragma once
 
-// Shows one scan document at a time: a loading page and, in a stack, one result window per scan
-// kind, each made on first need by the window factory, with a top panel holding the shown
-// window's tool bar and the "open in its own window" button.
+// Shows one scan file of any kind: a loading page and, in a stack, one result window per scan
+// kind, each made on first need by the window factory and kept for the viewer's life, with a top
+// panel holding the shown window's tool bar and the full-view button. Offers save, save as, the
+// properties dialog and a full-view mode that detaches the viewer from its splitter.
+//
+// Documents: each file is loaded into a fresh document, which replaces the shown one only when
+// the file loaded and its window accepted it, so a failed load leaves the shown scan intact. A
+// document lives while the viewer or one of its windows borrows it; all are children of the
+// viewer and go after the windows. GUI thread only.
 
 #include "experimenttypes.h"
 
 #include <QDate>
 #include <QHash>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
-class CardItem;
 class DataFile;
 class ExpWindow;
 class ExpWindowFactory;
-class QHBoxLayout;
+class QAction;
 class QLabel;
+class QSplitter;
 class QStackedWidget;
 class QToolButton;
+class QVBoxLayout;
 
 class ViewExpWidget : public QWidget
 {
@@ -30,9 +39,11 @@ public:
     explicit ViewExpWidget(QWidget *parent = nullptr);
     ~ViewExpWidget() override;
 
+    // Replaces the factory of this viewer (null: the process-wide default). Windows already made
+    // stay.
     void setWindowFactory(std::shared_ptr<ExpWindowFactory> factory);
 
-    // The person's id, name, sex and birthday.
+    // The person's id, name, sex and birthday, as the account's lists know them.
     struct Person
     {
         int id = -1;
@@ -41,9 +52,22 @@ public:
         QDate birthday;
     };
 
+    // Shows a scan of the account's lists: the person, scan id and note given here replace those
+    // of the file. True at once when the file is the one shown.
     bool loadFile(const QString &fileName, const Person &person, int expId, const QString &comments);
+    // Shows a file opened from disk: person and note stay as the file holds them, the scan id is -1.
+    bool loadFile(const QString &fileName);
     void setLoadingProgress(const QString &text, const QString &prefix);
+    // The cached result window of a kind, made on first need; null when the kind has no window.
+    ExpWindow *getExpWindow(ExperimentTypes::Type kind);
     bool save() const;
+    // Asks for a file name and saves the shown scan under it; false when cancelled or failed
+    // (a failed save is reported and the document keeps its former file name).
+    bool saveAs();
+    // Runs the properties dialog; true when an edit was accepted and stored into the document
+    // (the caller saves it).
+    bool showProperties(bool editable);
+    void clearTopPanel();
 
     DataFile *document() const { return m_document; }
     ExpWindow *shownWindow() const;
@@ -51,22 +75,55 @@ public:
     QString loadingText() const;
     bool isLoadingShown() const;
     QToolButton *fullViewButton() const { return m_fullViewButton; }
+    QVBoxLayout *toolBarContainerLayout() const { return m_toolBarContainer; }
+    QWidget *currentToolBar() const { return m_toolBar; }
+    QAction *exportAction() const { return m_exportAction; }
+    bool isFullView() const { return m_fullView; }
     int loadCount() const { return m_loadCount; }
+    // Why the last loadFile failed; empty after a success.
+    QString errorString() const { return m_errorString; }
 
 signals:
     void expDataChanged(ExpWindow *sender);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_FullViewButton_clicked();
+    void onexpDataChanged(ExpWindow *sender);
+    void on_actionExport_triggered();
+
 private:
-    ExpWindow *windowFor(ExperimentTypes::Type kind);
+    bool openDocument(const QString &fileName, const std::function<void(DataFile *)> &fill);
+    void restoreShownWindow();
+    void releaseUnusedDocuments();
+    void enterFullView();
+    void leaveFullView();
+    void removeFullViewActions();
 
     DataFile *m_document = nullptr;
+    QList<DataFile *> m_documents; // every document alive, the shown one included
     std::shared_ptr<ExpWindowFactory> m_factory;
     QHash<int, ExpWindow *> m_windows;
     QWidget *m_topPanel = nullptr;
-    QHBoxLayout *m_toolBarContainer = nullptr;
+    QWidget *m_toolBarContainerWidget = nullptr;
+    QVBoxLayout *m_toolBarContainer = nullptr;
     QToolButton *m_fullViewButton = nullptr;
     QStackedWidget *m_stack = nullptr;
+    QWidget *m_loadingPage = nullptr;
     QLabel *m_loadingLabel = nullptr;
+    QAction *m_exportAction = nullptr;
+    QWidget *m_toolBar = nullptr;
+    QAction *m_headlineAction = nullptr;
+    QAction *m_spacerAction = nullptr;
+    QAction *m_logoAction = nullptr;
+    bool m_fullView = false;
+    int m_splitterIndex = -1;
+    QPointer<QSplitter> m_formerParent;
+    QPointer<QWidget> m_placeholder;
+    QMetaObject::Connection m_parentGone;
     QString m_fileName;
+    QString m_errorString;
     int m_loadCount = 0;
 };

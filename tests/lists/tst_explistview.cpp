@@ -103,6 +103,9 @@ void TestExpListView::initTestCase()
 {
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
+    // The full-scan window lives above this library: the plain frame stands in for it.
+    ExpWindowFactory::defaultFactory()->registerWindow(ExperimentTypes::FULL_SCAN,
+                                                       [](QWidget *) { return new ExpWindow; });
     AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
     AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
     DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));

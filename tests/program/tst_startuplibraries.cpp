@@ -40,6 +40,10 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     QTest::newRow("video and music") << "libQt5Multimedia.so";
     QTest::newRow("music") << "libasound.so";
     QTest::newRow("old scripts") << "libQt5Script.so";
+    QTest::newRow("USB chips") << "libftdi1.so";
+    QTest::newRow("USB") << "libusb-1.0.so";
+    QTest::newRow("QR codes") << "libqrcodegencpp.so";
+    QTest::newRow("scan file parser") << "libpugixml.so";
     // the first request to the account server makes its network manager, not the start
     QTest::newRow("generic network bearer") << "libqgenericbearer.so";
     QTest::newRow("network manager bearer") << "libqnmbearer.so";

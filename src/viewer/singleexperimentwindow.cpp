@@ -1,0 +1,72 @@
+#include "singleexperimentwindow.h"
+
+#include "appconfig.h"
+#include "datafile.h"
+#include "dialogseam.h"
+#include "ui_singleexperimentwindow.h"
+#include "viewexpwidget.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QToolButton>
+
+namespace {
+const QString GeometryKey = QStringLiteral("sewin/geometry_se");
+}
+
+SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::SingleExperimentWindow>())
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_viewer = new ViewExpWidget;
+    // This window already stands alone.
+    m_viewer->fullViewButton()->hide();
+    m_ui->MainLayout->addWidget(m_viewer);
+    const QByteArray geometry = AppConfig::instance()->value(GeometryKey).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+}
+
+SingleExperimentWindow::~SingleExperimentWindow()
+{
+    AppConfig::instance()->setValue(GeometryKey, saveGeometry());
+}
+
+bool SingleExperimentWindow::loadFile(const QString &fileName)
+{
+    // The file keeps its own person data and note: it is no entry of the account's lists.
+    if (!m_viewer->loadFile(fileName))
+        return false;
+    setWindowTitle(QFileInfo(fileName).fileName());
+    return true;
+}
+
+SingleExperimentWindow *SingleExperimentWindow::openFile(const QString &fileName, QWidget *messageParent)
+{
+    auto *window = new SingleExperimentWindow;
+    if (!window->loadFile(fileName)) {
+        const QString error = window->viewer()->errorString();
+        delete window;
+        DialogSeam::warning(messageParent, tr("Open"), error);
+        return nullptr;
+    }
+    window->show();
+    return window;
+}
+
+void SingleExperimentWindow::on_actionSave_triggered()
+{
+    m_viewer->saveAs();
+}
+
+void SingleExperimentWindow::on_actionInfo_triggered()
+{
+    if (!m_viewer->showProperties(true))
+        return;
+    if (!m_viewer->save())
+        DialogSeam::warning(this, tr("Info"),
+                            tr("The file %1 could not be saved.")
+                                .arg(QDir::toNativeSeparators(m_viewer->document()->fileName())));
+}

@@ -1,0 +1,270 @@
+// The window for a scan file opened from disk, over a full scan the stand-in server computed: its
+// form, the title, the person and note kept from the file, Save and Info through the dialog seam,
+// failures reported, and the geometry kept under "sewin/geometry_se".
+
+#include "appconfig.h"
+#include "appenginewidgets.h"
+#include "datafile.h"
+#include "expwindow.h"
+#include "expwindowfactory.h"
+#include "propertiesdialog.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+#include "singleexperimentwindow.h"
+#include "ui_propertiesdialog.h"
+#include "ui_singleexperimentwindow.h"
+#include "viewerscans.h"
+#include "viewexpwidget.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+class TestSingleExperimentWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void form();
+    void loadKeepsTheFile();
+    void failedLoad();
+    void infoWithoutEditSavesNothing();
+    void infoEditSavesAtOnce();
+    void failedSaveIsReported();
+    void saveCancelledChangesNothing();
+    void geometryOfTheLastClosed();
+
+private:
+    QString freshCopy(const QString &name);
+
+    ServerFixture m_server;
+    QTemporaryDir m_dir;
+    QByteArray m_scan;
+    int m_copies = 0;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestSingleExperimentWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    QVERIFY(m_server.start());
+    const QString path = m_server.saveFullScan(m_dir.path(), QStringLiteral("Ann"), 1);
+    QVERIFY(!path.isEmpty());
+    DataFile noted;
+    QVERIFY(noted.load(path));
+    noted.setComments(QStringLiteral("Note kept in the file"));
+    QVERIFY(noted.saveFile());
+    m_scan = viewerscans::read(path);
+    AppEngineWidgets::instance();
+    // The full-scan window lives above this library: the plain frame stands in for it.
+    ExpWindowFactory::defaultFactory()->registerWindow(ExperimentTypes::FULL_SCAN,
+                                                       [](QWidget *) { return new ExpWindow; });
+}
+
+void TestSingleExperimentWindow::cleanupTestCase()
+{
+    ExpWindowFactory::defaultFactory()->registerWindow(ExperimentTypes::FULL_SCAN, nullptr);
+    AppEngineWidgets::free();
+}
+
+void TestSingleExperimentWindow::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+    AppConfig::instance()->setValue(QStringLiteral("sewin/geometry_se"), QVariant());
+}
+
+void TestSingleExperimentWindow::cleanup()
+{
+    m_dialogs.reset();
+}
+
+QString TestSingleExperimentWindow::freshCopy(const QString &name)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("copy%1").arg(++m_copies));
+    if (!QDir().mkpath(folder))
+        return QString();
+    const QString path = folder + QLatin1Char('/') + name;
+    return viewerscans::write(path, m_scan) ? path : QString();
+}
+
+void TestSingleExperimentWindow::form()
+{
+    SingleExperimentWindow window;
+    Ui::SingleExperimentWindow *form = window.form();
+    QCOMPARE(window.objectName(), QStringLiteral("SingleExperimentWindow"));
+    QCOMPARE(window.size(), QSize(700, 450));
+    QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(form->actionSave->text(), QStringLiteral("Save"));
+    QCOMPARE(form->actionInfo->text(), QStringLiteral("Info"));
+    QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("MainLayoutWidget"));
+    QCOMPARE(form->MainLayout->spacing(), 0);
+    QCOMPARE(form->MainLayout->contentsMargins(), QMargins());
+    QCOMPARE(form->MainLayout->indexOf(window.viewer()), 0);
+    QCOMPARE(window.viewer()->parentWidget(), window.centralWidget());
+    QVERIFY(window.viewer()->fullViewButton()->isHidden());
+
+    QToolBar *toolBar = form->toolBar;
+    QCOMPARE(window.toolBarArea(toolBar), Qt::TopToolBarArea);
+    QCOMPARE(toolBar->windowTitle(), QStringLiteral("toolBar"));
+    QVERIFY(!toolBar->isMovable());
+    QVERIFY(!toolBar->isFloatable());
+    QCOMPARE(toolBar->iconSize(), QSize(24, 24));
+    QCOMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(toolBar->property("class").toString(),
+             QStringLiteral("notop_border noright_border noleft_border"));
+    const QList<QAction *> actions = toolBar->actions();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.at(0), form->actionSave);
+    QVERIFY(actions.at(1)->isSeparator());
+    QCOMPARE(actions.at(2), form->actionInfo);
+    QVERIFY(!form->actionSave->icon().pixmap(24).isNull());
+    QVERIFY(!form->actionInfo->icon().pixmap(24).isNull());
+}
+
+void TestSingleExperimentWindow::loadKeepsTheFile()
+{
+    const QString path = freshCopy(QStringLiteral("2019-04-02 09_05 - Ann.kvx"));
+    auto window = std::make_unique<SingleExperimentWindow>();
+    QVERIFY(window->loadFile(path));
+    QCOMPARE(window->windowTitle(), QStringLiteral("2019-04-02 09_05 - Ann.kvx"));
+    DataFile *document = window->viewer()->document();
+    QCOMPARE(document->comments(), QStringLiteral("Note kept in the file"));
+    QCOMPARE(document->userName(), QStringLiteral("Ann"));
+    QCOMPARE(document->userSex(), 1);
+    QCOMPARE(document->expId(), -1);
+    QVERIFY(window->viewer()->shownWindow());
+
+    // Two files, two independent windows.
+    auto second = std::make_unique<SingleExperimentWindow>();
+    QVERIFY(second->loadFile(freshCopy(QStringLiteral("second.kvx"))));
+    QCOMPARE(second->windowTitle(), QStringLiteral("second.kvx"));
+    QVERIFY(second->viewer() != window->viewer());
+    QVERIFY(second->viewer()->document() != document);
+}
+
+void TestSingleExperimentWindow::failedLoad()
+{
+    const QString broken = m_dir.filePath(QStringLiteral("broken.kvx"));
+    QVERIFY(viewerscans::write(broken, m_scan.left(m_scan.size() / 3)));
+    SingleExperimentWindow window;
+    window.setWindowTitle(QStringLiteral("before"));
+    QVERIFY(!window.loadFile(broken));
+    QCOMPARE(window.windowTitle(), QStringLiteral("before"));
+
+    // Opening through the program's operation: no window, and the user is told why.
+    QVERIFY(!SingleExperimentWindow::openFile(broken));
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->messageRequests.first().kind, MessageRequest::Warning);
+    QVERIFY((*m_dialogs)->messageRequests.first().text.contains(QStringLiteral("broken.kvx")));
+
+    QPointer<SingleExperimentWindow> opened
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("ok.kvx")));
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
+    opened->close();
+    QTRY_VERIFY(opened.isNull());
+}
+
+void TestSingleExperimentWindow::infoWithoutEditSavesNothing()
+{
+    const QString path = freshCopy(QStringLiteral("info.kvx"));
+    SingleExperimentWindow window;
+    QVERIFY(window.loadFile(path));
+    (*m_dialogs)->answerDialog(QDialog::Rejected, [](QDialog *dialog) {
+        QVERIFY(qobject_cast<PropertiesDialog *>(dialog)->form()->EditButton->isEnabled());
+    });
+    window.form()->actionInfo->trigger();
+    QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+    QCOMPARE(viewerscans::read(path), m_scan);
+}
+
+void TestSingleExperimentWindow::infoEditSavesAtOnce()
+{
+    const QString path = freshCopy(QStringLiteral("edit.kvx"));
+    SingleExperimentWindow window;
+    QVERIFY(window.loadFile(path));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        Ui::PropertiesDialog *form = qobject_cast<PropertiesDialog *>(dialog)->form();
+        form->EditButton->click();
+        form->CommentsEdit->setPlainText(QStringLiteral("Edited note"));
+    });
+    window.form()->actionInfo->trigger();
+    DataFile reread;
+    QVERIFY(reread.load(path));
+    QCOMPARE(reread.comments(), QStringLiteral("Edited note"));
+    QCOMPARE(reread.userName(), QStringLiteral("Ann"));
+    QVERIFY(reread.modified() >= before);
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+}
+
+void TestSingleExperimentWindow::failedSaveIsReported()
+{
+    const QString path = freshCopy(QStringLiteral("gone.kvx"));
+    SingleExperimentWindow window;
+    QVERIFY(window.loadFile(path));
+    QVERIFY(QDir(QFileInfo(path).path()).removeRecursively());
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        Ui::PropertiesDialog *form = qobject_cast<PropertiesDialog *>(dialog)->form();
+        form->EditButton->click();
+        form->CommentsEdit->setPlainText(QStringLiteral("Lost?"));
+    });
+    window.form()->actionInfo->trigger();
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->messageRequests.first().kind, MessageRequest::Warning);
+    QVERIFY((*m_dialogs)->messageRequests.first().text.contains(QStringLiteral("gone.kvx")));
+    // The edit stays in the document, so a later Save can still keep it.
+    QCOMPARE(window.viewer()->document()->comments(), QStringLiteral("Lost?"));
+}
+
+void TestSingleExperimentWindow::saveCancelledChangesNothing()
+{
+    const QString path = freshCopy(QStringLiteral("cancel.kvx"));
+    SingleExperimentWindow window;
+    QVERIFY(window.loadFile(path));
+    window.form()->actionSave->trigger();
+    QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->fileRequests.first().caption, QStringLiteral("Save As"));
+    QCOMPARE(window.viewer()->document()->fileName(), path);
+    QCOMPARE(viewerscans::read(path), m_scan);
+
+    // A chosen name: the scan is written there and the window keeps working on it.
+    const QString chosen = m_dir.filePath(QStringLiteral("chosen-single.kvx"));
+    (*m_dialogs)->answerFile(chosen);
+    window.form()->actionSave->trigger();
+    QCOMPARE(window.viewer()->document()->fileName(), chosen);
+    DataFile reread;
+    QVERIFY(reread.load(chosen));
+    QCOMPARE(reread.comments(), QStringLiteral("Note kept in the file"));
+}
+
+void TestSingleExperimentWindow::geometryOfTheLastClosed()
+{
+    QPointer<SingleExperimentWindow> first = new SingleExperimentWindow;
+    QPointer<SingleExperimentWindow> second = new SingleExperimentWindow;
+    QVERIFY(first->loadFile(freshCopy(QStringLiteral("a.kvx"))));
+    QVERIFY(second->loadFile(freshCopy(QStringLiteral("b.kvx"))));
+    first->show();
+    second->show();
+    first->resize(640, 400);
+    second->resize(720, 480);
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(!AppConfig::instance()->value(QStringLiteral("sewin/geometry_se")).toByteArray().isEmpty());
+    second->close();
+    QTRY_VERIFY(second.isNull());
+
+    SingleExperimentWindow third;
+    QCOMPARE(third.size(), QSize(720, 480));
+}
+
+QTEST_MAIN(TestSingleExperimentWindow)
+#include "tst_singleexperimentwindow.moc"
