@@ -151,8 +151,9 @@ bool VideoEncoder::start(const QString &fileName, int frameValue, int timeScale,
     if (d->format->oformat->flags & AVFMT_GLOBALHEADER)
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary *codecOptions = nullptr;
-    // No look-ahead and no reordering: each frame leaves the encoder as soon as it is added.
-    av_dict_set(&codecOptions, "preset", "veryfast", 0);
+    // No look-ahead and no reordering: each frame leaves the encoder as soon as it is added. The
+    // fastest preset keeps a noisy 640 x 480 frame near 3 ms on one core (bench_video).
+    av_dict_set(&codecOptions, "preset", "ultrafast", 0);
     av_dict_set(&codecOptions, "tune", "zerolatency", 0);
     rc = avcodec_open2(codec, h264, &codecOptions);
     av_dict_free(&codecOptions);
