@@ -166,7 +166,8 @@ bool FrameExport::saveFrame()
     QImage image(frame->width, frame->height, QImage::Format_RGB888);
     if (!image.isNull()) {
         for (int y = 0; y < frame->height; ++y)
-            std::memcpy(image.scanLine(y), target[0] + size_t(y) * size_t(targetStride[0]), size_t(frame->width) * 3);
+            std::memcpy(image.scanLine(y), target[0] + size_t(y) * size_t(targetStride[0]),
+                        size_t(frame->width) * 3);
     }
     av_freep(&target[0]);
     if (image.isNull())
@@ -186,8 +187,8 @@ bool VideoDecoder::decode(const QString &videoFile, const QString &folder, QStri
     FrameExport job(videoFile, folder);
     const bool ok = job.run();
     if (!ok)
-        DebugLogger::instance()->write(
-            QStringLiteral("Exporting frames of \"%1\" to \"%2\" failed: %3").arg(videoFile, folder, job.error()));
+        DebugLogger::instance()->write(QStringLiteral("Exporting frames of \"%1\" to \"%2\" failed: %3")
+                                           .arg(videoFile, folder, job.error()));
     if (errorText)
         *errorText = ok ? QString() : job.error();
     return ok;

@@ -53,12 +53,13 @@ Probe probe(const QString &file)
 {
     Probe result;
     QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"),
-                  { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                    QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                    QStringLiteral("stream=codec_name,pix_fmt,width,height,nb_read_frames,r_frame_rate,avg_frame_"
-                                   "rate:format=format_name"),
-                    QStringLiteral("-of"), QStringLiteral("json"), file });
+    ffprobe.start(
+        QStringLiteral("ffprobe"),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+          QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+          QStringLiteral("stream=codec_name,pix_fmt,width,height,nb_read_frames,r_frame_rate,avg_frame_"
+                         "rate:format=format_name"),
+          QStringLiteral("-of"), QStringLiteral("json"), file });
     if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0) {
         result.error = QString::fromUtf8(ffprobe.readAllStandardError());
         return result;
@@ -81,7 +82,8 @@ Probe probe(const QString &file)
 QStringList identifySizes(const QStringList &files)
 {
     QProcess identify;
-    identify.start(QStringLiteral("identify"), QStringList { QStringLiteral("-format"), QStringLiteral("%m %w %h\\n") } + files);
+    identify.start(QStringLiteral("identify"),
+                   QStringList { QStringLiteral("-format"), QStringLiteral("%m %w %h\\n") } + files);
     if (!identify.waitForFinished(60000) || identify.exitCode() != 0)
         return { QString::fromUtf8(identify.readAllStandardError()) };
     return QString::fromUtf8(identify.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -279,7 +281,11 @@ void TestVideoEncoder::exportsFrames()
             const QColor color = picture.pixelColor(point);
             QVERIFY2(qAbs(color.red() - greys[i]) <= 3 && qAbs(color.green() - greys[i]) <= 3
                          && qAbs(color.blue() - greys[i]) <= 3,
-                     qPrintable(QStringLiteral("frame %1 at %2,%3: %4").arg(i).arg(point.x()).arg(point.y()).arg(color.name())));
+                     qPrintable(QStringLiteral("frame %1 at %2,%3: %4")
+                                    .arg(i)
+                                    .arg(point.x())
+                                    .arg(point.y())
+                                    .arg(color.name())));
         }
     }
 }
@@ -306,7 +312,8 @@ void TestVideoEncoder::exportFailures()
     QVERIFY2(error.contains(QStringLiteral("unwritable_1.jpg")), qPrintable(error));
     QFile log(DebugLogger::instance()->getLogName());
     QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Exporting frames of \"%1\"").arg(video)));
+    QVERIFY(
+        QString::fromUtf8(log.readAll()).contains(QStringLiteral("Exporting frames of \"%1\"").arg(video)));
 }
 
 void TestVideoEncoder::crashKeepsFrames()
@@ -314,8 +321,7 @@ void TestVideoEncoder::crashKeepsFrames()
     const QString file = m_dir.filePath(QStringLiteral("crashed.mov"));
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("--record-until-killed"), file });
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--record-until-killed"), file });
     QVERIFY(child.waitForStarted());
     const int recorded = 6;
     for (int i = 1; i <= recorded; ++i) {
