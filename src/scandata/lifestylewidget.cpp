@@ -20,6 +20,8 @@ static void registerLifestyleArtwork()
 
 namespace {
 
+constexpr int LifestyleCacheLimit = 128 * 1024; // kilobytes
+
 void ensureLifestyleArtwork()
 {
     static const bool registered = [] {
@@ -27,6 +29,30 @@ void ensureLifestyleArtwork()
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+// Draws a cached artwork picture into target. The artwork is kept at power-of-two sides; a copy
+// scaled to the exact device size is kept beside it, so a repaint is a plain copy, not a scaling.
+void drawLifestylePixmap(QPainter &painter, const QRect &target, const QPixmap &pixmap, double ratio)
+{
+    if (pixmap.isNull() || target.isEmpty())
+        return;
+    const QSize device(qRound(target.width() * ratio), qRound(target.height() * ratio));
+    if (pixmap.size() == device) {
+        painter.drawPixmap(target, pixmap);
+        return;
+    }
+    const QString key = QStringLiteral("__lifestyle_exact_%1_%2x%3")
+                            .arg(pixmap.cacheKey())
+                            .arg(device.width())
+                            .arg(device.height());
+    QPixmap exact;
+    if (!QPixmapCache::find(key, &exact)) {
+        exact = pixmap.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        exact.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, exact);
+    }
+    painter.drawPixmap(target, exact);
 }
 
 QString lifestyleThemeWord(bool dark)
@@ -40,6 +66,10 @@ LifeStyleWidget::LifeStyleWidget(QWidget *parent)
     : QWidget(parent)
 {
     ensureLifestyleArtwork();
+    // The artwork of one full-screen picture takes some 40 MB of pixmaps; Qt's default cache of
+    // 10 MB would drop and rebuild them on every repaint.
+    if (QPixmapCache::cacheLimit() < LifestyleCacheLimit)
+        QPixmapCache::setCacheLimit(LifestyleCacheLimit);
     static const QPointF positions[]
         = { { 0.09, 0.17 }, { 0.91, 0.17 }, { 0.01, 0.50 }, { 0.99, 0.50 }, { 0.09, 0.83 }, { 0.91, 0.83 } };
     for (int i = 0; i < LifestyleParams::Count; ++i) {
@@ -142,8 +172,7 @@ void LifeStyleWidget::paintTo(QPainter &painter, const QRect &rect, bool dark)
 
     const QPixmap background = getItemPixmap(QStringLiteral("://images/lifestyle/bg_%1.png").arg(theme),
                                              rect.size(), ratio, false);
-    if (!background.isNull())
-        painter.drawPixmap(rect, background);
+    drawLifestylePixmap(painter, rect, background, ratio);
 
     const QString bodyPath = rect.width() > 1.3 * rect.height()
         ? QStringLiteral("://images/lifestyle/body_%1_fullexpand.png").arg(theme)
@@ -155,8 +184,7 @@ void LifeStyleWidget::paintTo(QPainter &painter, const QRect &rect, bool dark)
     const int ox = rect.left() + (rect.width() - bodySize.width()) / 2;
     const int oy = rect.top() + (rect.height() - bodySize.height()) / 2;
     m_bodyRect = QRect(QPoint(ox, oy), bodySize);
-    if (!body.isNull())
-        painter.drawPixmap(m_bodyRect, body);
+    drawLifestylePixmap(painter, m_bodyRect, body, ratio);
 
     const int sphere = int(0.25 * bodySize.height());
     QFont font = this->font();
@@ -189,8 +217,7 @@ void LifeStyleWidget::paintItem(QPainter &painter, const LifeStyleItem &item, do
     const QRect r = item.rect;
     const QPixmap picture
         = getSpherePixmap(item.pictureNumber, r.size(), devicePixelRatio, dark, item.hovered);
-    if (!picture.isNull())
-        painter.drawPixmap(r, picture);
+    drawLifestylePixmap(painter, r, picture, devicePixelRatio);
 
     if (item.status != LifestyleParams::Normal) {
         const int k = (r.width() * 41) / 744;
