@@ -12,6 +12,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
@@ -83,8 +84,12 @@ private:
 bool FrameExport::run()
 {
     av_log_set_level(AV_LOG_ERROR);
-    const QByteArray path = QFile::encodeName(m_videoFile);
-    int rc = avformat_open_input(&m_reader.format, path.constData(), nullptr, nullptr);
+    // A local file only: the name never selects another of the library's protocols.
+    const QByteArray path = "file:" + QFile::encodeName(m_videoFile);
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int rc = avformat_open_input(&m_reader.format, path.constData(), nullptr, &options);
+    av_dict_free(&options);
     if (rc < 0)
         return failed(QStringLiteral("the file cannot be opened as a video"), rc);
     rc = avformat_find_stream_info(m_reader.format, nullptr);

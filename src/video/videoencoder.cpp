@@ -179,7 +179,8 @@ bool VideoEncoder::start(const QString &fileName, int frameValue, int timeScale,
         return fail(QStringLiteral("out of memory"), rc);
     }
 
-    rc = avio_open(&d->format->pb, path.constData(), AVIO_FLAG_WRITE);
+    // A local file only: the name never selects another of the library's protocols.
+    rc = avio_open(&d->format->pb, QByteArray("file:" + path).constData(), AVIO_FLAG_WRITE);
     if (rc < 0) {
         release();
         return fail(QStringLiteral("the file cannot be created"), rc);

@@ -304,6 +304,10 @@ void TestVideoEncoder::exportFailures()
     QVERIFY(!VideoDecoder::decode(text, folder, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!VideoDecoder::decode(m_dir.filePath(QStringLiteral("absent.mov")), folder, &error));
+    // A name is a file name, never a protocol of the media library.
+    const QString real = m_dir.filePath(QStringLiteral("real.mov"));
+    QVERIFY(writeVideo(real, 1, 1, 16, 16, 2));
+    QVERIFY(!VideoDecoder::decode(QStringLiteral("concat:") + real, folder, &error));
     QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
     // Frames that cannot be written are reported, not passed over.
     const QString video = m_dir.filePath(QStringLiteral("unwritable.mov"));
