@@ -8,6 +8,7 @@
 #include "lifestylewidget.h"
 #include "serverfixture.h"
 
+#include <QDirIterator>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProcess>
@@ -236,7 +237,18 @@ void TestLifeStyleWidget::cachedSizes()
             &cached));
         QCOMPARE(cached.cacheKey(), sphere.cacheKey());
     }
-    // Every artwork file exists, in both themes, hovered or not.
+    // Every artwork source is well-formed, and every picture exists, in both themes, hovered or not.
+    QDirIterator sources(qEnvironmentVariable("LUMETRA_SOURCE_DIR")
+                             + QStringLiteral("/src/scandata/artwork/lifestyle"),
+                         { QStringLiteral("*.svg") }, QDir::Files, QDirIterator::Subdirectories);
+    QStringList svgs;
+    while (sources.hasNext())
+        svgs << sources.next();
+    QCOMPARE(svgs.size(), 30);
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), QStringList { QStringLiteral("--noout") } + svgs);
+    QVERIFY(xmllint.waitForFinished(30000));
+    QCOMPARE(xmllint.exitCode(), 0);
     for (const char *theme : { "white", "dark" }) {
         for (const QString &name : { QStringLiteral("bg_%1.png"), QStringLiteral("body_%1.png"),
                                      QStringLiteral("body_%1_fullexpand.png") })
