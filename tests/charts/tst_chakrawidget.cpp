@@ -5,6 +5,7 @@
 #include "programcolors.h"
 #include "serverfixture.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -66,6 +67,16 @@ void TestChakraWidget::drawingsAreWellFormed()
         QCOMPARE(xmllint.exitCode(), 0);
         QVERIFY2(QFile::exists(QStringLiteral(":/images/") + name), qPrintable(name));
     }
+    // The coloured view's background: our SVG, rendered to a JPEG at build time.
+    QProcess xmllint;
+    xmllint.start(
+        QStringLiteral("xmllint"),
+        { QStringLiteral("--noout"), source + QStringLiteral("/src/charts/artwork/chakrasbg.svg") });
+    QVERIFY(xmllint.waitForFinished(30000));
+    QCOMPARE(xmllint.exitCode(), 0);
+    QImageReader background(QStringLiteral(":/images/chakrasbg.jpg"));
+    QCOMPARE(background.format(), QByteArray("jpeg"));
+    QCOMPARE(background.read().size(), QSize(1800, 1300));
 }
 
 void TestChakraWidget::geometry_data()
