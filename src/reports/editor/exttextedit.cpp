@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace {
 
@@ -79,6 +80,8 @@ void ExtTextEdit::loadHtml(const QString &html, const QString &title)
     setHtml(html);
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     correctDocumentElementSizes(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
+    // The size corrections are part of loading, not edits the user could undo.
+    document()->clearUndoRedoStacks();
 }
 
 void ExtTextEdit::addImageResources(const QMap<QUrl, QVariant> &resources)
@@ -87,10 +90,10 @@ void ExtTextEdit::addImageResources(const QMap<QUrl, QVariant> &resources)
         document()->addResource(QTextDocument::ImageResource, it.key(), it.value());
 }
 
-void ExtTextEdit::print(QPagedPaintDevice *device, int fromPage, int toPage, QPrinter::PageOrder order,
+bool ExtTextEdit::print(QPagedPaintDevice *device, int fromPage, int toPage, QPrinter::PageOrder order,
                         int copies, bool collate) const
 {
-    m_printer->print(device, document(), fromPage, toPage, int(order), copies, collate);
+    return m_printer->print(device, document(), fromPage, toPage, int(order), copies, collate);
 }
 
 PageElement *ExtTextEdit::pageElement(const QString &name) const
@@ -170,6 +173,8 @@ void ExtTextEdit::setUsePageMode(bool use)
     setProperty("class", use ? QStringLiteral("pagestexteditor") : QString());
     // Sheets are white in both themes, so their text stays black too.
     setStyleSheet(use ? QStringLiteral("color: black") : QString());
+    // The sheets are centred in the editor's full width; a frame would eat into it.
+    setFrameShape(use ? QFrame::NoFrame : QFrame::StyledPanel);
     style()->unpolish(this);
     style()->polish(this);
     viewport()->setStyleSheet(use ? QStringLiteral("background: white") : QString());
@@ -238,6 +243,13 @@ void ExtTextEdit::updateVerticalScrollRange()
     maximum = qMax(0, maximum);
     if (verticalScrollBar()->maximum() != maximum)
         verticalScrollBar()->setMaximum(maximum);
+    // The text edit's own scroll bar update runs only on the resizes it sees, so the horizontal
+    // range is kept to the document's width here.
+    const int horizontal = qMax(0, qCeil(document()->size().width()) - viewport()->width());
+    if (horizontalScrollBar()->maximum() != horizontal) {
+        horizontalScrollBar()->setRange(0, horizontal);
+        horizontalScrollBar()->setPageStep(viewport()->width());
+    }
 }
 
 void ExtTextEdit::verticalScrollRangeChanged(int minimum, int maximum)

@@ -39,7 +39,8 @@ public:
     void loadHtml(const QString &html, const QString &title);
     void addImageResources(const QMap<QUrl, QVariant> &resources);
     // fromPage and toPage are 1-based, both 0 for all pages.
-    void print(QPagedPaintDevice *device, int fromPage, int toPage, QPrinter::PageOrder order, int copies,
+    // False when the device could not be painted on.
+    bool print(QPagedPaintDevice *device, int fromPage, int toPage, QPrinter::PageOrder order, int copies,
                bool collate) const;
     // Owned by the report printer.
     PageElement *pageElement(const QString &name) const;
