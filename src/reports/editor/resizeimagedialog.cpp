@@ -51,9 +51,11 @@ QSize ResizeImageDialog::getNewSize(QWidget *parent, QSize size)
     return size;
 }
 
+// Both sides of the opening size must be above 0 for the ratio to mean anything; otherwise the
+// boxes do not follow each other (one would be forced to 0 and clamped to 1).
 void ResizeImageDialog::widthChanged(int width)
 {
-    if (!m_keepRatioBox->isChecked() || m_updating || m_startSize.width() <= 0)
+    if (!m_keepRatioBox->isChecked() || m_updating || m_startSize.width() <= 0 || m_startSize.height() <= 0)
         return;
     m_updating = true;
     m_heightBox->setValue(int(qint64(width) * m_startSize.height() / m_startSize.width()));
@@ -62,7 +64,7 @@ void ResizeImageDialog::widthChanged(int width)
 
 void ResizeImageDialog::heightChanged(int height)
 {
-    if (!m_keepRatioBox->isChecked() || m_updating || m_startSize.height() <= 0)
+    if (!m_keepRatioBox->isChecked() || m_updating || m_startSize.width() <= 0 || m_startSize.height() <= 0)
         return;
     m_updating = true;
     m_widthBox->setValue(int(qint64(height) * m_startSize.width() / m_startSize.height()));
