@@ -4,10 +4,13 @@
 
 #include "appconfig.h"
 #include "contentsourcemanager.h"
+#include "datafile.h"
 #include "debuglogger.h"
 #include "downloadsource.h"
 #include "editdocumentwindow.h"
+#include "energyfullreport.h"
 #include "exttextedit.h"
+#include "imagepageddevice.h"
 #include "networkmanager.h"
 #include "pagedefaults.h"
 #include "pageelement.h"
@@ -25,6 +28,7 @@
 #include <QFontComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -60,6 +64,7 @@ private slots:
     void pageSetupCancelled();
     void share();
     void geometryStored();
+    void generatedReport();
     void picture();
 
 private:
@@ -605,6 +610,66 @@ void TestEditDocumentWindow::geometryStored()
     QVERIFY(!geometry.isEmpty());
     std::unique_ptr<EditDocumentWindow> next(new EditDocumentWindow(QStringLiteral("energyfullreport")));
     QCOMPARE(next->size(), QSize(700, 500));
+}
+
+void TestEditDocumentWindow::generatedReport()
+{
+    // A report of the family with its pictures, as the results window hands it over.
+    DataFile scan;
+    EnergyFullReport report(false, true, true, true, true);
+    report.setDataFile(&scan);
+    report.setActiveModules({ QStringLiteral("about"), QStringLiteral("efield"), QStringLiteral("chakras") });
+    QImage aura(540, 360, QImage::Format_RGB32);
+    aura.fill(Qt::white);
+    {
+        QPainter painter(&aura);
+        painter.setBrush(QColor(240, 200, 40));
+        painter.drawEllipse(aura.rect().adjusted(20, 20, -20, -20));
+    }
+    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
+    report.addImage(QStringLiteral("aura.png"), aura);
+    report.addImage(QStringLiteral("chakras.png"), aura.mirrored());
+    const QString html = report.content();
+    QVERIFY(!html.isEmpty());
+
+    auto dialogs = ScriptedDialogHandler::install();
+    auto *window = new EditDocumentWindow(QStringLiteral("energyfullreport"));
+    std::unique_ptr<EditDocumentWindow> owner(window);
+    window->addImageResources(report.resources());
+    window->loadHtml(html, QStringLiteral("Full report"));
+    window->resize(1000, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->editor()->updateDocument();
+    QTRY_COMPARE(window->editor()->verticalScrollBar()->value(), 0);
+    QVERIFY(window->grab().save(QStringLiteral("/tmp/reports-fullreport-window.png")));
+
+    // Edited: a line typed at the start.
+    QTextCursor cursor(window->editor()->document());
+    cursor.insertText(QStringLiteral("Edited by hand. "));
+    const QString path = QStringLiteral(LUMETRA_TEST_OUT "/fullreport.pdf");
+    dialogs->handler->answerFile(path);
+    action(window, "actionSave")->trigger();
+    const int pages = window->editor()->getPageCount();
+    QVERIFY(run(QStringLiteral("pdfinfo"), { path })
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+    const QString text = run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    QVERIFY(text.contains(QLatin1String("Edited by hand.")));
+
+    // The first page as the page image device renders it at 300 DPI.
+    ImagePagedDevice device;
+    device.setResolution(300);
+    device.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(window->editor()->print(&device, 1, 1, QPrinter::FirstPageFirst, 1, false));
+    const QImage page = device.renderPage(0);
+    QVERIFY(qAbs(page.width() - 2480) <= 2);
+    QVERIFY(page.scaledToWidth(800, Qt::SmoothTransformation)
+                .save(QStringLiteral("/tmp/reports-fullreport-page1.png")));
+    // The header picture sits in the top band: some non-white pixels there.
+    bool inked = false;
+    for (int x = 0; x < page.width() && !inked; x += 4)
+        inked = page.pixelColor(x, 150) != QColor(Qt::white);
+    QVERIFY(inked);
 }
 
 void TestEditDocumentWindow::picture()
