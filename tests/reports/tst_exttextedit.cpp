@@ -236,6 +236,16 @@ void TestExtTextEdit::scrollRange()
                  qRound(editor->getPageCount() * editor->reportPrinter()->getPxPageSize().height())
                      - editor->viewport()->height());
 
+    // Shrinking the document under a scrolled view puts the sheets' range back at once, without
+    // waiting for a paint.
+    bar->setValue(bar->maximum());
+    editor->loadHtml(paragraphs(3), QStringLiteral("Short"));
+    QCOMPARE(
+        bar->maximum(),
+        qMax(0, qRound(editor->reportPrinter()->getPxPageSize().height()) - editor->viewport()->height()));
+    QVERIFY(bar->value() <= bar->maximum());
+
+    editor->loadHtml(paragraphs(60), QStringLiteral("Long again"));
     editor->setUsePageMode(false);
     editor->updateDocument();
     const int expected = qRound(editor->document()->size().height() - editor->viewport()->height() + 800);

@@ -148,7 +148,9 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
         return QVariant();
     const QString scheme = name.scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        if (type != QTextDocument::ImageResource || !isRemotePictureAllowed(name)) {
+        if (type != QTextDocument::ImageResource)
+            return QVariant(QByteArray("")); // only pictures are fetched
+        if (!isRemotePictureAllowed(name)) {
             DebugLogger::instance()->write(QStringLiteral("Picture refused: ") + browserLoggedUrl(name));
             return errorPicture();
         }
