@@ -449,6 +449,27 @@ void TestEditDocumentWindow::printRange()
     QVERIFY(printed.value(0).contains(QRegularExpression(QStringLiteral("\\b3\\s*$"))));
     QVERIFY(printed.value(1).contains(QRegularExpression(QStringLiteral("\\b2\\s*$"))));
 
+    // Two collated copies on a printer that leaves the copies to the program (a PDF writer).
+    dialogs->handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        QPrinter *printer = qobject_cast<QPrintDialog *>(dialog)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(1, 2);
+        printer->setPageOrder(QPrinter::FirstPageFirst);
+        printer->setCopyCount(2);
+        printer->setCollateCopies(true);
+        QVERIFY(!printer->supportsMultipleCopies());
+    });
+    action(window.get(), "actionPrint")->trigger();
+    const QStringList copies
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
+              .split(QLatin1Char('\f'));
+    QStringList numbers;
+    for (int i = 0; i < 4; ++i)
+        numbers << QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(copies.value(i)).captured(1);
+    QCOMPARE(numbers, (QStringList { "1", "2", "1", "2" }));
+
     // Cancelled: nothing is printed.
     QFile::remove(path);
     action(window.get(), "actionPrint")->trigger();
