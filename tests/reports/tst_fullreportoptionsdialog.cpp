@@ -3,6 +3,7 @@
 
 #include "appconfig.h"
 #include "energybasereport.h"
+#include "energyfullreport.h"
 #include "fullreportoptionsdialog.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
@@ -160,7 +161,7 @@ void TestFullReportOptionsDialog::damagedStoredList()
 
 void TestFullReportOptionsDialog::picture()
 {
-    ModuleReport report(m_compareIds);
+    EnergyFullReport report(false, true, true, true, true);
     FullReportOptionsDialog dialog(&report);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
