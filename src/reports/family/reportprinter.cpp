@@ -219,11 +219,11 @@ QVector<int> ReportPrinter::pageSequence(int fromPage, int toPage, int pageOrder
     return sequence;
 }
 
-void ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, int fromPage, int toPage,
+bool ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, int fromPage, int toPage,
                           int pageOrder, int copies, bool collate)
 {
     if (!device || !document)
-        return;
+        return false;
     const QSizeF pageSize = document->pageSize();
     const bool paginated = pageSize.width() >= 0 && pageSize.height() >= 0 && !pageSize.isNull();
 
@@ -235,7 +235,7 @@ void ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, in
 
     QPainter painter(device);
     if (!painter.isActive())
-        return;
+        return false;
 
     const QTextDocument *source = document;
     std::unique_ptr<QTextDocument> clone;
@@ -275,12 +275,13 @@ void ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, in
         = pageSequence(fromPage, toPage, pageOrder, qMax(1, copies), collate, source->pageCount());
     for (int i = 0; i < sequence.size(); ++i) {
         if (i > 0 && !device->newPage())
-            return;
+            return false;
         printPage(sequence.at(i), &painter, source, body);
     }
 
     for (PageElement *element : qAsConst(m_pageElements))
         element->clearCache();
+    return painter.end();
 }
 
 void ReportPrinter::printPage(int pageIndex, QPainter *painter, const QTextDocument *document,

@@ -57,7 +57,8 @@ public:
     // neither when they already match (so no relayout).
     void updateDocumentMargins(QTextDocument *document, const QSizeF &pageSizePx);
     // fromPage/toPage are 1-based document pages, both 0 for all; pageOrder 1 is last page first.
-    void print(QPagedPaintDevice *device, QTextDocument *document, int fromPage, int toPage, int pageOrder,
+    // False when the device could not be painted on (a PDF file that cannot be written, say).
+    bool print(QPagedPaintDevice *device, QTextDocument *document, int fromPage, int toPage, int pageOrder,
                int copies, bool collate);
     void printPage(int pageIndex, QPainter *painter, const QTextDocument *document, const QRectF &body);
     void paintAddItems(QPainter *painter, const QRectF &pageRect, const QMarginsF &margins, int pageNumber);

@@ -1,0 +1,419 @@
+// Picture editing of the report editor: inserting, pasting and dropping pictures and text files,
+// the resize frame with its handles, the resize dialog and copying a picture.
+
+#include "exttextedit.h"
+
+#include "resizeimagedialog.h"
+#include "rubberbandwidget.h"
+#include "utilsgui.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <atomic>
+
+void ExtTextEdit::initImageEditing()
+{
+    m_resizeImageAction = new QAction(tr("Resize image..."), this);
+    m_copyImageAction = new QAction(tr("Copy image to clipboard"), this);
+    connect(m_resizeImageAction, &QAction::triggered, this, &ExtTextEdit::resizeImage);
+    connect(m_copyImageAction, &QAction::triggered, this, &ExtTextEdit::copyImageToClipboard);
+    m_rubberBand = new RubberBandWidget(viewport());
+    m_rubberBand->hide();
+}
+
+QString ExtTextEdit::nextDroppedImageName()
+{
+    static std::atomic<int> counter { 0 };
+    return QStringLiteral("dropped_image_%1").arg(++counter);
+}
+
+ExtTextEdit::DragCorner ExtTextEdit::getDragCorner(const QPoint &p, const QRect &frame)
+{
+    const int x1 = frame.left();
+    const int y1 = frame.top();
+    const int x2 = frame.right();
+    const int y2 = frame.bottom();
+    const int h = HandleSize;
+    const auto in = [&p](int left, int top, int right, int bottom) {
+        return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
+    };
+    if (in(x1, y1, x1 + h, y1 + h))
+        return DragTopLeft;
+    if (in(x2 - h, y1, x2, y1 + h))
+        return DragTopRight;
+    if (in(x1, y2 - h, x1 + h, y2))
+        return DragBottomLeft;
+    if (in(x2 - h, y2 - h, x2, y2))
+        return DragBottomRight;
+    if (in(x1, y1, x2, y1 + h))
+        return DragTop;
+    if (in(x1, y2 - h, x2, y2))
+        return DragBottom;
+    if (in(x1, y1, x1 + h, y2))
+        return DragLeft;
+    if (in(x2 - h, y1, x2, y2))
+        return DragRight;
+    return DragNone;
+}
+
+Qt::CursorShape ExtTextEdit::getDragCursor(DragCorner corner)
+{
+    switch (corner) {
+    case DragLeft:
+    case DragRight:
+        return Qt::SizeHorCursor;
+    case DragTop:
+    case DragBottom:
+        return Qt::SizeVerCursor;
+    case DragTopLeft:
+    case DragBottomRight:
+        return Qt::SizeFDiagCursor;
+    case DragTopRight:
+    case DragBottomLeft:
+        return Qt::SizeBDiagCursor;
+    case DragNone:
+        break;
+    }
+    return Qt::IBeamCursor;
+}
+
+void ExtTextEdit::insertImage()
+{
+    const QString path = getOpenFileName(this, tr("Select an image"), QStringLiteral("."),
+                                         tr("JPEG (*.jpg *jpeg)\nPNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    dropImage(QUrl::fromLocalFile(path), QImage(path));
+}
+
+bool ExtTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasImage() || source->hasUrls() || QTextEdit::canInsertFromMimeData(source);
+}
+
+void ExtTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasImage()) {
+        dropImage(QUrl(nextDroppedImageName()), qvariant_cast<QImage>(source->imageData()));
+        return;
+    }
+    if (source->hasUrls()) {
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        for (const QUrl &url : source->urls()) {
+            const QString path = url.toLocalFile();
+            if (formats.contains(QFileInfo(path).suffix().toLower().toLatin1()))
+                dropImage(url, QImage(path));
+            else
+                dropTextFile(url);
+        }
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
+void ExtTextEdit::dropImage(const QUrl &url, const QImage &image) const
+{
+    if (image.isNull())
+        return;
+    document()->addResource(QTextDocument::ImageResource, url, image);
+    QTextImageFormat format;
+    format.setWidth(image.width());
+    format.setHeight(image.height());
+    format.setName(url.toString());
+    textCursor().insertImage(format);
+}
+
+void ExtTextEdit::dropTextFile(const QUrl &url) const
+{
+    const QString path = url.toLocalFile();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    textCursor().insertText(QString::fromUtf8(bytes));
+}
+
+bool ExtTextEdit::imageForPosition(const QPoint &p)
+{
+    const QPointF documentPoint(p.x() + horizontalScrollBar()->value(), p.y() + verticalScrollBar()->value());
+    const int position = document()->documentLayout()->hitTest(documentPoint, Qt::ExactHit);
+    if (position < 0)
+        return false;
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    bool found = false;
+    const QTextCharFormat before = cursor.charFormat();
+    if (before.isImageFormat()) {
+        const int width = int(before.toImageFormat().width());
+        const int x0 = cursorRect(cursor).left();
+        const int x1 = cursor.atStart() ? x0 + width : x0 - width;
+        found = qMin(x0, x1) < p.x() && p.x() < qMax(x0, x1);
+    }
+    if (!found && cursor.movePosition(QTextCursor::NextCharacter))
+        found = cursor.charFormat().isImageFormat();
+    if (!found)
+        return false;
+    if (cursor.position() > 0)
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+    m_currentImageCursor = cursor;
+    return true;
+}
+
+QTextFragment ExtTextEdit::getCurrentImageFragment() const
+{
+    if (m_currentImageCursor.isNull())
+        return QTextFragment();
+    const int position = m_currentImageCursor.position();
+    const QTextBlock block = m_currentImageCursor.block();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.isValid() && fragment.position() <= position
+            && position < fragment.position() + fragment.length() && fragment.charFormat().isImageFormat())
+            return fragment;
+    }
+    return QTextFragment();
+}
+
+QTextImageFormat ExtTextEdit::getFragmentImageFormat(const QTextFragment &fragment) const
+{
+    if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+        return QTextImageFormat();
+    return fragment.charFormat().toImageFormat();
+}
+
+QImage ExtTextEdit::getFragmentImage(const QTextImageFormat &format) const
+{
+    const QVariant resource = document()->resource(QTextDocument::ImageResource, QUrl(format.name()));
+    switch (resource.userType()) {
+    case QMetaType::QImage:
+        return resource.value<QImage>();
+    case QMetaType::QPixmap:
+        return resource.value<QPixmap>().toImage();
+    case QMetaType::QByteArray:
+        return QImage::fromData(resource.toByteArray());
+    default:
+        return QImage();
+    }
+}
+
+QSize ExtTextEdit::getFragmentImageSize(const QTextImageFormat &format) const
+{
+    const QSize size(int(format.width()), int(format.height()));
+    if (size.width() > 0 && size.height() > 0)
+        return size;
+    const QImage image = getFragmentImage(format);
+    return image.isNull() ? size : image.size();
+}
+
+QRect ExtTextEdit::imageRect(const QTextCursor &cursor, const QTextImageFormat &format) const
+{
+    if (!format.isValid() || !cursor.block().layout())
+        return QRect();
+    const QSize size = getFragmentImageSize(format);
+    const QRect r = cursorRect(cursor);
+    const QTextLine line = cursor.block().layout()->lineForTextPosition(cursor.positionInBlock());
+    if (!line.isValid())
+        return QRect();
+    const double leading = line.leadingIncluded() ? qMax(0.0, line.leading()) : 0.0;
+    const int top = int(line.ascent() + r.top() + leading - size.height());
+    return QRect(QPoint(r.left(), top), size);
+}
+
+void ExtTextEdit::setCurrentImageSize(QSize size)
+{
+    const QTextFragment fragment = getCurrentImageFragment();
+    if (!fragment.isValid())
+        return;
+    QTextImageFormat format = getFragmentImageFormat(fragment);
+    if (size.width() < 0 || size.height() < 0)
+        size = ResizeImageDialog::getNewSize(this, getFragmentImageSize(format));
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    QTextCursor cursor = m_currentImageCursor;
+    cursor.setPosition(fragment.position());
+    cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+    cursor.setCharFormat(format);
+}
+
+void ExtTextEdit::resizeImage()
+{
+    setCurrentImageSize(QSize(-1, -1));
+}
+
+void ExtTextEdit::copyImageToClipboard() const
+{
+    const QTextFragment fragment = getCurrentImageFragment();
+    if (!fragment.isValid())
+        return;
+    const QImage image = getFragmentImage(getFragmentImageFormat(fragment));
+    if (!image.isNull())
+        QApplication::clipboard()->setImage(image);
+}
+
+void ExtTextEdit::hideResizeFrame()
+{
+    m_dragCorner = DragNone;
+    if (m_rubberBand)
+        m_rubberBand->hide();
+    viewport()->setCursor(Qt::IBeamCursor);
+}
+
+void ExtTextEdit::resizeRubberBand(const QPoint &p)
+{
+    const int w0 = m_dragStartRect.width();
+    const int h0 = m_dragStartRect.height();
+    if (w0 < 1 || h0 < 1)
+        return;
+    const int dx = p.x() - m_dragStartPos.x();
+    const int dy = p.y() - m_dragStartPos.y();
+    int x1 = m_dragStartRect.left();
+    int y1 = m_dragStartRect.top();
+    int x2 = m_dragStartRect.right();
+    int y2 = m_dragStartRect.bottom();
+    switch (m_dragCorner) {
+    case DragLeft:
+        x1 += dx;
+        break;
+    case DragTopLeft:
+        x1 += dx;
+        y1 += (h0 * dx) / w0;
+        break;
+    case DragTop:
+        y1 += dy;
+        break;
+    case DragTopRight:
+        x2 += dx;
+        y1 += (-h0 * dx) / w0;
+        break;
+    case DragRight:
+        x2 += dx;
+        break;
+    case DragBottomRight:
+        x2 += dx;
+        y2 += (h0 * dx) / w0;
+        break;
+    case DragBottom:
+        y2 += dy;
+        break;
+    case DragBottomLeft:
+        x1 += dx;
+        y2 += (-h0 * dx) / w0;
+        break;
+    case DragNone:
+        return;
+    }
+    const QRect frame = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+    m_rubberBand->setGeometry(frame);
+    m_rubberBand->setWindowTitle(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height()));
+    m_rubberBand->update();
+}
+
+void ExtTextEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragCorner != DragNone && m_rubberBand->isVisible()) {
+        resizeRubberBand(event->pos());
+        return;
+    }
+    if (imageForPosition(event->pos())) {
+        const QTextFragment fragment = getCurrentImageFragment();
+        if (fragment.isValid() && !fragment.charFormat().fontUnderline()) {
+            m_rubberBand->setGeometry(imageRect(m_currentImageCursor, getFragmentImageFormat(fragment)));
+            m_rubberBand->setWindowTitle(QString());
+            m_rubberBand->show();
+            viewport()->setCursor(getDragCursor(getDragCorner(event->pos(), m_rubberBand->geometry())));
+            return;
+        }
+    }
+    hideResizeFrame();
+    QTextEdit::mouseMoveEvent(event);
+}
+
+void ExtTextEdit::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_rubberBand->isVisible() && m_dragCorner == DragNone) {
+        const DragCorner corner = getDragCorner(event->pos(), m_rubberBand->geometry());
+        if (corner != DragNone) {
+            m_dragStartPos = event->pos();
+            m_dragStartRect = m_rubberBand->geometry();
+            m_dragCorner = corner;
+            viewport()->setCursor(getDragCursor(corner));
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::mousePressEvent(event);
+}
+
+void ExtTextEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_rubberBand->isVisible() && m_dragCorner != DragNone) {
+        setCurrentImageSize(m_rubberBand->size());
+        hideResizeFrame();
+    }
+    QTextEdit::mouseReleaseEvent(event);
+}
+
+void ExtTextEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (imageForPosition(event->pos())) {
+        setCurrentImageSize(QSize(-1, -1));
+        return;
+    }
+    QTextEdit::mouseDoubleClickEvent(event);
+}
+
+void ExtTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    hideResizeFrame();
+    QTextEdit::keyPressEvent(event);
+}
+
+void ExtTextEdit::leaveEvent(QEvent *event)
+{
+    if (m_dragCorner == DragNone) {
+        m_rubberBand->hide();
+        viewport()->setCursor(Qt::IBeamCursor);
+    }
+    QTextEdit::leaveEvent(event);
+}
+
+QMenu *ExtTextEdit::createImageContextMenu(const QPoint &p)
+{
+    if (!imageForPosition(p))
+        return nullptr;
+    QMenu *menu = createStandardContextMenu(p);
+    menu->addSeparator();
+    menu->addAction(m_copyImageAction);
+    menu->addAction(m_resizeImageAction);
+    return menu;
+}
+
+void ExtTextEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (QMenu *menu = createImageContextMenu(event->pos())) {
+        menu->exec(event->globalPos());
+        delete menu;
+        return;
+    }
+    QTextEdit::contextMenuEvent(event);
+}

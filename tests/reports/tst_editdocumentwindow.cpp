@@ -1,0 +1,711 @@
+// The report editing window: its tool bar, formatting from the tool bar and back from the cursor,
+// saving as PDF (checked with pdfinfo and pdftotext), printing through the print dialog, the page
+// setup round trip, sharing through the stand-in's "share_put", and the stored geometry.
+
+#include "appconfig.h"
+#include "contentsourcemanager.h"
+#include "datafile.h"
+#include "debuglogger.h"
+#include "downloadsource.h"
+#include "editdocumentwindow.h"
+#include "energyfullreport.h"
+#include "exttextedit.h"
+#include "imagepageddevice.h"
+#include "networkmanager.h"
+#include "pagedefaults.h"
+#include "pageelement.h"
+#include "pageoptionsdialog.h"
+#include "reportprinter.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+#include "sharebutton.h"
+#include "sharelinkdialog.h"
+#include "utils.h"
+
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QToolBar>
+#include <QtTest>
+
+class TestEditDocumentWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void toolBar();
+    void widensOnceAfterLoading();
+    void clipboardAndUndo();
+    void formatting();
+    void alignmentFromCursor();
+    void fontBoxesFromCursor();
+    void colours();
+    void savePdf_data();
+    void savePdf();
+    void saveUnwritable();
+    void printRange();
+    void reportCopies_data();
+    void reportCopies();
+    void pageSetup();
+    void pageSetupCancelled();
+    void share();
+    void geometryStored();
+    void generatedReport();
+    void picture();
+
+private:
+    static QString reportHtml(int paragraphs);
+    static QString run(const QString &program, const QStringList &arguments);
+    // A shown window holding the test report; deleted by the caller (or by closing).
+    EditDocumentWindow *makeWindow(const QString &title = QStringLiteral("Full report 2026-12-14"),
+                                   int paragraphs = 70);
+    static QAction *action(EditDocumentWindow *window, const char *name)
+    {
+        return window->findChild<QAction *>(QLatin1String(name));
+    }
+
+    QTemporaryDir m_dir;
+    ServerFixture m_fixture;
+};
+
+void TestEditDocumentWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_fixture.start());
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
+    ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"),
+                                                   md5(QStringLiteral("alice-pass")));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("cache"))));
+    ContentSourceManager::instance()->createDownloadSource(
+        m_dir.filePath(QStringLiteral("cache/")), ContentSourceManager::EXP_DOWNLOAD_SOURCE, nullptr);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    QVERIFY(QDir().mkpath(QStringLiteral(LUMETRA_TEST_OUT)));
+}
+
+void TestEditDocumentWindow::init()
+{
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_fixture.base());
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+}
+
+QString TestEditDocumentWindow::reportHtml(int paragraphs)
+{
+    QString html
+        = QStringLiteral("<h1 align=\"center\">Energy report</h1><p align=\"center\">Centred line</p>"
+                         "<p><img src=\"reportimage://chart\" width=\"120\" height=\"60\"></p>"
+                         "<table border=\"1\"><tr><td>Left</td><td>Right</td></tr></table>");
+    for (int i = 1; i <= paragraphs; ++i)
+        html += QStringLiteral("<p>Paragraph %1 of the report with enough words to make a full line.</p>")
+                    .arg(i);
+    return html;
+}
+
+QString TestEditDocumentWindow::run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+EditDocumentWindow *TestEditDocumentWindow::makeWindow(const QString &title, int paragraphs)
+{
+    auto *window = new EditDocumentWindow(QStringLiteral("energyfullreport"));
+    QImage chart(240, 120, QImage::Format_RGB32);
+    chart.fill(QColor(20, 120, 200));
+    window->addImageResources({ { QUrl(QStringLiteral("reportimage://chart")), chart } });
+    window->loadHtml(reportHtml(paragraphs), title);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    window->editor()->updateDocument();
+    return window;
+}
+
+void TestEditDocumentWindow::toolBar()
+{
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Full report 2026-12-14"));
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QStringList names;
+    for (QAction *entry : toolBar->actions()) {
+        if (entry->isSeparator())
+            names << QStringLiteral("|");
+        else if (QWidget *widget = toolBar->widgetForAction(entry);
+                 widget && !entry->objectName().startsWith("action"))
+            names << QString::fromLatin1(widget->metaObject()->className());
+        else
+            names << entry->objectName();
+    }
+    const QStringList expected { "actionSave",
+                                 "ShareButton",
+                                 "actionPrint",
+                                 "|",
+                                 "actionCut",
+                                 "actionCopy",
+                                 "actionPaste",
+                                 "|",
+                                 "actionUndo",
+                                 "actionRedo",
+                                 "QWidget",
+                                 "QFontComboBox",
+                                 "QWidget",
+                                 "QComboBox",
+                                 "QWidget",
+                                 "actionBold",
+                                 "actionItalic",
+                                 "actionUnderline",
+                                 "|",
+                                 "actionAlign_left",
+                                 "actionAlign_center",
+                                 "actionAlign_right",
+                                 "actionAlign_justify",
+                                 "|",
+                                 "actionFont_color",
+                                 "actionBackground",
+                                 "|",
+                                 "actionInsertImage",
+                                 "|",
+                                 "actionPageOptions" };
+    QCOMPARE(names, expected);
+    // No printer is installed here: the print action is hidden.
+    QVERIFY(!action(window.get(), "actionPrint")->isVisible());
+    QCOMPARE(action(window.get(), "actionPageOptions")->toolTip(), QStringLiteral("Page setup"));
+    QVERIFY(!QIcon(QStringLiteral(":/images/icons/printer.svg")).isNull());
+    for (QAction *entry : toolBar->actions())
+        QVERIFY2(entry->isSeparator() || toolBar->widgetForAction(entry)->objectName() != "x"
+                     || !entry->icon().isNull(),
+                 qPrintable(entry->objectName()));
+    QCOMPARE(window->sizeCombo()->objectName(), QStringLiteral("comboSize"));
+    QCOMPARE(window->sizeCombo()->itemText(0), QString::number(QFontDatabase::standardSizes().first()));
+    QVERIFY(window->editor()->usePageMode());
+    QVERIFY(window->editor()->getPageCount() >= 2);
+    // After loading, the window widens by a pixel and shows the first page.
+    window->editor()->verticalScrollBar()->setValue(300);
+    const int width = window->width();
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "onSingleTimer"));
+    QCOMPARE(window->width(), width + 1);
+    QCOMPARE(window->editor()->verticalScrollBar()->value(), 0);
+}
+
+void TestEditDocumentWindow::widensOnceAfterLoading()
+{
+    std::unique_ptr<EditDocumentWindow> window(new EditDocumentWindow(QStringLiteral("widening")));
+    window->loadHtml(reportHtml(3), QStringLiteral("Widening"));
+    const int width = window->width();
+    window->show();
+    QTRY_COMPARE(window->width(), width + 1);
+}
+
+void TestEditDocumentWindow::clipboardAndUndo()
+{
+    QApplication::clipboard()->clear();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    QVERIFY(!action(window.get(), "actionUndo")->isEnabled());
+    QVERIFY(!action(window.get(), "actionRedo")->isEnabled());
+    QVERIFY(!action(window.get(), "actionCut")->isEnabled());
+    QVERIFY(!action(window.get(), "actionCopy")->isEnabled());
+    QVERIFY(!action(window.get(), "actionPaste")->isEnabled());
+
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, QStringLiteral("typed"));
+    QVERIFY(action(window.get(), "actionUndo")->isEnabled());
+    editor->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
+    QVERIFY(action(window.get(), "actionCopy")->isEnabled());
+    QVERIFY(action(window.get(), "actionCut")->isEnabled());
+    action(window.get(), "actionCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("typed"));
+    QVERIFY(action(window.get(), "actionPaste")->isEnabled());
+    editor->moveCursor(QTextCursor::End);
+    QVERIFY(!action(window.get(), "actionCopy")->isEnabled());
+    action(window.get(), "actionUndo")->trigger();
+    QVERIFY(action(window.get(), "actionRedo")->isEnabled());
+    QVERIFY(!editor->toPlainText().endsWith(QLatin1String("typed")));
+}
+
+void TestEditDocumentWindow::formatting()
+{
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    QTextCursor cursor = editor->document()->find(QStringLiteral("Paragraph 3"));
+    QVERIFY(!cursor.isNull());
+    cursor.setPosition(cursor.selectionStart() + 2);
+    editor->setTextCursor(cursor);
+    // Without a selection, the word under the cursor takes the format.
+    action(window.get(), "actionBold")->trigger();
+    action(window.get(), "actionItalic")->trigger();
+    action(window.get(), "actionUnderline")->trigger();
+    QTextCursor word = editor->document()->find(QStringLiteral("Paragraph 3"));
+    word.setPosition(word.selectionStart() + 1);
+    QCOMPARE(word.charFormat().fontWeight(), int(QFont::Bold));
+    QVERIFY(word.charFormat().fontItalic());
+    QVERIFY(word.charFormat().fontUnderline());
+    word.movePosition(QTextCursor::NextWord);
+    word.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(word.charFormat().fontWeight(), int(QFont::Normal));
+
+    window->sizeCombo()->setCurrentText(QStringLiteral("18"));
+    emit window->sizeCombo()->textActivated(QStringLiteral("18"));
+    QCOMPARE(editor->textCursor().charFormat().fontPointSize(), 18.0);
+    emit window->fontCombo()->textActivated(QStringLiteral("DejaVu Serif"));
+    QCOMPARE(editor->textCursor().charFormat().fontFamily(), QStringLiteral("DejaVu Serif"));
+    // A size text that is no number changes nothing.
+    emit window->sizeCombo()->textActivated(QStringLiteral("big"));
+    QCOMPARE(editor->textCursor().charFormat().fontPointSize(), 18.0);
+}
+
+void TestEditDocumentWindow::alignmentFromCursor()
+{
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    editor->setTextCursor(editor->document()->find(QStringLiteral("Centred")));
+    QVERIFY(action(window.get(), "actionAlign_center")->isChecked());
+    QVERIFY(!action(window.get(), "actionAlign_left")->isChecked());
+    editor->setTextCursor(editor->document()->find(QStringLiteral("Paragraph 5")));
+    QVERIFY(action(window.get(), "actionAlign_left")->isChecked());
+    action(window.get(), "actionAlign_right")->trigger();
+    QCOMPARE(editor->alignment(), Qt::AlignRight);
+    action(window.get(), "actionAlign_justify")->trigger();
+    QCOMPARE(editor->alignment(), Qt::AlignJustify);
+    action(window.get(), "actionAlign_center")->trigger();
+    QCOMPARE(editor->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    editor->setTextCursor(editor->document()->find(QStringLiteral("Paragraph 6")));
+    editor->setTextCursor(editor->document()->find(QStringLiteral("Paragraph 5")));
+    QVERIFY(action(window.get(), "actionAlign_center")->isChecked());
+}
+
+void TestEditDocumentWindow::fontBoxesFromCursor()
+{
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    QTextCharFormat format;
+    format.setFontFamily(QStringLiteral("DejaVu Sans"));
+    format.setFontPointSize(12);
+    emit editor->currentCharFormatChanged(format);
+    QCOMPARE(window->fontCombo()->currentText(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(window->sizeCombo()->currentText(), QStringLiteral("12"));
+    format.setFontPointSize(13);
+    format.setFontWeight(60);
+    emit editor->currentCharFormatChanged(format);
+    QCOMPARE(window->sizeCombo()->currentIndex(), -1);
+    QVERIFY(action(window.get(), "actionBold")->isChecked());
+    format.setFontWeight(57);
+    emit editor->currentCharFormatChanged(format);
+    QVERIFY(!action(window.get(), "actionBold")->isChecked());
+}
+
+void TestEditDocumentWindow::colours()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    editor->setTextCursor(editor->document()->find(QStringLiteral("Paragraph 7")));
+    QVERIFY(window->fontColorButton()->styleSheet().isEmpty());
+
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        auto *colours = qobject_cast<QColorDialog *>(dialog);
+        QVERIFY(colours);
+        QVERIFY(colours->windowTitle().isEmpty());
+        colours->setCurrentColor(Qt::red);
+    });
+    action(window.get(), "actionFont_color")->trigger();
+    QCOMPARE(window->fontColorButton()->styleSheet(),
+             QStringLiteral("padding-bottom: -3px; border-bottom: 4px solid #ff0000;"));
+    QTextCursor probe = editor->document()->find(QStringLiteral("Paragraph 7"));
+    QCOMPARE(probe.charFormat().foreground().color(), QColor(Qt::red));
+
+    // Cancelled: nothing changes.
+    action(window.get(), "actionBackground")->trigger();
+    QVERIFY(window->backgroundButton()->styleSheet().isEmpty());
+    QCOMPARE(probe.charFormat().background().style(), Qt::NoBrush);
+
+    // Text without a colour of its own clears the bar.
+    editor->setTextCursor(editor->document()->find(QStringLiteral("Paragraph 9")));
+    QVERIFY(window->fontColorButton()->styleSheet().isEmpty());
+}
+
+void TestEditDocumentWindow::savePdf_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "report"
+                               << "report.pdf";
+    QTest::newRow("other suffix") << "report.doc"
+                                  << "report.doc";
+    QTest::newRow("pdf") << "saved.pdf"
+                         << "saved.pdf";
+}
+
+void TestEditDocumentWindow::savePdf()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    const QString folder = QStringLiteral(LUMETRA_TEST_OUT);
+    QFile::remove(folder + QLatin1Char('/') + written);
+    dialogs->handler->answerFile(folder + QLatin1Char('/') + chosen);
+    action(window.get(), "actionSave")->trigger();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 1);
+    QCOMPARE(dialogs->handler->fileRequests[0].caption, QStringLiteral("Save as PDF"));
+    QVERIFY(
+        dialogs->handler->fileRequests[0].startPath.endsWith(QLatin1String("/Full report 2026-12-14.pdf")));
+    QCOMPARE(dialogs->handler->fileRequests[0].filter, QStringLiteral("*.pdf"));
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+
+    const QString path = folder + QLatin1Char('/') + written;
+    const QString info = run(QStringLiteral("pdfinfo"), { path });
+    const int pages = window->editor()->getPageCount();
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QLatin1String("595 x 842 pts (A4)")), qPrintable(info));
+    const QStringList pageTexts
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
+              .split(QLatin1Char('\f'));
+    QVERIFY(pageTexts.value(0).contains(QLatin1String("Energy report")));
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY(
+            pageTexts.value(page - 1).contains(QRegularExpression(QStringLiteral("\\b%1\\s*$").arg(page))));
+
+    // A cancelled dialog writes nothing.
+    action(window.get(), "actionSave")->trigger();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 2);
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+}
+
+void TestEditDocumentWindow::saveUnwritable()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    const QString path = m_dir.filePath(QStringLiteral("missing/folder/report.pdf"));
+    dialogs->handler->answerFile(path);
+    action(window.get(), "actionSave")->trigger();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(dialogs->handler->messageRequests.size(), 1);
+    QCOMPARE(dialogs->handler->messageRequests[0].kind, MessageRequest::Warning);
+    QVERIFY(dialogs->handler->messageRequests[0].text.contains(path));
+}
+
+void TestEditDocumentWindow::printRange()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow(QStringLiteral("Print test"), 90));
+    QVERIFY(window);
+    const int pages = window->editor()->getPageCount();
+    QVERIFY(pages >= 3);
+    const QString path = QStringLiteral(LUMETRA_TEST_OUT "/printed.pdf");
+    QFile::remove(path);
+    dialogs->handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        QCOMPARE(print->windowTitle(), QStringLiteral("Print Document"));
+        QCOMPARE(print->minPage(), 1);
+        QCOMPARE(print->maxPage(), pages);
+        QVERIFY(print->testOption(QAbstractPrintDialog::PrintCollateCopies));
+        QVERIFY(print->testOption(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!print->testOption(QAbstractPrintDialog::PrintToFile));
+        QVERIFY(!print->testOption(QAbstractPrintDialog::PrintSelection));
+        QPrinter *printer = print->printer();
+        QVERIFY(printer->fullPage());
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(2, 3);
+        printer->setPageOrder(QPrinter::LastPageFirst);
+    });
+    action(window.get(), "actionPrint")->trigger();
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+    QVERIFY(run(QStringLiteral("pdfinfo"), { path })
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+    const QStringList printed
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
+              .split(QLatin1Char('\f'));
+    QVERIFY(printed.value(0).contains(QRegularExpression(QStringLiteral("\\b3\\s*$"))));
+    QVERIFY(printed.value(1).contains(QRegularExpression(QStringLiteral("\\b2\\s*$"))));
+
+    // Two collated copies on a printer that leaves the copies to the program (a PDF writer).
+    dialogs->handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        QPrinter *printer = qobject_cast<QPrintDialog *>(dialog)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(1, 2);
+        printer->setPageOrder(QPrinter::FirstPageFirst);
+        printer->setCopyCount(2);
+        printer->setCollateCopies(true);
+        QVERIFY(!printer->supportsMultipleCopies());
+    });
+    action(window.get(), "actionPrint")->trigger();
+    const QStringList copies
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
+              .split(QLatin1Char('\f'));
+    QStringList numbers;
+    for (int i = 0; i < 4; ++i)
+        numbers << QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(copies.value(i)).captured(1);
+    QCOMPARE(numbers, (QStringList { "1", "2", "1", "2" }));
+
+    // Cancelled: nothing is printed.
+    QFile::remove(path);
+    action(window.get(), "actionPrint")->trigger();
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestEditDocumentWindow::reportCopies_data()
+{
+    QTest::addColumn<bool>("systemCopies");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("printed");
+    QTest::newRow("print system makes the copies") << true << 3 << 1;
+    QTest::newRow("report printer makes the copies") << false << 3 << 3;
+    QTest::newRow("one copy") << false << 1 << 1;
+    QTest::newRow("no copy asked") << false << 0 << 1;
+}
+
+void TestEditDocumentWindow::reportCopies()
+{
+    QFETCH(bool, systemCopies);
+    QFETCH(int, requested);
+    QFETCH(int, printed);
+    QCOMPARE(EditDocumentWindow::reportCopies(systemCopies, requested), printed);
+}
+
+void TestEditDocumentWindow::pageSetup()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow(QStringLiteral("Setup"), 60));
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    PageElement *header = editor->pageElement(QStringLiteral("Header"));
+    PageElement *footer = editor->pageElement(QStringLiteral("Footer"));
+    const QImage headerBefore = header->image();
+    const int pagesBefore = editor->getPageCount();
+
+    dialogs->handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *setup = qobject_cast<PageOptionsDialog *>(dialog);
+        QVERIFY(setup);
+        QCOMPARE(setup->findChild<QLabel *>(QStringLiteral("PageFormatLabel"))->text(), QStringLiteral("A4"));
+        QCOMPARE(setup->pageMargins(), editor->getPageMargins());
+        QCOMPARE(setup->headerSizemm(), QSizeF(190, 21));
+        setup->setPageMargins(QMarginsF(30, 40, 30, 35));
+        setup->setPageNumbersAlignment(Qt::AlignTop | Qt::AlignLeft);
+        setup->setPageNumbersFontSize(9);
+        setup->setHeaderAlignment(Qt::AlignRight);
+        setup->findChild<QPushButton *>(QStringLiteral("FooterClearPictureButton"))->click();
+    });
+    action(window.get(), "actionPageOptions")->trigger();
+    QCOMPARE(editor->getPageMargins(), QMarginsF(30, 40, 30, 35));
+    QCOMPARE(int(editor->pageNumbersAlignment()), int(Qt::AlignTop | Qt::AlignLeft));
+    QCOMPARE(editor->pageNumbersFontSize(), 9);
+    QCOMPARE(int(header->alignment()), 130);
+    // The header picture was not touched in the dialog: it stays the same picture.
+    QCOMPARE(header->image(), headerBefore);
+    QVERIFY(footer->image().isNull());
+    QCOMPARE(footer->sizemm(), QSizeF(0, 0));
+    // The sheets are laid out again at once.
+    QCOMPARE(editor->document()->rootFrame()->frameFormat().leftMargin(),
+             editor->reportPrinter()->getTotalPageMargins().left());
+    QVERIFY(editor->getPageCount() > pagesBefore);
+
+    // A new header picture replaces the old one.
+    QImage stripe(600, 60, QImage::Format_RGB32);
+    stripe.fill(Qt::darkGreen);
+    const QString picture = m_dir.filePath(QStringLiteral("stripe.png"));
+    QVERIFY(stripe.save(picture));
+    dialogs->handler->answerFile(picture);
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("HeaderLoadPictureButton"))->click();
+    });
+    action(window.get(), "actionPageOptions")->trigger();
+    QCOMPARE(header->image().size(), QSize(600, 60));
+
+    // The layout is stored when the window goes and read by the next one.
+    window.reset();
+    ReportPrinter stored(QStringLiteral("energyfullreport"));
+    QCOMPARE(stored.getPageMargins(), QMarginsF(30, 40, 30, 35));
+    QCOMPARE(stored.pageElement(QStringLiteral("Header"))->image().size(), QSize(600, 60));
+    // Back to the factory layout for the other tests.
+    stored.setPageMargins(PageDefaults::pageMargins());
+    stored.setPageNumbersAlignment(PageDefaults::pageNumbersAlignment());
+    stored.setPageNumbersFontSize(PageDefaults::pageNumbersFontSize());
+    stored.pageElement(QStringLiteral("Header"))->setImage(PageDefaults::headerImage());
+    stored.pageElement(QStringLiteral("Header"))->setSizemm(PageDefaults::headerSizemm());
+    stored.pageElement(QStringLiteral("Header"))->setAlignment(PageDefaults::headerAlignment());
+}
+
+void TestEditDocumentWindow::pageSetupCancelled()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    const QMarginsF margins = editor->getPageMargins();
+    dialogs->handler->answerDialog(QDialog::Rejected, [](QDialog *dialog) {
+        auto *setup = qobject_cast<PageOptionsDialog *>(dialog);
+        setup->setPageMargins(QMarginsF(1, 1, 1, 1));
+        setup->findChild<QPushButton *>(QStringLiteral("HeaderClearPictureButton"))->click();
+    });
+    action(window.get(), "actionPageOptions")->trigger();
+    QCOMPARE(editor->getPageMargins(), margins);
+    QVERIFY(!editor->pageElement(QStringLiteral("Header"))->image().isNull());
+}
+
+void TestEditDocumentWindow::share()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    const QString title = QStringLiteral("../Report of A/B 2026");
+    std::unique_ptr<EditDocumentWindow> window(makeWindow(title, 40));
+    QVERIFY(window);
+    const QString cache = ContentSourceManager::instance()
+                              ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+                              ->getCacheDir();
+    // The title becomes a safe file name inside the cache folder.
+    QCOMPARE(window->shareFilePath(), QDir::cleanPath(cache) + QStringLiteral("/..Report of AB 2026.pdf"));
+
+    QString link;
+    QString sharedTitle;
+    dialogs->handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *share = qobject_cast<ShareLinkDialog *>(dialog);
+        QVERIFY(share);
+        link = share->link();
+        sharedTitle = share->windowTitle();
+    });
+    window->shareButton()->menu()->actions().at(3)->trigger();
+    QVERIFY2(dialogs->handler->messageRequests.isEmpty(),
+             qPrintable(dialogs->handler->messageRequests.value(0).text));
+    QCOMPARE(sharedTitle, title);
+    QVERIFY(link.startsWith(m_fixture.base()));
+    QVERIFY(QFile::exists(window->shareFilePath()));
+
+    int status = 0;
+    const QByteArray served = m_fixture.get(QUrl(link).path(), &status);
+    QCOMPARE(status, 200);
+    QVERIFY(served.startsWith("%PDF"));
+    const QString copy = QStringLiteral(LUMETRA_TEST_OUT "/shared.pdf");
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(served);
+    file.close();
+    QVERIFY(run(QStringLiteral("pdfinfo"), { copy })
+                .contains(QRegularExpression(
+                    QStringLiteral("Pages:\\s+%1\\n").arg(window->editor()->getPageCount()))));
+    QVERIFY(run(QStringLiteral("pdftotext"), { copy, QStringLiteral("-") })
+                .contains(QLatin1String("Paragraph 40")));
+}
+
+void TestEditDocumentWindow::geometryStored()
+{
+    auto *window = makeWindow(QStringLiteral("Geometry"), 5);
+    QVERIFY(window);
+    window->resize(700, 500);
+    QPointer<EditDocumentWindow> guard(window);
+    window->close();
+    QTRY_VERIFY(guard.isNull());
+    const QByteArray geometry
+        = AppConfig::instance()->value(QStringLiteral("energyfullreport/geometry_edit")).toByteArray();
+    QVERIFY(!geometry.isEmpty());
+    std::unique_ptr<EditDocumentWindow> next(new EditDocumentWindow(QStringLiteral("energyfullreport")));
+    QCOMPARE(next->size(), QSize(700, 500));
+}
+
+void TestEditDocumentWindow::generatedReport()
+{
+    // A report of the family with its pictures, as the results window hands it over.
+    DataFile scan;
+    EnergyFullReport report(false, true, true, true, true);
+    report.setDataFile(&scan);
+    report.setActiveModules({ QStringLiteral("about"), QStringLiteral("efield"), QStringLiteral("chakras") });
+    QImage aura(540, 360, QImage::Format_RGB32);
+    aura.fill(Qt::white);
+    {
+        QPainter painter(&aura);
+        painter.setBrush(QColor(240, 200, 40));
+        painter.drawEllipse(aura.rect().adjusted(20, 20, -20, -20));
+    }
+    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
+    report.addImage(QStringLiteral("aura.png"), aura);
+    report.addImage(QStringLiteral("chakras.png"), aura.mirrored());
+    const QString html = report.content();
+    QVERIFY(!html.isEmpty());
+
+    auto dialogs = ScriptedDialogHandler::install();
+    auto *window = new EditDocumentWindow(QStringLiteral("energyfullreport"));
+    std::unique_ptr<EditDocumentWindow> owner(window);
+    window->addImageResources(report.resources());
+    window->loadHtml(html, QStringLiteral("Full report"));
+    window->resize(1000, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->editor()->updateDocument();
+    QTRY_COMPARE(window->editor()->verticalScrollBar()->value(), 0);
+    QVERIFY(window->grab().save(QStringLiteral("/tmp/reports-fullreport-window.png")));
+
+    // Edited: a line typed at the start.
+    QTextCursor cursor(window->editor()->document());
+    cursor.insertText(QStringLiteral("Edited by hand. "));
+    const QString path = QStringLiteral(LUMETRA_TEST_OUT "/fullreport.pdf");
+    dialogs->handler->answerFile(path);
+    action(window, "actionSave")->trigger();
+    const int pages = window->editor()->getPageCount();
+    QVERIFY(run(QStringLiteral("pdfinfo"), { path })
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+    const QString text = run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    QVERIFY(text.contains(QLatin1String("Edited by hand.")));
+
+    // The first page as the page image device renders it at 300 DPI.
+    ImagePagedDevice device;
+    device.setResolution(300);
+    device.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(window->editor()->print(&device, 1, 1, QPrinter::FirstPageFirst, 1, false));
+    const QImage page = device.renderPage(0);
+    QVERIFY(qAbs(page.width() - 2480) <= 2);
+    QVERIFY(page.scaledToWidth(800, Qt::SmoothTransformation)
+                .save(QStringLiteral("/tmp/reports-fullreport-page1.png")));
+    // The header picture sits in the top band: some non-white pixels there.
+    bool inked = false;
+    for (int x = 0; x < page.width() && !inked; x += 4)
+        inked = page.pixelColor(x, 150) != QColor(Qt::white);
+    QVERIFY(inked);
+}
+
+void TestEditDocumentWindow::picture()
+{
+    std::unique_ptr<EditDocumentWindow> window(makeWindow(QStringLiteral("Energy report of a scan"), 30));
+    QVERIFY(window);
+    window->resize(1000, 700);
+    QCoreApplication::sendPostedEvents();
+    window->editor()->updateDocument();
+    QTRY_VERIFY(window->editor()->currentViewportMargins().left() > 0);
+    // The first page is at the top once the window has settled after loading.
+    QTRY_COMPARE(window->editor()->verticalScrollBar()->value(), 0);
+    QCOMPARE(window->editor()->horizontalScrollBar()->value(), 0);
+    QVERIFY(window->grab().save(QStringLiteral("/tmp/reports-editwindow.png")));
+}
+
+QTEST_MAIN(TestEditDocumentWindow)
+#include "tst_editdocumentwindow.moc"

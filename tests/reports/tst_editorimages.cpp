@@ -1,0 +1,539 @@
+// Pictures in the report editor: pasting, dropping and inserting, the resize frame driven by
+// mouse and key events over its eight handles, the resize dialog, copying, the context menu, and
+// an edited document that keeps its picture sizes through its HTML.
+
+#include "appconfig.h"
+#include "exttextedit.h"
+#include "reporteditorresources.h"
+#include "resizeimagedialog.h"
+#include "rubberbandwidget.h"
+#include "scripteddialoghandler.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+using Corner = ExtTextEdit::DragCorner;
+Q_DECLARE_METATYPE(ExtTextEdit::DragCorner)
+
+class TestEditorImages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pastedNamesCountPerProcess();
+    void dropFiles();
+    void insertImageFromFile();
+    void dragCorner_data();
+    void dragCorner();
+    void hoverShowsFrame();
+    void dragHandles_data();
+    void dragHandles();
+    void dragTurnsOver();
+    void keyDuringDragCancels();
+    void underlinedPictureIgnored();
+    void resizeDialog_data();
+    void resizeDialog();
+    void resizeDialogRules();
+    void copyAndContextMenu();
+    void roundTrip();
+
+private:
+    std::unique_ptr<ExtTextEdit> makeEditor();
+    // Puts a picture of the given size at the start of the second paragraph and returns the
+    // viewport rectangle it is shown in.
+    QRect addPicture(ExtTextEdit &editor, const QSize &size, bool underlined = false);
+    static void move(QWidget *viewport, const QPoint &pos, Qt::MouseButtons buttons = Qt::NoButton);
+    static void press(QWidget *viewport, const QPoint &pos);
+    static void release(QWidget *viewport, const QPoint &pos);
+    static QTextImageFormat firstImage(const QTextDocument *document);
+
+    QTemporaryDir m_dir;
+};
+
+void TestEditorImages::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    initReportEditorResources();
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("settings.ini")));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+}
+
+std::unique_ptr<ExtTextEdit> TestEditorImages::makeEditor()
+{
+    auto editor = std::make_unique<ExtTextEdit>(QStringLiteral("imagetest"));
+    editor->setDocument(new QTextDocument(editor.get()));
+    editor->setUsePageMode(true);
+    editor->resize(1000, 700);
+    editor->loadHtml(QStringLiteral("<p>First paragraph of text.</p><p>Second paragraph.</p><p>Third.</p>"),
+                     QStringLiteral("Pictures"));
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor.get()))
+        return nullptr;
+    editor->updateDocument();
+    QCoreApplication::sendPostedEvents();
+    return editor;
+}
+
+QRect TestEditorImages::addPicture(ExtTextEdit &editor, const QSize &size, bool underlined)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(30, 140, 90));
+    QTextCursor cursor(editor.document()->findBlockByNumber(1));
+    editor.setTextCursor(cursor);
+    editor.dropImage(QUrl(QStringLiteral("test://picture")), picture);
+    if (underlined) {
+        cursor.setPosition(editor.document()->findBlockByNumber(1).position());
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontUnderline(true);
+        cursor.mergeCharFormat(format);
+    }
+    // The scroll range follows the sheets from the next paint on; the test does not wait for it.
+    editor.updateDocument();
+    editor.verticalScrollBar()->setValue(0);
+    QTextCursor before(editor.document()->findBlockByNumber(1));
+    return editor.imageRect(before, firstImage(editor.document()));
+}
+
+void TestEditorImages::move(QWidget *viewport, const QPoint &pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+void TestEditorImages::press(QWidget *viewport, const QPoint &pos)
+{
+    QTest::mousePress(viewport, Qt::LeftButton, {}, pos);
+}
+
+void TestEditorImages::release(QWidget *viewport, const QPoint &pos)
+{
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
+}
+
+QTextImageFormat TestEditorImages::firstImage(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                return it.fragment().charFormat().toImageFormat();
+    return QTextImageFormat();
+}
+
+void TestEditorImages::pastedNamesCountPerProcess()
+{
+    // The first pictures pasted in this process, into two editors.
+    auto first = makeEditor();
+    auto second = makeEditor();
+    QVERIFY(first && second);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (ExtTextEdit *editor : { first.get(), second.get() }) {
+        auto *data = new QMimeData;
+        data->setImageData(picture);
+        QApplication::clipboard()->setMimeData(data);
+        editor->moveCursor(QTextCursor::End);
+        editor->paste();
+    }
+    QCOMPARE(firstImage(first->document()).name(), QStringLiteral("dropped_image_1"));
+    QCOMPARE(firstImage(second->document()).name(), QStringLiteral("dropped_image_2"));
+    QCOMPARE(firstImage(first->document()).width(), 30.0);
+    QCOMPARE(firstImage(first->document()).height(), 20.0);
+    QCOMPARE(first->getFragmentImage(firstImage(first->document())), picture);
+}
+
+void TestEditorImages::dropFiles()
+{
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    QImage picture(40, 25, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString png = m_dir.filePath(QStringLiteral("dropped.png"));
+    QVERIFY(picture.save(png));
+    const QString text = m_dir.filePath(QStringLiteral("notes.dat"));
+    {
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Dropped t\xc3\xa9xt\0hidden after zero", 31));
+    }
+    const QString fakePng = m_dir.filePath(QStringLiteral("broken.png"));
+    {
+        QFile file(fakePng);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+
+    editor->moveCursor(QTextCursor::End);
+    auto *data = new QMimeData;
+    data->setUrls({ QUrl::fromLocalFile(png), QUrl::fromLocalFile(text),
+                    QUrl(QStringLiteral("https://example.org/remote.png")),
+                    QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("missing.txt"))),
+                    QUrl::fromLocalFile(fakePng) });
+    const QPoint at = editor->cursorRect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor->viewport(), &enter);
+    QDragMoveEvent over(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor->viewport(), &over);
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor->viewport(), &drop);
+    delete data;
+
+    const QTextImageFormat image = firstImage(editor->document());
+    QCOMPARE(image.name(), QUrl::fromLocalFile(png).toString());
+    QCOMPARE(editor->getFragmentImageSize(image), QSize(40, 25));
+    const QString plain = editor->toPlainText();
+    QVERIFY2(plain.contains(QString::fromUtf8("Dropped t\xc3\xa9xt")), qPrintable(plain));
+    QVERIFY(!plain.contains(QLatin1String("hidden")));
+    QVERIFY(!plain.contains(QLatin1String("example.org")));
+    QVERIFY(!plain.contains(QLatin1String("not a picture")));
+}
+
+void TestEditorImages::insertImageFromFile()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = m_dir.filePath(QStringLiteral("insert me.jpg"));
+    QVERIFY(picture.save(path));
+    dialogs->handler->answerFile(path);
+    editor->insertImage();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 1);
+    QCOMPARE(dialogs->handler->fileRequests[0].caption, QStringLiteral("Select an image"));
+    QCOMPARE(dialogs->handler->fileRequests[0].filter, QStringLiteral("JPEG (*.jpg *jpeg)\nPNG (*.png)"));
+    const QTextImageFormat image = firstImage(editor->document());
+    QCOMPARE(QUrl(image.name()), QUrl::fromLocalFile(path));
+    QCOMPARE(editor->getFragmentImageSize(image), QSize(64, 48));
+
+    // Cancelled, or a file that is no picture: nothing is inserted.
+    const QString before = editor->toHtml();
+    editor->insertImage();
+    const QString broken = m_dir.filePath(QStringLiteral("broken.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("garbage");
+    file.close();
+    dialogs->handler->answerFile(broken);
+    editor->insertImage();
+    QCOMPARE(editor->toHtml(), before);
+}
+
+void TestEditorImages::dragCorner_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<Corner>("corner");
+    // Frame (10, 10) to (109, 89), corners inclusive.
+    QTest::newRow("top-left corner") << QPoint(10, 10) << ExtTextEdit::DragTopLeft;
+    QTest::newRow("top-left inner edge") << QPoint(16, 16) << ExtTextEdit::DragTopLeft;
+    QTest::newRow("top-right") << QPoint(103, 16) << ExtTextEdit::DragTopRight;
+    QTest::newRow("bottom-left") << QPoint(16, 83) << ExtTextEdit::DragBottomLeft;
+    QTest::newRow("bottom-right") << QPoint(109, 89) << ExtTextEdit::DragBottomRight;
+    QTest::newRow("top") << QPoint(17, 16) << ExtTextEdit::DragTop;
+    QTest::newRow("bottom") << QPoint(60, 83) << ExtTextEdit::DragBottom;
+    QTest::newRow("left") << QPoint(16, 17) << ExtTextEdit::DragLeft;
+    QTest::newRow("right") << QPoint(103, 50) << ExtTextEdit::DragRight;
+    QTest::newRow("inside") << QPoint(17, 17) << ExtTextEdit::DragNone;
+    QTest::newRow("outside") << QPoint(9, 50) << ExtTextEdit::DragNone;
+    QTest::newRow("below") << QPoint(60, 90) << ExtTextEdit::DragNone;
+}
+
+void TestEditorImages::dragCorner()
+{
+    QFETCH(QPoint, point);
+    QFETCH(Corner, corner);
+    QCOMPARE(ExtTextEdit::getDragCorner(point, QRect(10, 10, 100, 80)), corner);
+    const Qt::CursorShape shapes[] = { Qt::IBeamCursor,     Qt::SizeHorCursor,   Qt::SizeFDiagCursor,
+                                       Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+                                       Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor };
+    QCOMPARE(ExtTextEdit::getDragCursor(corner), shapes[int(corner)]);
+}
+
+void TestEditorImages::hoverShowsFrame()
+{
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    const QRect shown = addPicture(*editor, QSize(200, 100));
+    QCOMPARE(shown.size(), QSize(200, 100));
+    QWidget *viewport = editor->viewport();
+    move(viewport, shown.center());
+    QVERIFY(editor->rubberBand()->isVisible());
+    QCOMPARE(editor->rubberBand()->geometry(), shown);
+    QVERIFY(editor->rubberBand()->windowTitle().isEmpty());
+    QCOMPARE(viewport->cursor().shape(), Qt::IBeamCursor);
+    move(viewport, shown.topLeft() + QPoint(1, 1));
+    QCOMPARE(viewport->cursor().shape(), Qt::SizeFDiagCursor);
+    QImage grab = editor->grab().toImage();
+    grab.copy(shown.adjusted(-60, -60, 60, 60).translated(editor->viewport()->pos()))
+        .save(QStringLiteral("/tmp/reports-imageframe.png"));
+    // Off the picture: idle again.
+    move(viewport, QPoint(shown.right() + 300, shown.bottom() + 200));
+    QVERIFY(!editor->rubberBand()->isVisible());
+    QCOMPARE(viewport->cursor().shape(), Qt::IBeamCursor);
+    // Scrolling ends hovering.
+    move(viewport, shown.center());
+    QVERIFY(editor->rubberBand()->isVisible());
+    editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->value() == 0 ? 5 : 0);
+    QVERIFY(!editor->rubberBand()->isVisible());
+}
+
+void TestEditorImages::dragHandles_data()
+{
+    QTest::addColumn<Corner>("corner");
+    QTest::addColumn<QPoint>("grip"); // relative to the frame: x, y of 0..2 for left/middle/right
+    QTest::addColumn<QPoint>("delta");
+    QTest::newRow("left") << ExtTextEdit::DragLeft << QPoint(0, 1) << QPoint(-20, 7);
+    QTest::newRow("top-left") << ExtTextEdit::DragTopLeft << QPoint(0, 0) << QPoint(30, 9);
+    QTest::newRow("top") << ExtTextEdit::DragTop << QPoint(1, 0) << QPoint(11, -15);
+    QTest::newRow("top-right") << ExtTextEdit::DragTopRight << QPoint(2, 0) << QPoint(25, 0);
+    QTest::newRow("right") << ExtTextEdit::DragRight << QPoint(2, 1) << QPoint(-41, 3);
+    QTest::newRow("bottom-right") << ExtTextEdit::DragBottomRight << QPoint(2, 2) << QPoint(-33, 50);
+    QTest::newRow("bottom") << ExtTextEdit::DragBottom << QPoint(1, 2) << QPoint(9, 22);
+    QTest::newRow("bottom-left") << ExtTextEdit::DragBottomLeft << QPoint(0, 2) << QPoint(-17, 4);
+}
+
+void TestEditorImages::dragHandles()
+{
+    QFETCH(Corner, corner);
+    QFETCH(QPoint, grip);
+    QFETCH(QPoint, delta);
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    const QRect shown = addPicture(*editor, QSize(200, 100));
+    QWidget *viewport = editor->viewport();
+    move(viewport, shown.center());
+    QVERIFY(editor->rubberBand()->isVisible());
+
+    const int xs[] = { shown.left() + 2, shown.center().x(), shown.right() - 2 };
+    const int ys[] = { shown.top() + 2, shown.center().y(), shown.bottom() - 2 };
+    const QPoint start(xs[grip.x()], ys[grip.y()]);
+    move(viewport, start);
+    press(viewport, start);
+    QCOMPARE(editor->dragCorner(), corner);
+    move(viewport, start + delta, Qt::LeftButton);
+
+    // The frame follows the table of handles (integer division toward zero).
+    const int w0 = shown.width();
+    const int h0 = shown.height();
+    const int dx = delta.x();
+    const int dy = delta.y();
+    int x1 = shown.left(), y1 = shown.top(), x2 = shown.right(), y2 = shown.bottom();
+    switch (corner) {
+    case ExtTextEdit::DragLeft:
+        x1 += dx;
+        break;
+    case ExtTextEdit::DragTopLeft:
+        x1 += dx;
+        y1 += (h0 * dx) / w0;
+        break;
+    case ExtTextEdit::DragTop:
+        y1 += dy;
+        break;
+    case ExtTextEdit::DragTopRight:
+        x2 += dx;
+        y1 += (-h0 * dx) / w0;
+        break;
+    case ExtTextEdit::DragRight:
+        x2 += dx;
+        break;
+    case ExtTextEdit::DragBottomRight:
+        x2 += dx;
+        y2 += (h0 * dx) / w0;
+        break;
+    case ExtTextEdit::DragBottom:
+        y2 += dy;
+        break;
+    case ExtTextEdit::DragBottomLeft:
+        x1 += dx;
+        y2 += (-h0 * dx) / w0;
+        break;
+    case ExtTextEdit::DragNone:
+        break;
+    }
+    const QRect expected = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+    QCOMPARE(editor->rubberBand()->geometry(), expected);
+    QCOMPARE(editor->rubberBand()->windowTitle(),
+             QStringLiteral("%1x%2").arg(expected.width()).arg(expected.height()));
+    if (corner == ExtTextEdit::DragBottomRight || corner == ExtTextEdit::DragTopLeft) {
+        // Corners keep the proportions up to the integer cut.
+        QVERIFY(qAbs(expected.height() * w0 - expected.width() * h0) <= w0);
+    }
+
+    release(viewport, start + delta);
+    QVERIFY(!editor->rubberBand()->isVisible());
+    QCOMPARE(editor->dragCorner(), ExtTextEdit::DragNone);
+    const QTextImageFormat image = firstImage(editor->document());
+    QCOMPARE(QSize(int(image.width()), int(image.height())), expected.size());
+    // The stored picture keeps its pixels.
+    QCOMPARE(editor->getFragmentImage(image).size(), QSize(200, 100));
+}
+
+void TestEditorImages::dragTurnsOver()
+{
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    const QRect shown = addPicture(*editor, QSize(120, 80));
+    QWidget *viewport = editor->viewport();
+    move(viewport, shown.center());
+    const QPoint start(shown.right() - 1, shown.center().y());
+    move(viewport, start);
+    press(viewport, start);
+    move(viewport, start - QPoint(170, 0), Qt::LeftButton);
+    const QRect frame = editor->rubberBand()->geometry();
+    QVERIFY(frame.width() > 0);
+    QCOMPARE(frame.width(), 170 - 120 + 2);
+    QCOMPARE(editor->rubberBand()->windowTitle(), QStringLiteral("%1x80").arg(frame.width()));
+    release(viewport, start - QPoint(170, 0));
+    QCOMPARE(firstImage(editor->document()).width(), double(frame.width()));
+    QCOMPARE(firstImage(editor->document()).height(), 80.0);
+}
+
+void TestEditorImages::keyDuringDragCancels()
+{
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    const QRect shown = addPicture(*editor, QSize(120, 80));
+    QWidget *viewport = editor->viewport();
+    move(viewport, shown.center());
+    const QPoint start = shown.bottomRight() - QPoint(1, 1);
+    move(viewport, start);
+    press(viewport, start);
+    move(viewport, start + QPoint(40, 40), Qt::LeftButton);
+    QVERIFY(editor->rubberBand()->isVisible());
+    QTest::keyClick(editor.get(), Qt::Key_Shift);
+    QVERIFY(!editor->rubberBand()->isVisible());
+    QCOMPARE(editor->dragCorner(), ExtTextEdit::DragNone);
+    release(viewport, start + QPoint(40, 40));
+    QCOMPARE(firstImage(editor->document()).width(), 120.0);
+    QCOMPARE(firstImage(editor->document()).height(), 80.0);
+}
+
+void TestEditorImages::underlinedPictureIgnored()
+{
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    const QRect shown = addPicture(*editor, QSize(120, 80), true);
+    QWidget *viewport = editor->viewport();
+    move(viewport, shown.center());
+    QVERIFY(!editor->rubberBand()->isVisible());
+    // A plain click is handled as text: the cursor moves next to the picture.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, shown.center() + QPoint(40, 0));
+    QCOMPARE(editor->textCursor().block().blockNumber(), 1);
+    QCOMPARE(firstImage(editor->document()).width(), 120.0);
+}
+
+void TestEditorImages::resizeDialog_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("accepted, ratio kept") << int(QDialog::Accepted) << 50 << QSize(50, 25);
+    QTest::newRow("cancelled") << int(QDialog::Rejected) << 50 << QSize(200, 100);
+    QTest::newRow("clamped") << int(QDialog::Accepted) << 40000 << QSize(15000, 7500);
+}
+
+void TestEditorImages::resizeDialog()
+{
+    QFETCH(int, result);
+    QFETCH(int, width);
+    QFETCH(QSize, expected);
+    auto dialogs = ScriptedDialogHandler::install();
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    const QRect shown = addPicture(*editor, QSize(200, 100));
+    dialogs->handler->answerDialog(result, [width](QDialog *dialog) {
+        auto *resize = qobject_cast<ResizeImageDialog *>(dialog);
+        QVERIFY(resize);
+        QCOMPARE(resize->windowTitle(), QStringLiteral("Resize image"));
+        QCOMPARE(resize->widthBox()->value(), 200);
+        QCOMPARE(resize->heightBox()->value(), 100);
+        QVERIFY(resize->keepRatioBox()->isChecked());
+        resize->widthBox()->setValue(width);
+    });
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, shown.center());
+    QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    const QTextImageFormat image = firstImage(editor->document());
+    QCOMPARE(QSize(int(image.width()), int(image.height())), expected);
+}
+
+void TestEditorImages::resizeDialogRules()
+{
+    ResizeImageDialog dialog(nullptr, QSize(300, 200));
+    QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(dialog.maximumSize(), QSize(300, 300));
+    dialog.heightBox()->setValue(100);
+    QCOMPARE(dialog.widthBox()->value(), 150);
+    // Ratio off: boxes are independent; ticking it again sets the height from the width.
+    dialog.keepRatioBox()->click();
+    dialog.heightBox()->setValue(170);
+    QCOMPARE(dialog.widthBox()->value(), 150);
+    dialog.keepRatioBox()->click();
+    QCOMPARE(dialog.heightBox()->value(), 100);
+    dialog.widthBox()->setValue(0);
+    QCOMPARE(dialog.widthBox()->value(), 1);
+
+    // An opening size with a zero side: the boxes do not follow each other.
+    ResizeImageDialog flat(nullptr, QSize(0, 40));
+    flat.widthBox()->setValue(90);
+    QCOMPARE(flat.heightBox()->value(), 40);
+    flat.heightBox()->setValue(10);
+    QCOMPARE(flat.widthBox()->value(), 90);
+}
+
+void TestEditorImages::copyAndContextMenu()
+{
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    const QRect shown = addPicture(*editor, QSize(90, 60));
+    QApplication::clipboard()->clear();
+    std::unique_ptr<QMenu> menu(editor->createImageContextMenu(shown.center()));
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    QVERIFY(actions.size() >= 3);
+    QVERIFY(actions[actions.size() - 3]->isSeparator());
+    QCOMPARE(actions[actions.size() - 2]->text(), QStringLiteral("Copy image to clipboard"));
+    QCOMPARE(actions.last()->text(), QStringLiteral("Resize image..."));
+    actions[actions.size() - 2]->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(90, 60));
+    QCOMPARE(copied.pixelColor(10, 10), QColor(30, 140, 90));
+    QVERIFY(!editor->createImageContextMenu(QPoint(shown.right() + 300, shown.bottom() + 300)));
+}
+
+void TestEditorImages::roundTrip()
+{
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    addPicture(*editor, QSize(200, 100));
+    const QTextCursor before(editor->document()->findBlockByNumber(1));
+    QVERIFY(editor->imageForPosition(editor->imageRect(before, firstImage(editor->document())).center()));
+    editor->setCurrentImageSize(QSize(144, 72));
+    const QString html = editor->toHtml();
+    const QVariant picture
+        = editor->document()->resource(QTextDocument::ImageResource, QUrl("test://picture"));
+
+    ExtTextEdit copy(QStringLiteral("imagetest"));
+    copy.setDocument(new QTextDocument(&copy));
+    copy.addImageResources({ { QUrl(QStringLiteral("test://picture")), picture } });
+    // The HTML of an edited document holds pixel sizes already: it is read as it stands.
+    QVERIFY(html.contains(QLatin1String("width=\"144\"")));
+    copy.setHtml(html);
+    const QTextImageFormat image = firstImage(copy.document());
+    QCOMPARE(image.name(), QStringLiteral("test://picture"));
+    QCOMPARE(copy.getFragmentImageSize(image), QSize(144, 72));
+    QCOMPARE(copy.getFragmentImage(image).size(), QSize(200, 100));
+    QCOMPARE(copy.toPlainText(), editor->toPlainText());
+}
+
+QTEST_MAIN(TestEditorImages)
+#include "tst_editorimages.moc"

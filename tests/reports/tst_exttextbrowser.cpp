@@ -1,0 +1,428 @@
+// The report viewer against a real HTTP server on 127.0.0.1: one request per picture however
+// often the layout asks, the waiting picture and badge while downloads run, the error icon and
+// the logged error without the query, the network cache, animations, refused schemes and local
+// files, the size limits, links, and the pictures handed to the editor.
+
+#include "appconfig.h"
+#include "debuglogger.h"
+#include "exttextbrowser.h"
+#include "informationlabel.h"
+#include "linkopener.h"
+
+#include <QBuffer>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+namespace {
+
+// A small HTTP/1.0 server: answers each GET from a table of paths, counts requests, and keeps
+// the answers of "held" paths back until the test releases them.
+class PictureServer : public QObject
+{
+public:
+    struct Answer
+    {
+        int status = 200;
+        QByteArray body;
+    };
+
+    PictureServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+            }
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    void set(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
+    void hold(const QString &path) { m_held.insert(path); }
+    void release(const QString &path)
+    {
+        m_held.remove(path);
+        const QList<QTcpSocket *> waiting = m_waiting.values(path);
+        m_waiting.remove(path);
+        for (QTcpSocket *socket : waiting)
+            answer(socket, path);
+    }
+    int requests(const QString &path) const { return m_requests.value(path); }
+
+private:
+    void readRequest(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        const QList<QByteArray> line = buffer.left(buffer.indexOf("\r\n")).split(' ');
+        const QString path = QString::fromLatin1(line.value(1)).section(QLatin1Char('?'), 0, 0);
+        m_requests[path] += 1;
+        if (m_held.contains(path))
+            m_waiting.insert(path, socket);
+        else
+            answer(socket, path);
+    }
+    void answer(QTcpSocket *socket, const QString &path)
+    {
+        const Answer reply = m_answers.value(path, Answer { 404, QByteArray("missing") });
+        QByteArray head = "HTTP/1.0 " + QByteArray::number(reply.status)
+            + (reply.status == 200 ? " OK" : " Error") + "\r\nContent-Type: application/octet-stream\r\n"
+            + "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+        socket->write(head + reply.body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QString, Answer> m_answers;
+    QSet<QString> m_held;
+    QMultiHash<QString, QTcpSocket *> m_waiting;
+    QHash<QString, int> m_requests;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+QByteArray pngBytes(const QSize &size, const QColor &color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class TestExtTextBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void allowedAddresses_data();
+    void allowedAddresses();
+    void oneRequestPerPicture();
+    void badgeUntilLastDownload();
+    void failedDownload();
+    void tooLarge_data();
+    void tooLarge();
+    void fromCache();
+    void refusedSources_data();
+    void refusedSources();
+    void builtInAndDataPictures();
+    void animation();
+    void links();
+    void invalidSender();
+    void picture();
+
+private:
+    QString log() { return DebugLogger::instance()->lastLogLines(200); }
+    static QImage shownPicture(ExtTextBrowser &browser, const QUrl &url)
+    {
+        return browser.document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+    }
+
+    QTemporaryDir m_dir;
+    PictureServer m_server;
+    QNetworkAccessManager m_manager;
+    QList<QUrl> m_opened;
+};
+
+void TestExtTextBrowser::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_server.listen());
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
+    LinkOpener::setOpener([this](const QUrl &url) {
+        m_opened << url;
+        return true;
+    });
+    m_server.set(QStringLiteral("/red.png"), { 200, pngBytes(QSize(40, 30), Qt::red) });
+    m_server.set(QStringLiteral("/green.png"), { 200, pngBytes(QSize(20, 20), Qt::green) });
+    m_server.set(QStringLiteral("/blue.png"), { 200, pngBytes(QSize(10, 50), Qt::blue) });
+    m_server.set(QStringLiteral("/broken.png"), { 200, QByteArray("<html>not a picture</html>") });
+    m_server.set(QStringLiteral("/huge.png"), { 200, QByteArray(ExtTextBrowser::MaxPictureBytes + 10, 'x') });
+    m_server.set(QStringLiteral("/wide.png"), { 200, pngBytes(QSize(20000, 3000), Qt::white) });
+}
+
+void TestExtTextBrowser::init()
+{
+    DebugLogger::instance()->clear();
+    m_opened.clear();
+}
+
+void TestExtTextBrowser::allowedAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("http loopback") << "http://127.0.0.1:8000/a.png" << true;
+    QTest::newRow("http localhost") << "http://localhost/a.png" << true;
+    QTest::newRow("http elsewhere") << "http://example.org/a.png" << false;
+    QTest::newRow("https") << "https://example.org/a.png" << QSslSocket::supportsSsl();
+    QTest::newRow("ftp") << "ftp://example.org/a.png" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("no host") << "http:///a.png" << false;
+}
+
+void TestExtTextBrowser::allowedAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, allowed);
+    QCOMPARE(ExtTextBrowser::isRemotePictureAllowed(QUrl(url)), allowed);
+}
+
+void TestExtTextBrowser::oneRequestPerPicture()
+{
+    ExtTextBrowser browser(&m_manager);
+    browser.resize(500, 400);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    const QString url = m_server.base() + QStringLiteral("/red.png?login=alice&pass=secret");
+    m_server.hold(QStringLiteral("/red.png"));
+    browser.setHtml(QStringLiteral("<p><img src=\"%1\"> and again <img src=\"%1\"></p>").arg(url));
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/red.png")), 1);
+    QVERIFY(browser.loadingLabel()->isVisible());
+    QCOMPARE(browser.loadingLabel()->text(), QStringLiteral("Loading images..."));
+    QCOMPARE(browser.loadingLabel()->pos(), QPoint(0, 0));
+    // While it runs, the document holds the waiting picture, and the editor would get it too.
+    QCOMPARE(browser.getImageResources().value(QUrl(url)).value<QImage>(), browser.waitingPicture());
+    QVERIFY(!browser.waitingPicture().isNull());
+    browser.viewport()->repaint();
+    m_server.release(QStringLiteral("/red.png"));
+    QTRY_VERIFY(!browser.loadingLabel()->isVisible());
+    QCOMPARE(browser.pendingCount(), 0);
+    QCOMPARE(m_server.requests(QStringLiteral("/red.png")), 1);
+    const QImage shown = shownPicture(browser, QUrl(url));
+    QCOMPARE(shown.size(), QSize(40, 30));
+    QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+    const QMap<QUrl, QVariant> resources = browser.getImageResources();
+    QCOMPARE(resources.size(), 1);
+    QCOMPARE(resources.value(QUrl(url)).value<QImage>().size(), QSize(40, 30));
+    // Logged without the query.
+    QVERIFY(log().contains(QStringLiteral("Start download image: ") + m_server.base()
+                           + QStringLiteral("/red.png")));
+    QVERIFY(!log().contains(QLatin1String("secret")));
+}
+
+void TestExtTextBrowser::badgeUntilLastDownload()
+{
+    ExtTextBrowser browser(&m_manager);
+    browser.resize(500, 400);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    for (const char *path : { "/red.png", "/green.png", "/blue.png" })
+        m_server.hold(QLatin1String(path));
+    browser.setHtml(
+        QStringLiteral(
+            "<img src=\"%1/red.png?b=1\"><img src=\"%1/green.png?b=1\"><img src=\"%1/blue.png?b=1\">")
+            .arg(m_server.base()));
+    QTRY_COMPARE(browser.pendingCount(), 3);
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/blue.png")) > 0, true);
+    m_server.release(QStringLiteral("/green.png"));
+    QTRY_COMPARE(browser.pendingCount(), 2);
+    QVERIFY(browser.loadingLabel()->isVisible());
+    m_server.release(QStringLiteral("/red.png"));
+    QTRY_COMPARE(browser.pendingCount(), 1);
+    QVERIFY(browser.loadingLabel()->isVisible());
+    m_server.release(QStringLiteral("/blue.png"));
+    QTRY_COMPARE(browser.pendingCount(), 0);
+    QVERIFY(!browser.loadingLabel()->isVisible());
+    QCOMPARE(shownPicture(browser, QUrl(m_server.base() + QStringLiteral("/blue.png?b=1"))).size(),
+             QSize(10, 50));
+}
+
+void TestExtTextBrowser::failedDownload()
+{
+    ExtTextBrowser browser(&m_manager);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    const QUrl url(m_server.base() + QStringLiteral("/nothing-here.png?login=alice&pass=secret"));
+    browser.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString()));
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/nothing-here.png")), 1);
+    QTRY_COMPARE(browser.pendingCount(), 0);
+    QCOMPARE(shownPicture(browser, url), ExtTextBrowser::errorPicture());
+    QCOMPARE(ExtTextBrowser::errorPicture().size(), QSize(24, 24));
+    const QString text = log();
+    QVERIFY2(text.contains(m_server.base() + QStringLiteral("/nothing-here.png")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("secret")) && !text.contains(QLatin1String("login=")),
+             qPrintable(text));
+    // The failed picture is not requested again while the document holds the icon.
+    browser.viewport()->repaint();
+    QCOMPARE(m_server.requests(QStringLiteral("/nothing-here.png")), 1);
+
+    // A body that is no picture: the icon as well.
+    const QUrl broken(m_server.base() + QStringLiteral("/broken.png"));
+    browser.setHtml(QStringLiteral("<img src=\"%1\">").arg(broken.toString()));
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/broken.png")), 1);
+    QTRY_COMPARE(browser.pendingCount(), 0);
+    QCOMPARE(shownPicture(browser, broken), ExtTextBrowser::errorPicture());
+}
+
+void TestExtTextBrowser::tooLarge_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("too many bytes") << "/huge.png";
+    QTest::newRow("too many pixels") << "/wide.png";
+}
+
+void TestExtTextBrowser::tooLarge()
+{
+    QFETCH(QString, path);
+    ExtTextBrowser browser(&m_manager);
+    const QUrl url(m_server.base() + path);
+    browser.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString()));
+    browser.document()->resource(QTextDocument::ImageResource, url);
+    QTRY_COMPARE(m_server.requests(path), 1);
+    QTRY_COMPARE(browser.pendingCount(), 0);
+    QCOMPARE(shownPicture(browser, url), ExtTextBrowser::errorPicture());
+}
+
+void TestExtTextBrowser::fromCache()
+{
+    QNetworkAccessManager manager;
+    auto *cache = new QNetworkDiskCache(&manager);
+    cache->setCacheDirectory(m_dir.filePath(QStringLiteral("netcache")));
+    manager.setCache(cache);
+    const QUrl url(m_server.base() + QStringLiteral("/cached-only.png"));
+    QNetworkCacheMetaData meta;
+    meta.setUrl(url);
+    meta.setSaveToDisk(true);
+    meta.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
+    QIODevice *device = cache->prepare(meta);
+    QVERIFY(device);
+    device->write(pngBytes(QSize(16, 12), Qt::magenta));
+    cache->insert(device);
+
+    ExtTextBrowser browser(&manager);
+    browser.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString()));
+    const QImage shown = browser.document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+    QCOMPARE(shown.size(), QSize(16, 12));
+    QCOMPARE(browser.pendingCount(), 0);
+    QVERIFY(!browser.loadingLabel()->isVisible());
+    QCOMPARE(m_server.requests(QStringLiteral("/cached-only.png")), 0);
+    QVERIFY(!log().contains(QLatin1String("Start download image")));
+}
+
+void TestExtTextBrowser::refusedSources_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("local file") << "file://%1";
+    QTest::newRow("plain path") << "%1";
+    QTest::newRow("relative") << "secret.png";
+    QTest::newRow("http elsewhere") << "http://example.invalid/a.png";
+    QTest::newRow("ftp") << "ftp://127.0.0.1/a.png";
+}
+
+void TestExtTextBrowser::refusedSources()
+{
+    QFETCH(QString, source);
+    const QString secret = m_dir.filePath(QStringLiteral("secret.png"));
+    {
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngBytes(QSize(33, 33), Qt::yellow));
+    }
+    const QString url = source.contains(QLatin1String("%1")) ? source.arg(secret) : source;
+    ExtTextBrowser browser(&m_manager);
+    browser.setSearchPaths({ m_dir.path() });
+    browser.setHtml(QStringLiteral("<img src=\"%1\">").arg(url));
+    const QMap<QUrl, QVariant> resources = browser.getImageResources();
+    QCOMPARE(resources.size(), 1);
+    const QVariant value = resources.first();
+    QImage image = value.value<QImage>();
+    if (image.isNull() && value.type() == QVariant::ByteArray)
+        image = QImage::fromData(value.toByteArray());
+    QVERIFY2(image.size() != QSize(33, 33), qPrintable(url));
+    QCOMPARE(browser.pendingCount(), 0);
+}
+
+void TestExtTextBrowser::builtInAndDataPictures()
+{
+    ExtTextBrowser browser(&m_manager);
+    QByteArray png = pngBytes(QSize(7, 5), Qt::cyan);
+    browser.setHtml(
+        QStringLiteral("<img src=\"qrc:/images/icons/cog.svg\"><img src=\"data:image/png;base64,%1\">")
+            .arg(QString::fromLatin1(png.toBase64())));
+    const QMap<QUrl, QVariant> resources = browser.getImageResources();
+    QCOMPARE(resources.size(), 2);
+    for (auto it = resources.begin(); it != resources.end(); ++it) {
+        QImage image = it.value().value<QImage>();
+        if (image.isNull())
+            image = QImage::fromData(it.value().toByteArray());
+        QVERIFY2(!image.isNull(), qPrintable(it.key().toString().left(40)));
+        if (it.key().scheme() == QLatin1String("data"))
+            QCOMPARE(image.size(), QSize(7, 5));
+    }
+}
+
+void TestExtTextBrowser::animation()
+{
+    ExtTextBrowser browser(&m_manager);
+    const QUrl url(QStringLiteral("waiting://animation"));
+    browser.addAnimation(url, QStringLiteral(":/images/loader@2x.gif"));
+    browser.setHtml(QStringLiteral("<img src=\"waiting://animation\">"));
+    QSet<qint64> frames;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 const QImage frame = shownPicture(browser, url);
+                                 if (!frame.isNull())
+                                     frames.insert(
+                                         frame.cacheKey()
+                                         ^ qHash(QByteArray(reinterpret_cast<const char *>(frame.constBits()),
+                                                            int(frame.sizeInBytes()))));
+                                 return frames.size() >= 3;
+                             }()),
+                             10000);
+    QCOMPARE(shownPicture(browser, url).size(), QSize(64, 64));
+}
+
+void TestExtTextBrowser::links()
+{
+    ExtTextBrowser browser(&m_manager);
+    browser.setHtml(QStringLiteral("<p>Start page</p>"));
+    browser.setOpenLinksInBrowser(true);
+    QVERIFY(!browser.openLinks());
+    emit browser.anchorClicked(QUrl(QStringLiteral("https://example.org/more")));
+    emit browser.anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+    QCOMPARE(m_opened, QList<QUrl>({ QUrl(QStringLiteral("https://example.org/more")) }));
+    QVERIFY(browser.toPlainText().contains(QLatin1String("Start page")));
+    browser.setOpenLinksInBrowser(false);
+    QVERIFY(browser.openLinks());
+}
+
+void TestExtTextBrowser::invalidSender()
+{
+    ExtTextBrowser browser(&m_manager);
+    QVERIFY(QMetaObject::invokeMethod(&browser, "downloadFinished"));
+    QVERIFY(log().contains(QLatin1String("Invalid reply in finished.")));
+    QCOMPARE(browser.pendingCount(), 0);
+}
+
+void TestExtTextBrowser::picture()
+{
+    ExtTextBrowser browser(&m_manager);
+    browser.resize(420, 260);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    m_server.hold(QStringLiteral("/green.png"));
+    browser.setHtml(QStringLiteral("<h3>Report page</h3><p>Arrived: <img src=\"%1/red.png?p=1\"> waiting: "
+                                   "<img src=\"%1/green.png?p=1\"> failed: <img src=\"%1/gone.png\"></p>")
+                        .arg(m_server.base()));
+    QTRY_COMPARE(browser.pendingCount(), 1);
+    browser.viewport()->repaint();
+    QVERIFY(browser.grab().save(QStringLiteral("/tmp/reports-viewer.png")));
+    m_server.release(QStringLiteral("/green.png"));
+    QTRY_COMPARE(browser.pendingCount(), 0);
+}
+
+QTEST_MAIN(TestExtTextBrowser)
+#include "tst_exttextbrowser.moc"

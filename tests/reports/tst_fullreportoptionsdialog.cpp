@@ -1,0 +1,172 @@
+// The report module dialog: rows in the report's order, the no-empty rule, moving rows, the
+// stored choice shared by two reports, and that only OK stores it.
+
+#include "appconfig.h"
+#include "energybasereport.h"
+#include "energyfullreport.h"
+#include "fullreportoptionsdialog.h"
+#include "itemorderlist.h"
+#include "itemorderlistcontrol.h"
+#include "reporteditorresources.h"
+#include "scripteddialoghandler.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// An energy report with a module catalogue of the test's choice.
+class ModuleReport : public EnergyBaseReport
+{
+public:
+    explicit ModuleReport(const QStringList &ids)
+        : EnergyBaseReport(false, true, true, false, false)
+    {
+        for (const QString &id : ids)
+            addModule(QStringLiteral("Title of ") + id, id, QStringLiteral(":/images/icons/chakras.svg"));
+    }
+};
+
+} // namespace
+
+class TestFullReportOptionsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void defaults();
+    void noEmpty();
+    void moveAndStore();
+    void sharedBetweenReports();
+    void damagedStoredList();
+    void picture();
+
+private:
+    static ItemOrderList *list(FullReportOptionsDialog &dialog)
+    {
+        return dialog.findChild<ItemOrderList *>(QStringLiteral("ItemList"));
+    }
+    // The list reacts to its row buttons through queued calls.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+    static void pressOk(FullReportOptionsDialog &dialog)
+    {
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+    QTemporaryDir m_dir;
+    const QStringList m_fullIds { "about", "lifestyle", "efield", "analysis", "chakras", "vertebrae" };
+    const QStringList m_compareIds { "about",         "lifestyle",     "efield",  "analysis", "areadiagram",
+                                     "energydiagram", "energybalance", "chakras", "doshas",   "enneagram" };
+};
+
+void TestFullReportOptionsDialog::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    initReportEditorResources();
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("settings.ini")));
+}
+
+void TestFullReportOptionsDialog::init()
+{
+    AppConfig::instance()->remove(QStringLiteral("fullreport/tabs"));
+}
+
+void TestFullReportOptionsDialog::defaults()
+{
+    ModuleReport report(m_fullIds);
+    FullReportOptionsDialog dialog(&report);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Report options"));
+    QCOMPARE(list(dialog)->count(), m_fullIds.size());
+    QCOMPARE(dialog.modules(), m_fullIds);
+    QCOMPARE(list(dialog)->control(2)->checkBox()->text(), QStringLiteral("Title of efield"));
+    QVERIFY(list(dialog)->minimumHeight() >= m_fullIds.size() * list(dialog)->sizeHintForRow(0));
+}
+
+void TestFullReportOptionsDialog::noEmpty()
+{
+    ModuleReport report(m_fullIds);
+    FullReportOptionsDialog dialog(&report);
+    for (int row = 0; row < list(dialog)->count(); ++row) {
+        list(dialog)->control(row)->checkBox()->click();
+        settle();
+    }
+    QCOMPARE(dialog.modules(), QStringList { "vertebrae" });
+}
+
+void TestFullReportOptionsDialog::moveAndStore()
+{
+    ModuleReport report(m_fullIds);
+    {
+        FullReportOptionsDialog dialog(&report);
+        list(dialog)->control(4)->upButton()->click(); // chakras above analysis
+        settle();
+        list(dialog)->control(1)->checkBox()->click(); // lifestyle off
+        settle();
+        pressOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.modules(), (QStringList { "about", "efield", "chakras", "analysis", "vertebrae" }));
+    }
+    {
+        // The next dialog starts from the stored choice; moves then cancelled are not stored.
+        FullReportOptionsDialog dialog(&report);
+        QCOMPARE(dialog.modules(), (QStringList { "about", "efield", "chakras", "analysis", "vertebrae" }));
+        list(dialog)->control(0)->downButton()->click();
+        settle();
+        dialog.reject();
+    }
+    FullReportOptionsDialog dialog(&report);
+    QCOMPARE(dialog.modules(), (QStringList { "about", "efield", "chakras", "analysis", "vertebrae" }));
+    const auto stored = AppConfig::instance()->keyValue<bool>(QStringLiteral("fullreport/tabs"));
+    QCOMPARE(stored.size(), 6);
+    QCOMPARE(stored[1], qMakePair(QStringLiteral("lifestyle"), false));
+}
+
+void TestFullReportOptionsDialog::sharedBetweenReports()
+{
+    ModuleReport full(m_fullIds);
+    {
+        FullReportOptionsDialog dialog(&full, nullptr, QStringLiteral("fullreport/"));
+        list(dialog)->control(4)->upButton()->click();
+        settle();
+        list(dialog)->control(3)->upButton()->click();
+        settle();
+        list(dialog)->control(2)->upButton()->click(); // chakras second
+        settle();
+        list(dialog)->control(0)->checkBox()->click(); // about off
+        settle();
+        pressOk(dialog);
+    }
+    ModuleReport compare(m_compareIds);
+    FullReportOptionsDialog dialog(&compare);
+    // Shared modules take the stored order and checks; "vertebrae" is ignored; the comparison's
+    // own modules keep their relative order.
+    QCOMPARE(dialog.modules(),
+             (QStringList { "chakras", "lifestyle", "efield", "analysis", "areadiagram", "energydiagram",
+                            "energybalance", "doshas", "enneagram" }));
+}
+
+void TestFullReportOptionsDialog::damagedStoredList()
+{
+    AppConfig::instance()->setValue(QStringLiteral("fullreport/tabs"), QStringLiteral("@@not base64@@"));
+    ModuleReport report(m_fullIds);
+    FullReportOptionsDialog dialog(&report);
+    QCOMPARE(dialog.modules(), m_fullIds);
+}
+
+void TestFullReportOptionsDialog::picture()
+{
+    EnergyFullReport report(false, true, true, true, true);
+    FullReportOptionsDialog dialog(&report);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.grab().save(QStringLiteral("/tmp/reports-moduleoptions.png")));
+}
+
+QTEST_MAIN(TestFullReportOptionsDialog)
+#include "tst_fullreportoptionsdialog.moc"
