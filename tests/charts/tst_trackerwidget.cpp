@@ -7,6 +7,7 @@
 #include "appconfig.h"
 #include "biorhythmsform.h"
 #include "carditem.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "datecombowidget.h"
 #include "datefilterpopup.h"
@@ -86,30 +87,20 @@ qint64 TestTrackerWidget::addScan(qint64 card, int kind, const QDateTime &when, 
         common.setValue(QStringLiteral("Energy"), energy.toDouble());
     if (stress.isValid())
         common.setValue(QStringLiteral("Stress"), stress.toDouble());
-    ServerDatabase &db = m_server.server().core().db();
-    std::lock_guard<std::recursive_mutex> lock(db.mutex());
-    auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, "
-                         "fromlogin, result) VALUES(?, ?, ?, ?, 60, ?, 0, 1, '', ?)");
-    st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice")))
-        .bind(2, card)
-        .bind(3, kind)
-        .bind(4, when.toSecsSinceEpoch())
-        .bind(5, comments)
-        .bind(6, root.toXml());
-    return st->exec() ? db.lastInsertId() : 0;
+    StoredScan scan;
+    scan.card = card;
+    scan.kind = kind;
+    scan.dt = when.toSecsSinceEpoch();
+    scan.comments = comments;
+    scan.result = root.toXml();
+    return m_server.insertScan(scan);
 }
 
 void TestTrackerWidget::initTestCase()
 {
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    connectClientToStandIn(m_server, m_home);
     m_card = m_server.addCard(QStringLiteral("Tracked"), 0, QStringLiteral("1980-05-17"));
     m_emptyCard = m_server.addCard(QStringLiteral("Nobody"), 1);
     QVERIFY(m_card > 0 && m_emptyCard > 0);

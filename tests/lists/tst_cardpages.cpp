@@ -11,6 +11,7 @@
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "datecombowidget.h"
 #include "debuglogger.h"
@@ -101,13 +102,7 @@ void TestCardPages::initTestCase()
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
     initListResources();
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    connectClientToStandIn(m_server, m_home);
     for (const char *name : { "Anna", "Boris", "Clara", "Dmitri", "Erik" })
         QVERIFY(m_server.addCard(QString::fromLatin1(name), 0, QStringLiteral("1980-02-03")) > 0);
 }

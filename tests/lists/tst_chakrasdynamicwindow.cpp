@@ -8,6 +8,7 @@
 #include "appfolders.h"
 #include "chakrainformation.h"
 #include "chakrasdynamicwindow.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "experimentpropertymodel.h"
@@ -71,16 +72,14 @@ qint64 TestChakrasDynamicWindow::addScan(qint64 card, int kind, qint64 dt, const
     for (int i = 0; i < asymmetry.size(); ++i)
         if (!asymmetry.at(i).isNull())
             common.setValue(QStringLiteral("Asymmetry%1").arg(i), asymmetry.at(i));
-    ServerDatabase &db = m_server.server().core().db();
-    std::lock_guard<std::recursive_mutex> lock(db.mutex());
-    auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, "
-                         "fromlogin, result) VALUES(?, ?, ?, ?, 0, '', 0, 1, '', ?)");
-    st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice")))
-        .bind(2, card)
-        .bind(3, kind)
-        .bind(4, dt)
-        .bind(5, root.toXml());
-    return st->exec() ? db.lastInsertId() : 0;
+    StoredScan scan;
+    scan.card = card;
+    scan.kind = kind;
+    scan.dt = dt;
+    scan.length = 0;
+    scan.comments = QString();
+    scan.result = root.toXml();
+    return m_server.insertScan(scan);
 }
 
 void TestChakrasDynamicWindow::initTestCase()
@@ -88,15 +87,9 @@ void TestChakrasDynamicWindow::initTestCase()
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
     initListResources();
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
+    connectClientToStandIn(m_server, m_home);
     // The test's home outlives a run, the stand-in's scan ids do not: drop cached values.
     QFile::remove(checkLocalDirectory(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin"));
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
 }
 
 void TestChakrasDynamicWindow::positions_data()

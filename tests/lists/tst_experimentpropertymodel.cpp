@@ -5,6 +5,7 @@
 #include "accountstore.h"
 #include "appconfig.h"
 #include "appfolders.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "experimentproperty.h"
@@ -56,31 +57,23 @@ qint64 TestExperimentPropertyModel::addScan(int kind, qint64 dt, bool withValues
         root.child(QStringLiteral("params"))
             .child(QStringLiteral("common"))
             .setValue(QStringLiteral("Energy"), 40.5);
-    ServerDatabase &db = m_server.server().core().db();
-    std::lock_guard<std::recursive_mutex> lock(db.mutex());
-    auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, "
-                         "fromlogin, result) VALUES(?, ?, ?, ?, 60, '', 0, 1, '', ?)");
-    st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice")))
-        .bind(2, m_card)
-        .bind(3, kind)
-        .bind(4, dt)
-        .bind(5, root.toXml());
-    return st->exec() ? db.lastInsertId() : 0;
+    StoredScan scan;
+    scan.card = m_card;
+    scan.kind = kind;
+    scan.dt = dt;
+    scan.length = 60;
+    scan.comments = QString();
+    scan.result = root.toXml();
+    return m_server.insertScan(scan);
 }
 
 void TestExperimentPropertyModel::initTestCase()
 {
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
+    connectClientToStandIn(m_server, m_home);
     // The test's home outlives a run: start without the values an earlier run cached.
     QFile::remove(checkLocalDirectory(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin"));
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
     m_card = m_server.addCard(QStringLiteral("Tracked"), 0, QStringLiteral("1980-05-17"));
     QVERIFY(m_card > 0);
     const qint64 day = QDateTime(QDate(2024, 3, 1), QTime(12, 0)).toSecsSinceEpoch();

@@ -5,6 +5,7 @@
 
 #include "accountstore.h"
 #include "appconfig.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "expcutmimedata.h"
@@ -98,15 +99,11 @@ private:
 
 qint64 TestExpListContainer::addScan(qint64 card, int label)
 {
-    ServerDatabase &db = m_server.server().core().db();
-    std::lock_guard<std::recursive_mutex> lock(db.mutex());
-    auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state) "
-                         "VALUES(?, ?, 2, ?, 60, 'note', ?, 1)");
-    st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice")))
-        .bind(2, card)
-        .bind(3, qint64(1700000000) + card)
-        .bind(4, label);
-    return st->exec() ? db.lastInsertId() : 0;
+    StoredScan scan;
+    scan.card = card;
+    scan.dt = qint64(1700000000) + card;
+    scan.label = label;
+    return m_server.insertScan(scan);
 }
 
 void TestExpListContainer::selectRows(JSONTableView *view, const QVector<int> &rows)
@@ -123,13 +120,7 @@ void TestExpListContainer::initTestCase()
 {
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    connectClientToStandIn(m_server, m_home);
 }
 
 void TestExpListContainer::init()

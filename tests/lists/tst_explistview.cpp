@@ -5,6 +5,7 @@
 
 #include "accountstore.h"
 #include "appconfig.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "debuglogger.h"
@@ -106,13 +107,7 @@ void TestExpListView::initTestCase()
     // The full-scan window lives above this library: the plain frame stands in for it.
     ExpWindowFactory::defaultFactory()->registerWindow(ExperimentTypes::FULL_SCAN,
                                                        [](QWidget *) { return new ExpWindow; });
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    connectClientToStandIn(m_server, m_home);
     QVERIFY(!m_server.computeFullScan(QStringLiteral("Viewed Person"), 1).isEmpty());
     ServerDatabase &db = m_server.server().core().db();
     std::lock_guard<std::recursive_mutex> lock(db.mutex());

@@ -5,6 +5,7 @@
 #include "accountstore.h"
 #include "appconfig.h"
 #include "cardsjsonmodel.h"
+#include "clientsession.h"
 #include "contentsource.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
@@ -60,31 +61,21 @@ private:
 qint64 TestJsonModels::addScan(qint64 card, int kind, qint64 dt, int label, const QString &fromLogin,
                                const QString &login)
 {
-    ServerDatabase &db = m_server.server().core().db();
-    std::lock_guard<std::recursive_mutex> lock(db.mutex());
-    auto st = db.prepare(
-        "INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, fromlogin) "
-        "VALUES(?, ?, ?, ?, 60, 'note', ?, 1, ?)");
-    st->bind(1, m_server.server().core().accounts().accountId(login))
-        .bind(2, card)
-        .bind(3, kind)
-        .bind(4, dt)
-        .bind(5, label)
-        .bind(6, fromLogin);
-    return st->exec() ? db.lastInsertId() : 0;
+    StoredScan scan;
+    scan.card = card;
+    scan.kind = kind;
+    scan.dt = dt;
+    scan.label = label;
+    scan.fromLogin = fromLogin;
+    scan.login = login;
+    return m_server.insertScan(scan);
 }
 
 void TestJsonModels::initTestCase()
 {
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    connectClientToStandIn(m_server, m_home);
     for (int i = 0; i < 45; ++i) {
         const qint64 id
             = m_server.addCard(QStringLiteral("Card %1").arg(i, 2, 10, QLatin1Char('0')), i % 2,

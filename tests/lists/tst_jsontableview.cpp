@@ -6,6 +6,7 @@
 #include "appconfig.h"
 #include "cardlistjsontable.h"
 #include "cardsjsonmodel.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "informationlabel.h"
@@ -74,13 +75,7 @@ void TestJsonTableView::initTestCase()
 {
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    connectClientToStandIn(m_server, m_home);
     for (int i = 0; i < 30; ++i)
         QVERIFY(m_server.addCard(QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0'))) > 0);
 }

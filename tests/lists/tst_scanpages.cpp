@@ -8,6 +8,7 @@
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "explastwidget.h"
@@ -55,17 +56,12 @@ private:
 
 qint64 TestScanPages::addScan(qint64 card, int kind, qint64 dt, const QString &fromLogin)
 {
-    ServerDatabase &db = m_server.server().core().db();
-    std::lock_guard<std::recursive_mutex> lock(db.mutex());
-    auto st = db.prepare(
-        "INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, fromlogin) "
-        "VALUES(?, ?, ?, ?, 60, 'note', 0, 1, ?)");
-    st->bind(1, m_server.server().core().accounts().accountId(QStringLiteral("alice")))
-        .bind(2, card)
-        .bind(3, kind)
-        .bind(4, dt)
-        .bind(5, fromLogin);
-    return st->exec() ? db.lastInsertId() : 0;
+    StoredScan scan;
+    scan.card = card;
+    scan.kind = kind;
+    scan.dt = dt;
+    scan.fromLogin = fromLogin;
+    return m_server.insertScan(scan);
 }
 
 void TestScanPages::showAndLoad(ExpListWidgetBase &page)
@@ -82,13 +78,7 @@ void TestScanPages::initTestCase()
 {
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
-    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
-    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    ContentSourceManager::instance()->setLoginPass(
-        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    connectClientToStandIn(m_server, m_home);
     m_card = m_server.addCard(QStringLiteral("Hanna"), 1, QStringLiteral("1975-05-06"));
     m_otherCard = m_server.addCard(QStringLiteral("Ivan"), 0);
     QVERIFY(m_card > 0 && m_otherCard > 0);

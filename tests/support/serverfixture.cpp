@@ -3,6 +3,7 @@
 #include "accountstore.h"
 #include "ringpicture.h"
 #include "servercore.h"
+#include "serverdatabase.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -107,6 +108,27 @@ QJsonValue ServerFixture::result(const QString &method, const QJsonObject &param
                                  const QString &password)
 {
     return rpc(method, params, login, password).value(QStringLiteral("result"));
+}
+
+qint64 ServerFixture::insertScan(const StoredScan &scan)
+{
+    ServerDatabase &db = m_server->core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("INSERT INTO scans(account, card, exptype, dt, length, comments, label, state, "
+                         "fromlogin, result) VALUES(?, ?, ?, ?, ?, ?, ?, 1, ?, ?)");
+    st->bind(1, m_server->core().accounts().accountId(scan.login))
+        .bind(2, scan.card)
+        .bind(3, scan.kind)
+        .bind(4, scan.dt)
+        .bind(5, scan.length)
+        .bind(6, scan.comments)
+        .bind(7, scan.label)
+        .bind(8, scan.fromLogin);
+    if (scan.result.isEmpty())
+        st->bindNull(9);
+    else
+        st->bind(9, scan.result);
+    return st->exec() ? db.lastInsertId() : 0;
 }
 
 qint64 ServerFixture::addCard(const QString &name, int sex, const QString &birthday, const QString &login,

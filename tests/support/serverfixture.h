@@ -8,6 +8,21 @@
 
 #include <memory>
 
+// A scan row stored straight into the stand-in's database (no pictures, no calculation).
+struct StoredScan
+{
+    qint64 card = 0;
+    int kind = 2;
+    qint64 dt = 1700000000;
+    int length = 60;
+    QString comments = QStringLiteral("note");
+    int label = 0;
+    QString fromLogin;
+    // The computed scan tree as XML; empty stores none.
+    QString result;
+    QString login = QStringLiteral("alice");
+};
+
 // A stand-in server started in-process on free ports with two accounts, and a client that
 // talks to it over real HTTP the way the program does.
 class ServerFixture
@@ -36,6 +51,9 @@ public:
     qint64 addCard(const QString &name, int sex = 0, const QString &birthday = {},
                    const QString &login = QStringLiteral("alice"),
                    const QString &password = QStringLiteral("alice-pass"));
+
+    // Stores a scan row of an account; its id, 0 on failure.
+    qint64 insertScan(const StoredScan &scan);
 
     // Records a full scan of a new card (ten ring pictures posted as a device would), lets the
     // server calculate it and downloads the scan file; empty on any failure.
