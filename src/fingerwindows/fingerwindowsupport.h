@@ -1,0 +1,64 @@
+#pragma once
+
+// What the finger windows share: their icons, filling a finger panel from a computed finger
+// record, the panel display choices kept in a settings group, writing pictures and tables with a
+// warning when the file cannot be written, and the choice of sectors and figures for a finger
+// parameter export. GUI thread only.
+
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class BaseOutFile;
+class FingerPanel;
+class FingerProperty;
+class FingerParam;
+class QPixmap;
+class QWidget;
+
+namespace FingerWindows {
+
+// Registers the icons the finger windows add (safe to call repeatedly).
+void initResources();
+
+// Shows a computed finger record on a panel: picture (with the energy and contrast colourings
+// built from its spectrum), contour, ellipse and both sector sets. Null clears the panel.
+void loadFingerRecord(FingerPanel *panel, const FingerParam *record);
+
+// The panel's display choices under a settings group: "showSectors", "showContours",
+// "showEllipse" and "showImagePalette" (defaults true, false, false and the energy palette).
+void loadPanelState(FingerPanel *panel, const QString &group);
+void savePanelState(const FingerPanel *panel, const QString &group);
+
+// The selectable finger figures, loaded on first use.
+const QVector<FingerProperty *> &fingerProperties();
+
+// Tells the user that a file could not be written.
+void reportWriteFailure(QWidget *parent, const QString &path, const QString &reason = QString());
+// Writes a picture as PNG; a failure is reported and false returned. A null picture writes
+// nothing and is no failure.
+bool savePicture(QWidget *parent, const QPixmap &picture, const QString &path);
+// Asks for a CSV or XLSX file name and opens the matching writer; null when cancelled or when
+// the file cannot be opened (reported). `path` receives the chosen name.
+QSharedPointer<BaseOutFile> openExportFile(QWidget *parent, const QString &defaultName, QString *path);
+// Finishes an export file; a failure is reported and false returned.
+bool finishOutFile(QWidget *parent, BaseOutFile &file, const QString &path);
+
+// The sectors (-1 = whole image, k = sector k counted from 0) and figures (property names) a
+// finger parameter export writes; empty lists mean "all".
+struct FingerExportChoice
+{
+    QVector<int> sectors;
+    QStringList parameters;
+};
+// Asks which sectors and figures to export; false when the user cancelled. The default asks
+// nothing and exports everything; the program installs the finger-parameter export dialog here.
+using FingerExportChooser
+    = std::function<bool(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice)>;
+void setFingerExportChooser(FingerExportChooser chooser);
+bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice);
+
+} // namespace FingerWindows

@@ -1,0 +1,456 @@
+#include "ofwindow.h"
+
+#include "baseoutfile.h"
+#include "fingerpanel.h"
+#include "fingerparams.h"
+#include "fingerpropertylist.h"
+#include "fingerwindowsupport.h"
+#include "imageseriesgrid.h"
+#include "onefingerstatplot.h"
+#include "selectdirdialog.h"
+#include "utils.h"
+#include "utilsgui.h"
+#include "viewfingerwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kOfWindowGroup = QStringLiteral("ofwindowfinger");
+
+QToolButton *ofPictureButton(const char *name, const char *icon, const QString &toolTip, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QStringLiteral("..."));
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(toolTip);
+    return button;
+}
+
+QLabel *ofHeading(const char *name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("class", QStringLiteral("largetitle"));
+    return label;
+}
+
+} // namespace
+
+OfWindow::OfWindow(QWidget *parent, QWidget *viewer)
+    : ExpWindow(parent)
+{
+    FingerWindows::initResources();
+    setViewWidget(viewer);
+    buildForm();
+    correctToolBar(m_toolBar, true);
+    if (objectsMode()) {
+        m_actionFingers->setText(tr("Images"));
+        m_actionFingers->setToolTip(m_actionFingers->text());
+    }
+}
+
+OfWindow::~OfWindow() = default;
+
+bool OfWindow::objectsMode()
+{
+    return DataFile::functionOption(QStringLiteral("scan"), QStringLiteral("one_finger_not_finger"), false);
+}
+
+void OfWindow::buildForm()
+{
+    setObjectName(QStringLiteral("OfWindow"));
+    resize(858, 452);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_toolBar->setAutoFillBackground(true);
+    m_toolBar->setMovable(false);
+    m_toolBar->setAllowedAreas(Qt::NoToolBarArea);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolBar->setProperty("class", QStringLiteral("tabtoolbar"));
+    layout->addWidget(m_toolBar);
+
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_stack->setProperty("class", QStringLiteral("tabarea"));
+    layout->addWidget(m_stack, 1);
+
+    auto makeAction = [this](const char *name, const QString &text, const char *icon, bool checkable) {
+        auto *action = new QAction(QIcon(QString::fromLatin1(icon)), text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(text);
+        action->setCheckable(checkable);
+        m_toolBar->addAction(action);
+        return action;
+    };
+    m_actionFingers = makeAction("actionFingers", tr("Fingers"), ":/images/icons/one_finger.svg", true);
+    m_actionStatistics
+        = makeAction("actionStatistics", tr("Statistics"), ":/images/icons/chart-bar.svg", true);
+    m_actionExport
+        = makeAction("actionExport_to_CSV", tr("Export"), ":/images/icons/file-delimited.svg", false);
+    m_tabGroup = new QActionGroup(this);
+    m_tabGroup->setExclusive(true);
+    m_tabGroup->addAction(m_actionFingers);
+    m_tabGroup->addAction(m_actionStatistics);
+    connect(m_actionFingers, &QAction::triggered, this, &OfWindow::on_actionFingers_triggered);
+    connect(m_actionStatistics, &QAction::triggered, this, &OfWindow::on_actionStatistics_triggered);
+    connect(m_actionExport, &QAction::triggered, this, &OfWindow::on_actionExport_to_CSV_triggered);
+
+    // Page 0: the images and the finger view.
+    auto *fingersPage = new QWidget(m_stack);
+    fingersPage->setObjectName(QStringLiteral("FingersTab"));
+    auto *fingersLayout = new QVBoxLayout(fingersPage);
+    fingersLayout->setObjectName(QStringLiteral("FingersTabLayout"));
+    fingersLayout->setSpacing(4);
+    fingersLayout->setContentsMargins(8, 8, 8, 8);
+    auto *heading = new QHBoxLayout();
+    heading->setObjectName(QStringLiteral("horizontalLayout"));
+    heading->setSpacing(4);
+    m_headerLabel = ofHeading("FingerHeaderLabel", tr("Fingers"), fingersPage);
+    heading->addWidget(m_headerLabel, 1);
+    auto *savePicture = ofPictureButton("FingersSaveAsPictureButton", ":/images/icons/image-outline.svg",
+                                        tr("Save as picture"), fingersPage);
+    auto *saveAll
+        = ofPictureButton("FingersSaveAllPicturesButton", ":/images/icons/image-multiple-outline.svg",
+                          tr("Save all pictures"), fingersPage);
+    heading->addWidget(savePicture);
+    heading->addWidget(saveAll);
+    fingersLayout->addLayout(heading);
+    m_fingersGrid = new ImageSeriesGrid(fingersPage);
+    m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
+    QScrollArea *scroll = m_fingersGrid->makeScrollable();
+    scroll->setMinimumHeight(150);
+    scroll->setMaximumHeight(190);
+    fingersLayout->addWidget(scroll);
+    m_fingerView = new ViewFingerWindow(fingersPage);
+    m_fingerView->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_fingerView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_fingerView->setShowFingerName(false);
+    connect(m_fingerView->sectorsComboBox(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &OfWindow::viewFingerSectorSelected);
+    connect(m_fingerView->actionShowOriginalImage(), &QAction::triggered, this,
+            &OfWindow::actionShowOriginalImageTriggered);
+    connect(m_fingerView->actionShowOldPalette(), &QAction::triggered, this,
+            &OfWindow::actionShowOldPaletteTriggered);
+    connect(m_fingerView->actionShowNewPalette(), &QAction::triggered, this,
+            &OfWindow::actionShowNewPaletteTriggered);
+    connect(m_fingerView->showSectorsButton(), &QToolButton::toggled, this,
+            &OfWindow::showSectorsButton_toggled);
+    connect(m_fingerView->showContoursButton(), &QToolButton::toggled, this,
+            &OfWindow::showContoursButton_toggled);
+    fingersLayout->addWidget(m_fingerView, 1);
+    m_stack->addWidget(fingersPage);
+
+    // Page 1: the statistics.
+    auto *statPage = new QWidget(m_stack);
+    statPage->setObjectName(QStringLiteral("StatisticsTab"));
+    auto *statLayout = new QVBoxLayout(statPage);
+    statLayout->setObjectName(QStringLiteral("StatisticsTabLayout"));
+    statLayout->setSpacing(4);
+    statLayout->setContentsMargins(8, 8, 8, 8);
+    auto *statHeading = new QHBoxLayout();
+    statHeading->setObjectName(QStringLiteral("horizontalLayout_2"));
+    statHeading->setSpacing(4);
+    statHeading->addWidget(ofHeading("StatisticsHeaderLabel", tr("Statistics"), statPage), 1);
+    auto *statPicture = ofPictureButton("StatSaveAsPictureButton", ":/images/icons/image-outline.svg",
+                                        tr("Save as picture"), statPage);
+    statHeading->addWidget(statPicture);
+    statLayout->addLayout(statHeading);
+    auto *options = new QWidget(statPage);
+    options->setObjectName(QStringLiteral("StatOptionsContainerWidget"));
+    auto *optionsLayout = new QHBoxLayout(options);
+    optionsLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
+    optionsLayout->setSpacing(4);
+    optionsLayout->setContentsMargins(8, 8, 8, 8);
+    m_statSectorCombo = new QComboBox(options);
+    m_statSectorCombo->setObjectName(QStringLiteral("StatSectorCombo"));
+    m_statParamCombo = new QComboBox(options);
+    m_statParamCombo->setObjectName(QStringLiteral("StatParamCombo"));
+    optionsLayout->addWidget(m_statSectorCombo);
+    optionsLayout->addWidget(m_statParamCombo);
+    optionsLayout->addStretch(1);
+    statLayout->addWidget(options);
+    m_statPlot = new OneFingerStatPlot(statPage);
+    m_statPlot->setObjectName(QStringLiteral("statPlot"));
+    statLayout->addWidget(m_statPlot, 1);
+    m_stack->addWidget(statPage);
+    m_stack->setCurrentIndex(1);
+
+    m_statParamCombo->clear();
+    FingerWindows::fingerProperties();
+    m_statParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
+    connect(m_statSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &OfWindow::statComboSelected);
+    connect(m_statParamCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &OfWindow::statComboSelected);
+
+    connect(savePicture, &QToolButton::clicked, this, &OfWindow::on_FingersSaveAsPictureButton_clicked);
+    connect(saveAll, &QToolButton::clicked, this, &OfWindow::on_FingersSaveAllPicturesButton_clicked);
+    connect(statPicture, &QToolButton::clicked, this, &OfWindow::on_StatSaveAsPictureButton_clicked);
+}
+
+QWidget *OfWindow::getToolbarWidget() const
+{
+    return m_toolBar;
+}
+
+QString OfWindow::defaultName(const QString &extension, const QString &suffix) const
+{
+    return document() ? document()->defaultSaveFileName(extension, suffix) : QString();
+}
+
+QStringList OfWindow::firstRecordSectorNames() const
+{
+    const FingerParam *first = document() ? document()->fingerParams(false)->fingers().value(0) : nullptr;
+    if (!first)
+        return {};
+    return objectsMode() ? first->statSectorNames() : first->sectorNames();
+}
+
+bool OfWindow::loadFile(DataFile *document)
+{
+    if (!ExpWindow::loadFile(document))
+        return false;
+    const bool objects = objectsMode();
+    if (document->isOffline()) {
+        m_actionFingers->setVisible(m_fingersGrid->setupFromOffline(document->offlineDataString()));
+        m_actionStatistics->setVisible(false);
+    } else {
+        if (!m_fingersGrid->setupFromRecords(document->fingerParams(false)->fingers()))
+            return false;
+        m_fingersGrid->setShowFingerNames(false);
+        for (FingerPanel *panel : m_fingersGrid->panels()) {
+            connect(panel, &FingerPanel::clicked, this, &OfWindow::fingerPanelClicked);
+            panel->setUseStatSectors(objects);
+            FingerWindows::loadPanelState(panel, kOfWindowGroup);
+        }
+        m_fingersGrid->resizePanels();
+        FingerPanel *first = m_fingersGrid->panels().first();
+        m_headerLabel->setText(objects ? tr("Images") : FingerType::name(first->finger()));
+        m_actionStatistics->setVisible(true);
+        m_actionFingers->setVisible(true);
+        m_fingersGrid->setCurrentFinger(0);
+        loadFinger(first);
+        if (QScrollArea *scroll = m_fingersGrid->scrollArea())
+            scroll->horizontalScrollBar()->setValue(0);
+        m_fingerView->setWindowTitle(m_headerLabel->text());
+        m_fingerView->actionMain()->trigger();
+        {
+            const QSignalBlocker blockSectors(m_statSectorCombo);
+            const QSignalBlocker blockParams(m_statParamCombo);
+            m_statSectorCombo->clear();
+            m_statSectorCombo->addItem(tr("Whole image"));
+            m_statSectorCombo->addItems(firstRecordSectorNames());
+            m_statSectorCombo->setCurrentIndex(0);
+            m_statParamCombo->setCurrentIndex(0);
+        }
+        statComboSelected(0);
+    }
+    activateFirstvisibleAction(m_tabGroup->actions(), true);
+    m_actionExport->setVisible(m_actionStatistics->isVisible() && m_actionFingers->isVisible());
+    return true;
+}
+
+void OfWindow::loadFinger(FingerPanel *panel)
+{
+    const int k = m_fingersGrid->panels().indexOf(panel);
+    if (k < 0 || !document())
+        return;
+    m_fingersGrid->setCurrentFinger(k);
+    const bool objects = objectsMode();
+    m_loadingFinger = true;
+    // The finger view shows the image the way the row shows it.
+    m_fingerView->setCurrentPalette(FingerPanel::ImagePaletteOptions(panel->showImagePalette()));
+    m_fingerView->fingerPanel()->setShowSectors(panel->showSectors());
+    m_fingerView->fingerPanel()->setShowContours(panel->showContours());
+    m_fingerView->loadParams(document()->fingerParams(false)->fingers().value(k), objects);
+    m_loadingFinger = false;
+    m_fingerView->setSelectedSectors(panel->getSelectedSectors());
+    const int n = panel->property("pindex").toInt() + 1;
+    m_fingerView->setCaptionTemplate(objects ? tr("Image %1").arg(n)
+                                             : QStringLiteral("(%1 ") + tr("finger")
+                                             + QStringLiteral(" %1)").arg(n));
+}
+
+void OfWindow::saveFingerState() const
+{
+    if (!m_fingersGrid->panels().isEmpty())
+        FingerWindows::savePanelState(m_fingersGrid->panels().first(), kOfWindowGroup);
+}
+
+void OfWindow::resizeEvent(QResizeEvent *event)
+{
+    ExpWindow::resizeEvent(event);
+    QTimer::singleShot(0, m_fingersGrid, &ImageSeriesGrid::resizePanels);
+}
+
+void OfWindow::fingerPanelClicked(FingerType::Type)
+{
+    if (auto *panel = qobject_cast<FingerPanel *>(sender()))
+        loadFinger(panel);
+}
+
+void OfWindow::on_actionFingers_triggered()
+{
+    m_stack->setCurrentIndex(0);
+}
+
+void OfWindow::on_actionStatistics_triggered()
+{
+    m_stack->setCurrentIndex(1);
+}
+
+void OfWindow::viewFingerSectorSelected(int index)
+{
+    if (m_loadingFinger)
+        return;
+    for (FingerPanel *panel : m_fingersGrid->panels()) {
+        panel->setSelectedSector(-1);
+        if (index >= 1)
+            panel->setSelectedSector(index - 1);
+    }
+}
+
+void OfWindow::applyPalette(int palette)
+{
+    if (m_loadingFinger)
+        return;
+    for (FingerPanel *panel : m_fingersGrid->panels())
+        panel->setShowImagePalette(palette);
+    saveFingerState();
+}
+
+void OfWindow::actionShowOriginalImageTriggered()
+{
+    applyPalette(FingerPanel::GrayPalette);
+}
+
+void OfWindow::actionShowOldPaletteTriggered()
+{
+    applyPalette(FingerPanel::EnergyPalette);
+}
+
+void OfWindow::actionShowNewPaletteTriggered()
+{
+    applyPalette(FingerPanel::ContrastPalette);
+}
+
+void OfWindow::showSectorsButton_toggled(bool on)
+{
+    if (m_loadingFinger)
+        return;
+    for (FingerPanel *panel : m_fingersGrid->panels())
+        panel->setShowSectors(on);
+    saveFingerState();
+}
+
+void OfWindow::showContoursButton_toggled(bool on)
+{
+    if (m_loadingFinger)
+        return;
+    for (FingerPanel *panel : m_fingersGrid->panels())
+        panel->setShowContours(on);
+    saveFingerState();
+}
+
+void OfWindow::statComboSelected(int)
+{
+    const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
+    const int p = m_statParamCombo->currentIndex();
+    if (p < 0 || p >= properties.size() || !document())
+        return;
+    const QString key = properties.at(p)->propertyName();
+    const QVariantList list
+        = document()->getFingerStatValues(std::max(0, m_statSectorCombo->currentIndex()), key);
+    if (list.isEmpty())
+        return;
+    QVector<double> values;
+    values.reserve(list.size());
+    for (const QVariant &value : list)
+        values.append(value.toDouble());
+    m_statPlot->setValues(values, key);
+}
+
+void OfWindow::on_actionExport_to_CSV_triggered()
+{
+    if (m_fingersGrid->panels().isEmpty() || !document())
+        return;
+    exportData(this, defaultName(QStringLiteral("csv"), tr("(parameters)")), { document() },
+               firstRecordSectorNames());
+}
+
+bool OfWindow::exportData(QWidget *parent, const QString &defaultFileName,
+                          const QVector<DataFile *> &documents, const QStringList &sectorNames)
+{
+    if (documents.isEmpty())
+        return false;
+    FingerWindows::FingerExportChoice choice;
+    if (!FingerWindows::chooseFingerExport(parent, sectorNames, &choice))
+        return false;
+    QString path;
+    const QSharedPointer<BaseOutFile> file = FingerWindows::openExportFile(parent, defaultFileName, &path);
+    if (!file)
+        return false;
+    documents.first()->exportOneFinger(file, documents, choice.sectors, choice.parameters);
+    return FingerWindows::finishOutFile(parent, *file, path);
+}
+
+void OfWindow::on_FingersSaveAsPictureButton_clicked()
+{
+    const QString name
+        = getSaveFileName(this, tr("Save as picture"), defaultName(QStringLiteral("png"), tr("(fingers)")),
+                          tr("PNG files (*.png)"));
+    if (!name.isEmpty())
+        FingerWindows::savePicture(this, m_fingersGrid->picture(), name);
+}
+
+void OfWindow::on_StatSaveAsPictureButton_clicked()
+{
+    const QString name
+        = getSaveFileName(this, tr("Save as picture"), defaultName(QStringLiteral("png"), tr("(statistics)")),
+                          tr("PNG files (*.png)"));
+    if (name.isEmpty())
+        return;
+    if (!m_statPlot->saveAsPicture(name, QSize(-1, -1)))
+        FingerWindows::reportWriteFailure(this, name);
+}
+
+void OfWindow::on_FingersSaveAllPicturesButton_clicked()
+{
+    const QString folder
+        = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
+    if (folder.isEmpty())
+        return;
+    // The names hold the person's name: they are cleaned and must stay inside the chosen folder.
+    const QString fingersName = joinInsideFolder(folder, defaultName(QStringLiteral("png"), tr("(fingers)")));
+    const QString statName = joinInsideFolder(folder, defaultName(QStringLiteral("png"), tr("(statistics)")));
+    if (fingersName.isEmpty() || statName.isEmpty()) {
+        FingerWindows::reportWriteFailure(this, QDir(folder).absolutePath());
+        return;
+    }
+    if (!FingerWindows::savePicture(this, m_fingersGrid->picture(), fingersName))
+        return;
+    if (!m_statPlot->saveAsPicture(statName, QSize(-1, -1)))
+        FingerWindows::reportWriteFailure(this, statName);
+}

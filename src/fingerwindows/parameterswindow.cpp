@@ -1,0 +1,296 @@
+#include "parameterswindow.h"
+
+#include "appconfig.h"
+#include "baseoutfile.h"
+#include "datafile.h"
+#include "fingerpanel.h"
+#include "fingerparams.h"
+#include "fingersgridwidget.h"
+#include "fingerwindowsupport.h"
+#include "sebcontainerwidget.h"
+#include "utilsgui.h"
+#include "viewfingerwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kParamsPaletteKey = QStringLiteral("viewParams/palette");
+
+QToolButton *parametersPictureButton(const char *name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QStringLiteral("..."));
+    button->setIcon(QIcon(QStringLiteral(":/images/icons/image-outline.svg")));
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(ParametersWindow::tr("Save as picture"));
+    return button;
+}
+
+} // namespace
+
+ParametersWindow::ParametersWindow(QWidget *parent, QWidget *viewer)
+    : ExpWindow(parent)
+{
+    FingerWindows::initResources();
+    setViewWidget(viewer);
+    buildForm();
+    correctToolBar(m_toolBar, true);
+
+    int palette = AppConfig::instance()->intValue(kParamsPaletteKey, FingerPanel::ContrastPalette);
+    if (palette < FingerPanel::GrayPalette || palette > FingerPanel::ContrastPalette)
+        palette = FingerPanel::ContrastPalette;
+    m_paletteAction[palette]->setChecked(true);
+    setPalette(palette);
+}
+
+ParametersWindow::~ParametersWindow()
+{
+    const QVector<FingerPanel *> &panels = m_fingersGrid->panels();
+    if (!panels.isEmpty())
+        AppConfig::instance()->setValue(kParamsPaletteKey, panels.first()->showImagePalette());
+}
+
+void ParametersWindow::buildForm()
+{
+    setObjectName(QStringLiteral("ParametersWindow"));
+    resize(858, 452);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_toolBar->setAutoFillBackground(true);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setProperty("class", QStringLiteral("tabtoolbar"));
+    layout->addWidget(m_toolBar);
+
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_stack->setProperty("class", QStringLiteral("tabarea"));
+    layout->addWidget(m_stack, 1);
+
+    auto makeAction = [this](const char *name, const QString &text, const char *icon, bool checkable) {
+        auto *action = new QAction(QIcon(QString::fromLatin1(icon)), text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(text);
+        action->setCheckable(checkable);
+        return action;
+    };
+    m_actionParameters = makeAction("actionParameters", tr("Parameters"), ":/images/icons/fingers.svg", true);
+    m_actionFingers = makeAction("actionFingers", tr("Fingers"), ":/images/icons/one_finger.svg", true);
+    m_actionExport
+        = makeAction("actionExport_to_CSV", tr("Export"), ":/images/icons/file-delimited.svg", false);
+    m_toolBar->addAction(m_actionParameters);
+    m_toolBar->addAction(m_actionFingers);
+    m_toolBar->addAction(m_actionExport);
+    m_pageActions = new QActionGroup(this);
+    m_pageActions->setExclusive(true);
+    m_pageActions->addAction(m_actionParameters);
+    m_pageActions->addAction(m_actionFingers);
+    connect(m_actionParameters, &QAction::triggered, this, &ParametersWindow::on_actionParameters_triggered);
+    connect(m_actionFingers, &QAction::triggered, this, &ParametersWindow::on_actionFingers_triggered);
+    connect(m_actionExport, &QAction::triggered, this, &ParametersWindow::on_actionExport_to_CSV_triggered);
+
+    m_paletteAction[0] = makeAction("actionShowOriginalImage", tr("Show original image"),
+                                    ":/images/icons/finger-gray.svg", true);
+    m_paletteAction[1]
+        = makeAction("actionShowOldPalette", tr("Energy palette"), ":/images/icons/one_finger.svg", true);
+    m_paletteAction[2] = makeAction("actionShowNewPalette", tr("Contrast palette"),
+                                    ":/images/icons/one_finger_newp.svg", true);
+    m_paletteActions = new QActionGroup(this);
+    m_paletteActions->setExclusive(true);
+    for (int p = 0; p < 3; ++p) {
+        m_paletteActions->addAction(m_paletteAction[p]);
+        connect(m_paletteAction[p], &QAction::triggered, this, [this, p] { setPalette(p); });
+    }
+
+    // Page 0: the fingers.
+    auto *fingersPage = new QWidget(m_stack);
+    fingersPage->setObjectName(QStringLiteral("FingersTab"));
+    auto *fingersLayout = new QVBoxLayout(fingersPage);
+    fingersLayout->setObjectName(QStringLiteral("FingersTabLayout"));
+    fingersLayout->setSpacing(4);
+    fingersLayout->setContentsMargins(8, 4, 8, 8);
+    auto *fingersTop = new QGridLayout();
+    fingersTop->setObjectName(QStringLiteral("FingersTopLayout"));
+    fingersTop->setSpacing(4);
+    fingersTop->setColumnStretch(0, 20);
+    auto *fingersTitle = new QLabel(tr("Fingers"), fingersPage);
+    fingersTitle->setObjectName(QStringLiteral("label_4"));
+    fingersTitle->setProperty("class", QStringLiteral("largetitle"));
+    fingersTop->addWidget(fingersTitle, 0, 0);
+    auto *paletteSwitch = new QWidget(fingersPage);
+    paletteSwitch->setObjectName(QStringLiteral("widget"));
+    auto *switchLayout = new QHBoxLayout(paletteSwitch);
+    switchLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    switchLayout->setSpacing(0);
+    switchLayout->setContentsMargins(0, 0, 0, 0);
+    const char *const buttonNames[3]
+        = { "ShowOriginalImageButton", "ShowOldPaletteButton", "ShowNewPaletteButton" };
+    const char *const buttonClasses[3] = { "noright_border", "noradius_border", "noleft_border" };
+    for (int p = 0; p < 3; ++p) {
+        auto *button = new QToolButton(paletteSwitch);
+        button->setObjectName(QString::fromLatin1(buttonNames[p]));
+        button->setCheckable(true);
+        button->setDefaultAction(m_paletteAction[p]);
+        button->setText(p == 0 ? QString() : QStringLiteral("..."));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIconSize(QSize(16, 16));
+        button->setProperty("class", QString::fromLatin1(buttonClasses[p]));
+        switchLayout->addWidget(button);
+    }
+    fingersTop->addWidget(paletteSwitch, 0, 1);
+    auto *fingersPicture = parametersPictureButton("FingersSaveAsPictureButton", fingersPage);
+    fingersTop->addWidget(fingersPicture, 0, 2);
+    fingersLayout->addLayout(fingersTop);
+    m_fingersGrid = new FingersGridWidget(fingersPage);
+    m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
+    m_fingersGrid->setupTwoFingersGrid();
+    for (FingerPanel *panel : m_fingersGrid->panels())
+        connect(panel, &FingerPanel::clicked, this, &ParametersWindow::fingerPanelClicked);
+    fingersLayout->addWidget(m_fingersGrid, 1);
+    m_stack->addWidget(fingersPage);
+
+    // Page 1: the analysis bars.
+    auto *analysisPage = new QWidget(m_stack);
+    analysisPage->setObjectName(QStringLiteral("AnalysisTab"));
+    auto *analysisLayout = new QVBoxLayout(analysisPage);
+    analysisLayout->setObjectName(QStringLiteral("AnalysisTabLayout"));
+    analysisLayout->setSpacing(4);
+    analysisLayout->setContentsMargins(8, 4, 8, 8);
+    auto *analysisTop = new QGridLayout();
+    analysisTop->setObjectName(QStringLiteral("AnalysisTopLayout"));
+    analysisTop->setSpacing(4);
+    analysisTop->setColumnStretch(0, 20);
+    auto *analysisTitle = new QLabel(tr("Energy Scan Analysis"), analysisPage);
+    analysisTitle->setObjectName(QStringLiteral("ParamsHeaderLabel"));
+    analysisTitle->setProperty("class", QStringLiteral("largetitle"));
+    analysisTop->addWidget(analysisTitle, 0, 0);
+    auto *analysisPicture = parametersPictureButton("AnalysisSaveAsPictureButton", analysisPage);
+    analysisTop->addWidget(analysisPicture, 0, 1);
+    analysisLayout->addLayout(analysisTop);
+    m_analysisBars = new SEBContainerWidget(true, analysisPage);
+    m_analysisBars->setObjectName(QStringLiteral("analysisBars"));
+    for (int bar = 2; bar < 5; ++bar)
+        m_analysisBars->setVisibleWidget(bar, false);
+    analysisLayout->addWidget(m_analysisBars, 1);
+    m_stack->addWidget(analysisPage);
+    m_stack->setCurrentIndex(0);
+
+    connect(fingersPicture, &QToolButton::clicked, this,
+            &ParametersWindow::on_FingersSaveAsPictureButton_clicked);
+    connect(analysisPicture, &QToolButton::clicked, this,
+            &ParametersWindow::on_AnalysisSaveAsPictureButton_clicked);
+}
+
+QWidget *ParametersWindow::getToolbarWidget() const
+{
+    return m_toolBar;
+}
+
+QString ParametersWindow::defaultName(const QString &extension, const QString &suffix) const
+{
+    return document() ? document()->defaultSaveFileName(extension, suffix) : QString();
+}
+
+void ParametersWindow::setPalette(int palette)
+{
+    for (FingerPanel *panel : m_fingersGrid->panels())
+        panel->setShowImagePalette(palette);
+}
+
+bool ParametersWindow::loadFile(DataFile *file)
+{
+    if (!ExpWindow::loadFile(file))
+        return false;
+    if (file->isOffline()) {
+        m_actionFingers->setVisible(m_fingersGrid->loadFromOfflineString(file->offlineDataString(), 0));
+        m_actionParameters->setVisible(false);
+    } else {
+        const FingerParams *fingers = file->fingerParams(false);
+        bool all = true;
+        for (FingerPanel *panel : m_fingersGrid->panels()) {
+            const FingerParam *record = fingers->get(panel->finger());
+            all = all && record;
+            FingerWindows::loadFingerRecord(panel, record);
+        }
+        m_actionFingers->setVisible(all && !m_fingersGrid->panels().isEmpty());
+        m_analysisBars->reset();
+        m_actionParameters->setVisible(m_analysisBars->load(file, defaultName(QString(), QString()), false));
+    }
+    m_actionExport->setVisible(m_actionParameters->isVisible() && m_actionFingers->isVisible());
+    m_stack->setVisible(activateFirstvisibleAction(m_pageActions->actions(), true));
+    correctToolBar(m_toolBar, true);
+    return true;
+}
+
+void ParametersWindow::on_actionParameters_triggered()
+{
+    m_stack->setCurrentIndex(1);
+}
+
+void ParametersWindow::on_actionFingers_triggered()
+{
+    m_stack->setCurrentIndex(0);
+}
+
+void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
+{
+    if (!document())
+        return;
+    const FingerParam *record = document()->fingerParams(false)->get(finger);
+    if (!record)
+        return;
+    const QVector<FingerPanel *> &panels = m_fingersGrid->panels();
+    const int palette
+        = panels.isEmpty() ? int(FingerPanel::ContrastPalette) : panels.first()->showImagePalette();
+    ViewFingerWindow::showFingerWindow(record, -1, defaultName(QString(), QString()), false,
+                                       FingerPanel::ImagePaletteOptions(palette));
+}
+
+void ParametersWindow::on_actionExport_to_CSV_triggered()
+{
+    if (!document())
+        return;
+    QString path;
+    QSharedPointer<BaseOutFile> file
+        = FingerWindows::openExportFile(this, defaultName(QStringLiteral("csv"), tr("(parameters)")), &path);
+    if (!file)
+        return;
+    document()->exportSingleStressTest(file);
+    FingerWindows::finishOutFile(this, *file, path);
+}
+
+void ParametersWindow::on_AnalysisSaveAsPictureButton_clicked()
+{
+    const QString name = getSaveFileName(this, tr("Save as picture"),
+                                         defaultName(QStringLiteral("png"), tr("(energy scan analysis)")),
+                                         tr("PNG files (*.png)"));
+    if (name.isEmpty())
+        return;
+    FingerWindows::savePicture(this, m_analysisBars->getAsPicture(QSize(-1, -1), 1.0, false), name);
+}
+
+void ParametersWindow::on_FingersSaveAsPictureButton_clicked()
+{
+    const QString name
+        = getSaveFileName(this, tr("Save as picture"), defaultName(QStringLiteral("png"), tr("(fingers)")),
+                          tr("PNG files (*.png)"));
+    if (name.isEmpty())
+        return;
+    FingerWindows::savePicture(this, m_fingersGrid->grab(), name);
+}

@@ -1,0 +1,384 @@
+#include "appconfig.h"
+#include "datafile.h"
+#include "fingerpanel.h"
+#include "fingerparams.h"
+#include "fingerpropertylist.h"
+#include "fingerscans.h"
+#include "fingerwindowsupport.h"
+#include "imageseriesgrid.h"
+#include "ofwindow.h"
+#include "onefingerstatplot.h"
+#include "qplotpointsarray.h"
+#include "scripteddialoghandler.h"
+#include "selectdirdialog.h"
+#include "viewfingerwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+// The one-finger window with a series computed by the stand-in server: the image row and the
+// embedded finger view, display choices copied onto every image and remembered, objects mode,
+// the statistics plot, the parameter export and the pictures (with a hostile person's name).
+class TestOfWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void seriesOfFiveImages();
+    void displayChoicesApplyToEveryImage();
+    void objectsMode();
+    void statistics();
+    void offlineScanShowsOnlyTheImages();
+    void parameterExport();
+    void pictures();
+    void saveAllStaysInsideTheFolder();
+
+private:
+    QAction *action(QWidget *window, const char *name)
+    {
+        return window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    QComboBox *combo(QWidget *window, const char *name)
+    {
+        return window->findChild<QComboBox *>(QString::fromLatin1(name));
+    }
+    void clickPanel(FingerPanel *panel)
+    {
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->rect().center());
+    }
+    void chooseFolder(const QString &folder);
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    std::unique_ptr<DataFile> m_scan;
+    std::unique_ptr<DataFile> m_offline;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestOfWindow::initTestCase()
+{
+    qRegisterMetaType<FingerType::Type>();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    FingerPropertyList::instance()->loadItems();
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    const QString path = m_dir.filePath(QStringLiteral("onefinger.kvx"));
+    QVERIFY(fingerscans::computeOneFinger(*m_server, QStringLiteral("Olivia"), 5, path));
+    m_scan = std::make_unique<DataFile>();
+    QVERIFY(m_scan->load(path));
+    QCOMPARE(m_scan->expType(), ExperimentTypes::ONEFINGER_SCAN);
+    QCOMPARE(m_scan->fingerParams(false)->fingers().size(), 5);
+    m_offline = std::make_unique<DataFile>();
+    m_offline->setExpType(ExperimentTypes::ONEFINGER_SCAN);
+    m_offline->setUserName(QStringLiteral("Olga"));
+    m_offline->setIsOffline(true);
+    m_offline->setOfflineDataString(fingerscans::offlineRecords({ 3, 3, 3 }));
+}
+
+void TestOfWindow::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+    DataFile::setFunctionOptionReader({});
+    FingerWindows::setFingerExportChooser({});
+    for (const char *key : { "showSectors", "showContours", "showEllipse", "showImagePalette" })
+        AppConfig::instance()->remove(QStringLiteral("ofwindowfinger/") + QLatin1String(key));
+}
+
+void TestOfWindow::cleanup()
+{
+    m_dialogs.reset();
+    DataFile::setFunctionOptionReader({});
+    FingerWindows::setFingerExportChooser({});
+}
+
+void TestOfWindow::seriesOfFiveImages()
+{
+    OfWindow window(nullptr, nullptr);
+    QCOMPARE(window.getToolbarWidget()->objectName(), QStringLiteral("mainToolBar"));
+    QVERIFY(window.loadFile(m_scan.get()));
+    const QVector<FingerPanel *> &panels = window.fingersGrid()->panels();
+    QCOMPARE(panels.size(), 5);
+    QCOMPARE(window.fingersGrid()->currentIndex(), 0);
+    QVERIFY(action(&window, "actionFingers")->isChecked());
+    QCOMPARE(
+        window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+        QStringLiteral("FingersTab"));
+    QVERIFY(action(&window, "actionExport_to_CSV")->isVisible());
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("FingerHeaderLabel"))->text(),
+             QStringLiteral("Right ring"));
+    QCOMPARE(window.fingerView()->captionTemplate(), QStringLiteral("(%1 finger 1)"));
+    QCOMPARE(window.fingerView()->caption(), QStringLiteral("(Right ring finger 1)"));
+    QVERIFY(!window.fingerView()->fingerPanel()->showFingerName());
+    // Defaults of the display choices: sectors on, contours off, energy palette.
+    QVERIFY(panels.at(0)->showSectors());
+    QVERIFY(!panels.at(0)->showContours());
+    QCOMPARE(panels.at(0)->showImagePalette(), int(FingerPanel::EnergyPalette));
+
+    clickPanel(panels.at(3));
+    QCOMPARE(window.fingersGrid()->currentIndex(), 3);
+    QCOMPARE(window.fingerView()->captionTemplate(), QStringLiteral("(%1 finger 4)"));
+    const FingerParam *fourth = m_scan->fingerParams(false)->fingers().at(3);
+    QCOMPARE(window.fingerView()->findChild<QLabel *>(QStringLiteral("MainAreaLabel"))->text(),
+             QString::number(fourth->area()));
+
+    // Reloading while the statistics are shown keeps the statistics page.
+    action(&window, "actionStatistics")->trigger();
+    QVERIFY(window.loadFile(m_scan.get()));
+    QVERIFY(action(&window, "actionStatistics")->isChecked());
+
+    // A computed scan without finger records is refused.
+    DataFile empty;
+    empty.setExpType(ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(!window.loadFile(&empty));
+}
+
+void TestOfWindow::displayChoicesApplyToEveryImage()
+{
+    {
+        OfWindow window(nullptr, nullptr);
+        QVERIFY(window.loadFile(m_scan.get()));
+        const QVector<FingerPanel *> &panels = window.fingersGrid()->panels();
+        window.fingerView()->actionShowNewPalette()->trigger();
+        for (FingerPanel *panel : panels)
+            QCOMPARE(panel->showImagePalette(), int(FingerPanel::ContrastPalette));
+        QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("ofwindowfinger/showImagePalette"), -1), 2);
+        window.fingerView()->showContoursButton()->setChecked(true);
+        for (FingerPanel *panel : panels)
+            QVERIFY(panel->showContours());
+        QVERIFY(AppConfig::instance()->boolValue(QStringLiteral("ofwindowfinger/showContours"), false));
+        // Entry 3 of the finger view's sectors highlights sector 2 on every image; entry 0 none.
+        window.fingerView()->sectorsComboBox()->setCurrentIndex(3);
+        for (FingerPanel *panel : panels)
+            QCOMPARE(panel->getSelectedSectors(), QVector<int> { 2 });
+        window.fingerView()->sectorsComboBox()->setCurrentIndex(0);
+        for (FingerPanel *panel : panels)
+            QVERIFY(panel->getSelectedSectors().isEmpty());
+        // Choosing another image does not copy its filling back onto the row.
+        clickPanel(panels.at(2));
+        QCOMPARE(panels.at(4)->showImagePalette(), int(FingerPanel::ContrastPalette));
+    }
+    // The next scan opens with the remembered choices.
+    OfWindow next(nullptr, nullptr);
+    QVERIFY(next.loadFile(m_scan.get()));
+    for (FingerPanel *panel : next.fingersGrid()->panels()) {
+        QCOMPARE(panel->showImagePalette(), int(FingerPanel::ContrastPalette));
+        QVERIFY(panel->showContours());
+    }
+    // The finger view shows the chosen image as the row does.
+    QVERIFY(next.fingerView()->actionShowNewPalette()->isChecked());
+    QVERIFY(next.fingerView()->showContoursButton()->isChecked());
+    QCOMPARE(next.fingerView()->fingerPanel()->showImagePalette(), int(FingerPanel::ContrastPalette));
+}
+
+void TestOfWindow::objectsMode()
+{
+    DataFile::setFunctionOptionReader([](const QString &function, const QString &option, bool def) {
+        return function == QLatin1String("scan") && option == QLatin1String("one_finger_not_finger") ? true
+                                                                                                     : def;
+    });
+    OfWindow window(nullptr, nullptr);
+    QCOMPARE(action(&window, "actionFingers")->text(), QStringLiteral("Images"));
+    QVERIFY(window.loadFile(m_scan.get()));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("FingerHeaderLabel"))->text(),
+             QStringLiteral("Images"));
+    clickPanel(window.fingersGrid()->panels().at(2));
+    QCOMPARE(window.fingerView()->captionTemplate(), QStringLiteral("Image 3"));
+    const FingerParam *first = m_scan->fingerParams(false)->fingers().first();
+    QStringList expected { QStringLiteral("Whole image") };
+    expected << first->statSectorNames();
+    QStringList shown;
+    for (int i = 0; i < combo(&window, "StatSectorCombo")->count(); ++i)
+        shown << combo(&window, "StatSectorCombo")->itemText(i);
+    QCOMPARE(shown, expected);
+    QCOMPARE(window.fingerView()->sectorsComboBox()->count(), first->statSectors().size() + 1);
+}
+
+void TestOfWindow::statistics()
+{
+    OfWindow window(nullptr, nullptr);
+    QVERIFY(window.loadFile(m_scan.get()));
+    QCOMPARE(combo(&window, "StatParamCombo")->count(), FingerPropertyList::instance()->items().size());
+    QCOMPARE(combo(&window, "StatSectorCombo")->itemText(0), QStringLiteral("Whole image"));
+    QCOMPARE(combo(&window, "StatSectorCombo")->count(),
+             m_scan->fingerParams(false)->fingers().first()->sectorNames().size() + 1);
+    // The first property for the whole image, one point per image.
+    QCOMPARE(window.statPlot()->series()->getPointsNumber(), 5);
+    combo(&window, "StatParamCombo")->setCurrentIndex(8);
+    QCOMPARE(combo(&window, "StatSectorCombo")->currentIndex(), 0);
+    combo(&window, "StatSectorCombo")->setCurrentIndex(2);
+    QCOMPARE(combo(&window, "StatParamCombo")->currentIndex(), 8);
+    QCOMPARE(window.statPlot()->series()->getPointsNumber(), 5);
+}
+
+void TestOfWindow::offlineScanShowsOnlyTheImages()
+{
+    OfWindow window(nullptr, nullptr);
+    QVERIFY(window.loadFile(m_offline.get()));
+    QCOMPARE(window.fingersGrid()->panels().size(), 3);
+    QVERIFY(!window.fingersGrid()->panels().at(0)->getOriginalImage().isNull());
+    QVERIFY(action(&window, "actionFingers")->isVisible());
+    QVERIFY(!action(&window, "actionStatistics")->isVisible());
+    QVERIFY(!action(&window, "actionExport_to_CSV")->isVisible());
+    QVERIFY(action(&window, "actionFingers")->isChecked());
+    // No computed record behind the images: a click leaves the finger view alone.
+    clickPanel(window.fingersGrid()->panels().at(1));
+
+    DataFile broken;
+    broken.setExpType(ExperimentTypes::ONEFINGER_SCAN);
+    broken.setIsOffline(true);
+    broken.setOfflineDataString(QStringLiteral("!expdatasplitter!3!expdatasplitter_int!x"));
+    QVERIFY(window.loadFile(&broken));
+    QVERIFY(!action(&window, "actionFingers")->isVisible());
+}
+
+void TestOfWindow::parameterExport()
+{
+    OfWindow window(nullptr, nullptr);
+    QVERIFY(window.loadFile(m_scan.get()));
+    // Without the export dialog every figure of every sector is written.
+    QStringList offered;
+    const QString csv = m_dir.filePath(QStringLiteral("of.csv"));
+    (*m_dialogs)->answerFile(csv);
+    action(&window, "actionExport_to_CSV")->trigger();
+    QVERIFY((*m_dialogs)
+                ->fileRequests.last()
+                .startPath.endsWith(m_scan->defaultSaveFileName() + QStringLiteral(" (parameters).csv")));
+    QFile all(csv);
+    QVERIFY(all.open(QIODevice::ReadOnly));
+    const QString everything = QString::fromUtf8(all.readAll());
+    all.close();
+    QVERIFY(everything.contains(QStringLiteral("Whole image")));
+    QVERIFY(everything.contains(m_scan->fingerParams(false)->fingers().first()->sectorNames().first()));
+
+    // The installed chooser sees the sector names and picks what is written.
+    FingerWindows::setFingerExportChooser(
+        [&offered](QWidget *, const QStringList &names, FingerWindows::FingerExportChoice *choice) {
+            offered = names;
+            choice->sectors = { -1 };
+            choice->parameters = QStringList { QStringLiteral("area") };
+            return true;
+        });
+    (*m_dialogs)->answerFile(csv);
+    action(&window, "actionExport_to_CSV")->trigger();
+    QCOMPARE(offered, m_scan->fingerParams(false)->fingers().first()->sectorNames());
+    QVERIFY(all.open(QIODevice::ReadOnly));
+    const QString chosen = QString::fromUtf8(all.readAll());
+    all.close();
+    QVERIFY(chosen.contains(QStringLiteral("Whole image")));
+    QVERIFY(!chosen.contains(offered.first()));
+    QVERIFY(chosen.size() < everything.size());
+
+    // A cancelled choice asks for no file.
+    FingerWindows::setFingerExportChooser(
+        [](QWidget *, const QStringList &, FingerWindows::FingerExportChoice *) { return false; });
+    const int requests = (*m_dialogs)->fileRequests.size();
+    action(&window, "actionExport_to_CSV")->trigger();
+    QCOMPARE((*m_dialogs)->fileRequests.size(), requests);
+
+    // Several scans at once, as the comparison exports them.
+    FingerWindows::setFingerExportChooser({});
+    const QString two = m_dir.filePath(QStringLiteral("two.xlsx"));
+    (*m_dialogs)->answerFile(two);
+    QVERIFY(OfWindow::exportData(nullptr, QStringLiteral("x.csv"), { m_scan.get(), m_scan.get() }, {}));
+    QVERIFY(fingerscans::runTool(QStringLiteral("unzip"), { QStringLiteral("-l"), two })
+                .contains(QStringLiteral("xl/worksheets/sheet1.xml")));
+}
+
+void TestOfWindow::pictures()
+{
+    OfWindow window(nullptr, nullptr);
+    window.resize(980, 720);
+    window.show();
+    QVERIFY(window.loadFile(m_scan.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    clickPanel(window.fingersGrid()->panels().at(1));
+    QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-onefinger-fingers.png")));
+    const QString fingers = m_dir.filePath(QStringLiteral("of-fingers.png"));
+    (*m_dialogs)->answerFile(fingers);
+    window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
+    QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (fingers).png")));
+    QVERIFY(fingerscans::identify(fingers).startsWith(QStringLiteral("PNG ")));
+
+    action(&window, "actionStatistics")->trigger();
+    QApplication::processEvents();
+    QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-onefinger-statistics.png")));
+    const QString stat = m_dir.filePath(QStringLiteral("of-stat.png"));
+    (*m_dialogs)->answerFile(stat);
+    window.findChild<QToolButton *>(QStringLiteral("StatSaveAsPictureButton"))->click();
+    QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (statistics).png")));
+    QVERIFY(fingerscans::identify(stat).startsWith(QStringLiteral("PNG ")));
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+
+    // Failed writes are reported.
+    (*m_dialogs)->answerFile(m_dir.filePath(QStringLiteral("missing/stat.png")));
+    window.findChild<QToolButton *>(QStringLiteral("StatSaveAsPictureButton"))->click();
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+}
+
+void TestOfWindow::chooseFolder(const QString &folder)
+{
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [folder](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        QVERIFY(chooser);
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("Select a directory to save the pictures"));
+        chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"))
+            ->setCurrentIndex(chooser->model()->index(folder));
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+}
+
+void TestOfWindow::saveAllStaysInsideTheFolder()
+{
+    // The person's name comes from the account: separators and dots must not leave the folder.
+    DataFile hostile;
+    QVERIFY(hostile.load(m_dir.filePath(QStringLiteral("onefinger.kvx"))));
+    hostile.setUserName(QStringLiteral("../../escaped/..\\x:y"));
+    const QString folder = m_dir.filePath(QStringLiteral("pictures/inner"));
+    QVERIFY(QDir().mkpath(folder));
+    OfWindow window(nullptr, nullptr);
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(window.loadFile(&hostile));
+    chooseFolder(folder);
+    window.findChild<QToolButton *>(QStringLiteral("FingersSaveAllPicturesButton"))->click();
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(written.size(), 2);
+    for (const QString &name : written) {
+        QVERIFY2(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')), qPrintable(name));
+        QVERIFY(fingerscans::identify(QDir(folder).filePath(name)).startsWith(QStringLiteral("PNG ")));
+    }
+    QVERIFY(written.first().endsWith(QStringLiteral("(fingers).png"))
+            || written.last().endsWith(QStringLiteral("(fingers).png")));
+    QVERIFY(!QDir(m_dir.filePath(QStringLiteral("escaped"))).exists());
+    QCOMPARE(QDir(m_dir.filePath(QStringLiteral("pictures"))).entryList(QDir::Files).size(), 0);
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+
+    // A folder that cannot be written (not even by root) is reported.
+    chooseFolder(QStringLiteral("/proc"));
+    window.findChild<QToolButton *>(QStringLiteral("FingersSaveAllPicturesButton"))->click();
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->messageRequests.first().kind, MessageRequest::Warning);
+}
+
+QTEST_MAIN(TestOfWindow)
+#include "tst_ofwindow.moc"

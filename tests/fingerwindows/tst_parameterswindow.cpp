@@ -1,0 +1,271 @@
+#include "analysisparams.h"
+#include "appconfig.h"
+#include "datafile.h"
+#include "fingerpanel.h"
+#include "fingerparams.h"
+#include "fingerpropertylist.h"
+#include "fingerresultwindows.h"
+#include "fingerscans.h"
+#include "fingersgridwidget.h"
+#include "parameterswindow.h"
+#include "scripteddialoghandler.h"
+#include "sebcontainerwidget.h"
+#include "viewfingerwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// The stress-test window with scans computed by the stand-in server and an offline scan: pages by
+// what the scan holds, the remembered palette, opening a finger, the table export and pictures.
+class TestParametersWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void computedScanShowsBothPages();
+    void offlineScanShowsOnlyTheFingers();
+    void paletteIsRemembered();
+    void fingerClickOpensTheFingerView();
+    void tableExportHasTwoRows();
+    void pictures();
+
+private:
+    QAction *action(QWidget *window, const char *name)
+    {
+        return window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    QList<ViewFingerWindow *> fingerWindows() const;
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    std::unique_ptr<DataFile> m_scan;
+    std::unique_ptr<DataFile> m_second;
+    std::unique_ptr<DataFile> m_offline;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestParametersWindow::initTestCase()
+{
+    qRegisterMetaType<FingerType::Type>();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    FingerPropertyList::instance()->loadItems();
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    const QString first = m_dir.filePath(QStringLiteral("stress1.kvx"));
+    const QString second = m_dir.filePath(QStringLiteral("stress2.kvx"));
+    QVERIFY(fingerscans::computeStressTest(*m_server, QStringLiteral("Stella"), first));
+    QVERIFY(fingerscans::computeStressTest(*m_server, QStringLiteral("Sam"), second));
+    m_scan = std::make_unique<DataFile>();
+    QVERIFY(m_scan->load(first));
+    QCOMPARE(m_scan->expType(), ExperimentTypes::STRESSTEST_SCAN);
+    m_second = std::make_unique<DataFile>();
+    QVERIFY(m_second->load(second));
+    m_offline = std::make_unique<DataFile>();
+    m_offline->setExpType(ExperimentTypes::STRESSTEST_SCAN);
+    m_offline->setUserName(QStringLiteral("Olga"));
+    m_offline->setCreated(QDateTime(QDate(2024, 3, 4), QTime(5, 6), Qt::UTC));
+    m_offline->setIsOffline(true);
+    m_offline->setOfflineDataString(fingerscans::offlineRecords({ 8, 3 }));
+}
+
+void TestParametersWindow::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+}
+
+void TestParametersWindow::cleanup()
+{
+    m_dialogs.reset();
+    for (ViewFingerWindow *window : fingerWindows())
+        delete window;
+}
+
+QList<ViewFingerWindow *> TestParametersWindow::fingerWindows() const
+{
+    QList<ViewFingerWindow *> list;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<ViewFingerWindow *>(widget))
+            list.append(window);
+    }
+    return list;
+}
+
+void TestParametersWindow::computedScanShowsBothPages()
+{
+    // The viewer's factory gets this window for stress tests, the one-finger window for series.
+    QWidget viewer;
+    for (const auto kind :
+         { ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::ONEFINGER_SCAN, ExperimentTypes::FULL_SCAN }) {
+        std::unique_ptr<ExpWindow> made(createFingerResultWindow(kind, &viewer));
+        QCOMPARE(made != nullptr, kind != ExperimentTypes::FULL_SCAN);
+        if (made) {
+            QVERIFY(!made->parent());
+            QCOMPARE(made->viewWidget(), &viewer);
+        }
+    }
+
+    ParametersWindow window(nullptr, nullptr);
+    QCOMPARE(window.getToolbarWidget()->objectName(), QStringLiteral("mainToolBar"));
+    QVERIFY(window.loadFile(m_scan.get()));
+    QVERIFY(action(&window, "actionParameters")->isVisible());
+    QVERIFY(action(&window, "actionFingers")->isVisible());
+    QVERIFY(action(&window, "actionExport_to_CSV")->isVisible());
+    // The first load opens the first page in the action order: the parameters.
+    QVERIFY(action(&window, "actionParameters")->isChecked());
+    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("AnalysisTab"));
+    QVERIFY(!stack->isHidden());
+    // Only the stress and energy bars are shown.
+    QVERIFY(window.analysisBars()->isVisibleWidget(0));
+    QVERIFY(window.analysisBars()->isVisibleWidget(1));
+    for (int bar = 2; bar < 5; ++bar)
+        QVERIFY(!window.analysisBars()->isVisibleWidget(bar));
+    // Both ring fingers, left first, with their pictures.
+    const QVector<FingerPanel *> &panels = window.fingersGrid()->panels();
+    QCOMPARE(panels.size(), 2);
+    QCOMPARE(panels.at(0)->finger(), FingerType::FINGER_4L);
+    QCOMPARE(panels.at(1)->finger(), FingerType::FINGER_4R);
+    QVERIFY(!panels.at(0)->picture().isNull());
+
+    // A later scan keeps the page the user chose.
+    action(&window, "actionFingers")->trigger();
+    QVERIFY(window.loadFile(m_second.get()));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FingersTab"));
+    QVERIFY(action(&window, "actionFingers")->isChecked());
+}
+
+void TestParametersWindow::offlineScanShowsOnlyTheFingers()
+{
+    ParametersWindow window(nullptr, nullptr);
+    QVERIFY(window.loadFile(m_offline.get()));
+    QVERIFY(!action(&window, "actionParameters")->isVisible());
+    QVERIFY(action(&window, "actionFingers")->isVisible());
+    QVERIFY(!action(&window, "actionExport_to_CSV")->isVisible());
+    QVERIFY(!window.fingersGrid()->panels().at(0)->getOriginalImage().isNull());
+    // No computed record: a click opens nothing.
+    emit window.fingersGrid()->panels().at(0)->clicked(FingerType::FINGER_4L);
+    QVERIFY(fingerWindows().isEmpty());
+    // After the offline scan the next computed one stays on the Fingers page.
+    QVERIFY(window.loadFile(m_scan.get()));
+    QVERIFY(action(&window, "actionFingers")->isChecked());
+
+    // A scan with neither results nor offline data hides the page stack.
+    DataFile empty;
+    empty.setExpType(ExperimentTypes::STRESSTEST_SCAN);
+    ParametersWindow bare(nullptr, nullptr);
+    QVERIFY(bare.loadFile(&empty));
+    QVERIFY(!action(&bare, "actionParameters")->isVisible());
+    QVERIFY(!action(&bare, "actionFingers")->isVisible());
+    QVERIFY(!action(&bare, "actionExport_to_CSV")->isVisible());
+    QVERIFY(bare.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->isHidden());
+}
+
+void TestParametersWindow::paletteIsRemembered()
+{
+    AppConfig::instance()->remove(QStringLiteral("viewParams/palette"));
+    {
+        ParametersWindow window(nullptr, nullptr);
+        QVERIFY(action(&window, "actionShowNewPalette")->isChecked());
+        QCOMPARE(window.fingersGrid()->panels().at(0)->showImagePalette(), int(FingerPanel::ContrastPalette));
+        QVERIFY(window.loadFile(m_scan.get()));
+        action(&window, "actionShowOldPalette")->trigger();
+        for (FingerPanel *panel : window.fingersGrid()->panels())
+            QCOMPARE(panel->showImagePalette(), int(FingerPanel::EnergyPalette));
+        // Remembered only when the window goes.
+        QVERIFY(!AppConfig::instance()->contains(QStringLiteral("viewParams/palette")));
+    }
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("viewParams/palette"), -1), 1);
+    ParametersWindow again(nullptr, nullptr);
+    QVERIFY(action(&again, "actionShowOldPalette")->isChecked());
+    AppConfig::instance()->setValue(QStringLiteral("viewParams/palette"), 0);
+    ParametersWindow grey(nullptr, nullptr);
+    QVERIFY(action(&grey, "actionShowOriginalImage")->isChecked());
+    QCOMPARE(grey.fingersGrid()->panels().at(1)->showImagePalette(), int(FingerPanel::GrayPalette));
+}
+
+void TestParametersWindow::fingerClickOpensTheFingerView()
+{
+    AppConfig::instance()->setValue(QStringLiteral("viewParams/palette"), 2);
+    ParametersWindow window(nullptr, nullptr);
+    QVERIFY(window.loadFile(m_scan.get()));
+    FingerPanel *right = window.fingersGrid()->panels().at(1);
+    QTest::mouseClick(right, Qt::LeftButton, Qt::NoModifier, right->rect().center());
+    const QList<ViewFingerWindow *> opened = fingerWindows();
+    QCOMPARE(opened.size(), 1);
+    ViewFingerWindow *view = opened.first();
+    const FingerParam *record = m_scan->fingerParams(false)->get(FingerType::FINGER_4R);
+    QCOMPARE(view->windowTitle(), record->name());
+    QVERIFY(view->actionShowNewPalette()->isChecked());
+    QCOMPARE(view->sectorsComboBox()->currentIndex(), 0);
+    QCOMPARE(view->caption(), m_scan->defaultSaveFileName() + QStringLiteral("(Right ring finger)"));
+}
+
+void TestParametersWindow::tableExportHasTwoRows()
+{
+    ParametersWindow window(nullptr, nullptr);
+    QVERIFY(window.loadFile(m_scan.get()));
+    const QString csv = m_dir.filePath(QStringLiteral("stress.csv"));
+    (*m_dialogs)->answerFile(csv);
+    action(&window, "actionExport_to_CSV")->trigger();
+    QVERIFY((*m_dialogs)
+                ->fileRequests.first()
+                .startPath.endsWith(m_scan->defaultSaveFileName() + QStringLiteral(" (parameters).csv")));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("\"Energy L\";\"Energy R\";\"Form factor L\"")));
+    QVERIFY(lines.at(1).contains(QString::number(m_scan->analysisParams(false)->stress(), 'f', 2)));
+
+    // A file that cannot be written is reported.
+    (*m_dialogs)->answerFile(m_dir.filePath(QStringLiteral("missing/stress.xlsx")));
+    action(&window, "actionExport_to_CSV")->trigger();
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->messageRequests.first().kind, MessageRequest::Warning);
+}
+
+void TestParametersWindow::pictures()
+{
+    ParametersWindow window(nullptr, nullptr);
+    window.resize(858, 452);
+    window.show();
+    QVERIFY(window.loadFile(m_scan.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString bars = m_dir.filePath(QStringLiteral("bars.png"));
+    (*m_dialogs)->answerFile(bars);
+    window.findChild<QToolButton *>(QStringLiteral("AnalysisSaveAsPictureButton"))->click();
+    QVERIFY(
+        (*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (energy scan analysis).png")));
+    QVERIFY(fingerscans::identify(bars).startsWith(QStringLiteral("PNG 700 ")));
+    QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-stress-parameters.png")));
+
+    action(&window, "actionFingers")->trigger();
+    QApplication::processEvents();
+    const QString fingers = m_dir.filePath(QStringLiteral("fingers.png"));
+    (*m_dialogs)->answerFile(fingers);
+    window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
+    QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (fingers).png")));
+    QVERIFY(fingerscans::identify(fingers).startsWith(QStringLiteral("PNG ")));
+    QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-stress-fingers.png")));
+
+    // A picture that cannot be written is reported; a cancelled dialog says nothing.
+    (*m_dialogs)->answerFile(m_dir.filePath(QStringLiteral("missing/fingers.png")));
+    window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
+    window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+}
+
+QTEST_MAIN(TestParametersWindow)
+#include "tst_parameterswindow.moc"
