@@ -47,7 +47,8 @@ void setRecordingTextBesideIcon(QToolBar *toolBar, QAction *action)
 }
 } // namespace
 
-RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group, bool environmentTools)
+RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group,
+                                 bool environmentTools)
     : ExpWindow(parent)
     , ui(std::make_unique<Ui_MonWindow>())
     , rootGroup(group)
@@ -77,8 +78,8 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
         action->setEnabled(true);
     ui->SB->setRange(0, 0);
     ui->SB->setValue(0);
-    m_enabledByLoad = { ui->actionPrint, ui->actionStatistics, ui->actionEdit_labels, ui->actionSave_as_picture,
-                        ui->actionExport_to_CSV };
+    m_enabledByLoad = { ui->actionPrint, ui->actionStatistics, ui->actionEdit_labels,
+                        ui->actionSave_as_picture, ui->actionExport_to_CSV };
 
     QToolBar *bar = ui->mainToolBar;
     setRecordingTextBesideIcon(bar, ui->actionSave_as_picture);
@@ -126,7 +127,8 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
             &RecordingWindow::on_actionZoomOutVertical_triggered);
     connect(ui->actionCut, &QAction::triggered, this, &RecordingWindow::on_actionCut_triggered);
     connect(ui->actionUndo, &QAction::triggered, this, &RecordingWindow::on_actionUndo_triggered);
-    connect(ui->actionEdit_labels, &QAction::triggered, this, &RecordingWindow::on_actionEdit_labels_triggered);
+    connect(ui->actionEdit_labels, &QAction::triggered, this,
+            &RecordingWindow::on_actionEdit_labels_triggered);
     connect(ui->actionStatistics, &QAction::triggered, this, &RecordingWindow::on_actionStatistics_triggered);
     connect(ui->actionPrint, &QAction::triggered, this, &RecordingWindow::on_actionPrint_triggered);
     connect(ui->actionPrintSelected, &QAction::triggered, this,
@@ -154,9 +156,9 @@ bool RecordingWindow::loadFile(DataFile *document)
     return true;
 }
 
-void RecordingWindow::documentLoaded(DataFile *) {}
+void RecordingWindow::documentLoaded(DataFile *) { }
 
-void RecordingWindow::preparePlotStack(MultiPlotWidget *) const {}
+void RecordingWindow::preparePlotStack(MultiPlotWidget *) const { }
 
 void RecordingWindow::on_actionStatistics_triggered()
 {

@@ -57,6 +57,18 @@ QString MedWindow::getUpdatedDataToServer() const
     return meditationDataText(*area, *intensity, *entropy);
 }
 
+void MedWindow::documentLoaded(DataFile *)
+{
+    // Labels belong to the sample in every plot. A stored entropy series may come without them
+    // (the recording labels area and intensity), and it is the plot shown: give it the area's.
+    const QVector<LinePlotValue> *area = plots->plotInfo(0).plot->getSelectedValuesArray();
+    if (!area)
+        return;
+    for (int i = 0; i < area->size(); ++i)
+        if (!area->at(i).label.isEmpty())
+            plots->addLabelToSelected(area->at(i).label, i);
+}
+
 void MedWindow::fillStatistics(MonStatwindow &statistics)
 {
     statistics.plots->createMedPlots();

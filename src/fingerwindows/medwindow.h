@@ -18,6 +18,7 @@ public:
     QString getUpdatedDataToServer() const override;
 
 protected:
+    void documentLoaded(DataFile *document) override;
     void fillStatistics(MonStatwindow &statistics) override;
     void preparePlotStack(MultiPlotWidget *stack) const override;
     QString defaultBaseName() const override;
