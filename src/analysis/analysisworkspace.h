@@ -29,6 +29,8 @@ public:
     std::vector<PixelRun> runs;
     std::vector<size_t> rowRuns;
     std::vector<Node> nodes;
+    // The noise filter's verdict per pixel of one row (0 removed, 0xff kept), 8 bytes longer.
+    std::vector<unsigned char> keepRow;
     // Sector measurement: the grey values of the pixels no sector has counted yet, and which of
     // them lie within the contour (kept once for the organ sectors and the two halves).
     std::vector<unsigned char> mask;

@@ -23,7 +23,7 @@ namespace {
 using Node = AnalysisWorkspace::Node;
 using PixelRun = AnalysisWorkspace::PixelRun;
 
-int findRoot(std::vector<Node> &nodes, int i)
+int findRoot(Node *nodes, int i)
 {
     while (nodes[static_cast<size_t>(i)].parent != i) {
         Node &n = nodes[static_cast<size_t>(i)];
@@ -105,9 +105,15 @@ int64_t sumBytes(const unsigned char *p, int n, int64_t available)
     return sum;
 }
 
+#if defined(__GNUC__) || defined(__clang__)
+#define NOISEFILTER_INLINE inline __attribute__((always_inline))
+#else
+#define NOISEFILTER_INLINE inline
+#endif
+
 // Hands the pixels first..last of row y to a fragment; nothing for an empty stretch.
-void flushStretch(Node &n, const unsigned char *row, int first, int last, int y, int rowStart,
-                  int64_t available)
+NOISEFILTER_INLINE void flushStretch(Node &n, const unsigned char *row, int first, int last, int y,
+                                     int rowStart, int64_t available)
 {
     if (last < first)
         return;
@@ -124,7 +130,7 @@ void flushStretch(Node &n, const unsigned char *row, int first, int last, int y,
 }
 
 // The survivor absorbs the victim's figures; the victim stays in the forest pointing at it.
-int merge(std::vector<Node> &nodes, int left, int up)
+NOISEFILTER_INLINE int merge(Node *nodes, int left, int up)
 {
     Node &l = nodes[static_cast<size_t>(left)];
     Node &u = nodes[static_cast<size_t>(up)];
@@ -159,9 +165,17 @@ ImageFragment toFragment(const Node &n)
     return f;
 }
 
-// Labels the runs of row y against the runs of the row above (runs[aboveBegin..aboveEnd)).
-void labelRow(const unsigned char *row, int width, int y, int64_t available, std::vector<PixelRun> &runs,
-              size_t aboveBegin, size_t aboveEnd, std::vector<Node> &nodes)
+// Stands for "no run above any more": it starts right of every pixel.
+const PixelRun kNoRunAbove { INT_MAX, INT_MAX, 0 };
+
+// Labels the runs of row y against the runs of the row above (runs[aboveBegin..aboveEnd)), appending
+// the row's runs at runCount. runs and nodes hold room for a run and a node per two pixels of the
+// row past their counts. On speckled pictures whether a run starts below a bright pixel is a coin
+// toss, so that choice is made without a branch: the next free node is always written, and only
+// counted when the run starts a fragment. Runs and nodes are written field by field: a record
+// built whole on the stack and copied costs a stalled load per run.
+void labelRow(const unsigned char *row, int width, int y, int64_t available, PixelRun *runs, size_t &runCount,
+              size_t aboveBegin, size_t aboveEnd, Node *nodes, int &nodeCount)
 {
     const int rowStart = y * width;
     size_t p = aboveBegin;
@@ -175,15 +189,24 @@ void labelRow(const unsigned char *row, int width, int y, int64_t available, std
         while (p < aboveEnd && runs[p].last < a)
             ++p;
         size_t q = p;
-        int owner;
-        if (q < aboveEnd && runs[q].first <= a) {
-            // the pixel above the run's first one is bright: the run starts in its fragment
-            owner = findRoot(nodes, runs[q].node);
-            ++q;
-        } else {
-            owner = static_cast<int>(nodes.size());
-            nodes.push_back(Node { owner, a, a, y, y, 0, rowStart + a, 0, 0, 0, false });
-        }
+        const PixelRun &first = q < aboveEnd ? runs[q] : kNoRunAbove;
+        // the pixel above the run's first one is bright: the run starts in that run's fragment
+        const bool continues = first.first <= a;
+        Node &fresh = nodes[static_cast<size_t>(nodeCount)];
+        fresh.parent = nodeCount;
+        fresh.minX = a;
+        fresh.maxX = a;
+        fresh.minY = y;
+        fresh.maxY = y;
+        fresh.count = 0;
+        fresh.lastIndex = rowStart + a;
+        fresh.sumX = 0;
+        fresh.sumY = 0;
+        fresh.intensity = 0;
+        fresh.removed = false;
+        int owner = findRoot(nodes, continues ? first.node : nodeCount);
+        nodeCount += continues ? 0 : 1;
+        q += continues ? 1 : 0;
         int stretch = a;
         for (; q < aboveEnd && runs[q].first <= b; ++q) {
             const int u = findRoot(nodes, runs[q].node);
@@ -196,7 +219,10 @@ void labelRow(const unsigned char *row, int width, int y, int64_t available, std
             stretch = meet;
         }
         flushStretch(nodes[static_cast<size_t>(owner)], row, stretch, b, y, rowStart, available);
-        runs.push_back(PixelRun { a, b, owner });
+        PixelRun &run = runs[runCount++];
+        run.first = a;
+        run.last = b;
+        run.node = owner;
     }
 }
 
@@ -229,27 +255,35 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         std::vector<PixelRun> &runs = workspace.runs;
         std::vector<size_t> &rowRuns = workspace.rowRuns;
         std::vector<Node> &nodes = workspace.nodes;
-        runs.clear();
         rowRuns.assign(static_cast<size_t>(height) + 1, 0);
-        nodes.clear();
+        // nodes only grows (its entries are written before they are read); nodeCount of them are in
+        // use. A row has at most (width + 1) / 2 runs, so as many new nodes.
+        int nodeCount = 0;
+        const size_t rowNodes = (static_cast<size_t>(width) + 1) / 2;
 
         // Dark pixels are cleared first, in one simple pass the compiler vectorises; the labelling
         // then only has to find the runs of non-zero pixels (bright ones exceed t >= 0).
         for (size_t i = 0; i < pixels; ++i)
             image[i] = image[i] > t ? image[i] : 0;
+        size_t runCount = 0;
         for (int y = 0; y < height; ++y) {
             const size_t rowOffset = static_cast<size_t>(y) * width;
-            rowRuns[static_cast<size_t>(y)] = runs.size();
+            rowRuns[static_cast<size_t>(y)] = runCount;
             const size_t aboveBegin = y > 0 ? rowRuns[static_cast<size_t>(y) - 1] : 0;
-            labelRow(image + rowOffset, width, y, static_cast<int64_t>(pixels - rowOffset), runs, aboveBegin,
-                     runs.size(), nodes);
+            if (nodes.size() < static_cast<size_t>(nodeCount) + rowNodes)
+                nodes.resize(std::max(nodes.size() * 2, static_cast<size_t>(nodeCount) + rowNodes));
+            if (runs.size() < runCount + rowNodes)
+                runs.resize(std::max(runs.size() * 2, runCount + rowNodes));
+            labelRow(image + rowOffset, width, y, static_cast<int64_t>(pixels - rowOffset), runs.data(),
+                     runCount, aboveBegin, runCount, nodes.data(), nodeCount);
         }
-        rowRuns[static_cast<size_t>(height)] = runs.size();
+        rowRuns[static_cast<size_t>(height)] = runCount;
+        const size_t usedNodes = static_cast<size_t>(nodeCount);
 
         // Survivors in creation order form the fragment list.
         bool anyRemoved = false;
-        const bool filter = !nodes.empty() && pixels >= 4;
-        for (size_t i = 0; i < nodes.size(); ++i) {
+        const bool filter = usedNodes > 0 && pixels >= 4;
+        for (size_t i = 0; i < usedNodes; ++i) {
             Node &n = nodes[i];
             if (n.parent != static_cast<int>(i))
                 continue;
@@ -271,16 +305,32 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
 
         if (anyRemoved) {
             // Every fragment takes its root's verdict first, so each run needs one look-up.
-            for (size_t i = 0; i < nodes.size(); ++i)
-                nodes[i].removed = nodes[static_cast<size_t>(findRoot(nodes, static_cast<int>(i)))].removed;
+            for (size_t i = 0; i < usedNodes; ++i)
+                nodes[i].removed
+                    = nodes[static_cast<size_t>(findRoot(nodes.data(), static_cast<int>(i)))].removed;
+            // Each run writes its verdict (0xff kept, 0 removed) over its pixels in a row of masks,
+            // short runs as one word without a branch on the verdict (the bytes past the run are
+            // written again by the next run or lie on dark pixels); the row is then masked whole.
+            std::vector<unsigned char> &keep = workspace.keepRow;
+            keep.resize(static_cast<size_t>(width) + 8);
             for (int y = 0; y < height; ++y) {
                 unsigned char *row = image + static_cast<size_t>(y) * width;
                 for (size_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1];
                      ++r) {
                     const PixelRun &run = runs[r];
-                    if (nodes[static_cast<size_t>(run.node)].removed)
-                        std::memset(row + run.first, 0, static_cast<size_t>(run.last - run.first + 1));
+                    const int n = run.last - run.first + 1;
+                    const unsigned char verdict
+                        = nodes[static_cast<size_t>(run.node)].removed ? 0 : static_cast<unsigned char>(0xff);
+                    if (n <= 8) {
+                        const uint64_t word = kLowBytes * verdict;
+                        std::memcpy(keep.data() + run.first, &word, sizeof word);
+                    } else {
+                        std::memset(keep.data() + run.first, verdict, static_cast<size_t>(n));
+                    }
                 }
+                const unsigned char *k = keep.data();
+                for (int x = 0; x < width; ++x)
+                    row[x] &= k[x];
             }
         }
     }

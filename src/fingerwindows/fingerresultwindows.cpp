@@ -1,5 +1,6 @@
 #include "fingerresultwindows.h"
 
+#include "medwindow.h"
 #include "ofwindow.h"
 #include "parameterswindow.h"
 
@@ -10,6 +11,8 @@ ExpWindow *createFingerResultWindow(ExperimentTypes::Type kind, QWidget *viewer)
         return new ParametersWindow(nullptr, viewer);
     case ExperimentTypes::ONEFINGER_SCAN:
         return new OfWindow(nullptr, viewer);
+    case ExperimentTypes::MEDITATION_SCAN:
+        return new MedWindow(nullptr, viewer);
     default:
         return nullptr;
     }

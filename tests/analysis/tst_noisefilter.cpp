@@ -23,6 +23,7 @@ private slots:
     void workspaceReuseGivesSameResult();
     void agreesWithPixelByPixelLabelling_data();
     void agreesWithPixelByPixelLabelling();
+    void runsOfEveryLengthAreClearedExactly();
     void circleCut();
     void fragmentHelpers();
 };
@@ -398,6 +399,37 @@ void TestNoiseFilter::agreesWithPixelByPixelLabelling()
     QCOMPARE(record.SumX, int(reference.sumX));
     QCOMPARE(record.SumY, int(reference.sumY));
     QCOMPARE(img.pixels, expected);
+}
+
+// Removed runs are cleared as whole words when short: lines of every length from 1 to 20 next to
+// each other, in the middle and in the last row up to the image's last byte, keep their
+// neighbours and the dark pixels between them; only the lines under the minimum go.
+void TestNoiseFilter::runsOfEveryLengthAreClearedExactly()
+{
+    for (const int width : { 253, 254, 260 }) {
+        TestImage img(width, 5);
+        TestImage expected(width, 5);
+        const int lastRow = img.height - 1;
+        for (const int y : { 1, lastRow }) {
+            // left to right in row 1, right to left ending at the last pixel in the last row
+            int x = y == 1 ? 0 : width;
+            for (int n = 1; n <= 20; ++n) {
+                const int first = y == 1 ? x : x - n;
+                for (int i = 0; i < n; ++i) {
+                    img.at(first + i, y) = static_cast<unsigned char>(100 + n);
+                    if (n >= 12)
+                        expected.at(first + i, y) = static_cast<unsigned char>(100 + n);
+                }
+                x = y == 1 ? x + n + 1 : first - 1;
+            }
+        }
+        AnalysisWorkspace workspace;
+        CalcParams record(0);
+        filterImageAndCalcParams(img.data(), img.width, img.height, 12, record, 20, workspace);
+        QCOMPARE(record.fragmentCount, 2 * 9);
+        QCOMPARE(record.RemovedArea, 2 * (11 * 12 / 2));
+        QCOMPARE(img.pixels, expected.pixels);
+    }
 }
 
 void TestNoiseFilter::circleCut()

@@ -104,10 +104,11 @@ QList<ViewFingerWindow *> TestParametersWindow::fingerWindows() const
 
 void TestParametersWindow::computedScanShowsBothPages()
 {
-    // The viewer's factory gets this window for stress tests, the one-finger window for series.
+    // The viewer's factory gets this window for stress tests, the one-finger window for series and
+    // the meditation window for meditations.
     QWidget viewer;
-    for (const auto kind :
-         { ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::ONEFINGER_SCAN, ExperimentTypes::FULL_SCAN }) {
+    for (const auto kind : { ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::ONEFINGER_SCAN,
+                             ExperimentTypes::MEDITATION_SCAN, ExperimentTypes::FULL_SCAN }) {
         std::unique_ptr<ExpWindow> made(createFingerResultWindow(kind, &viewer));
         QCOMPARE(made != nullptr, kind != ExperimentTypes::FULL_SCAN);
         if (made) {

@@ -1,0 +1,458 @@
+#include "recordingwindow.h"
+
+#include "compareresources.h"
+#include "customprintpreviewdialog.h"
+#include "datafile.h"
+#include "dialogseam.h"
+#include "labelsdialog.h"
+#include "labeltext.h"
+#include "lineplotwidget.h"
+#include "menubuttonaction.h"
+#include "monstatwindow.h"
+#include "multiplotwidget.h"
+#include "ui_monwindow.h"
+#include "utils.h"
+#include "utilsgui.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+constexpr int RecordingScrollStep = 20;
+constexpr int RecordingMaxScaleX = 20;
+constexpr int RecordingMaxScaleY = 10;
+
+// The result window base names its change signal with or without the sender.
+template<class Window>
+auto emitRecordingDataChanged(Window *window, int) -> decltype(window->expDataChanged(window), void())
+{
+    emit window->expDataChanged(window);
+}
+template<class Window> void emitRecordingDataChanged(Window *window, long)
+{
+    emit window->expDataChanged();
+}
+
+void setRecordingTextBesideIcon(QToolBar *toolBar, QAction *action)
+{
+    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+} // namespace
+
+RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group,
+                                 bool environmentTools)
+    : ExpWindow(parent)
+    , ui(std::make_unique<Ui_MonWindow>())
+    , rootGroup(group)
+{
+    ensureCompareResources();
+    setViewWidget(viewer);
+    ui->setupUi(this);
+    if (!environmentTools) {
+        delete ui->actionAnalysis;
+        ui->actionAnalysis = nullptr;
+        delete ui->actionCloud;
+        ui->actionCloud = nullptr;
+    }
+
+    plots = new MultiPlotWidget(this);
+    plots->setShowCalcValues(true);
+    plots->setCanMouseSelect(true);
+    connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &RecordingWindow::updateScrollBar);
+    connect(plots, &MultiPlotWidget::selectionChanged, this, &RecordingWindow::onPlotSelectionChanged);
+    ui->verticalLayout->addWidget(plots);
+
+    const QList<QAction *> all = findChildren<QAction *>();
+    for (QAction *action : all)
+        action->setEnabled(false);
+    for (QAction *action :
+         { ui->actionZoomIn, ui->actionZoomOut, ui->actionZoomInVertical, ui->actionZoomOutVertical })
+        action->setEnabled(true);
+    ui->SB->setRange(0, 0);
+    ui->SB->setValue(0);
+    m_enabledByLoad = { ui->actionPrint, ui->actionStatistics, ui->actionEdit_labels,
+                        ui->actionSave_as_picture, ui->actionExport_to_CSV };
+
+    QToolBar *bar = ui->mainToolBar;
+    setRecordingTextBesideIcon(bar, ui->actionSave_as_picture);
+    setRecordingTextBesideIcon(bar, ui->actionStatistics);
+    if (environmentTools) {
+        setRecordingTextBesideIcon(bar, ui->actionAnalysis);
+        setRecordingTextBesideIcon(bar, ui->actionCloud);
+        m_enabledByLoad.append(ui->actionAnalysis);
+    }
+    ui->actionSave_as_picture->setIconVisibleInMenu(true);
+    auto *printMenu = new QMenu(this);
+    printMenu->addAction(ui->actionPrint);
+    printMenu->addAction(ui->actionPrintSelected);
+    printMenu->addSeparator();
+    printMenu->addAction(ui->actionExport_to_CSV);
+    bar->addAction(new MenuButtonAction(bar, printMenu, QIcon(QStringLiteral(":/images/icons/printer.svg")),
+                                        tr("Print")));
+    bar->addSeparator();
+    bar->addAction(ui->actionZoomIn);
+    bar->addAction(ui->actionZoomOut);
+    bar->addSeparator();
+    bar->addAction(ui->actionZoomInVertical);
+    bar->addAction(ui->actionZoomOutVertical);
+    bar->addSeparator();
+    bar->addAction(ui->actionTo_begin);
+    bar->addAction(ui->actionPrevious);
+    bar->addAction(ui->actionNext);
+    bar->addAction(ui->actionTo_end);
+    bar->addSeparator();
+    bar->addAction(new MenuButtonAction(bar, plots->getSelectPlotsMenu(),
+                                        QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")),
+                                        tr("View")));
+    correctToolBar(bar, false);
+
+    connect(ui->SB, &QScrollBar::valueChanged, this, &RecordingWindow::on_SB_valueChanged);
+    connect(ui->actionTo_begin, &QAction::triggered, this, &RecordingWindow::on_actionTo_begin_triggered);
+    connect(ui->actionTo_end, &QAction::triggered, this, &RecordingWindow::on_actionTo_end_triggered);
+    connect(ui->actionPrevious, &QAction::triggered, this, &RecordingWindow::on_actionPrevious_triggered);
+    connect(ui->actionNext, &QAction::triggered, this, &RecordingWindow::on_actionNext_triggered);
+    connect(ui->actionZoomIn, &QAction::triggered, this, &RecordingWindow::on_actionZoomIn_triggered);
+    connect(ui->actionZoomOut, &QAction::triggered, this, &RecordingWindow::on_actionZoomOut_triggered);
+    connect(ui->actionZoomInVertical, &QAction::triggered, this,
+            &RecordingWindow::on_actionZoomInVertical_triggered);
+    connect(ui->actionZoomOutVertical, &QAction::triggered, this,
+            &RecordingWindow::on_actionZoomOutVertical_triggered);
+    connect(ui->actionCut, &QAction::triggered, this, &RecordingWindow::on_actionCut_triggered);
+    connect(ui->actionUndo, &QAction::triggered, this, &RecordingWindow::on_actionUndo_triggered);
+    connect(ui->actionEdit_labels, &QAction::triggered, this,
+            &RecordingWindow::on_actionEdit_labels_triggered);
+    connect(ui->actionStatistics, &QAction::triggered, this, &RecordingWindow::on_actionStatistics_triggered);
+    connect(ui->actionPrint, &QAction::triggered, this, &RecordingWindow::on_actionPrint_triggered);
+    connect(ui->actionPrintSelected, &QAction::triggered, this,
+            &RecordingWindow::on_actionPrintSelected_triggered);
+    connect(ui->actionSave_as_picture, &QAction::triggered, this,
+            &RecordingWindow::on_actionSave_as_picture_triggered);
+    connect(ui->actionExport_to_CSV, &QAction::triggered, this,
+            &RecordingWindow::on_actionExport_to_CSV_triggered);
+    connect(ui->actionSave_selected, &QAction::triggered, this,
+            &RecordingWindow::on_actionSave_selected_triggered);
+}
+
+bool RecordingWindow::loadFile(DataFile *document)
+{
+    ExpWindow::loadFile(document);
+    plots->reset();
+    if (!plots->load(document, rootGroup, QString()))
+        return false;
+    for (QAction *action : qAsConst(m_enabledByLoad))
+        action->setEnabled(true);
+    ui->actionUndo->setEnabled(false);
+    ui->actionCut->setEnabled(false);
+    documentLoaded(document);
+    ui->SB->setValue(0);
+    return true;
+}
+
+void RecordingWindow::documentLoaded(DataFile *) { }
+
+void RecordingWindow::preparePlotStack(MultiPlotWidget *) const { }
+
+void RecordingWindow::on_actionStatistics_triggered()
+{
+    MonStatwindow statistics(this);
+    const QString name = document() ? document()->defaultSaveFileName(QString(), QString()) : QString();
+    statistics.setWindowTitle(QStringLiteral("%1 - %2 [*]").arg(statistics.windowTitle(), name));
+    fillStatistics(statistics);
+    DialogSeam::exec(&statistics);
+    if (statistics.isWindowModified() && statistics.plots->plotCount() > 0) {
+        const QVector<LinePlotValue> *values = statistics.plots->plotInfo(0).plot->getSelectedValuesArray();
+        if (values)
+            takeLabels(*values);
+    }
+}
+
+RecordingWindow::~RecordingWindow() = default;
+
+QWidget *RecordingWindow::getToolbarWidget() const
+{
+    return ui->mainToolBar;
+}
+
+bool RecordingWindow::saveFile()
+{
+    DataFile *file = document();
+    if (!file || !plots->save(file, rootGroup, selectedOnly))
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = ExpWindow::saveFile();
+    QApplication::restoreOverrideCursor();
+    return saved;
+}
+
+void RecordingWindow::notifyDataChanged()
+{
+    emitRecordingDataChanged(static_cast<ExpWindow *>(this), 0);
+}
+
+void RecordingWindow::updateNavigation()
+{
+    const int value = ui->SB->value();
+    ui->actionTo_begin->setEnabled(value > 0);
+    ui->actionPrevious->setEnabled(value > 0);
+    ui->actionTo_end->setEnabled(value < ui->SB->maximum());
+    ui->actionNext->setEnabled(value < ui->SB->maximum());
+    ui->actionZoomIn->setEnabled(plots->getScaleX() < RecordingMaxScaleX);
+    ui->actionZoomOut->setEnabled(plots->getScaleX() >= 2);
+    ui->actionZoomInVertical->setEnabled(plots->getScaleY() < RecordingMaxScaleY);
+    ui->actionZoomOutVertical->setEnabled(plots->getScaleY() >= 2);
+}
+
+void RecordingWindow::updateScrollBar(int positionx, int, int totalwidth, int pagewidth)
+{
+    const QSignalBlocker blocker(ui->SB);
+    ui->SB->setMinimum(0);
+    ui->SB->setMaximum(pagewidth >= totalwidth ? 0 : totalwidth - pagewidth);
+    ui->SB->setSingleStep(RecordingScrollStep);
+    ui->SB->setPageStep(pagewidth);
+    ui->SB->setValue(positionx);
+    updateNavigation();
+}
+
+void RecordingWindow::onPlotSelectionChanged()
+{
+    const bool selected = plots->isBlockSelected();
+    ui->actionCut->setEnabled(selected);
+    ui->actionSave_selected->setEnabled(selected);
+    ui->actionPrintSelected->setEnabled(selected);
+}
+
+void RecordingWindow::on_SB_valueChanged(int value)
+{
+    plots->setViewPositionX(value, true);
+}
+
+void RecordingWindow::on_actionTo_begin_triggered()
+{
+    plots->setViewPositionX(0, true);
+}
+
+void RecordingWindow::on_actionTo_end_triggered()
+{
+    plots->setViewPositionX(plots->getTotalWidth(), true);
+}
+
+void RecordingWindow::on_actionPrevious_triggered()
+{
+    plots->setViewPositionX(plots->getViewPositionX() - RecordingScrollStep, true);
+}
+
+void RecordingWindow::on_actionNext_triggered()
+{
+    plots->setViewPositionX(plots->getViewPositionX() + RecordingScrollStep, true);
+}
+
+void RecordingWindow::on_actionZoomIn_triggered()
+{
+    plots->incScaleX(RecordingMaxScaleX);
+    updateNavigation();
+}
+
+void RecordingWindow::on_actionZoomOut_triggered()
+{
+    plots->decScaleX();
+    updateNavigation();
+}
+
+void RecordingWindow::on_actionZoomInVertical_triggered()
+{
+    plots->incScaleY(RecordingMaxScaleY);
+    updateNavigation();
+}
+
+void RecordingWindow::on_actionZoomOutVertical_triggered()
+{
+    plots->decScaleY();
+    updateNavigation();
+}
+
+void RecordingWindow::on_actionCut_triggered()
+{
+    if (!askQuestion(this, tr("Question"), tr("Cut selected ?")))
+        return;
+    plots->deleteSelectedBlock();
+    notifyDataChanged();
+    setWindowModified(true);
+    if (DataFile *file = document()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        if (file->modified() != now)
+            file->setModified(now);
+    }
+    ui->actionUndo->setEnabled(true);
+}
+
+void RecordingWindow::on_actionUndo_triggered()
+{
+    plots->undo();
+    ui->actionUndo->setEnabled(false);
+    notifyDataChanged();
+}
+
+void RecordingWindow::takeLabels(const QVector<LinePlotValue> &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        plots->addLabelToSelected(LabelText::clean(values[i].label), i);
+    notifyDataChanged();
+    setWindowModified(true);
+}
+
+void RecordingWindow::on_actionEdit_labels_triggered()
+{
+    PlotInfo *info = plots->findFirstVisible();
+    if (!info)
+        return;
+    LabelsDialog dialog(this);
+    dialog.setCanAddIntervals();
+    dialog.addLabels(info->plot->getSelectedValuesArray());
+    if (DialogSeam::exec(&dialog) == QDialog::Accepted) {
+        const int index = dialog.selectedIndex();
+        if (index >= 0)
+            plots->scrollToPoint(index);
+    }
+    if (dialog.isWindowModified())
+        takeLabels(dialog.values);
+}
+
+void RecordingWindow::on_actionPrint_triggered()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    CustomPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &RecordingWindow::paintRequested);
+    DialogSeam::exec(&preview);
+    selectedOnly = false;
+}
+
+void RecordingWindow::on_actionPrintSelected_triggered()
+{
+    selectedOnly = true;
+    on_actionPrint_triggered();
+}
+
+void RecordingWindow::paintRequested(QPrinter *printer)
+{
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QRect target(0, 0, page.width(), page.height());
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    std::unique_ptr<MultiPlotWidget> selection;
+    MultiPlotWidget *stack = plots;
+    if (selectedOnly) {
+        // Laid out like a shown stack, never on screen.
+        selection = std::make_unique<MultiPlotWidget>(nullptr);
+        selection->setAttribute(Qt::WA_DontShowOnScreen);
+        selection->resize(plots->size());
+        preparePlotStack(selection.get());
+        selection->assign(plots);
+        for (int i = 0; i < plots->plotCount(); ++i)
+            selection->setVisiblePlot(i, plots->plotInfo(i).action->isChecked(), true);
+        selection->show();
+        selection->deleteUnselected(false);
+        stack = selection.get();
+    }
+    const int position = stack->getViewPositionX();
+    const bool bars = stack->getShowAsBars();
+    stack->setViewPositionX(0, true);
+    stack->paintTo(painter, target, false, true);
+    const int total = stack->getTotalWidth();
+    const int pageWidth = stack->getOnePageWidth();
+    int x = 0;
+    bool first = true;
+    do {
+        if (!first)
+            printer->newPage();
+        stack->setViewPositionX(x, false);
+        stack->paintTo(painter, target, false, true);
+        first = false;
+        // A stack laid out without width prints its one page.
+        if (pageWidth <= 0)
+            break;
+        x += pageWidth;
+    } while (x < total);
+    painter.end();
+    stack->setViewPositionX(position, true);
+    stack->setShowAsBars(bars);
+}
+
+void RecordingWindow::on_actionSave_as_picture_triggered()
+{
+    const QString defaultName = document() ? document()->defaultSaveFileName(QStringLiteral("png"), QString())
+                                           : defaultBaseName() + QStringLiteral(".png");
+    const QString fileName
+        = getSaveFileName(this, tr("Save as picture"), defaultName, tr("PNG files (*.png)"));
+    if (fileName.isEmpty())
+        return;
+    plots->saveAsPicture(fileName, false);
+}
+
+bool RecordingWindow::on_actionExport_to_CSV_triggered()
+{
+    const QString defaultName = document() ? document()->defaultSaveFileName(QStringLiteral("csv"), QString())
+                                           : defaultBaseName() + QStringLiteral(".csv");
+    return plots->exportData(this, defaultName);
+}
+
+void RecordingWindow::on_actionSave_selected_triggered()
+{
+    DataFile *file = document();
+    if (!file)
+        return;
+    selectedOnly = true;
+    const QString previous = file->fileName();
+    const QString fileName
+        = getSaveFileName(this, tr("Save As"), file->defaultSaveFileName(QStringLiteral("kvx")),
+                          tr("%1 files (*.kvx);;All Files (*)").arg(QStringLiteral("Lumetra")));
+    if (!fileName.isEmpty()) {
+        file->setFileName(fileName);
+        if (!saveFile())
+            DialogSeam::warning(this, tr("Save selected"),
+                                tr("The file %1 could not be written.").arg(fileName));
+    }
+    if (file->fileName() != previous)
+        file->setFileName(previous);
+    selectedOnly = false;
+}
+
+bool RecordingWindow::maybeSave()
+{
+    if (!isWindowModified())
+        return true;
+    const QMessageBox::StandardButton answer = DialogSeam::warning(
+        this, tr("Question"), tr("The file has been modified.\nDo you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) {
+        if (saveFile())
+            return true;
+        DialogSeam::warning(
+            this, tr("Question"),
+            tr("The changes could not be saved. The window stays open so that they are not lost."));
+        return false;
+    }
+    return answer == QMessageBox::Discard;
+}
+
+void RecordingWindow::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void RecordingWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,93 @@
+#include "medwindow.h"
+
+#include "lineplotwidget.h"
+#include "meditationdatatext.h"
+#include "monstatwindow.h"
+#include "multiplotwidget.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace {
+const QString MedEntropyName = QStringLiteral("plotm");
+const QString MedMidAreaName = QStringLiteral("plotmids");
+
+// The selected data set of the first plot named saveName that is stored in the scan file (derived
+// ones when stored is false); null when there is none.
+const QVector<LinePlotValue> *medSeries(const MultiPlotWidget *stack, const QString &saveName, bool stored)
+{
+    for (int i = 0; i < stack->plotCount(); ++i) {
+        const PlotInfo &info = stack->plotInfo(i);
+        if (info.saveName == saveName && info.isDerived() != stored)
+            return info.plot->getSelectedValuesArray();
+    }
+    return nullptr;
+}
+} // namespace
+
+MedWindow::MedWindow(QWidget *parent, QWidget *viewer)
+    : RecordingWindow(parent, viewer, QStringLiteral("meddata"), false)
+{
+    setObjectName(QStringLiteral("MedWindow"));
+    plots->createMedPlots();
+    plots->loadFromConfig(QStringLiteral("plots"));
+    // Whatever the settings hold, a meditation opens on its entropy.
+    plots->setVisibleAll(false, true);
+    plots->setVisiblePlot(MedMidAreaName, false, true);
+    plots->setVisiblePlot(MedEntropyName, true, true);
+    updateNavigation();
+}
+
+MedWindow::~MedWindow() = default;
+
+QString MedWindow::getUpdatedDataToServer() const
+{
+    if (plots->plotCount() < 2)
+        return QString();
+    const QVector<LinePlotValue> *area = plots->plotInfo(0).plot->getSelectedValuesArray();
+    const QVector<LinePlotValue> *intensity = plots->plotInfo(1).plot->getSelectedValuesArray();
+    // The stored entropy is what the scan file keeps after a cut; the one computed from area and
+    // intensity stands in only for a recording that stores none.
+    const QVector<LinePlotValue> *entropy = medSeries(plots, MedEntropyName, true);
+    if (!entropy || entropy->isEmpty())
+        entropy = medSeries(plots, MedEntropyName, false);
+    if (!area || !intensity || !entropy)
+        return QString();
+    return meditationDataText(*area, *intensity, *entropy);
+}
+
+void MedWindow::documentLoaded(DataFile *)
+{
+    // Labels belong to the sample in every plot. A stored entropy series may come without them
+    // (the recording labels area and intensity), and it is the plot shown: give it the area's.
+    const QVector<LinePlotValue> *area = plots->plotInfo(0).plot->getSelectedValuesArray();
+    if (!area)
+        return;
+    for (int i = 0; i < area->size(); ++i)
+        if (!area->at(i).label.isEmpty())
+            plots->addLabelToSelected(area->at(i).label, i);
+}
+
+void MedWindow::fillStatistics(MonStatwindow &statistics)
+{
+    statistics.plots->createMedPlots();
+    statistics.plots->assign(plots);
+    statistics.plots->loadFromConfig(QStringLiteral("plots"));
+    statistics.plots->clearSelection(true);
+    if (auto *calculate = statistics.findChild<QAction *>(QStringLiteral("actionCalculate")))
+        calculate->setEnabled(statistics.plots->getNumLabelsFromSelected() > 1);
+    const int count = std::min(plots->plotCount(), statistics.plots->plotCount());
+    for (int i = 0; i < count; ++i)
+        statistics.plots->setVisiblePlot(i, plots->plotInfo(i).action->isChecked(), true);
+}
+
+void MedWindow::preparePlotStack(MultiPlotWidget *stack) const
+{
+    stack->createMedPlots();
+}
+
+QString MedWindow::defaultBaseName() const
+{
+    return QStringLiteral("meditation");
+}

@@ -1,0 +1,365 @@
+// The meditation window on meditation scans stored by the stand-in server: what a new window
+// shows, loading, the data text after a cut (the stored entropy, as the saved file keeps it) and
+// its way back to the server, the statistics window with the same seven plots, and printing the
+// selected block.
+
+#include "accountstore.h"
+#include "appconfig.h"
+#include "customprintpreviewdialog.h"
+#include "datafile.h"
+#include "lineplotwidget.h"
+#include "meditationdatatext.h"
+#include "medwindow.h"
+#include "monstatwindow.h"
+#include "multiplotwidget.h"
+#include "scanfixtures.h"
+#include "scripteddialoghandler.h"
+#include "servercore.h"
+#include "serverfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class TestMedWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newWindowShowsEntropyOnly();
+    void loading();
+    void cutKeepsStoredEntropyForServerAndFile();
+    void statisticsGetsTheSameSevenPlots();
+    void printSelected();
+
+private:
+    qint64 seedMeditation(int samples);
+    std::unique_ptr<DataFile> download(qint64 id, const QString &name);
+    static QAction *action(MedWindow &w, const char *name);
+    static void selectBlock(MedWindow &w, int from, int to);
+    static QVector<double> values(const MultiPlotWidget *stack, int plot);
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    qint64 m_card = 0;
+};
+
+void TestMedWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    m_card = m_server->addCard(QStringLiteral("Mia Calm"), 1, QStringLiteral("1984-02-03"));
+    QVERIFY(m_card > 0);
+}
+
+qint64 TestMedWindow::seedMeditation(int samples)
+{
+    ServerCore &core = m_server->server().core();
+    return ScanFixtures::addMeditation(core, core.accounts().accountId(QStringLiteral("alice")), m_card,
+                                       samples);
+}
+
+std::unique_ptr<DataFile> TestMedWindow::download(qint64 id, const QString &name)
+{
+    int status = 0;
+    const QByteArray body = m_server->get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
+                                              .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
+                                              .arg(id),
+                                          &status);
+    if (status != 200 || body.isEmpty())
+        return nullptr;
+    const QString path = m_dir.filePath(name + QStringLiteral(".kvx"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+        return nullptr;
+    file.close();
+    auto document = std::make_unique<DataFile>();
+    return document->load(path) ? std::move(document) : nullptr;
+}
+
+QAction *TestMedWindow::action(MedWindow &w, const char *name)
+{
+    return w.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void TestMedWindow::selectBlock(MedWindow &w, int from, int to)
+{
+    for (int i = 0; i < w.plots->plotCount(); ++i) {
+        w.plots->plotInfo(i).plot->setBlockBegin(from);
+        w.plots->plotInfo(i).plot->setBlockEnd(to);
+    }
+    emit w.plots->selectionChanged();
+}
+
+QVector<double> TestMedWindow::values(const MultiPlotWidget *stack, int plot)
+{
+    QVector<double> out;
+    const QVector<LinePlotValue> *points = stack->plotInfo(plot).plot->getSelectedValuesArray();
+    if (points)
+        for (const LinePlotValue &p : *points)
+            out.append(p.value);
+    return out;
+}
+
+void TestMedWindow::newWindowShowsEntropyOnly()
+{
+    // Stored visibility of the settings group "plots" does not count here.
+    AppConfig::instance()->setValue(QStringLiteral("plots/plots_visible"), true);
+    AppConfig::instance()->setValue(QStringLiteral("plots/plotmids_visible"), true);
+    MedWindow w(nullptr, nullptr);
+    QCOMPARE(w.rootGroup, QStringLiteral("meddata"));
+    QCOMPARE(w.plots->plotCount(), 7);
+    const QStringList names { "plots", "plote", "ploten", "plotdev", "plotm", "plotm", "plotmids" };
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(w.plots->plotInfo(i).saveName, names[i]);
+        QCOMPARE(w.plots->plotInfo(i).action->isChecked(), i == 4);
+    }
+    QCOMPARE(w.plots->plotInfo(6).title, QStringLiteral("Mid area"));
+    QStringList view;
+    const QList<QAction *> menu = w.plots->getSelectPlotsMenu()->actions();
+    for (QAction *a : menu)
+        if (a->isVisible())
+            view.append(a->text());
+    QCOMPARE(view.join(QLatin1Char(',')),
+             QStringLiteral("Area,Intensity,Energy,Area deviation,Entropy,Entropy"));
+
+    QVERIFY(!action(w, "actionAnalysis"));
+    QVERIFY(!action(w, "actionCloud"));
+    const QList<QToolButton *> buttons = w.findChildren<QToolButton *>();
+    for (QToolButton *button : buttons)
+        QVERIFY(button->text() != QStringLiteral("Play video"));
+    for (const char *name :
+         { "actionSave_as_picture", "actionEdit_labels", "actionCut", "actionPrint", "actionExport_to_CSV",
+           "actionSave_selected", "actionUndo", "actionStatistics" })
+        QVERIFY2(!action(w, name)->isEnabled(), name);
+    QStringList texts;
+    const QList<QAction *> actions = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
+    for (QAction *a : actions)
+        texts.append(a->isSeparator() ? QStringLiteral("|") : a->text());
+    QCOMPARE(
+        texts.join(QLatin1Char(',')),
+        QStringLiteral("Save as picture,|,Save selected,|,Edit labels,|,Cut,Undo,|,Statistics,|,"
+                       "Print,|,Zoom in,Zoom out,|,Zoom in,Zoom out,|,To begin,Previous,Next,To end,|,View"));
+    QCOMPARE(w.getToolbarWidget(), w.findChild<QToolBar *>(QStringLiteral("mainToolBar")));
+    AppConfig::instance()->remove(QStringLiteral("plots"));
+}
+
+void TestMedWindow::loading()
+{
+    const qint64 id = seedMeditation(120);
+    QVERIFY(id > 0);
+    auto document = download(id, QStringLiteral("calm"));
+    QVERIFY(document);
+    QVERIFY(!document->stringData(QStringLiteral("meddata"), QStringLiteral("plotm")).isEmpty());
+
+    MedWindow w(nullptr, nullptr);
+    w.resize(1187, 420);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(document.get()));
+    for (const char *name : { "actionPrint", "actionStatistics", "actionEdit_labels", "actionSave_as_picture",
+                              "actionExport_to_CSV" })
+        QVERIFY2(action(w, name)->isEnabled(), name);
+    QVERIFY(!action(w, "actionUndo")->isEnabled());
+    QVERIFY(!action(w, "actionCut")->isEnabled());
+    QCOMPARE(w.plots->plotInfo(0).plot->getDataSet(0)->count(), 120);
+    // The shown entropy is the stored series.
+    QCOMPARE(values(w.plots, 4), values(w.plots, 5));
+    QCOMPARE(values(w.plots, 4).size(), 120);
+    // The recording labels area and intensity; the entropy shown carries the same labels.
+    for (int plot : { 4, 5 })
+        QCOMPARE(w.plots->plotInfo(plot).plot->getDataSet(0)->getLabel(60), QStringLiteral("Deep breathing"));
+    w.grab().save(QStringLiteral("/tmp/medwin-window.png"));
+
+    // n sample records of four fields and k label records.
+    const QString text = w.getUpdatedDataToServer();
+    const QStringList records = text.split(QStringLiteral("!expdatasplitter!"), Qt::SkipEmptyParts);
+    QCOMPARE(records.size(), 120 + 2);
+    QCOMPARE(records.filter(QRegularExpression(QStringLiteral("^lbl;"))),
+             QStringList({ QStringLiteral("lbl;0;Start"), QStringLiteral("lbl;60;Deep breathing") }));
+    QCOMPARE(records[0].split(QLatin1Char(';')).size(), 4);
+
+    // A document without intensity is not loaded; one of another kind neither.
+    DataFile broken;
+    broken.setSaveData(QStringLiteral("meddata"), QStringLiteral("plots"),
+                       document->stringData(QStringLiteral("meddata"), QStringLiteral("plots")));
+    MedWindow other(nullptr, nullptr);
+    QVERIFY(!other.loadFile(&broken));
+    QVERIFY(!action(other, "actionPrint")->isEnabled());
+    QVERIFY(other.getUpdatedDataToServer().isEmpty());
+
+    // Series of different lengths give no text.
+    MultiPlotWidget *stack = w.plots;
+    stack->plotInfo(5).plot->addValue(1.0, 2000000000, false);
+    QVERIFY(w.getUpdatedDataToServer().isEmpty());
+}
+
+void TestMedWindow::cutKeepsStoredEntropyForServerAndFile()
+{
+    auto guard = ScriptedDialogHandler::install();
+    const qint64 id = seedMeditation(60);
+    QVERIFY(id > 0);
+    auto document = download(id, QStringLiteral("cut"));
+    QVERIFY(document);
+    MedWindow w(nullptr, nullptr);
+    w.show();
+    QVERIFY(w.loadFile(document.get()));
+    const QVector<double> storedBefore = values(w.plots, 5);
+    QSignalSpy changed(&w, &ExpWindow::expDataChanged);
+
+    selectBlock(w, 10, 19);
+    QVERIFY(action(w, "actionCut")->isEnabled());
+    guard->handler->answerMessage(QMessageBox::Yes);
+    action(w, "actionCut")->trigger();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(w.isWindowModified());
+    QVERIFY(action(w, "actionUndo")->isEnabled());
+
+    QVector<double> stored = storedBefore;
+    stored.remove(10, 10);
+    QCOMPARE(values(w.plots, 5), stored);
+    // The shown entropy is computed again from area and intensity.
+    QCOMPARE(values(w.plots, 4).size(), 50);
+    QVERIFY(values(w.plots, 4) != stored);
+
+    // The server gets the stored entropy, the same the file keeps.
+    const QVector<LinePlotValue> *area = w.plots->plotInfo(0).plot->getSelectedValuesArray();
+    const QVector<LinePlotValue> *intensity = w.plots->plotInfo(1).plot->getSelectedValuesArray();
+    const QVector<LinePlotValue> *entropy = w.plots->plotInfo(5).plot->getSelectedValuesArray();
+    const QString text = w.getUpdatedDataToServer();
+    QCOMPARE(text, meditationDataText(*area, *intensity, *entropy));
+    QVERIFY(w.saveFile());
+    QVector<LinePlotValue> saved;
+    QVERIFY(LineDataSet::decodeText(document->stringData(QStringLiteral("meddata"), QStringLiteral("plotm")),
+                                    saved));
+    QCOMPARE(saved.size(), 50);
+    for (int i = 0; i < saved.size(); ++i)
+        QCOMPARE(saved[i].value, stored[i]);
+
+    // Stored on the server as the scan's data and downloaded again: the same recording.
+    QCOMPARE(m_server
+                 ->result(QStringLiteral("exp_editExp"),
+                          { { QStringLiteral("expid"), id },
+                            { QStringLiteral("comments"), QString() },
+                            { QStringLiteral("expdata"), text } })
+                 .toInt(-1),
+             0);
+    auto again = download(id, QStringLiteral("cut-again"));
+    QVERIFY(again);
+    MedWindow reloaded(nullptr, nullptr);
+    QVERIFY(reloaded.loadFile(again.get()));
+    QCOMPARE(reloaded.getUpdatedDataToServer(), text);
+    QCOMPARE(values(reloaded.plots, 4).size(), 50);
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(qAbs(values(reloaded.plots, 4)[i] - stored[i]) < 1e-4);
+
+    // Undo brings the samples back.
+    action(w, "actionUndo")->trigger();
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(values(w.plots, 5), storedBefore);
+    QVERIFY(!action(w, "actionUndo")->isEnabled());
+    w.setWindowModified(false);
+}
+
+void TestMedWindow::statisticsGetsTheSameSevenPlots()
+{
+    auto guard = ScriptedDialogHandler::install();
+    const qint64 id = seedMeditation(40);
+    auto document = download(id, QStringLiteral("stat"));
+    QVERIFY(document);
+    MedWindow w(nullptr, nullptr);
+    QVERIFY(w.loadFile(document.get()));
+    w.plots->setVisiblePlot(0, true, true);
+    QSignalSpy changed(&w, &ExpWindow::expDataChanged);
+    guard->handler->answerDialog(QDialog::Rejected, [&w](QDialog *d) {
+        auto *statistics = qobject_cast<MonStatwindow *>(d);
+        QVERIFY(statistics);
+        QCOMPARE(statistics->plots->plotCount(), 7);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(statistics->plots->plotInfo(i).saveName, w.plots->plotInfo(i).saveName);
+            QCOMPARE(statistics->plots->plotInfo(i).action->isChecked(), i == 0 || i == 4);
+        }
+        // No padding: the recording keeps its length.
+        QCOMPARE(statistics->plots->plotInfo(0).plot->getSelectedValuesArray()->size(), 40);
+        QVERIFY(!statistics->plots->isBlockSelected());
+        // Two labels: the statistics can be calculated.
+        QVERIFY(statistics->findChild<QAction *>(QStringLiteral("actionCalculate"))->isEnabled());
+        statistics->plots->addLabel(QStringLiteral("Eyes closed"), 30);
+        statistics->setWindowModified(true);
+    });
+    w.findChild<QAction *>(QStringLiteral("actionStatistics"))->trigger();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(w.plots->plotInfo(5).plot->getDataSet(0)->getLabel(30), QStringLiteral("Eyes closed"));
+    QVERIFY(w.getUpdatedDataToServer().contains(QStringLiteral("!expdatasplitter!lbl;30;Eyes closed")));
+    w.setWindowModified(false);
+}
+
+void TestMedWindow::printSelected()
+{
+    auto guard = ScriptedDialogHandler::install();
+    const qint64 id = seedMeditation(1500);
+    auto document = download(id, QStringLiteral("long"));
+    QVERIFY(document);
+    MedWindow w(nullptr, nullptr);
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(document.get()));
+    selectBlock(w, 100, 130);
+    const QString selected = m_dir.filePath(QStringLiteral("selected.pdf"));
+    guard->handler->answerFile(selected);
+    bool previewed = false;
+    guard->handler->answerDialog(QDialog::Rejected, [&w, &previewed](QDialog *d) {
+        auto *preview = qobject_cast<CustomPrintPreviewDialog *>(d);
+        QVERIFY(preview);
+        QVERIFY(w.selectedOnly);
+        preview->exportToPDF();
+        previewed = true;
+    });
+    action(w, "actionPrintSelected")->trigger();
+    QVERIFY(previewed);
+    QVERIFY(!w.selectedOnly);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { selected });
+    QVERIFY(info.waitForFinished(60000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt(), 1);
+    QVERIFY(out.contains(QStringLiteral("landscape")) || out.contains(QStringLiteral("842 x 595")));
+    QCOMPARE(w.plots->plotInfo(0).plot->getDataSet(0)->count(), 1500);
+
+    // Everything prints on several pages.
+    const QString all = m_dir.filePath(QStringLiteral("all.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(all);
+    w.paintRequested(&printer);
+    const int page = w.plots->getOnePageWidth();
+    QVERIFY(page > 0);
+    info.start(QStringLiteral("pdfinfo"), { all });
+    QVERIFY(info.waitForFinished(60000));
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                          .match(QString::fromUtf8(info.readAllStandardOutput()))
+                          .captured(1)
+                          .toInt();
+    QCOMPARE(pages, (w.plots->getTotalWidth() + page - 1) / page);
+    QVERIFY(pages >= 2);
+}
+
+QTEST_MAIN(TestMedWindow)
+#include "tst_medwindow.moc"
