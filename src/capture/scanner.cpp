@@ -410,6 +410,7 @@ void Scanner::handleImage(const Shot &shot)
         handleSingleImage(shot);
     }
     // Every analysed image advances an import or re-analysis queue by one record.
+    m_importInFlight = false;
     QTimer::singleShot(0, this, &Scanner::importImage);
 }
 

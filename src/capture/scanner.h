@@ -428,6 +428,7 @@ private:
     bool m_draining = false;
     bool m_endSeriePending = false;
     bool m_importSerie = false;
+    bool m_importInFlight = false; // an image of the queue is being analysed
 
     std::array<FingerCheckState, 10> m_states {};
     std::array<FingerCheckData, 10> m_checkData {};

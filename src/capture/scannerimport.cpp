@@ -98,6 +98,9 @@ void Scanner::ellipseUp()
 
 void Scanner::importImage()
 {
+    // One queued image at a time: the next goes once this one has come back analysed.
+    if (m_importInFlight)
+        return;
     if (m_importQueue.isEmpty()) {
         if (m_device->manualClean())
             m_device->setManualClean(false);
@@ -125,9 +128,11 @@ void Scanner::importImage()
                 const QDateTime time = environment
                     ? m_startTime.addMSecs(qint64(m_receivedImages) * m_times.captureDelayTime())
                     : m_startTime;
+                m_importInFlight = true;
                 sendImage(image, time, false, nullptr);
             }
         } else {
+            m_importInFlight = true;
             editFinger(record.finger, record.index, record.image, false, nullptr);
         }
         return;
@@ -142,6 +147,7 @@ void Scanner::importImage()
             QTimer::singleShot(0, this, &Scanner::importImage);
             return;
         }
+        m_importInFlight = true;
         editFinger(record.finger, record.index, image, record.customEllipse, &ellipse);
     }
 }

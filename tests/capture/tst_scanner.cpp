@@ -299,9 +299,9 @@ void TestScanner::seriesImageDuringSlowUploadKeepsItsPanel()
     s.startSerie(150, 4);
     QTRY_VERIFY_WITH_TIMEOUT(!serieEnded.isEmpty() && !s.canStop(), 90000);
     QCOMPARE(images.count(), 4);
-    QVERIFY(!nested);
     QCOMPARE(indexes, QList<int>({ 1, 2, 3, 4 }));
     QVERIFY(samePictures);
+    QVERIFY(!nested); // no upload started inside another
     // The images differ from each other, so the check above compares something.
     QVERIFY(s.fingerImage(1) != s.fingerImage(4));
     QVERIFY(s.canAnalyze());

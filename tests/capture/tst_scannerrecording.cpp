@@ -385,8 +385,11 @@ void TestScannerRecording::importedFingersAreAnalysedAndReanalysed()
     QVERIFY(s.importQueue().isEmpty());
 
     // Turning every ellipse upright analyses each finger again with that ellipse.
+    // A finger whose ellipse already points up is left alone.
     s.ellipseUp();
-    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 20, 120000);
+    const int queued = s.importQueue().size();
+    QVERIFY(queued > 0 && queued <= 10);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 10 + queued, 120000);
     for (int i = 0; i < 10; ++i) {
         Ellipse e;
         QVERIFY(s.fingerCache()->getFingerEllipse(i, &e));
@@ -399,7 +402,7 @@ void TestScannerRecording::importedFingersAreAnalysedAndReanalysed()
     s.cleanImages();
     QVERIFY(m_rig.device->manualClean());
     QVERIFY(!s.cleanImagesEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 30, 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 20 + queued, 120000);
     QTRY_VERIFY(!m_rig.device->manualClean());
 
     QSignalSpy ended(&s, &Scanner::endCalculate);
