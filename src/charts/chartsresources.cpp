@@ -5,6 +5,7 @@
 static void registerChartsResources()
 {
     Q_INIT_RESOURCE(charts);
+    Q_INIT_RESOURCE(chartspictures);
 }
 
 void ensureChartsResources()

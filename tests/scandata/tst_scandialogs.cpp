@@ -53,7 +53,7 @@ void TestScanDialogs::sphereDialogShowsSphere()
 void TestScanDialogs::sphereItemsOutsideRange()
 {
     LifeStyleWidget picture;
-    const LifeStyleItem item = picture.item(3);
+    const LifeStyleItem item = picture.item(6);
     QCOMPARE(item.pictureNumber, 0);
     QVERIFY(item.title.isNull());
     QVERIFY(!item.color.isValid());

@@ -1,6 +1,7 @@
 // Renders an SVG picture of ours to PNG files at build time:
 //   lumetra-svgtopng SOURCE.svg OUT.png:WIDTHxHEIGHT [OUT.png:WIDTHxHEIGHT ...]
-// The picture keeps its proportions and is centred on a transparent canvas of each size.
+// The picture keeps its proportions and is centred on a transparent canvas of each size; a target
+// named "*.jpg" is written as JPEG on white instead.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -51,7 +52,14 @@ int main(int argc, char *argv[])
                                | QPainter::SmoothPixmapTransform);
         renderer.render(&painter, fittedRect(renderer.viewBoxF().size(), QRectF(image.rect())));
         painter.end();
-        if (!image.save(m.captured(1), "PNG")) {
+        const bool jpeg = m.captured(1).endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+        if (jpeg) {
+            QImage flat(image.size(), QImage::Format_RGB32);
+            flat.fill(Qt::white);
+            QPainter(&flat).drawImage(0, 0, image);
+            image = flat;
+        }
+        if (!image.save(m.captured(1), jpeg ? "JPG" : "PNG", jpeg ? 90 : -1)) {
             err << "lumetra-svgtopng: cannot write " << m.captured(1) << "\n";
             return 1;
         }
