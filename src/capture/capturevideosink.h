@@ -1,9 +1,9 @@
 #pragma once
 
 // Where the scan controller writes the capture video of an environment recording: the three
-// operations of a video writer and its file extension. The program connects the H.264 writer
-// here; without a sink, a recording asked to make a video logs that it cannot and goes on
-// without one.
+// operations of a video writer and its file extension. The H.264 writer (EncoderVideoSink) is the
+// default; tests put a recorder here. Without a sink, a recording asked to make a video logs that
+// it cannot and goes on without one.
 
 #include <QString>
 

@@ -10,6 +10,7 @@
 #include "debuglogger.h"
 #include "devicecontroller.h"
 #include "dialogseam.h"
+#include "encodervideosink.h"
 #include "deviceparametersmodel.h"
 #include "ellipse.h"
 #include "ellipsepossettings.h"
@@ -37,6 +38,7 @@ Scanner::Scanner(DeviceController *device, QObject *parent)
     , m_device(device)
     , m_worker(new RPCWorker(this))
     , m_cache(std::make_unique<OfflineFingerCache>())
+    , m_videoSink(std::make_unique<EncoderVideoSink>())
 {
     qRegisterMetaType<Scanner::FingerCheckState>("Scanner::FingerCheckState");
     m_startTime = QDateTime::currentDateTime();

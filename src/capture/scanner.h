@@ -121,7 +121,7 @@ public:
     explicit Scanner(DeviceController *device, QObject *parent = nullptr);
     ~Scanner() override;
 
-    // The capture video writer; none by default.
+    // The capture video writer: the H.264 writer unless replaced; null records no video.
     void setVideoSink(std::unique_ptr<CaptureVideoSink> sink);
     CaptureVideoSink *videoSink() const { return m_videoSink.get(); }
 

@@ -46,6 +46,11 @@ void TestScanner::initTestCase()
     QVERIFY(m_rig.start(m_dir.path()));
     m_card = m_rig.server().addCard(QStringLiteral("Capture Person"), 0, QStringLiteral("1975-06-07"));
     QVERIFY(m_card > 0);
+    // Offline scans of an earlier run would take the first file numbers.
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+        QVERIFY(cache.remove(name));
+    ExperimentTempFile::remove();
 }
 
 void TestScanner::init()
@@ -349,6 +354,8 @@ void TestScanner::offlineFullScanSavedAndUploadedLater()
     const int before = m_rig.scansOf(m_card).size();
     QCOMPARE(RPCWorker::syncUpload(&file, int(m_card)), 0);
     QCOMPARE(m_rig.scansOf(m_card).size(), before + 1);
+    QVERIFY(QFile::remove(first));
+    QVERIFY(QFile::remove(first.chopped(5) + QStringLiteral("1.kvx")));
 }
 
 void TestScanner::removeFingerOnlyInOneImageScans()

@@ -9,9 +9,12 @@
 #include "dialogseam.h"
 #include "ellipse.h"
 #include "experimenttempfile.h"
+#include "appfolders.h"
 #include "offlinefingercache.h"
 #include "scripteddialoghandler.h"
 
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -88,6 +91,7 @@ private slots:
     void environmentRecordingWithLabelsAndVideo();
     void recordingSurvivesACrash();
     void offlineRecordingAndShortRecordings();
+    void recordingWritesAVideo();
     void cancelledSettingsApplyNothing();
     void importedFingersAreAnalysedAndReanalysed();
     void importedEnvironmentFolder();
@@ -109,6 +113,10 @@ void TestScannerRecording::initTestCase()
     QVERIFY(m_rig.start(m_dir.path()));
     m_card = m_rig.server().addCard(QStringLiteral("Recording Person"), 1, QStringLiteral("1988-08-08"));
     QVERIFY(m_card > 0);
+    // Offline scans of an earlier run must not be taken for this run's.
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+        QVERIFY(cache.remove(name));
 }
 
 void TestScannerRecording::init()
@@ -290,13 +298,24 @@ void TestScannerRecording::recordingSurvivesACrash()
 void TestScannerRecording::offlineRecordingAndShortRecordings()
 {
     Scanner &s = *m_scanner;
+    // A video that cannot take a frame stops; the recording goes on without it.
+    RecordingSink::Log video;
+    video.failAfter = 2;
+    s.setVideoSink(std::make_unique<RecordingSink>(&video));
+    s.setRecordVideo(true);
     s.setOffline(true);
     s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     s.captureTimes()->setNumSkipTime(2000);
     QSignalSpy ended(&s, &Scanner::endCalculate);
+    QSignalSpy videoChanges(&s, &Scanner::isVideoRecordingChanged);
     s.startSerie(60, 5); // two skipped images, three samples
     QVERIFY(ended.wait(60000));
     QCOMPARE(ended.first().first().toBool(), false);
+    s.setRecordVideo(false);
+    QCOMPARE(video.frames, 2);
+    QCOMPARE(video.ends, 1);
+    QCOMPARE(videoChanges.count(), 2);
+    QVERIFY(serverTestLog().contains(QStringLiteral("Can't add frame to video.")));
     QVERIFY(!ExperimentTempFile::exists());
     QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
     const QStringList files = cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files, QDir::Time);
@@ -331,6 +350,40 @@ void TestScannerRecording::offlineRecordingAndShortRecordings()
     s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
     s.addLabel(QStringLiteral("ignored"));
     QCOMPARE(s.environmentData(), QString());
+}
+
+void TestScannerRecording::recordingWritesAVideo()
+{
+    Scanner &s = *m_scanner;
+    s.setRecordVideo(true);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.setCaptureDelayTime(2000); // frames of 1/2 s
+    s.captureTimes()->setNumSkipTime(4000);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    s.startSerie(60, 12);
+    QVERIFY(ended.wait(60000));
+    s.setRecordVideo(false);
+    s.setCaptureDelayTime(1000);
+    QCOMPARE(ended.first().first().toBool(), false);
+
+    QDir folder(getDataStorageDir() + QStringLiteral("video"));
+    const QStringList videos = folder.entryList({ QStringLiteral("Dynamic_*.mov") }, QDir::Files, QDir::Time);
+    QVERIFY(!videos.isEmpty());
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                { "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                  "stream=codec_name,width,height,nb_read_frames,avg_frame_rate:format=format_name", "-of", "json",
+                  folder.filePath(videos.first()) });
+    QVERIFY(probe.waitForFinished(60000));
+    const QJsonObject info = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const QJsonObject stream = info.value(QStringLiteral("streams")).toArray().first().toObject();
+    QVERIFY(info.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString().contains(
+        QStringLiteral("mov")));
+    QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
+    QCOMPARE(stream.value(QStringLiteral("width")).toInt(), 370);
+    QCOMPARE(stream.value(QStringLiteral("height")).toInt(), 286); // padded to an even height
+    QCOMPARE(stream.value(QStringLiteral("nb_read_frames")).toString(), QStringLiteral("12"));
+    QCOMPARE(stream.value(QStringLiteral("avg_frame_rate")).toString(), QStringLiteral("2/1"));
 }
 
 void TestScannerRecording::cancelledSettingsApplyNothing()
