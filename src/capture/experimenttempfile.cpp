@@ -69,8 +69,8 @@ bool ExperimentTempFile::create(const QString &login, int cardId, const QString 
     }
     QDataStream out(&file);
     out.setVersion(StreamVersion);
-    out << login << qint32(cardId) << userName << qint32(userSex) << userBirthday << chipId
-        << created.toUTC() << qint32(type);
+    out << login << qint32(cardId) << userName << qint32(userSex) << userBirthday << chipId << created.toUTC()
+        << qint32(type);
     file.close();
     return out.status() == QDataStream::Ok && file.error() == QFileDevice::NoError;
 }
@@ -162,7 +162,8 @@ QString ExperimentTempFile::keepAsOfflineScan()
         remove();
         return QString();
     }
-    const QString target = findSuitableFileName(captureCacheFolder(), QStringLiteral("off_"), QStringLiteral("kvx"));
+    const QString target
+        = findSuitableFileName(captureCacheFolder(), QStringLiteral("off_"), QStringLiteral("kvx"));
     file.setFileName(target);
     if (!file.saveFile()) {
         DebugLogger::instance()->write(

@@ -9,11 +9,11 @@
 #include "datafile.h"
 #include "debuglogger.h"
 #include "devicecontroller.h"
-#include "dialogseam.h"
-#include "encodervideosink.h"
 #include "deviceparametersmodel.h"
+#include "dialogseam.h"
 #include "ellipse.h"
 #include "ellipsepossettings.h"
+#include "encodervideosink.h"
 #include "experimenttempfile.h"
 #include "fingercheck.h"
 #include "offlinefingercache.h"
@@ -76,7 +76,8 @@ Scanner::Scanner(DeviceController *device, QObject *parent)
     connect(m_device, &DeviceController::ticker, this, &Scanner::ticker);
     connect(m_device->parameters(), &QAbstractItemModel::modelReset, this, &Scanner::parametersReload);
     connect(m_device->parameters(), &QAbstractItemModel::dataChanged, this, &Scanner::parametersDataChanged);
-    connect(this, &Scanner::currentFingerChanged, this, [this]() { m_device->setCurrentFinger(m_currentFinger); });
+    connect(this, &Scanner::currentFingerChanged, this,
+            [this]() { m_device->setCurrentFinger(m_currentFinger); });
 
     m_device->setCurrentFinger(m_currentFinger);
     parametersReload();
@@ -189,7 +190,8 @@ bool Scanner::isZf3DeviceFamily() const
 
 void Scanner::updateNeedToCalibrate()
 {
-    const bool kind = m_currentMode == ExperimentTypes::FULL_SCAN || m_currentMode == ExperimentTypes::STRESSTEST_SCAN
+    const bool kind = m_currentMode == ExperimentTypes::FULL_SCAN
+        || m_currentMode == ExperimentTypes::STRESSTEST_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN;
     const bool need = m_device->connected() && kind
         && Calibrator::needToCalibrate(m_offline, m_device->chipId(), *m_device);
@@ -283,7 +285,8 @@ void Scanner::startExperiment(ExperimentTypes::Type type)
     deviceConnected();
     if (type == ExperimentTypes::FULL_SCAN || type == ExperimentTypes::ONEFINGER_SCAN
         || type == ExperimentTypes::STRESSTEST_SCAN) {
-        m_currentFinger = type == ExperimentTypes::STRESSTEST_SCAN ? FingerType::FINGER_4L : FingerType::FINGER_1R;
+        m_currentFinger
+            = type == ExperimentTypes::STRESSTEST_SCAN ? FingerType::FINGER_4L : FingerType::FINGER_1R;
         emit currentFingerChanged();
     }
     setCurrentFingerIndex(-1);
@@ -531,7 +534,8 @@ void Scanner::processReceivedFinger()
         emit panelStateChanged(index, state);
         emit endUploadFinger(index, false);
         emit imageReceived(index);
-        if (m_currentMode == ExperimentTypes::FULL_SCAN || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
+        if (m_currentMode == ExperimentTypes::FULL_SCAN
+            || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
             m_states[size_t(index)] = state;
             m_checkData[size_t(index)] = record;
             if (m_currentMode == ExperimentTypes::FULL_SCAN) {
@@ -543,7 +547,8 @@ void Scanner::processReceivedFinger()
         } else {
             m_oneImageStates.insert(index, state);
         }
-    } else if (m_currentMode == ExperimentTypes::FULL_SCAN || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
+    } else if (m_currentMode == ExperimentTypes::FULL_SCAN
+               || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
         // The server does not hold this image: the position has no verdict until it is sent.
         m_states[size_t(index)] = NO_STATE;
     } else {
@@ -612,7 +617,8 @@ void Scanner::ticker(int counter)
         setIsWaiting(m_waitSeconds > 0);
         return;
     }
-    const bool single = m_currentMode == ExperimentTypes::FULL_SCAN || m_currentMode == ExperimentTypes::STRESSTEST_SCAN
+    const bool single = m_currentMode == ExperimentTypes::FULL_SCAN
+        || m_currentMode == ExperimentTypes::STRESSTEST_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN;
     if (!single || m_isSerie || !m_isWaiting)
         return;

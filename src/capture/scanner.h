@@ -81,8 +81,8 @@ class Scanner : public QObject
     Q_PROPERTY(int userSex READ userSex WRITE setUserSex NOTIFY userSexChanged)
     Q_PROPERTY(QDate userBirthday READ userBirthday WRITE setUserBirthday NOTIFY userBirthdayChanged)
     Q_PROPERTY(QString comments READ comments WRITE setComments NOTIFY commentsChanged)
-    Q_PROPERTY(FingerType::Type currentFinger READ currentFinger WRITE setCurrentFinger NOTIFY
-                   currentFingerChanged)
+    Q_PROPERTY(
+        FingerType::Type currentFinger READ currentFinger WRITE setCurrentFinger NOTIFY currentFingerChanged)
     Q_PROPERTY(int currentFingerIndex READ currentFingerIndex WRITE setCurrentFingerIndex NOTIFY
                    currentFingerIndexChanged)
     Q_PROPERTY(bool isError READ isError NOTIFY isErrorChanged)

@@ -36,7 +36,8 @@ ImportImageRecord fileRecord(const QString &path, FingerType::Type finger)
 
 } // namespace
 
-void Scanner::sendImage(const QImage &image, const QDateTime &time, bool customEllipse, const Ellipse *ellipse)
+void Scanner::sendImage(const QImage &image, const QDateTime &time, bool customEllipse,
+                        const Ellipse *ellipse)
 {
     QImage grey = image;
     if (grey.format() != QImage::Format_Indexed8 && grey.format() != QImage::Format_Grayscale8)
@@ -116,13 +117,15 @@ void Scanner::importImage()
         return;
     }
     prepareToStart();
-    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN || m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN
+        || m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
         const ImportImageRecord record = m_importQueue.takeFirst();
         const bool environment = m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN;
         if (environment || record.image.isNull()) {
             const QImage image(record.filePath);
             if (image.isNull()) {
-                DebugLogger::instance()->write(QStringLiteral("Can't read the image %1").arg(record.filePath));
+                DebugLogger::instance()->write(
+                    QStringLiteral("Can't read the image %1").arg(record.filePath));
                 QTimer::singleShot(0, this, &Scanner::importImage);
             } else {
                 const QDateTime time = environment
@@ -213,13 +216,15 @@ void Scanner::import(const QString &directory)
         scanFingerToImport(FingerType::FINGER_4R, directory);
         break;
     case ExperimentTypes::ONEFINGER_SCAN: {
-        const QList<QFileInfo> files = listDirectory(directory, QStringLiteral("*.bmp"), QString(), QDir::Name);
+        const QList<QFileInfo> files
+            = listDirectory(directory, QStringLiteral("*.bmp"), QString(), QDir::Name);
         for (const QFileInfo &file : files)
             m_importQueue.append(fileRecord(file.absoluteFilePath(), FingerType::FINGER_1R));
         break;
     }
     case ExperimentTypes::ENVIRONMENT_SCAN: {
-        const QList<QFileInfo> files = listDirectory(directory, QStringLiteral("*.bmp"), QString(), QDir::Name);
+        const QList<QFileInfo> files
+            = listDirectory(directory, QStringLiteral("*.bmp"), QString(), QDir::Name);
         for (int i = 0; i < files.size(); ++i) {
             const int copies = i == 0 ? m_times.numSkipPoints() + 1 : 1;
             for (int c = 0; c < copies; ++c)

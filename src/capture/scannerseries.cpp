@@ -107,9 +107,9 @@ void Scanner::prepareToStartSerie()
         m_receivedImages = 0;
         setOnPreview(true);
         m_tempFileWriteFailed = false;
-        m_tempFileActive = ExperimentTempFile::create(UserData::instance()->login(), m_cardId, m_userName,
-                                                      m_userSex, m_userBirthday, m_device->chipId(),
-                                                      m_startTime, m_currentMode);
+        m_tempFileActive
+            = ExperimentTempFile::create(UserData::instance()->login(), m_cardId, m_userName, m_userSex,
+                                         m_userBirthday, m_device->chipId(), m_startTime, m_currentMode);
         if (m_recordVideo)
             startVideo();
     }
@@ -151,8 +151,8 @@ void Scanner::addEnvironmentData(const QDateTime &time, int area, double midInte
         m_firstSampleTime = t;
     m_lastSampleTime = t;
     ++m_sampleCount;
-    const QString record
-        = QString::number(t) + QLatin1Char(';') + QString::number(area) + QLatin1Char(';') + formatMidIntensity(midIntensity);
+    const QString record = QString::number(t) + QLatin1Char(';') + QString::number(area) + QLatin1Char(';')
+        + formatMidIntensity(midIntensity);
     m_envData += kSeriesRecordSeparator;
     m_envData += record;
     if (m_tempFileActive && !ExperimentTempFile::append(record) && !m_tempFileWriteFailed) {

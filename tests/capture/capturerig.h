@@ -38,7 +38,8 @@ public:
             []() { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
         device->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
         return QTest::qWaitFor([this]() { return device->connected() && !device->busy(); }, 30000)
-            && QTest::qWaitFor([this]() { return device->parameterExists(QStringLiteral("battery")); }, 30000);
+            && QTest::qWaitFor([this]() { return device->parameterExists(QStringLiteral("battery")); },
+                               30000);
     }
 
     ServerFixture &server() { return m_server; }

@@ -143,7 +143,8 @@ QStringList TestExperimentTempFile::offlineScans() const
 void TestExperimentTempFile::makeCopy(const QString &login, const QStringList &records)
 {
     QVERIFY(ExperimentTempFile::create(login, 77, QStringLiteral("Ada Lovelace"), 1, QDate(1815, 12, 10),
-                                       QStringLiteral("CHIP42"), m_created, ExperimentTypes::ENVIRONMENT_SCAN));
+                                       QStringLiteral("CHIP42"), m_created,
+                                       ExperimentTypes::ENVIRONMENT_SCAN));
     for (const QString &r : records)
         QVERIFY(ExperimentTempFile::append(r));
 }
@@ -160,7 +161,8 @@ void TestExperimentTempFile::binaryLayoutReadByPython()
         QVERIFY(ExperimentTempFile::append(r));
 
     QFile file(ExperimentTempFile::fileName());
-    QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+    QCOMPARE(file.permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
              QFile::Permissions());
     QVERIFY(file.permissions() & QFile::WriteOwner);
 
@@ -194,10 +196,10 @@ void TestExperimentTempFile::readBack_data()
     QTest::newRow("last record a label")
         << QStringList { "100;5;1.5", "lbl;0;Start", "160;6;2", "lbl;1;Note" } << 0
         << s + "100;5;1.5" + s + "lbl;0;Start" + s + "160;6;2" + s + "lbl;1;Note" << 60;
-    QTest::newRow("one sample and a label") << QStringList { "100;5;1.5", "lbl;0;Start" } << 0
-                                            << s + "100;5;1.5" + s + "lbl;0;Start" << 0;
-    QTest::newRow("record cut by a crash")
-        << QStringList { "100;5;1.5", "130;5;1.5", "190;7;3" } << 3 << s + "100;5;1.5" + s + "130;5;1.5" << 30;
+    QTest::newRow("one sample and a label")
+        << QStringList { "100;5;1.5", "lbl;0;Start" } << 0 << s + "100;5;1.5" + s + "lbl;0;Start" << 0;
+    QTest::newRow("record cut by a crash") << QStringList { "100;5;1.5", "130;5;1.5", "190;7;3" } << 3
+                                           << s + "100;5;1.5" + s + "130;5;1.5" << 30;
 }
 
 void TestExperimentTempFile::readBack()
@@ -245,8 +247,8 @@ void TestExperimentTempFile::newRecordingKeepsEarlierCopyAsOfflineScan()
     // A copy whose upload has not happened yet is an offline scan after the next start.
     makeCopy(QStringLiteral("bob"), { "100;5;1.5", "lbl;0;Start", "200;6;2.5" });
     const QDateTime next = m_created.addSecs(3600);
-    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 1, QStringLiteral("Next"), 0, QDate(), QString(),
-                                       next, ExperimentTypes::ENVIRONMENT_SCAN));
+    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 1, QStringLiteral("Next"), 0, QDate(),
+                                       QString(), next, ExperimentTypes::ENVIRONMENT_SCAN));
     QVERIFY(ExperimentTempFile::isCopyOf(next, ExperimentTypes::ENVIRONMENT_SCAN));
     const QStringList kept = offlineScans();
     QCOMPARE(kept.size(), 1);
@@ -292,19 +294,20 @@ void TestExperimentTempFile::upload()
 
     const qint64 card = m_server.addCard(QStringLiteral("Upload Person"), 1, QStringLiteral("1980-01-02"));
     QVERIFY(card > 0);
-    QVERIFY(ExperimentTempFile::create(stored, int(card), QStringLiteral("Upload Person"), 1, QDate(1980, 1, 2),
-                                       QStringLiteral("CHIP42"), m_created, ExperimentTypes::ENVIRONMENT_SCAN));
+    QVERIFY(ExperimentTempFile::create(stored, int(card), QStringLiteral("Upload Person"), 1,
+                                       QDate(1980, 1, 2), QStringLiteral("CHIP42"), m_created,
+                                       ExperimentTypes::ENVIRONMENT_SCAN));
     if (withRecords) {
         QVERIFY(ExperimentTempFile::append(QStringLiteral("1773480413;5120;87.25")));
         QVERIFY(ExperimentTempFile::append(QStringLiteral("lbl;0;Start")));
         QVERIFY(ExperimentTempFile::append(QStringLiteral("1773480473;5200;88")));
     }
-    const QJsonValue before = m_server.result(QStringLiteral("exp_getExpList"),
-                                              { { QStringLiteral("cardid"), card } });
+    const QJsonValue before
+        = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } });
     ExperimentTempFile::upload(current);
     QCOMPARE(QFile::exists(ExperimentTempFile::fileName()), kept);
-    const QJsonValue after = m_server.result(QStringLiteral("exp_getExpList"),
-                                             { { QStringLiteral("cardid"), card } });
+    const QJsonValue after
+        = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } });
     QCOMPARE(after != before, sent);
 }
 

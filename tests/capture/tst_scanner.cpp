@@ -6,6 +6,7 @@
 #include "calcparams.h"
 #include "capturerig.h"
 #include "datafile.h"
+#include "deviceparametersmodel.h"
 #include "ellipse.h"
 #include "experimenttempfile.h"
 #include "offlinefingercache.h"
@@ -32,6 +33,9 @@ private slots:
     void seriesImageDuringSlowUploadKeepsItsPanel();
     void offlineFullScanSavedAndUploadedLater();
     void removeFingerOnlyInOneImageScans();
+    void energyWaitAfterAFinger();
+    void batteryLevel();
+    void otherCaptureIdsAreIgnored();
 
 private:
     QTemporaryDir m_dir;
@@ -88,7 +92,8 @@ void TestScanner::fullScanOnline()
             [&order](int i, Scanner::FingerCheckState) { order << QStringLiteral("state%1").arg(i); });
     connect(&s, &Scanner::endUploadFinger, this,
             [&order](int i, bool error) { order << QStringLiteral("end%1%2").arg(i).arg(error ? "!" : ""); });
-    connect(&s, &Scanner::imageReceived, this, [&order](int i) { order << QStringLiteral("image%1").arg(i); });
+    connect(&s, &Scanner::imageReceived, this,
+            [&order](int i) { order << QStringLiteral("image%1").arg(i); });
 
     for (int finger = 0; finger < 10; ++finger) {
         QCOMPARE(int(s.currentFinger()), finger);
@@ -296,7 +301,8 @@ void TestScanner::seriesImageDuringSlowUploadKeepsItsPanel()
     connect(&s, &Scanner::imageReceived, this, [&](int index) {
         // What a page reads at this moment must be the picture cached for this index.
         indexes.append(index);
-        samePictures = samePictures && s.imageFiltered().convertToFormat(QImage::Format_Grayscale8)
+        samePictures = samePictures
+            && s.imageFiltered().convertToFormat(QImage::Format_Grayscale8)
                 == s.fingerImage(index).convertToFormat(QImage::Format_Grayscale8);
     });
     QSignalSpy serieEnded(m_rig.device.get(), &DeviceController::endSerie);
@@ -316,8 +322,8 @@ void TestScanner::offlineFullScanSavedAndUploadedLater()
 {
     // An interrupted recording waits for its upload; an offline scan must not take it away.
     const QDateTime interrupted = QDateTime::currentDateTimeUtc().addDays(-1);
-    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), int(m_card), QStringLiteral("Earlier"), 0, QDate(),
-                                       QString(), interrupted, ExperimentTypes::ENVIRONMENT_SCAN));
+    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), int(m_card), QStringLiteral("Earlier"), 0,
+                                       QDate(), QString(), interrupted, ExperimentTypes::ENVIRONMENT_SCAN));
     QVERIFY(ExperimentTempFile::append(QStringLiteral("100;1;1")));
 
     Scanner &s = *m_scanner;
@@ -384,6 +390,49 @@ void TestScanner::removeFingerOnlyInOneImageScans()
     QVERIFY(CaptureRig::capture(s));
     QCOMPARE(received.first().first().toInt(), 4);
     QVERIFY(s.canAnalyze());
+}
+
+void TestScanner::energyWaitAfterAFinger()
+{
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    s.captureTimes()->setEnergyWaitTime(2000);
+    QVERIFY(CaptureRig::capture(s));
+    QVERIFY(s.isWaiting());
+    QVERIFY(!s.canScan());
+    QVERIFY(s.waitSeconds() > 0 && s.waitSeconds() <= 2);
+    // The device's second ticks end the wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!s.isWaiting(), 30000);
+    QVERIFY(s.canScan());
+    s.captureTimes()->setEnergyWaitTime(0);
+}
+
+void TestScanner::batteryLevel()
+{
+    Scanner &s = *m_scanner;
+    QVERIFY(s.batteryPresent()); // the emulator reports one
+    DeviceParametersModel *model = m_rig.device->parameters();
+    model->setParameter(QStringLiteral("battery"), 29);
+    QCOMPARE(s.battery(), 29);
+    QVERIFY(s.lowBattery());
+    model->setParameter(QStringLiteral("battery"), 30);
+    QCOMPARE(s.battery(), 30);
+    QVERIFY(!s.lowBattery());
+}
+
+void TestScanner::otherCaptureIdsAreIgnored()
+{
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::FULL_SCAN);
+    QSignalSpy ready(m_rig.device.get(), &DeviceController::imageReady);
+    QSignalSpy uploads(&s, &Scanner::startUploadFinger);
+    m_rig.device->getImage(1);
+    QVERIFY(ready.wait(30000));
+    QCOMPARE(ready.first().first().toInt(), 1);
+    QTest::qWait(0);
+    QVERIFY(uploads.isEmpty());
+    QCOMPARE(s.fingerCache()->count(), 0);
+    QVERIFY(!s.expStarted());
 }
 
 QTEST_MAIN(TestScanner)

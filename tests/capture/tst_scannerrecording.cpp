@@ -1,6 +1,7 @@
 // Environment recordings, capture settings and the import and re-analysis of finger images,
 // against the emulated device and the stand-in server.
 
+#include "appfolders.h"
 #include "calcparams.h"
 #include "capturerig.h"
 #include "capturesettingsdialog.h"
@@ -9,7 +10,6 @@
 #include "dialogseam.h"
 #include "ellipse.h"
 #include "experimenttempfile.h"
-#include "appfolders.h"
 #include "offlinefingercache.h"
 #include "scripteddialoghandler.h"
 
@@ -211,7 +211,8 @@ void TestScannerRecording::environmentRecordingWithLabelsAndVideo()
     connect(&s, &Scanner::beginCalculate, this, [&]() { textAtCalculation = s.environmentData(); });
     connect(&s, &Scanner::imageReceived, this, [&](int count) {
         if (count == 30)
-            s.addLabel(QStringLiteral("Window opened !expdatasplitter!160;1;1 !expdata!expdatasplitter!splitter!"));
+            s.addLabel(
+                QStringLiteral("Window opened !expdatasplitter!160;1;1 !expdata!expdatasplitter!splitter!"));
         if (count == 40)
             s.addLabel(QStringLiteral("a;b"));
     });
@@ -231,7 +232,8 @@ void TestScannerRecording::environmentRecordingWithLabelsAndVideo()
     // The data text as it stood when the recording ended.
     const QStringList records = recordsOf(textAtCalculation);
     QCOMPARE(records.size(), 60 + 3);
-    QVERIFY(QRegularExpression(QStringLiteral("^\\d{10};\\d+;[0-9.e+-]+$")).match(records.first()).hasMatch());
+    QVERIFY(
+        QRegularExpression(QStringLiteral("^\\d{10};\\d+;[0-9.e+-]+$")).match(records.first()).hasMatch());
     QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
     QCOMPARE(records.at(28), QStringLiteral("lbl;26;Window opened 160;1;1 "));
     QCOMPARE(records.at(39), QStringLiteral("lbl;36;a;b"));
@@ -372,13 +374,16 @@ void TestScannerRecording::recordingWritesAVideo()
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),
                 { "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                  "stream=codec_name,width,height,nb_read_frames,avg_frame_rate:format=format_name", "-of", "json",
-                  folder.filePath(videos.first()) });
+                  "stream=codec_name,width,height,nb_read_frames,avg_frame_rate:format=format_name", "-of",
+                  "json", folder.filePath(videos.first()) });
     QVERIFY(probe.waitForFinished(60000));
     const QJsonObject info = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     const QJsonObject stream = info.value(QStringLiteral("streams")).toArray().first().toObject();
-    QVERIFY(info.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString().contains(
-        QStringLiteral("mov")));
+    QVERIFY(info.value(QStringLiteral("format"))
+                .toObject()
+                .value(QStringLiteral("format_name"))
+                .toString()
+                .contains(QStringLiteral("mov")));
     QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
     QCOMPARE(stream.value(QStringLiteral("width")).toInt(), 370);
     QCOMPARE(stream.value(QStringLiteral("height")).toInt(), 286); // padded to an even height
@@ -419,8 +424,8 @@ void TestScannerRecording::cancelledSettingsApplyNothing()
 
 void TestScannerRecording::importedFingersAreAnalysedAndReanalysed()
 {
-    const QString folder = writeBitmaps({ "1R_a.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp", "2L.bmp",
-                                          "3L.bmp", "4L.bmp", "5L.bmp" });
+    const QString folder = writeBitmaps({ "1R_a.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp",
+                                          "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp" });
     QFile decoy(folder + QStringLiteral("/1R_b.png"));
     QVERIFY(decoy.open(QIODevice::WriteOnly));
     decoy.close();
