@@ -195,7 +195,8 @@ public:
     bool allDataGet() const;
     bool saveOfflineExperiment(QString &fileName);
     bool prepareToStart();
-    void prepareToStartSerie();
+    // False when the scan could not be opened on the server.
+    bool prepareToStartSerie();
     void processReceivedFinger();
     void scanFingerToImport(FingerType::Type finger, const QString &directory);
 

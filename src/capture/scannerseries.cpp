@@ -86,7 +86,15 @@ void Scanner::setCaptureDelayTime(int interval)
 
 void Scanner::startSerie(int interval, int numimages, int maxbadimages)
 {
-    prepareToStartSerie();
+    if (!prepareToStartSerie()) {
+        // A scan without a server identifier takes no images: the flags are given back and the
+        // reason stays in errorString.
+        setCanScan(m_device->connected());
+        setCanReset(true);
+        setCanStop(false);
+        setIsWaiting(false);
+        return;
+    }
     m_device->startSerie(interval, numimages, CaptureId, 0, maxbadimages);
 }
 
@@ -95,14 +103,14 @@ void Scanner::stopSerie()
     m_device->stopSerie();
 }
 
-void Scanner::prepareToStartSerie()
+bool Scanner::prepareToStartSerie()
 {
     setCanScan(false);
     setCanReset(false);
     setCanStop(true);
     setCanAnalyze(false);
     if (!prepareToStart())
-        return;
+        return false;
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         m_receivedImages = 0;
         setOnPreview(true);
@@ -115,6 +123,7 @@ void Scanner::prepareToStartSerie()
     }
     setIsWaiting(true);
     setWaitSeconds(m_times.numSkipTime() / 1000);
+    return true;
 }
 
 void Scanner::startVideo()

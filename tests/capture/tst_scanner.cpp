@@ -218,7 +218,19 @@ void TestScanner::openingFails()
     QVERIFY(!s.scanning());
     QVERIFY(images.isEmpty()); // nothing was captured
 
+    // A one-image series is not started into a scan the server did not open.
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    s.startSerie(100, 3);
+    QCOMPARE(s.errorString(), message);
+    QVERIFY(!s.canStop());
+    QVERIFY(s.canScan());
+    QVERIFY(s.canReset());
+    QVERIFY(!m_rig.device->isSerie());
+    QTest::qWait(0);
+    QVERIFY(images.isEmpty());
+
     // The next capture opens the scan.
+    s.startExperiment(ExperimentTypes::FULL_SCAN);
     m_rig.clearFaults();
     s.reset();
     QVERIFY(!s.isError());
