@@ -34,6 +34,7 @@ private slots:
     void offlineFullScanSavedAndUploadedLater();
     void removeFingerOnlyInOneImageScans();
     void energyWaitAfterAFinger();
+    void editAndRecalculateOneImageScan();
     void batteryLevel();
     void otherCaptureIdsAreIgnored();
 
@@ -417,6 +418,49 @@ void TestScanner::energyWaitAfterAFinger()
     QTRY_VERIFY_WITH_TIMEOUT(!s.isWaiting(), 30000);
     QVERIFY(s.canScan());
     s.captureTimes()->setEnergyWaitTime(0);
+}
+
+void TestScanner::editAndRecalculateOneImageScan()
+{
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(CaptureRig::capture(s));
+    QVERIFY(CaptureRig::capture(s));
+
+    // An edited image replaces its index and is sent again.
+    QImage ring;
+    ring.loadFromData(ServerFixture::fingerPng(3), "PNG");
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.editFinger(FingerType::FINGER_2R, 0, ring, false, nullptr);
+    QVERIFY(received.wait(60000));
+    QCOMPARE(received.first().first().toInt(), 0);
+    QCOMPARE(s.currentFingerIndex(), -1);
+    QCOMPARE(s.fingerCache()->count(), 2);
+    QCOMPARE(s.fingerImage(0).size(), ring.size());
+
+    // The finger type changes on the server, or offline in the cache.
+    s.setCurrentFinger(FingerType::FINGER_3R);
+    QSignalSpy begun(&s, &Scanner::beginRecalcFingers);
+    QSignalSpy ended(&s, &Scanner::endRecalcFingers);
+    s.recalcFingers();
+    QCOMPARE(begun.count(), 1);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
+    Fault refused;
+    refused.result = 5;
+    m_rig.setFault(QStringLiteral("exp_recalcFingers"), refused);
+    s.recalcFingers();
+    QCOMPARE(ended.last().first().toBool(), true);
+
+    s.setOffline(true);
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(CaptureRig::capture(s));
+    s.setCurrentFinger(FingerType::FINGER_5L);
+    s.recalcFingers();
+    FingerType::Type type = FingerType::FINGER_1R;
+    QVERIFY(s.fingerCache()->getFingerType(0, type));
+    QCOMPARE(type, FingerType::FINGER_5L);
+    QCOMPARE(begun.count(), 2); // no server signals offline
 }
 
 void TestScanner::batteryLevel()
