@@ -15,6 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <vector>
+
 namespace {
 
 void BM_EnvironmentImageWithoutVideo(benchmark::State &state)
@@ -42,6 +45,20 @@ void BM_EnvironmentImageWithoutVideo(benchmark::State &state)
 }
 BENCHMARK(BM_EnvironmentImageWithoutVideo)->Unit(benchmark::kMicrosecond)->Iterations(36000);
 
+// Prints the usual table and keeps the per-image time for the goal line.
+class GoalReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.benchmark_name().find("BM_EnvironmentImageWithoutVideo") != std::string::npos)
+                perImageUs = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double perImageUs = -1;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,8 +70,12 @@ int main(int argc, char **argv)
     AppEngine::init();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (reporter.perImageUs >= 0)
+        std::printf("\n%-44s %10.1f us  goal %6.0f us  %s\n", "environment image without video",
+                    reporter.perImageUs, 2000.0, reporter.perImageUs <= 2000.0 ? "met" : "MISSED");
     DebugLogger::free();
     return 0;
 }
