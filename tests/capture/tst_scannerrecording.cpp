@@ -389,6 +389,7 @@ void TestScannerRecording::recordingWritesAVideo()
     QCOMPARE(stream.value(QStringLiteral("height")).toInt(), 286); // padded to an even height
     QCOMPARE(stream.value(QStringLiteral("nb_read_frames")).toString(), QStringLiteral("12"));
     QCOMPARE(stream.value(QStringLiteral("avg_frame_rate")).toString(), QStringLiteral("2/1"));
+    QVERIFY(folder.remove(videos.first()));
 }
 
 void TestScannerRecording::cancelledSettingsApplyNothing()
