@@ -4,6 +4,7 @@
 // offline save and its later upload.
 
 #include "calcparams.h"
+#include "calibrator.h"
 #include "capturerig.h"
 #include "datafile.h"
 #include "deviceparametersmodel.h"
@@ -36,6 +37,7 @@ private slots:
     void energyWaitAfterAFinger();
     void editAndRecalculateOneImageScan();
     void batteryLevel();
+    void needToCalibrate();
     void otherCaptureIdsAreIgnored();
 
 private:
@@ -474,6 +476,28 @@ void TestScanner::batteryLevel()
     model->setParameter(QStringLiteral("battery"), 30);
     QCOMPARE(s.battery(), 30);
     QVERIFY(!s.lowBattery());
+}
+
+void TestScanner::needToCalibrate()
+{
+    Scanner &s = *m_scanner;
+    const QString chip = m_rig.device->chipId();
+    const double multiplier = Calibrator::calibrationMultiplier(chip);
+    const quint64 today = quint64(QDateTime::currentSecsSinceEpoch());
+    Calibrator::setCalibrationDates(chip, today, today, multiplier);
+    s.startExperiment(ExperimentTypes::FULL_SCAN);
+    QVERIFY(!s.needToCalibrate());
+
+    // Calibrated on an earlier day: the capturing kinds ask for a calibration, a recording does not.
+    Calibrator::setCalibrationDates(chip, today - 3 * 86400, today - 3 * 86400, multiplier);
+    s.reset();
+    QVERIFY(s.needToCalibrate());
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    QVERIFY(!s.needToCalibrate());
+    s.setOffline(true);
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(s.needToCalibrate());
+    Calibrator::setCalibrationDates(chip, today, today, multiplier);
 }
 
 void TestScanner::otherCaptureIdsAreIgnored()
