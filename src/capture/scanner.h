@@ -325,9 +325,12 @@ private:
         }
         ~ServerCallGuard()
         {
-            if (--m_scanner->m_serverCalls == 0
-                && (!m_scanner->m_waitingShots.isEmpty() || m_scanner->m_endSeriePending))
+            if (--m_scanner->m_serverCalls > 0)
+                return;
+            if (!m_scanner->m_waitingShots.isEmpty() || m_scanner->m_endSeriePending)
                 QTimer::singleShot(0, m_scanner, &Scanner::drainImages);
+            if (!m_scanner->m_importQueue.isEmpty() && !m_scanner->m_importInFlight)
+                QTimer::singleShot(0, m_scanner, &Scanner::importImage);
         }
         ServerCallGuard(const ServerCallGuard &) = delete;
         ServerCallGuard &operator=(const ServerCallGuard &) = delete;

@@ -99,8 +99,9 @@ void Scanner::ellipseUp()
 
 void Scanner::importImage()
 {
-    // One queued image at a time: the next goes once this one has come back analysed.
-    if (m_importInFlight)
+    // One queued image at a time: the next goes once this one has come back analysed. Nothing is
+    // sent from inside a server call; the call's end picks the queue up again.
+    if (m_importInFlight || m_serverCalls > 0)
         return;
     if (m_importQueue.isEmpty()) {
         if (m_device->manualClean())

@@ -95,6 +95,7 @@ private slots:
     void cancelledSettingsApplyNothing();
     void importedFingersAreAnalysedAndReanalysed();
     void importedEnvironmentFolder();
+    void importedStressAndOneImageFolders();
 
 private:
     void newScanner();
@@ -495,6 +496,38 @@ void TestScannerRecording::importedEnvironmentFolder()
     const qint64 first = records.at(0).section(QLatin1Char(';'), 0, 0).toLongLong();
     const qint64 last = records.at(3).section(QLatin1Char(';'), 0, 0).toLongLong();
     QCOMPARE(last - first, 2);
+}
+
+void TestScannerRecording::importedStressAndOneImageFolders()
+{
+    Scanner &s = *m_scanner;
+    const QString stress = writeBitmaps({ "4R-right.bmp", "4L-left.bmp", "1R.bmp" });
+    s.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.import(stress);
+    QCOMPARE(s.importQueue().size(), 2);
+    QCOMPARE(s.importQueue().first().finger, FingerType::FINGER_4L);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 60000);
+    QCOMPARE(received.at(0).first().toInt(), 0);
+    QCOMPARE(received.at(1).first().toInt(), 1);
+    QTRY_VERIFY(s.canAnalyze());
+
+    // A one-image folder: every bitmap in name order, each a new image of the scan.
+    const QString one = writeBitmaps({ "b.bmp", "a.bmp", "c.bmp" });
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    received.clear();
+    s.import(one);
+    QCOMPARE(s.importQueue().size(), 3);
+    QVERIFY(s.importQueue().first().filePath.endsWith(QStringLiteral("/a.bmp")));
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 60000);
+    QCOMPARE(s.fingerCache()->indexes(), QList<int>({ 0, 1, 2 }));
+    QCOMPARE(s.fingerImage(0).size(), QImage(one + QStringLiteral("/a.bmp")).size());
+
+    // Nothing is imported while a capture is not allowed.
+    s.startExperiment(ExperimentTypes::FULL_SCAN);
+    s.setCanScan(false);
+    s.import(stress);
+    QVERIFY(s.importQueue().isEmpty());
 }
 
 QTEST_MAIN(TestScannerRecording)
