@@ -1,0 +1,218 @@
+#include "experimenttempfile.h"
+
+#include "capturefolders.h"
+#include "datafile.h"
+#include "debuglogger.h"
+#include "rpcworker.h"
+#include "utils.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kTempSeparator = QStringLiteral("!expdatasplitter!");
+
+// Opens the copy for writing (truncating or appending) with owner-only permissions from the
+// very first byte.
+bool openOwnerOnly(QFile &file, bool append)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(path.constData(), flags, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    if (!file.open(fd, append ? QIODevice::Append | QIODevice::WriteOnly : QIODevice::WriteOnly,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ExperimentTempFile::fileName()
+{
+    return captureCacheFolder() + QStringLiteral("tmpdata.tmp");
+}
+
+bool ExperimentTempFile::exists()
+{
+    return QFile::exists(fileName());
+}
+
+bool ExperimentTempFile::create(const QString &login, int cardId, const QString &userName, int userSex,
+                                const QDate &userBirthday, const QString &chipId, const QDateTime &created,
+                                ExperimentTypes::Type type)
+{
+    if (exists()) {
+        keepAsOfflineScan();
+        if (exists()) {
+            // The earlier recording could not be kept: it stays, and this one runs without a copy.
+            DebugLogger::instance()->write(QStringLiteral("An earlier recording's crash copy is kept; "
+                                                          "the new recording has none"));
+            return false;
+        }
+    }
+    QFile file(fileName());
+    if (!openOwnerOnly(file, false)) {
+        DebugLogger::instance()->write(QStringLiteral("Can't create the recording's crash copy %1: %2")
+                                           .arg(file.fileName(), file.errorString()));
+        return false;
+    }
+    QDataStream out(&file);
+    out.setVersion(StreamVersion);
+    out << login << qint32(cardId) << userName << qint32(userSex) << userBirthday << chipId << created.toUTC()
+        << qint32(type);
+    file.close();
+    return out.status() == QDataStream::Ok && file.error() == QFileDevice::NoError;
+}
+
+bool ExperimentTempFile::append(const QString &record)
+{
+    QFile file(fileName());
+    if (!file.exists())
+        return true;
+    if (!openOwnerOnly(file, true))
+        return false;
+    QDataStream out(&file);
+    out << record;
+    file.close();
+    return out.status() == QDataStream::Ok && file.error() == QFileDevice::NoError;
+}
+
+void ExperimentTempFile::remove()
+{
+    QFile::remove(fileName());
+}
+
+bool ExperimentTempFile::getData(DataFile &file, QString &login, int &cardId)
+{
+    QFile in(fileName());
+    if (!in.exists() || !in.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&in);
+    stream.setVersion(StreamVersion);
+    file.setFileName(in.fileName());
+
+    QString storedLogin, userName, chipId;
+    qint32 storedCard = 0, sex = 0, type = 0;
+    QDate birthday;
+    QDateTime created;
+    stream >> storedLogin >> storedCard >> userName >> sex >> birthday >> chipId >> created >> type;
+    if (stream.status() != QDataStream::Ok) {
+        // A header cut short: what was read stays, the rest is empty or zero.
+        stream.resetStatus();
+    }
+    login = storedLogin;
+    cardId = storedCard;
+    file.setUserName(userName);
+    file.setUserSex(sex);
+    file.setUserBirthday(birthday);
+    file.setChipId(chipId);
+    file.setCreated(created);
+    file.setModified(created);
+    file.setExpType(static_cast<ExperimentTypes::Type>(type));
+    file.setIsOffline(true);
+    file.setComments(QString());
+
+    QString data;
+    while (!stream.atEnd()) {
+        QString record;
+        stream >> record;
+        if (stream.status() != QDataStream::Ok)
+            break; // a record cut by a crash is dropped
+        data += kTempSeparator + record;
+    }
+    file.setOfflineDataString(data);
+    file.setExpLength(type == ExperimentTypes::ENVIRONMENT_SCAN ? dataLength(data) : 0);
+    return true;
+}
+
+bool ExperimentTempFile::isCopyOf(const QDateTime &created, ExperimentTypes::Type type)
+{
+    QFile in(fileName());
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&in);
+    stream.setVersion(StreamVersion);
+    QString login, userName, chipId;
+    qint32 cardId = 0, sex = 0, storedType = 0;
+    QDate birthday;
+    QDateTime stored;
+    stream >> login >> cardId >> userName >> sex >> birthday >> chipId >> stored >> storedType;
+    return stream.status() == QDataStream::Ok && storedType == qint32(type) && stored == created.toUTC();
+}
+
+QString ExperimentTempFile::keepAsOfflineScan()
+{
+    DataFile file;
+    QString login;
+    int cardId = 0;
+    if (!getData(file, login, cardId))
+        return QString();
+    if (file.offlineDataString().isEmpty()) {
+        remove();
+        return QString();
+    }
+    const QString target
+        = findSuitableFileName(captureCacheFolder(), QStringLiteral("off_"), QStringLiteral("kvx"));
+    file.setFileName(target);
+    if (!file.saveFile()) {
+        DebugLogger::instance()->write(
+            QStringLiteral("Can't keep the interrupted recording as the offline scan %1").arg(target));
+        return QString();
+    }
+    remove();
+    return target;
+}
+
+void ExperimentTempFile::upload(const QString &login)
+{
+    if (!exists())
+        return;
+    DataFile file;
+    QString storedLogin;
+    int cardId = 0;
+    if (!getData(file, storedLogin, cardId))
+        return;
+    if (file.offlineDataString().isEmpty()) {
+        remove();
+        return;
+    }
+    // Only the account that made the recording may send it.
+    if (login.trimmed().isEmpty() || storedLogin.trimmed() != login.trimmed())
+        return;
+    if (RPCWorker::syncUpload(&file, cardId) == 0)
+        remove();
+}
+
+int ExperimentTempFile::dataLength(const QString &data)
+{
+    const QStringList records = data.split(kTempSeparator, Qt::SkipEmptyParts);
+    if (records.size() < 2)
+        return 0;
+    bool haveFirst = false;
+    qint64 first = 0, last = 0;
+    for (const QString &record : records) {
+        if (record.startsWith(QLatin1String("lbl")))
+            continue;
+        bool ok = false;
+        const qint64 t = record.section(QLatin1Char(';'), 0, 0).toLongLong(&ok);
+        if (!ok)
+            continue;
+        if (!haveFirst) {
+            first = t;
+            haveFirst = true;
+        }
+        last = t;
+    }
+    return haveFirst ? int(last - first) : 0;
+}

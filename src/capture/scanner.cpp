@@ -1,0 +1,721 @@
+#include "scanner.h"
+
+#include "appconfig.h"
+#include "calcparams.h"
+#include "calibrator.h"
+#include "capturefolders.h"
+#include "capturesettingsdialog.h"
+#include "capturevideosink.h"
+#include "datafile.h"
+#include "debuglogger.h"
+#include "devicecontroller.h"
+#include "deviceparametersmodel.h"
+#include "dialogseam.h"
+#include "ellipse.h"
+#include "ellipsepossettings.h"
+#include "encodervideosink.h"
+#include "experimenttempfile.h"
+#include "fingercheck.h"
+#include "offlinefingercache.h"
+#include "rpcworker.h"
+#include "utils.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const QString kBatteryParameter = QStringLiteral("battery");
+const QString kVideoRecordKey = QStringLiteral("video/record");
+const QString kCaptureTimesGroup = QStringLiteral("captimes");
+
+} // namespace
+
+Scanner::Scanner(DeviceController *device, QObject *parent)
+    : QObject(parent)
+    , m_device(device)
+    , m_worker(new RPCWorker(this))
+    , m_cache(std::make_unique<OfflineFingerCache>())
+    , m_videoSink(std::make_unique<EncoderVideoSink>())
+{
+    qRegisterMetaType<Scanner::FingerCheckState>("Scanner::FingerCheckState");
+    m_startTime = QDateTime::currentDateTime();
+    m_times.loadFromConfig(kCaptureTimesGroup);
+    m_connected = m_device->connected();
+    m_busy = m_device->busy();
+    m_isSerie = m_device->isSerie();
+    m_serieCounter = m_device->serieCounter();
+    m_serieMaxCounter = m_device->serieMaxCounter();
+    m_recordVideo = AppConfig::instance()->boolValue(kVideoRecordKey, false);
+
+    const int seconds[] = { 1, 2, 3, 4, 5, 10, 20, 30, 60 };
+    for (int s : seconds) {
+        FPSData entry;
+        entry.frameCount = 1;
+        entry.timeBase = s;
+        entry.interval = s * 1000;
+        entry.name = s == 1 ? tr("Every 1 second") : tr("Every %1 seconds").arg(s);
+        m_fullFps.append(entry);
+    }
+    m_activeFps = m_fullFps;
+
+    connect(m_device, &DeviceController::connectedChanged, this, &Scanner::deviceConnected);
+    connect(m_device, &DeviceController::busyChanged, this,
+            [this]() { change(m_busy, m_device->busy(), &Scanner::busyChanged); });
+    connect(m_device, &DeviceController::isSerieChanged, this, [this]() { setIsSerie(m_device->isSerie()); });
+    connect(m_device, &DeviceController::serieCounterChanged, this,
+            [this]() { change(m_serieCounter, m_device->serieCounter(), &Scanner::serieCounterChanged); });
+    connect(m_device, &DeviceController::serieMaxCounterChanged, this, [this]() {
+        change(m_serieMaxCounter, m_device->serieMaxCounter(), &Scanner::serieMaxCounterChanged);
+    });
+    connect(m_device, &DeviceController::autoCleanChanged, this, &Scanner::autoCleanChanged);
+    connect(m_device, &DeviceController::imageReady, this, &Scanner::imageReady);
+    connect(m_device, &DeviceController::endSerie, this, &Scanner::endSerie);
+    connect(m_device, &DeviceController::ticker, this, &Scanner::ticker);
+    connect(m_device->parameters(), &QAbstractItemModel::modelReset, this, &Scanner::parametersReload);
+    connect(m_device->parameters(), &QAbstractItemModel::dataChanged, this, &Scanner::parametersDataChanged);
+    connect(this, &Scanner::currentFingerChanged, this,
+            [this]() { m_device->setCurrentFinger(m_currentFinger); });
+
+    m_device->setCurrentFinger(m_currentFinger);
+    parametersReload();
+}
+
+Scanner::~Scanner()
+{
+    if (m_isVideoRecording)
+        stopVideo();
+    m_times.saveToConfig(kCaptureTimesGroup);
+}
+
+void Scanner::setVideoSink(std::unique_ptr<CaptureVideoSink> sink)
+{
+    m_videoSink = std::move(sink);
+}
+
+// ---- properties ----
+
+void Scanner::setOffline(bool offline)
+{
+    change(m_offline, offline, &Scanner::offlineChanged);
+}
+
+void Scanner::setCanScan(bool canScan)
+{
+    change(m_canScan, canScan, &Scanner::canScanChanged);
+    updateNeedToCalibrate();
+}
+
+void Scanner::setIncrementFingerIndex(bool on)
+{
+    change(m_incrementFingerIndex, on, &Scanner::incrementFingerIndexChanged);
+}
+
+void Scanner::setRecordVideo(bool on)
+{
+    if (m_recordVideo == on)
+        return;
+    m_recordVideo = on;
+    AppConfig::instance()->setValue(kVideoRecordKey, on);
+    emit recordVideoChanged();
+}
+
+bool Scanner::autoClean() const
+{
+    return m_device->autoClean();
+}
+
+void Scanner::setAutoClean(bool on)
+{
+    m_device->setAutoClean(on);
+}
+
+void Scanner::setCardId(int cardId)
+{
+    change(m_cardId, cardId, &Scanner::cardIdChanged);
+}
+
+void Scanner::setUserName(const QString &name)
+{
+    change(m_userName, name, &Scanner::userNameChanged);
+}
+
+void Scanner::setUserSex(int sex)
+{
+    change(m_userSex, sex, &Scanner::userSexChanged);
+}
+
+void Scanner::setUserBirthday(const QDate &birthday)
+{
+    change(m_userBirthday, birthday, &Scanner::userBirthdayChanged);
+}
+
+void Scanner::setComments(const QString &comments)
+{
+    change(m_comments, comments, &Scanner::commentsChanged);
+}
+
+void Scanner::setCurrentFinger(FingerType::Type finger)
+{
+    change(m_currentFinger, finger, &Scanner::currentFingerChanged);
+}
+
+void Scanner::setCurrentFingerIndex(int index)
+{
+    change(m_currentFingerIndex, index, &Scanner::currentFingerIndexChanged);
+}
+
+void Scanner::setErrorFingersString(const QString &text)
+{
+    change(m_errorFingersString, text, &Scanner::errorFingersStringChanged);
+}
+
+void Scanner::setError(const QString &text)
+{
+    change(m_errorString, text, &Scanner::errorStringChanged);
+    change(m_isError, true, &Scanner::isErrorChanged);
+}
+
+int Scanner::deviceType() const
+{
+    return m_device->deviceType();
+}
+
+bool Scanner::isZf3DeviceFamily() const
+{
+    return m_device->isZf3DeviceFamily();
+}
+
+void Scanner::updateNeedToCalibrate()
+{
+    const bool kind = m_currentMode == ExperimentTypes::FULL_SCAN
+        || m_currentMode == ExperimentTypes::STRESSTEST_SCAN
+        || m_currentMode == ExperimentTypes::ONEFINGER_SCAN;
+    const bool need = m_device->connected() && kind
+        && Calibrator::needToCalibrate(m_offline, m_device->chipId(), *m_device);
+    change(m_needToCalibrate, need, &Scanner::needToCalibrateChanged);
+}
+
+QImage Scanner::fingerImage(int index) const
+{
+    QImage image;
+    if (!m_cache->getFingerImage(index, image))
+        return QImage();
+    return image;
+}
+
+FingerCheckData Scanner::fingerCheckData(int position) const
+{
+    return position >= 0 && position < 10 ? m_checkData[size_t(position)] : FingerCheckData();
+}
+
+Scanner::FingerCheckState Scanner::fingerState(int position) const
+{
+    return position >= 0 && position < 10 ? m_states[size_t(position)] : NO_STATE;
+}
+
+// ---- device ----
+
+void Scanner::deviceConnected()
+{
+    change(m_connected, m_device->connected(), &Scanner::connectedChanged);
+    setCanScan(m_connected);
+    setCanReset(true);
+    setScanning(false);
+    setIsWaiting(false);
+    setOnPreview(false);
+    setWaitSeconds(0);
+    if (m_connected) {
+        m_times.applyDefaults(m_device->deviceType() == 1 ? 1 : 2);
+        chooseActiveFpsList();
+    }
+}
+
+void Scanner::parametersReload()
+{
+    const bool present = m_device->parameterExists(kBatteryParameter);
+    change(m_batteryPresent, present, &Scanner::batteryPresentChanged);
+    setBattery(present ? m_device->parameter(kBatteryParameter).toInt() : 0);
+    if (!present)
+        change(m_lowBattery, false, &Scanner::lowBatteryChanged);
+}
+
+void Scanner::parametersDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                    const QVector<int> &roles)
+{
+    if (!roles.contains(DeviceParametersModel::ValueRole))
+        return;
+    const QAbstractItemModel *model = m_device->parameters();
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (model->data(index, DeviceParametersModel::NameRole).toString() == kBatteryParameter) {
+            setBattery(model->data(index, DeviceParametersModel::ValueRole).toInt());
+            return;
+        }
+    }
+}
+
+void Scanner::setBattery(int level)
+{
+    change(m_battery, level, &Scanner::batteryChanged);
+    change(m_lowBattery, m_batteryPresent && level < LowBatteryLevel, &Scanner::lowBatteryChanged);
+}
+
+// ---- scan flow ----
+
+void Scanner::startExperiment(ExperimentTypes::Type type)
+{
+    change(m_currentMode, type, &Scanner::currentModeChanged);
+    change(m_isError, false, &Scanner::isErrorChanged);
+    change(m_errorString, QString(), &Scanner::errorStringChanged);
+    change(m_isErrorFingers, false, &Scanner::isErrorFingersChanged);
+    setErrorFingersString(QString());
+    setExpStarted(false);
+    setCanScan(true);
+    setCanStop(false);
+    setCanReset(true);
+    setCanAnalyze(false);
+    setScanning(false);
+    setIsWaiting(false);
+    setWaitSeconds(0);
+    setAutoCleanEnabled(true);
+    setCleanImagesEnabled(false);
+    deviceConnected();
+    if (type == ExperimentTypes::FULL_SCAN || type == ExperimentTypes::ONEFINGER_SCAN
+        || type == ExperimentTypes::STRESSTEST_SCAN) {
+        m_currentFinger
+            = type == ExperimentTypes::STRESSTEST_SCAN ? FingerType::FINGER_4L : FingerType::FINGER_1R;
+        emit currentFingerChanged();
+    }
+    setCurrentFingerIndex(-1);
+    emit prepare();
+}
+
+void Scanner::reset()
+{
+    startExperiment(m_currentMode);
+}
+
+bool Scanner::prepareToStart()
+{
+    if (m_expStarted)
+        return true;
+    m_envData.clear();
+    m_firstSampleTime = 0;
+    m_lastSampleTime = 0;
+    m_sampleCount = 0;
+    m_cache->clear();
+    m_states.fill(NO_STATE);
+    m_checkData.fill(FingerCheckData());
+    m_oneImageStates.clear();
+    m_startTime = QDateTime::currentDateTime();
+    if (m_offline || m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        setExpStarted(true);
+        return true;
+    }
+    int result = -1;
+    {
+        ServerCallGuard guard(this);
+        result = m_worker->startExperiment(m_cardId, m_expId, m_currentMode, QString(), m_device->chipId());
+    }
+    if (result == 0 && m_expId >= 0) {
+        setExpStarted(true);
+        emit expIdChanged();
+        return true;
+    }
+    QString text;
+    switch (result) {
+    case -1:
+        text = tr("Please check internet connection.");
+        break;
+    case 0:
+        text = tr("Can't create experiment on server, please contact administrator.");
+        break;
+    case 1:
+        text = tr("Invalid login or password. Please try again.");
+        break;
+    case 2:
+        text = tr("Incorrect password, please try again.");
+        break;
+    case 6:
+        text = tr("Access denied.");
+        break;
+    default:
+        break;
+    }
+    setError(text);
+    emit expIdChanged();
+    return false;
+}
+
+void Scanner::scan(int finger)
+{
+    setCanScan(false);
+    setCanReset(false);
+    setScanning(true);
+    if (prepareToStart()) {
+        setCanAnalyze(false);
+        m_device->getImage(CaptureId, finger);
+    } else {
+        setCanScan(true);
+        setCanReset(true);
+        setScanning(false);
+    }
+}
+
+Scanner::Shot Scanner::takeShot() const
+{
+    Shot shot;
+    shot.image = m_device->image();
+    shot.filtered = m_device->imageFiltered();
+    shot.time = m_device->imageDateTime();
+    shot.size = m_device->imageSize();
+    shot.params = m_device->fingerParameters();
+    shot.customEllipse = m_device->isCustomEllipse();
+    shot.deviceState = m_device->deviceStringState();
+    shot.serie = m_isSerie;
+    return shot;
+}
+
+void Scanner::imageReady(int currentScanId)
+{
+    if (currentScanId != CaptureId)
+        return;
+    m_waitingShots.append(takeShot());
+    drainImages();
+}
+
+void Scanner::drainImages()
+{
+    if (m_draining || m_serverCalls > 0)
+        return;
+    m_draining = true;
+    while (!m_waitingShots.isEmpty() && m_serverCalls == 0)
+        handleImage(m_waitingShots.takeFirst());
+    m_draining = false;
+    if (m_waitingShots.isEmpty() && m_serverCalls == 0 && m_endSeriePending) {
+        m_endSeriePending = false;
+        finishSerie();
+    }
+}
+
+void Scanner::handleImage(const Shot &shot)
+{
+    m_shot = shot;
+    if (shot.serie) {
+        if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
+            if (imageHoldsFinger(shot))
+                processReceivedFinger();
+        } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+            handleEnvironmentImage(shot);
+        }
+    } else {
+        handleSingleImage(shot);
+    }
+    // Every analysed image advances an import or re-analysis queue by one record.
+    m_importInFlight = false;
+    QTimer::singleShot(0, this, &Scanner::importImage);
+}
+
+bool Scanner::imageHoldsFinger(const Shot &shot) const
+{
+    return shot.params && shot.params->MidIntensity > 0 && shot.params->Area > 0;
+}
+
+void Scanner::handleSingleImage(const Shot &shot)
+{
+    if (m_currentMode != ExperimentTypes::FULL_SCAN && m_currentMode != ExperimentTypes::STRESSTEST_SCAN
+        && m_currentMode != ExperimentTypes::ONEFINGER_SCAN)
+        return;
+    setCanStop(false);
+    setCanReset(true);
+    setScanning(false);
+    setAutoCleanEnabled(false);
+    if (m_times.energyWaitTime() <= 0) {
+        setCanScan(m_device->connected());
+    } else {
+        setIsWaiting(true);
+        setCanScan(false);
+        setWaitSeconds(m_times.energyWaitTime() / 1000);
+    }
+    if (!imageHoldsFinger(shot))
+        return;
+    processReceivedFinger();
+    if (allDataGet()) {
+        setCleanImagesEnabled(m_importQueue.isEmpty() && !m_device->autoClean());
+        setCanAnalyze(true);
+    } else {
+        setCleanImagesEnabled(false);
+        setCanAnalyze(false);
+    }
+    if (m_canAnalyze && !m_offline
+        && (m_currentMode == ExperimentTypes::FULL_SCAN || m_currentMode == ExperimentTypes::STRESSTEST_SCAN))
+        runPlacementCheck();
+}
+
+void Scanner::processReceivedFinger()
+{
+    int index = 0;
+    QString info;
+    switch (m_currentMode) {
+    case ExperimentTypes::ONEFINGER_SCAN:
+        if (m_currentFingerIndex != -1) {
+            index = m_currentFingerIndex;
+            setCurrentFingerIndex(-1);
+        } else {
+            index = m_cache->maxIndex() + 1;
+        }
+        info = QString::number(index);
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        index = m_currentFinger == FingerType::FINGER_4L ? 0 : 1;
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        index = int(m_currentFinger);
+        break;
+    default:
+        return;
+    }
+    const Shot shot = m_shot;
+    const CalcParams empty;
+    const CalcParams &p = shot.params ? *shot.params : empty;
+    Ellipse analysed;
+    analysed.set(p.CX, p.CY, p.AxisA, p.AxisB, p.Theta);
+    if (shot.customEllipse)
+        info += QStringLiteral("ellipse{%1}").arg(analysed.toString());
+    else if (!m_device->ellipsePosSettings()->isAuto())
+        info += QStringLiteral("ellipse{%1}").arg(m_device->ellipsePosSettings()->ellipse()->toString());
+    info += shot.deviceState;
+
+    emit startUploadFinger(index);
+    setCanScan(false);
+    setCanReset(false);
+    const FingerType::Type finger = m_currentFinger;
+    if (!m_cache->addFile(index, finger, &analysed, shot.filtered, info))
+        DebugLogger::instance()->write(QStringLiteral("Can't cache the image of finger %1").arg(index));
+
+    FingerCheckData record;
+    record.finger = int(finger);
+    record.innerContourLength = p.InnerContourLength;
+    for (int i = 0; i < p.CountourSize && i < CalcParams::ContourPoints; ++i)
+        record.contour.append(QPoint(p.contour[i].outerX, p.contour[i].outerY));
+    record.width = shot.size.width();
+    record.height = shot.size.height();
+
+    FingerCheckState state = IMG_OK;
+    Ellipse checked;
+    bool answered = true;
+    if (!m_offline) {
+        Ellipse returned;
+        int code = -1;
+        {
+            ServerCallGuard guard(this);
+            code = m_worker->postNewFinger(m_expId, m_currentMode, m_device->chipId(), finger, shot.filtered,
+                                           std::trunc(p.CX), std::trunc(p.CY), returned, info);
+        }
+        if (code == -1) {
+            answered = false;
+            setError(tr("Error connect to server.\nPlease check internet connection."));
+            emit endUploadFinger(index, true);
+        } else {
+            state = code == 0 ? IMG_OK : IMG_WARNING;
+            // An answer without its own ellipse leaves the analysed one in force.
+            checked.assign(code == 1 || returned.isNull() ? &analysed : &returned);
+        }
+    }
+    if (answered) {
+        record.cx = checked.cx();
+        record.cy = checked.cy();
+        record.axisA = checked.axisA();
+        record.axisB = checked.axisB();
+        record.theta = checked.theta();
+        emit panelStateChanged(index, state);
+        emit endUploadFinger(index, false);
+        emit imageReceived(index);
+        if (m_currentMode == ExperimentTypes::FULL_SCAN
+            || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
+            m_states[size_t(index)] = state;
+            m_checkData[size_t(index)] = record;
+            if (m_currentMode == ExperimentTypes::FULL_SCAN) {
+                if (m_incrementFingerIndex && m_currentFinger <= FingerType::FINGER_4L)
+                    setCurrentFinger(static_cast<FingerType::Type>(int(m_currentFinger) + 1));
+            } else if (m_incrementFingerIndex && m_currentFinger != FingerType::FINGER_4R) {
+                setCurrentFinger(FingerType::FINGER_4R);
+            }
+        } else {
+            m_oneImageStates.insert(index, state);
+        }
+    } else if (m_currentMode == ExperimentTypes::FULL_SCAN
+               || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
+        // The server does not hold this image: the position has no verdict until it is sent.
+        m_states[size_t(index)] = NO_STATE;
+    } else {
+        m_oneImageStates.remove(index);
+    }
+    setCanScan(m_device->connected() && !m_isWaiting);
+    setCanReset(true);
+}
+
+int Scanner::verdictCount() const
+{
+    if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
+        int n = 0;
+        for (int index : m_cache->indexes())
+            n += m_oneImageStates.value(index, NO_STATE) != NO_STATE ? 1 : 0;
+        return n;
+    }
+    int n = 0;
+    for (FingerCheckState s : m_states)
+        n += s != NO_STATE ? 1 : 0;
+    return n;
+}
+
+bool Scanner::allDataGet() const
+{
+    // Online, only images the server holds count: a finger whose upload got no answer is missing.
+    const int count = m_offline ? m_cache->count() : verdictCount();
+    switch (m_currentMode) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        return !m_envData.isEmpty();
+    case ExperimentTypes::FULL_SCAN:
+        return count >= 10;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return count >= 2;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return count >= m_times.oneFingerMinImages();
+    default:
+        return true;
+    }
+}
+
+void Scanner::runPlacementCheck()
+{
+    const int n = m_currentMode == ExperimentTypes::FULL_SCAN ? 10 : 2;
+    for (int i = 0; i < n; ++i)
+        emit panelStateChanged(i, m_states[size_t(i)]);
+    QVector<int> bad;
+    QString message;
+    if (checkFingers(m_checkData.data(), n, bad, message)) {
+        setErrorFingersString(QString());
+        change(m_isErrorFingers, false, &Scanner::isErrorFingersChanged);
+        return;
+    }
+    for (int position : qAsConst(bad))
+        emit panelStateChanged(position, IMG_WARNING);
+    setErrorFingersString(message);
+    change(m_isErrorFingers, true, &Scanner::isErrorFingersChanged);
+}
+
+void Scanner::ticker(int counter)
+{
+    if (!m_expStarted)
+        return;
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        setWaitSeconds(m_times.numSkipTime() / 1000 - counter);
+        setIsWaiting(m_waitSeconds > 0);
+        return;
+    }
+    const bool single = m_currentMode == ExperimentTypes::FULL_SCAN
+        || m_currentMode == ExperimentTypes::STRESSTEST_SCAN
+        || m_currentMode == ExperimentTypes::ONEFINGER_SCAN;
+    if (!single || m_isSerie || !m_isWaiting)
+        return;
+    const int w = m_times.energyWaitTime() / 1000;
+    if (counter >= w) {
+        setIsWaiting(false);
+        setCanScan(m_device->connected());
+    } else {
+        setWaitSeconds(w - counter);
+    }
+}
+
+// ---- calculation and offline save ----
+
+void Scanner::calculate()
+{
+    emit beginCalculate();
+    setCanScan(false);
+    setCanReset(false);
+    bool ok = false;
+    if (m_offline) {
+        QString fileName;
+        ok = saveOfflineExperiment(fileName);
+    } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        ok = calculateEnvironment();
+    } else {
+        ServerCallGuard guard(this);
+        ok = m_worker->calc(m_expId);
+        if (!m_comments.isEmpty())
+            ok = m_worker->postComments(m_expId, m_comments) && ok;
+    }
+    setExpStarted(false);
+    setCanScan(m_device->connected());
+    if (!ok)
+        setCanReset(true);
+    emit endCalculate(!ok);
+}
+
+bool Scanner::saveOfflineExperiment(QString &fileName)
+{
+    fileName = findSuitableFileName(captureCacheFolder(), QStringLiteral("off_"), QStringLiteral("kvx"));
+    DataFile file;
+    file.setFileName(fileName);
+    file.setComments(m_comments);
+    file.setCreated(m_startTime.toUTC());
+    file.setModified(m_startTime.toUTC());
+    file.setIsOffline(true);
+    file.setUserName(m_userName);
+    file.setUserSex(m_userSex);
+    file.setUserBirthday(m_userBirthday);
+    QString data;
+    int length = 0;
+    switch (m_currentMode) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        if (m_envData.isEmpty())
+            return false;
+        data = m_envData;
+        length = int(m_lastSampleTime - m_firstSampleTime);
+        break;
+    case ExperimentTypes::FULL_SCAN:
+    case ExperimentTypes::STRESSTEST_SCAN:
+    case ExperimentTypes::ONEFINGER_SCAN:
+        data = m_cache->getOfflineString();
+        break;
+    default:
+        return false;
+    }
+    file.setChipId(m_device->chipId());
+    file.setExpType(m_currentMode);
+    file.setExpLength(length);
+    file.setOfflineDataString(data);
+    if (!file.saveFile()) {
+        DebugLogger::instance()->write(QStringLiteral("Can't save the offline scan %1").arg(fileName));
+        return false;
+    }
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        m_envData.clear();
+        // Only the copy of this very recording goes; an interrupted one waits for its upload.
+        if (ExperimentTempFile::isCopyOf(m_startTime, ExperimentTypes::ENVIRONMENT_SCAN))
+            ExperimentTempFile::remove();
+        m_tempFileActive = false;
+    }
+    return true;
+}
+
+// ---- capture settings ----
+
+bool Scanner::editCaptureSettings(QWidget *parent)
+{
+    CaptureSettingsDialog dialog(m_device, parent);
+    dialog.addFPSStrings(fpsList());
+    dialog.setFPSIndex(findFPSIndex(captureDelayTime()));
+    dialog.setRecordVideo(m_recordVideo);
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return false;
+    setRecordVideo(dialog.recordVideo());
+    if (dialog.FPSIndex() >= 0)
+        setCaptureDelayTime(fpsInterval(dialog.FPSIndex()));
+    return true;
+}

@@ -1,0 +1,268 @@
+// Capture series and the environment recording of the scan controller: interval list, data text,
+// labels, crash copy, capture video and the end of a series.
+
+#include "appfolders.h"
+#include "calcparams.h"
+#include "capturefolders.h"
+#include "capturevideosink.h"
+#include "datafile.h"
+#include "debuglogger.h"
+#include "devicecontroller.h"
+#include "drawingutils.h"
+#include "experimenttempfile.h"
+#include "offlinefingercache.h"
+#include "rpcworker.h"
+#include "scanner.h"
+#include "userdata.h"
+#include "utils.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kSeriesRecordSeparator = QStringLiteral("!expdatasplitter!");
+
+} // namespace
+
+void Scanner::chooseActiveFpsList()
+{
+    if (m_device->deviceType() == 1) {
+        m_activeFps.clear();
+        for (const FPSData &entry : qAsConst(m_fullFps))
+            if (entry.interval >= 5000)
+                m_activeFps.append(entry);
+    } else {
+        m_activeFps = m_fullFps;
+    }
+}
+
+QStringList Scanner::fpsList() const
+{
+    QStringList names;
+    for (const FPSData &entry : m_activeFps)
+        names.append(entry.name);
+    return names;
+}
+
+int Scanner::fpsInterval(int index) const
+{
+    if (index < 0 || index >= m_activeFps.size())
+        return 1000;
+    return m_activeFps.at(index).interval;
+}
+
+int Scanner::findFPSIndex(int interval_ms) const
+{
+    for (int i = 0; i < m_activeFps.size(); ++i)
+        if (m_activeFps.at(i).interval == interval_ms)
+            return i;
+    for (int i = m_activeFps.size() - 1; i >= 0; --i)
+        if (m_activeFps.at(i).interval == 5000)
+            return i;
+    return 0;
+}
+
+const Scanner::FPSData &Scanner::fpsEntryFor(int interval) const
+{
+    const QList<FPSData> &list = m_activeFps.isEmpty() ? m_fullFps : m_activeFps;
+    for (const FPSData &entry : list)
+        if (entry.interval == interval)
+            return entry;
+    for (int i = list.size() - 1; i >= 0; --i)
+        if (list.at(i).interval == 5000)
+            return list.at(i);
+    return list.first();
+}
+
+void Scanner::setCaptureDelayTime(int interval)
+{
+    if (m_device->deviceType() == 1) {
+        m_times.setCaptureDelayTime(interval);
+    } else {
+        m_times.setCaptureDelayTimeZf2(interval);
+        m_times.applyDefaults(2);
+    }
+}
+
+void Scanner::startSerie(int interval, int numimages, int maxbadimages)
+{
+    if (!prepareToStartSerie()) {
+        // A scan without a server identifier takes no images: the flags are given back and the
+        // reason stays in errorString.
+        setCanScan(m_device->connected());
+        setCanReset(true);
+        setCanStop(false);
+        setIsWaiting(false);
+        return;
+    }
+    m_device->startSerie(interval, numimages, CaptureId, 0, maxbadimages);
+}
+
+void Scanner::stopSerie()
+{
+    m_device->stopSerie();
+}
+
+bool Scanner::prepareToStartSerie()
+{
+    setCanScan(false);
+    setCanReset(false);
+    setCanStop(true);
+    setCanAnalyze(false);
+    if (!prepareToStart())
+        return false;
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        m_receivedImages = 0;
+        setOnPreview(true);
+        m_tempFileWriteFailed = false;
+        m_tempFileActive
+            = ExperimentTempFile::create(UserData::instance()->login(), m_cardId, m_userName, m_userSex,
+                                         m_userBirthday, m_device->chipId(), m_startTime, m_currentMode);
+        if (m_recordVideo)
+            startVideo();
+    }
+    setIsWaiting(true);
+    setWaitSeconds(m_times.numSkipTime() / 1000);
+    return true;
+}
+
+void Scanner::startVideo()
+{
+    setIsVideoRecording(true);
+    const QString name = QStringLiteral("%1_%2_%3.%4")
+                             .arg(tr("Dynamic"), m_startTime.toString(QStringLiteral("yyyy-MM-dd-hh-mm")),
+                                  QString::number(m_startTime.toSecsSinceEpoch()),
+                                  m_videoSink ? m_videoSink->extension() : QStringLiteral("mov"));
+    const QString path = checkLocalDirectory(QStringLiteral("video")) + sanitizeFileName(name);
+    const FPSData &entry = fpsEntryFor(m_times.captureDelayTime());
+    const QSize size = m_device->imageSize();
+    if (!m_videoSink
+        || !m_videoSink->start(path, entry.frameCount, entry.timeBase, size.width(), size.height()))
+        DebugLogger::instance()->write(QStringLiteral("Can't start video recording."));
+}
+
+void Scanner::stopVideo()
+{
+    if (m_videoSink && !m_videoSink->end())
+        DebugLogger::instance()->write(QStringLiteral("Can't finish video recording."));
+    setIsVideoRecording(false);
+}
+
+QString Scanner::formatMidIntensity(double value)
+{
+    return QString::asprintf("%g", value);
+}
+
+void Scanner::addEnvironmentData(const QDateTime &time, int area, double midIntensity)
+{
+    const quint32 t = static_cast<quint32>(time.toSecsSinceEpoch());
+    if (m_firstSampleTime == 0)
+        m_firstSampleTime = t;
+    m_lastSampleTime = t;
+    ++m_sampleCount;
+    const QString record = QString::number(t) + QLatin1Char(';') + QString::number(area) + QLatin1Char(';')
+        + formatMidIntensity(midIntensity);
+    m_envData += kSeriesRecordSeparator;
+    m_envData += record;
+    if (m_tempFileActive && !ExperimentTempFile::append(record) && !m_tempFileWriteFailed) {
+        m_tempFileWriteFailed = true;
+        DebugLogger::instance()->write(QStringLiteral("Can't write the recording's crash copy"));
+    }
+}
+
+void Scanner::addLabel(const QString &label)
+{
+    if (m_currentMode != ExperimentTypes::ENVIRONMENT_SCAN || m_sampleCount < 1)
+        return;
+    // A label can never carry a record separator into the data text.
+    const QString record
+        = QStringLiteral("lbl;%1;%2").arg(m_sampleCount - 1).arg(OfflineFingerCache::cleanInfo(label));
+    m_envData += kSeriesRecordSeparator;
+    m_envData += record;
+    if (m_tempFileActive && !ExperimentTempFile::append(record) && !m_tempFileWriteFailed) {
+        m_tempFileWriteFailed = true;
+        DebugLogger::instance()->write(QStringLiteral("Can't write the recording's crash copy"));
+    }
+}
+
+void Scanner::handleEnvironmentImage(const Shot &shot)
+{
+    const int before = m_receivedImages;
+    setOnPreview(before < m_times.numSkipPreviewPointsEnvironment());
+    m_receivedImages = before + 1;
+    if (before >= m_times.numSkipPoints()) {
+        const int area = shot.params ? shot.params->Area : 0;
+        const double mid = shot.params ? shot.params->MidIntensity : 0.0;
+        addEnvironmentData(shot.time, area, mid);
+        if (m_receivedImages == m_times.numSkipPoints() + 1)
+            addLabel(tr("Start"));
+    }
+    emit imageReceived(m_receivedImages);
+    if (m_isVideoRecording) {
+        const QByteArray grey = imageToByteArray(shot.image);
+        const bool fits = grey.size() >= qint64(shot.image.width()) * shot.image.height() && !grey.isEmpty();
+        if (!m_videoSink || !fits || !m_videoSink->addFrame(grey.constData())) {
+            DebugLogger::instance()->write(QStringLiteral("Can't add frame to video."));
+            stopVideo();
+        }
+    }
+}
+
+void Scanner::endSerie()
+{
+    if (m_serverCalls > 0 || !m_waitingShots.isEmpty() || m_draining) {
+        // The images that came before the end are handled first.
+        m_endSeriePending = true;
+        return;
+    }
+    finishSerie();
+}
+
+void Scanner::finishSerie()
+{
+    setCanScan(m_device->connected());
+    setCanReset(true);
+    setCanStop(false);
+    setIsWaiting(false);
+    if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
+        setCanAnalyze(allDataGet());
+        return;
+    }
+    if (m_currentMode != ExperimentTypes::ENVIRONMENT_SCAN)
+        return;
+    if (m_isVideoRecording)
+        stopVideo();
+    setOnPreview(false);
+    if (!m_envData.isEmpty()) {
+        calculate();
+        return;
+    }
+    setExpStarted(false);
+    // Nothing was recorded: the header-only copy of this recording has nothing to keep.
+    if (m_tempFileActive && ExperimentTempFile::isCopyOf(m_startTime, ExperimentTypes::ENVIRONMENT_SCAN))
+        ExperimentTempFile::remove();
+    m_tempFileActive = false;
+}
+
+bool Scanner::calculateEnvironment()
+{
+    if (m_sampleCount >= 2)
+        addLabel(tr("End"));
+    QString fileName;
+    if (!saveOfflineExperiment(fileName))
+        return false;
+    DataFile file;
+    if (!file.load(fileName)) {
+        DebugLogger::instance()->write(QStringLiteral("Can't read back the recording %1").arg(fileName));
+        return false;
+    }
+    int result = -1;
+    {
+        ServerCallGuard guard(this);
+        result = RPCWorker::syncUpload(&file, m_cardId);
+    }
+    if (result != 0)
+        return false; // the file stays as an offline scan for a later upload
+    QFile::remove(fileName);
+    return true;
+}

@@ -1,0 +1,315 @@
+// The crash copy of an environment recording: its binary layout read by an independent Python
+// reader, owner-only permissions, reading back damaged copies, keeping an earlier copy as an
+// offline scan, and the upload at the next start against the stand-in server.
+
+#include "contentsourcemanager.h"
+#include "datafile.h"
+#include "experimenttempfile.h"
+#include "loginmanager.h"
+#include "serverfixture.h"
+#include "testhttpserver.h"
+#include "utils.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const char *const kPythonReader = R"PY(
+import json, struct, sys
+
+data = open(sys.argv[1], 'rb').read()
+pos = 0
+
+def take(fmt):
+    global pos
+    size = struct.calcsize(fmt)
+    if pos + size > len(data):
+        raise EOFError
+    value = struct.unpack_from(fmt, data, pos)
+    pos += size
+    return value[0]
+
+def qstring():
+    global pos
+    n = take('>I')
+    if n == 0xFFFFFFFF:
+        return None
+    if pos + n > len(data):
+        raise EOFError
+    text = data[pos:pos + n].decode('utf-16-be')
+    pos += n
+    return text
+
+out = {}
+out['login'] = qstring()
+out['card'] = take('>i')
+out['name'] = qstring()
+out['sex'] = take('>i')
+out['birthdayJd'] = take('>q')
+out['chip'] = qstring()
+out['createdJd'] = take('>q')
+out['createdMs'] = take('>I')
+out['createdSpec'] = take('>b')
+out['type'] = take('>i')
+records = []
+while pos < len(data):
+    records.append(qstring())
+out['records'] = records
+print(json.dumps(out))
+)PY";
+
+QJsonObject readWithPython(const QString &path)
+{
+    QTemporaryFile script;
+    script.setFileTemplate(QDir::tempPath() + QStringLiteral("/reader-XXXXXX.py"));
+    if (!script.open())
+        return {};
+    script.write(kPythonReader);
+    script.close();
+    QProcess python;
+    python.start(QStringLiteral("python3"), { script.fileName(), path });
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+qint64 julianDay(const QDate &d)
+{
+    return d.toJulianDay();
+}
+
+} // namespace
+
+class TestExperimentTempFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void binaryLayoutReadByPython();
+    void readBack_data();
+    void readBack();
+    void appendWithoutCopyCreatesNothing();
+    void newRecordingKeepsEarlierCopyAsOfflineScan();
+    void upload_data();
+    void upload();
+
+private:
+    void makeCopy(const QString &login, const QStringList &records);
+    QStringList offlineScans() const;
+
+    QTemporaryDir m_dir;
+    ServerFixture m_server;
+    QDateTime m_created { QDate(2026, 3, 14), QTime(9, 26, 53, 589), Qt::UTC };
+};
+
+void TestExperimentTempFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_server.start());
+    initServerTestEnvironment(m_dir.path(), m_server.base());
+    ContentSourceManager::init();
+    LoginManager manager;
+    QSignalSpy ended(&manager, &LoginManager::endlogin);
+    manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.first().first().toString(), QString());
+}
+
+void TestExperimentTempFile::init()
+{
+    ExperimentTempFile::remove();
+    for (const QString &name : offlineScans())
+        QFile::remove(name);
+}
+
+QStringList TestExperimentTempFile::offlineScans() const
+{
+    QStringList names;
+    const QString folder = QFileInfo(ExperimentTempFile::fileName()).absolutePath();
+    for (const QFileInfo &info : listDirectory(folder, QStringLiteral("off_*.kvx"), QString(), QDir::Name))
+        names.append(info.absoluteFilePath());
+    return names;
+}
+
+void TestExperimentTempFile::makeCopy(const QString &login, const QStringList &records)
+{
+    QVERIFY(ExperimentTempFile::create(login, 77, QStringLiteral("Ada Lovelace"), 1, QDate(1815, 12, 10),
+                                       QStringLiteral("CHIP42"), m_created,
+                                       ExperimentTypes::ENVIRONMENT_SCAN));
+    for (const QString &r : records)
+        QVERIFY(ExperimentTempFile::append(r));
+}
+
+void TestExperimentTempFile::binaryLayoutReadByPython()
+{
+    // A local time is stored converted to UTC.
+    const QDateTime local = m_created.toOffsetFromUtc(3600);
+    const QDate birthday(1815, 12, 10);
+    QVERIFY(ExperimentTempFile::create(QStringLiteral("alïce"), -5, QString(), 1, birthday,
+                                       QStringLiteral("CHIP42"), local, ExperimentTypes::ENVIRONMENT_SCAN));
+    const QStringList records { QStringLiteral("1773480413;5120;87.25"), QStringLiteral("lbl;0;Start €") };
+    for (const QString &r : records)
+        QVERIFY(ExperimentTempFile::append(r));
+
+    QFile file(ExperimentTempFile::fileName());
+    QCOMPARE(file.permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    QVERIFY(file.permissions() & QFile::WriteOwner);
+
+    const QJsonObject read = readWithPython(file.fileName());
+    QVERIFY(!read.isEmpty());
+    QCOMPARE(read.value(QStringLiteral("login")).toString(), QStringLiteral("alïce"));
+    QCOMPARE(read.value(QStringLiteral("card")).toInt(), -5);
+    QVERIFY(read.value(QStringLiteral("name")).isNull()); // an empty name is written as a null text
+    QCOMPARE(read.value(QStringLiteral("sex")).toInt(), 1);
+    QCOMPARE(qint64(read.value(QStringLiteral("birthdayJd")).toDouble()), julianDay(birthday));
+    QCOMPARE(read.value(QStringLiteral("chip")).toString(), QStringLiteral("CHIP42"));
+    QCOMPARE(qint64(read.value(QStringLiteral("createdJd")).toDouble()), julianDay(m_created.date()));
+    QCOMPARE(read.value(QStringLiteral("createdMs")).toInt(), m_created.time().msecsSinceStartOfDay());
+    QCOMPARE(read.value(QStringLiteral("createdSpec")).toInt(), 1);
+    QCOMPARE(read.value(QStringLiteral("type")).toInt(), 1);
+    QCOMPARE(read.value(QStringLiteral("records")).toArray().toVariantList(),
+             QVariantList({ records.at(0), records.at(1) }));
+    QVERIFY(ExperimentTempFile::isCopyOf(m_created, ExperimentTypes::ENVIRONMENT_SCAN));
+    QVERIFY(!ExperimentTempFile::isCopyOf(m_created.addMSecs(1), ExperimentTypes::ENVIRONMENT_SCAN));
+}
+
+void TestExperimentTempFile::readBack_data()
+{
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("cut"); // bytes cut off the end of the file
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("length");
+
+    const QString s = QStringLiteral("!expdatasplitter!");
+    QTest::newRow("header only") << QStringList() << 0 << QString() << 0;
+    QTest::newRow("last record a label")
+        << QStringList { "100;5;1.5", "lbl;0;Start", "160;6;2", "lbl;1;Note" } << 0
+        << s + "100;5;1.5" + s + "lbl;0;Start" + s + "160;6;2" + s + "lbl;1;Note" << 60;
+    QTest::newRow("one sample and a label")
+        << QStringList { "100;5;1.5", "lbl;0;Start" } << 0 << s + "100;5;1.5" + s + "lbl;0;Start" << 0;
+    QTest::newRow("record cut by a crash") << QStringList { "100;5;1.5", "130;5;1.5", "190;7;3" } << 3
+                                           << s + "100;5;1.5" + s + "130;5;1.5" << 30;
+}
+
+void TestExperimentTempFile::readBack()
+{
+    QFETCH(QStringList, records);
+    QFETCH(int, cut);
+    QFETCH(QString, data);
+    QFETCH(int, length);
+
+    makeCopy(QStringLiteral("alice"), records);
+    if (cut > 0) {
+        QFile file(ExperimentTempFile::fileName());
+        QVERIFY(file.resize(file.size() - cut));
+    }
+    DataFile scan;
+    QString login;
+    int cardId = 0;
+    QVERIFY(ExperimentTempFile::getData(scan, login, cardId));
+    QCOMPARE(login, QStringLiteral("alice"));
+    QCOMPARE(cardId, 77);
+    QCOMPARE(scan.userName(), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(scan.userBirthday(), QDate(1815, 12, 10));
+    QCOMPARE(scan.chipId(), QStringLiteral("CHIP42"));
+    QCOMPARE(scan.created(), m_created);
+    QCOMPARE(scan.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+    QVERIFY(scan.isOffline());
+    QCOMPARE(scan.offlineDataString(), data);
+    QCOMPARE(scan.expLength(), length);
+}
+
+void TestExperimentTempFile::appendWithoutCopyCreatesNothing()
+{
+    makeCopy(QStringLiteral("alice"), {});
+    ExperimentTempFile::remove();
+    QVERIFY(ExperimentTempFile::append(QStringLiteral("1;2;3")));
+    QVERIFY(!QFile::exists(ExperimentTempFile::fileName()));
+    DataFile scan;
+    QString login;
+    int cardId = 0;
+    QVERIFY(!ExperimentTempFile::getData(scan, login, cardId));
+}
+
+void TestExperimentTempFile::newRecordingKeepsEarlierCopyAsOfflineScan()
+{
+    // A copy whose upload has not happened yet is an offline scan after the next start.
+    makeCopy(QStringLiteral("bob"), { "100;5;1.5", "lbl;0;Start", "200;6;2.5" });
+    const QDateTime next = m_created.addSecs(3600);
+    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 1, QStringLiteral("Next"), 0, QDate(),
+                                       QString(), next, ExperimentTypes::ENVIRONMENT_SCAN));
+    QVERIFY(ExperimentTempFile::isCopyOf(next, ExperimentTypes::ENVIRONMENT_SCAN));
+    const QStringList kept = offlineScans();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept.first().endsWith(QStringLiteral("/off_0.kvx")));
+    DataFile scan;
+    QVERIFY(scan.load(kept.first()));
+    QCOMPARE(scan.userName(), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(scan.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+    QCOMPARE(scan.expLength(), 100);
+    QVERIFY(scan.offlineDataString().endsWith(QStringLiteral("!expdatasplitter!200;6;2.5")));
+
+    // A copy without records is simply replaced.
+    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 1, QString(), 0, QDate(), QString(),
+                                       next.addSecs(60), ExperimentTypes::ENVIRONMENT_SCAN));
+    QCOMPARE(offlineScans().size(), 1);
+}
+
+void TestExperimentTempFile::upload_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("withRecords");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("same login") << "alice"
+                                << "alice" << true << true << false;
+    QTest::newRow("another account's copy") << "bob"
+                                            << "alice" << true << false << true;
+    QTest::newRow("nobody signed in") << "alice" << QString() << true << false << true;
+    QTest::newRow("empty stored login") << QString() << "alice" << true << false << true;
+    QTest::newRow("no records") << "alice"
+                                << "alice" << false << false << false;
+}
+
+void TestExperimentTempFile::upload()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, current);
+    QFETCH(bool, withRecords);
+    QFETCH(bool, sent);
+    QFETCH(bool, kept);
+
+    const qint64 card = m_server.addCard(QStringLiteral("Upload Person"), 1, QStringLiteral("1980-01-02"));
+    QVERIFY(card > 0);
+    QVERIFY(ExperimentTempFile::create(stored, int(card), QStringLiteral("Upload Person"), 1,
+                                       QDate(1980, 1, 2), QStringLiteral("CHIP42"), m_created,
+                                       ExperimentTypes::ENVIRONMENT_SCAN));
+    if (withRecords) {
+        QVERIFY(ExperimentTempFile::append(QStringLiteral("1773480413;5120;87.25")));
+        QVERIFY(ExperimentTempFile::append(QStringLiteral("lbl;0;Start")));
+        QVERIFY(ExperimentTempFile::append(QStringLiteral("1773480473;5200;88")));
+    }
+    const QJsonValue before
+        = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } });
+    ExperimentTempFile::upload(current);
+    QCOMPARE(QFile::exists(ExperimentTempFile::fileName()), kept);
+    const QJsonValue after
+        = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } });
+    QCOMPARE(after != before, sent);
+}
+
+QTEST_MAIN(TestExperimentTempFile)
+#include "tst_experimenttempfile.moc"

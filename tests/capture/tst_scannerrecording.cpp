@@ -1,0 +1,534 @@
+// Environment recordings, capture settings and the import and re-analysis of finger images,
+// against the emulated device and the stand-in server.
+
+#include "appfolders.h"
+#include "calcparams.h"
+#include "capturerig.h"
+#include "capturesettingsdialog.h"
+#include "capturevideosink.h"
+#include "datafile.h"
+#include "dialogseam.h"
+#include "ellipse.h"
+#include "experimenttempfile.h"
+#include "offlinefingercache.h"
+#include "scripteddialoghandler.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+const QString kSep = QStringLiteral("!expdatasplitter!");
+
+// Stands in for the video writer, which lives in its own library: records what it is given.
+class RecordingSink : public CaptureVideoSink
+{
+public:
+    struct Log
+    {
+        QString path;
+        int frameValue = 0;
+        int timeScale = 0;
+        QSize size;
+        int frames = 0;
+        int ends = 0;
+        int failAfter = -1;
+    };
+    explicit RecordingSink(Log *log)
+        : m_log(log)
+    {
+    }
+    bool start(const QString &fileName, int frameValue, int timeScale, int width, int height) override
+    {
+        m_log->path = fileName;
+        m_log->frameValue = frameValue;
+        m_log->timeScale = timeScale;
+        m_log->size = QSize(width, height);
+        return true;
+    }
+    bool addFrame(const char *grey) override
+    {
+        if (!grey || m_log->frames == m_log->failAfter)
+            return false;
+        ++m_log->frames;
+        return true;
+    }
+    bool end() override
+    {
+        ++m_log->ends;
+        return true;
+    }
+    QString extension() const override { return QStringLiteral("mov"); }
+
+private:
+    Log *m_log;
+};
+
+QStringList recordsOf(const QString &data)
+{
+    QStringList records = data.split(kSep);
+    if (!records.isEmpty() && records.first().isEmpty())
+        records.removeFirst();
+    return records;
+}
+
+} // namespace
+
+class TestScannerRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void intervalList();
+    void midIntensityText_data();
+    void midIntensityText();
+    void environmentRecordingWithLabelsAndVideo();
+    void recordingSurvivesACrash();
+    void offlineRecordingAndShortRecordings();
+    void recordingWritesAVideo();
+    void cancelledSettingsApplyNothing();
+    void importedFingersAreAnalysedAndReanalysed();
+    void importedEnvironmentFolder();
+    void importedStressAndOneImageFolders();
+
+private:
+    void newScanner();
+    QString writeBitmaps(const QStringList &names);
+
+    QTemporaryDir m_dir;
+    CaptureRig m_rig;
+    std::unique_ptr<Scanner> m_scanner;
+    qint64 m_card = 0;
+    int m_folders = 0;
+};
+
+void TestScannerRecording::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_rig.start(m_dir.path()));
+    m_card = m_rig.server().addCard(QStringLiteral("Recording Person"), 1, QStringLiteral("1988-08-08"));
+    QVERIFY(m_card > 0);
+    // Offline scans of an earlier run must not be taken for this run's.
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+        QVERIFY(cache.remove(name));
+}
+
+void TestScannerRecording::init()
+{
+    ExperimentTempFile::remove();
+    newScanner();
+}
+
+void TestScannerRecording::newScanner()
+{
+    m_scanner = std::make_unique<Scanner>(m_rig.device.get());
+    m_scanner->setCardId(int(m_card));
+    m_scanner->setUserName(QStringLiteral("Recording Person"));
+    m_scanner->setUserSex(1);
+}
+
+void TestScannerRecording::cleanup()
+{
+    m_rig.clearFaults();
+    DialogSeam::setHandler(nullptr);
+    if (m_rig.device->isSerie()) {
+        QSignalSpy ended(m_rig.device.get(), &DeviceController::endSerie);
+        m_rig.device->stopSerie();
+        ended.wait(30000);
+    }
+    m_scanner.reset();
+}
+
+QString TestScannerRecording::writeBitmaps(const QStringList &names)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("bitmaps%1").arg(m_folders++));
+    QDir().mkpath(folder);
+    int seed = 0;
+    for (const QString &name : names) {
+        QImage image;
+        image.loadFromData(ServerFixture::fingerPng(seed++), "PNG");
+        image.save(folder + QLatin1Char('/') + name, "BMP");
+    }
+    return folder;
+}
+
+void TestScannerRecording::intervalList()
+{
+    Scanner &s = *m_scanner;
+    QCOMPARE(s.fpsList(),
+             QStringList({ "Every 1 second", "Every 2 seconds", "Every 3 seconds", "Every 4 seconds",
+                           "Every 5 seconds", "Every 10 seconds", "Every 20 seconds", "Every 30 seconds",
+                           "Every 60 seconds" }));
+    QCOMPARE(s.fpsInterval(5), 10000);
+    QCOMPARE(s.fpsInterval(-1), 1000);
+    QCOMPARE(s.fpsInterval(99), 1000);
+    QCOMPARE(s.findFPSIndex(20000), 6);
+    QCOMPARE(s.findFPSIndex(1234), 4); // the 5-second entry
+    QCOMPARE(s.fullFPSList().at(8).timeBase, 60);
+    // The emulator is a later-generation device: its interval is the second-generation one.
+    s.setCaptureDelayTime(3000);
+    QCOMPARE(s.captureDelayTime(), 3000);
+    QCOMPARE(s.captureTimes()->captureDelayTimeZf2(), 3000);
+    s.setCaptureDelayTime(1000);
+}
+
+void TestScannerRecording::midIntensityText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fraction") << 123.456789 << "123.457";
+    QTest::newRow("whole") << 88.0 << "88";
+    QTest::newRow("large") << 1234567.0 << "1.23457e+06";
+    QTest::newRow("small") << 0.00001 << "1e-05";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void TestScannerRecording::midIntensityText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(Scanner::formatMidIntensity(value), text);
+}
+
+void TestScannerRecording::environmentRecordingWithLabelsAndVideo()
+{
+    Scanner &s = *m_scanner;
+    RecordingSink::Log video;
+    s.setVideoSink(std::make_unique<RecordingSink>(&video));
+    s.setRecordVideo(true);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(3000); // 3 images at the 1 s interval
+    QCOMPARE(s.captureTimes()->numSkipPoints(), 3);
+    s.addLabel(QStringLiteral("too early")); // before the first sample: dropped
+
+    QString textAtCalculation;
+    connect(&s, &Scanner::beginCalculate, this, [&]() { textAtCalculation = s.environmentData(); });
+    connect(&s, &Scanner::imageReceived, this, [&](int count) {
+        if (count == 30)
+            s.addLabel(
+                QStringLiteral("Window opened !expdatasplitter!160;1;1 !expdata!expdatasplitter!splitter!"));
+        if (count == 40)
+            s.addLabel(QStringLiteral("a;b"));
+    });
+    QList<bool> previews;
+    connect(&s, &Scanner::imageReceived, this, [&]() { previews.append(s.onPreview()); });
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    const int before = m_rig.scansOf(m_card).size();
+    s.startSerie(60, 63);
+    QVERIFY(s.expStarted());
+    QVERIFY(s.isWaiting());
+    QCOMPARE(s.waitSeconds(), 3);
+    QVERIFY(ExperimentTempFile::exists());
+    QVERIFY(s.isVideoRecording());
+    QVERIFY(ended.wait(120000));
+    QCOMPARE(ended.first().first().toBool(), false);
+
+    // The data text as it stood when the recording ended.
+    const QStringList records = recordsOf(textAtCalculation);
+    QCOMPARE(records.size(), 60 + 3);
+    QVERIFY(
+        QRegularExpression(QStringLiteral("^\\d{10};\\d+;[0-9.e+-]+$")).match(records.first()).hasMatch());
+    QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
+    QCOMPARE(records.at(28), QStringLiteral("lbl;26;Window opened 160;1;1 "));
+    QCOMPARE(records.at(39), QStringLiteral("lbl;36;a;b"));
+    QCOMPARE(previews.mid(0, 6), QList<bool>({ true, true, true, true, true, false }));
+
+    // Uploaded, with nothing left behind.
+    QVERIFY(!s.expStarted());
+    QVERIFY(!ExperimentTempFile::exists());
+    QCOMPARE(s.environmentData(), QString());
+    const QJsonArray scans = m_rig.scansOf(m_card);
+    QCOMPARE(scans.size(), before + 1);
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    QCOMPARE(cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files), QStringList());
+
+    // The video received every image and was finished with the series.
+    QVERIFY(!s.isVideoRecording());
+    QCOMPARE(video.frames, 63);
+    QCOMPARE(video.ends, 1);
+    QCOMPARE(video.size, QSize(370, 285));
+    QCOMPARE(video.frameValue, 1);
+    QCOMPARE(video.timeScale, 1);
+    QVERIFY(QFileInfo(video.path).fileName().startsWith(QStringLiteral("Dynamic_")));
+    QVERIFY(video.path.contains(QStringLiteral("/video/")));
+    QVERIFY(video.path.endsWith(QStringLiteral(".mov")));
+}
+
+void TestScannerRecording::recordingSurvivesACrash()
+{
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(2000);
+    s.startSerie(50, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sampleCount() >= 60, 120000);
+    s.addLabel(QStringLiteral("last words"));
+    // The program dies: nothing ends the recording.
+    m_scanner.reset();
+    QSignalSpy stopped(m_rig.device.get(), &DeviceController::endSerie);
+    m_rig.device->stopSerie();
+    QVERIFY(stopped.wait(30000));
+
+    DataFile copy;
+    QString login;
+    int cardId = 0;
+    QVERIFY(ExperimentTempFile::getData(copy, login, cardId));
+    QCOMPARE(login, QStringLiteral("alice"));
+    QCOMPARE(cardId, int(m_card));
+    const QStringList records = recordsOf(copy.offlineDataString());
+    QVERIFY(records.size() >= 62);
+    QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
+    QVERIFY(records.last().startsWith(QStringLiteral("lbl;")));
+    QVERIFY(records.last().endsWith(QStringLiteral(";last words")));
+
+    // The next start uploads it for its own account only.
+    const int before = m_rig.scansOf(m_card).size();
+    ExperimentTempFile::upload(QStringLiteral("bob"));
+    QVERIFY(ExperimentTempFile::exists());
+    ExperimentTempFile::upload(QStringLiteral("alice"));
+    QVERIFY(!ExperimentTempFile::exists());
+    const QJsonArray scans = m_rig.scansOf(m_card);
+    QCOMPARE(scans.size(), before + 1);
+    newScanner();
+}
+
+void TestScannerRecording::offlineRecordingAndShortRecordings()
+{
+    Scanner &s = *m_scanner;
+    // A video that cannot take a frame stops; the recording goes on without it.
+    RecordingSink::Log video;
+    video.failAfter = 2;
+    s.setVideoSink(std::make_unique<RecordingSink>(&video));
+    s.setRecordVideo(true);
+    s.setOffline(true);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(2000);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    QSignalSpy videoChanges(&s, &Scanner::isVideoRecordingChanged);
+    s.startSerie(60, 5); // two skipped images, three samples
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(ended.first().first().toBool(), false);
+    s.setRecordVideo(false);
+    QCOMPARE(video.frames, 2);
+    QCOMPARE(video.ends, 1);
+    QCOMPARE(videoChanges.count(), 2);
+    QVERIFY(serverTestLog().contains(QStringLiteral("Can't add frame to video.")));
+    QVERIFY(!ExperimentTempFile::exists());
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    const QStringList files = cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files, QDir::Time);
+    QCOMPARE(files.size(), 1);
+    DataFile file;
+    QVERIFY(file.load(cache.filePath(files.first())));
+    QCOMPARE(file.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+    const QStringList records = recordsOf(file.offlineDataString());
+    QCOMPARE(records.size(), 4); // no closing label offline
+    QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
+    QCOMPARE(file.expLength(), ExperimentTempFile::dataLength(file.offlineDataString()));
+    QFile::remove(cache.filePath(files.first()));
+
+    // Stopped during the skip period: nothing recorded, nothing written.
+    s.setOffline(false);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(60000);
+    QSignalSpy serieEnded(m_rig.device.get(), &DeviceController::endSerie);
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.startSerie(60, 0);
+    QVERIFY(received.wait(30000));
+    s.stopSerie();
+    QVERIFY(serieEnded.wait(30000) || !serieEnded.isEmpty());
+    QTRY_VERIFY(!s.canStop());
+    QCOMPARE(s.sampleCount(), 0);
+    QVERIFY(!s.expStarted());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!ExperimentTempFile::exists());
+    QCOMPARE(cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files), QStringList());
+
+    // Labels belong to environment recordings only.
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    s.addLabel(QStringLiteral("ignored"));
+    QCOMPARE(s.environmentData(), QString());
+}
+
+void TestScannerRecording::recordingWritesAVideo()
+{
+    Scanner &s = *m_scanner;
+    s.setRecordVideo(true);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.setCaptureDelayTime(2000); // frames of 1/2 s
+    s.captureTimes()->setNumSkipTime(4000);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    s.startSerie(60, 12);
+    QVERIFY(ended.wait(60000));
+    s.setRecordVideo(false);
+    s.setCaptureDelayTime(1000);
+    QCOMPARE(ended.first().first().toBool(), false);
+
+    QDir folder(getDataStorageDir() + QStringLiteral("video"));
+    const QStringList videos = folder.entryList({ QStringLiteral("Dynamic_*.mov") }, QDir::Files, QDir::Time);
+    QVERIFY(!videos.isEmpty());
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                { "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                  "stream=codec_name,width,height,nb_read_frames,avg_frame_rate:format=format_name", "-of",
+                  "json", folder.filePath(videos.first()) });
+    QVERIFY(probe.waitForFinished(60000));
+    const QJsonObject info = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const QJsonObject stream = info.value(QStringLiteral("streams")).toArray().first().toObject();
+    QVERIFY(info.value(QStringLiteral("format"))
+                .toObject()
+                .value(QStringLiteral("format_name"))
+                .toString()
+                .contains(QStringLiteral("mov")));
+    QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
+    QCOMPARE(stream.value(QStringLiteral("width")).toInt(), 370);
+    QCOMPARE(stream.value(QStringLiteral("height")).toInt(), 286); // padded to an even height
+    QCOMPARE(stream.value(QStringLiteral("nb_read_frames")).toString(), QStringLiteral("12"));
+    QCOMPARE(stream.value(QStringLiteral("avg_frame_rate")).toString(), QStringLiteral("2/1"));
+    QVERIFY(folder.remove(videos.first()));
+}
+
+void TestScannerRecording::cancelledSettingsApplyNothing()
+{
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.setCaptureDelayTime(1000);
+    s.setRecordVideo(false);
+    auto handler = std::make_shared<ScriptedDialogHandler>();
+    DialogSeam::setHandler(handler);
+    const auto choose = [](QDialog *dialog) {
+        auto *settings = qobject_cast<CaptureSettingsDialog *>(dialog);
+        QVERIFY(settings);
+        QCOMPARE(settings->FPSIndex(), 0);
+        settings->setFPSIndex(5);
+        settings->setRecordVideo(true);
+    };
+    handler->answerDialog(QDialog::Rejected, choose);
+    QVERIFY(!s.editCaptureSettings(nullptr));
+    QCOMPARE(s.captureDelayTime(), 1000);
+    QVERIFY(!s.recordVideo());
+
+    handler->answerDialog(QDialog::Accepted, choose);
+    QVERIFY(s.editCaptureSettings(nullptr));
+    QCOMPARE(s.captureDelayTime(), 10000);
+    QVERIFY(s.recordVideo());
+    // The choice is kept for the next start.
+    newScanner();
+    QVERIFY(m_scanner->recordVideo());
+    m_scanner->setRecordVideo(false);
+    m_scanner->setCaptureDelayTime(1000);
+}
+
+void TestScannerRecording::importedFingersAreAnalysedAndReanalysed()
+{
+    const QString folder = writeBitmaps({ "1R_a.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp",
+                                          "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp" });
+    QFile decoy(folder + QStringLiteral("/1R_b.png"));
+    QVERIFY(decoy.open(QIODevice::WriteOnly));
+    decoy.close();
+
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::FULL_SCAN);
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.import(folder);
+    QCOMPARE(s.importQueue().size(), 10);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 10, 120000);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(received.at(i).first().toInt(), i);
+    QVERIFY(s.expId() > 0);
+    QTRY_VERIFY(s.canAnalyze());
+    QVERIFY(s.importQueue().isEmpty());
+
+    // Turning every ellipse upright analyses each finger again with that ellipse.
+    // A finger whose ellipse already points up is left alone.
+    s.ellipseUp();
+    const int queued = s.importQueue().size();
+    QVERIFY(queued > 0 && queued <= 10);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 10 + queued, 120000);
+    for (int i = 0; i < 10; ++i) {
+        Ellipse e;
+        QVERIFY(s.fingerCache()->getFingerEllipse(i, &e));
+        QVERIFY2(qFuzzyCompare(e.theta(), 3 * M_PI / 2), qPrintable(QString::number(e.theta())));
+    }
+    s.ellipseUp();
+    QVERIFY(s.importQueue().isEmpty());
+
+    // Cleaning switches manual cleaning on for the pass and off after it.
+    s.cleanImages();
+    QVERIFY(m_rig.device->manualClean());
+    QVERIFY(!s.cleanImagesEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 20 + queued, 120000);
+    QTRY_VERIFY(!m_rig.device->manualClean());
+
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    s.calculate();
+    QCOMPARE(ended.first().first().toBool(), false);
+}
+
+void TestScannerRecording::importedEnvironmentFolder()
+{
+    const QString folder = writeBitmaps({ "c.bmp", "a.bmp", "b.bmp" });
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.setCaptureDelayTime(1000);
+    s.captureTimes()->setNumSkipTime(36000);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    QString text;
+    connect(&s, &Scanner::beginCalculate, this, [&]() { text = s.environmentData(); });
+    s.import(folder);
+    const QList<ImportImageRecord> queue = s.importQueue();
+    QCOMPARE(queue.size(), 39);
+    for (int i = 0; i < 37; ++i)
+        QVERIFY(queue.at(i).filePath.endsWith(QStringLiteral("/a.bmp")));
+    QVERIFY(queue.at(37).filePath.endsWith(QStringLiteral("/b.bmp")));
+    QVERIFY(queue.at(38).filePath.endsWith(QStringLiteral("/c.bmp")));
+    QVERIFY(s.isSerie());
+    QVERIFY(ended.wait(120000));
+    QCOMPARE(ended.first().first().toBool(), false);
+    const QStringList records = recordsOf(text);
+    QCOMPARE(records.size(), 4); // three samples and "Start"
+    // Sample times follow the interval from the start of the recording.
+    const qint64 first = records.at(0).section(QLatin1Char(';'), 0, 0).toLongLong();
+    const qint64 last = records.at(3).section(QLatin1Char(';'), 0, 0).toLongLong();
+    QCOMPARE(last - first, 2);
+}
+
+void TestScannerRecording::importedStressAndOneImageFolders()
+{
+    Scanner &s = *m_scanner;
+    const QString stress = writeBitmaps({ "4R-right.bmp", "4L-left.bmp", "1R.bmp" });
+    s.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.import(stress);
+    QCOMPARE(s.importQueue().size(), 2);
+    QCOMPARE(s.importQueue().first().finger, FingerType::FINGER_4L);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 60000);
+    QCOMPARE(received.at(0).first().toInt(), 0);
+    QCOMPARE(received.at(1).first().toInt(), 1);
+    QTRY_VERIFY(s.canAnalyze());
+
+    // A one-image folder: every bitmap in name order, each a new image of the scan.
+    const QString one = writeBitmaps({ "b.bmp", "a.bmp", "c.bmp" });
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    received.clear();
+    s.import(one);
+    QCOMPARE(s.importQueue().size(), 3);
+    QVERIFY(s.importQueue().first().filePath.endsWith(QStringLiteral("/a.bmp")));
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 60000);
+    QCOMPARE(s.fingerCache()->indexes(), QList<int>({ 0, 1, 2 }));
+    QCOMPARE(s.fingerImage(0).size(), QImage(one + QStringLiteral("/a.bmp")).size());
+
+    // Nothing is imported while a capture is not allowed.
+    s.startExperiment(ExperimentTypes::FULL_SCAN);
+    s.setCanScan(false);
+    s.import(stress);
+    QVERIFY(s.importQueue().isEmpty());
+}
+
+QTEST_MAIN(TestScannerRecording)
+#include "tst_scannerrecording.moc"
