@@ -60,6 +60,13 @@ void setupEnergyPlot(EnergyBalancePlot *plot)
     plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+// A stored palette outside the three known ones (a damaged settings file) counts as the default.
+int storedPalette(const QString &key)
+{
+    const int palette = AppConfig::instance()->intValue(key, PALETTE_NEW);
+    return palette >= PALETTE_GREY && palette <= PALETTE_NEW ? palette : PALETTE_NEW;
+}
+
 } // namespace
 
 EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
@@ -203,7 +210,7 @@ void EnergyWindow::buildPages()
     m_ui->ShowOriginalImageButton->setDefaultAction(m_ui->actionShowOriginalImage);
     m_ui->ShowOldPaletteButton->setDefaultAction(m_ui->actionShowOldPalette);
     m_ui->ShowNewPaletteButton->setDefaultAction(m_ui->actionShowNewPalette);
-    const int palette = config->intValue(kPaletteKey, PALETTE_NEW);
+    const int palette = storedPalette(kPaletteKey);
     const QList<QAction *> paletteActions { m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette,
                                             m_ui->actionShowNewPalette };
     if (palette >= 0 && palette < paletteActions.size())
@@ -229,7 +236,7 @@ void EnergyWindow::buildPages()
     m_ui->ShowOriginalImageButtonAura->setDefaultAction(m_ui->actionShowOriginalImageAura);
     m_ui->ShowOldPaletteButtonAura->setDefaultAction(m_ui->actionShowOldPaletteAura);
     m_ui->ShowNewPaletteButtonAura->setDefaultAction(m_ui->actionShowNewPaletteAura);
-    const int auraPalette = config->intValue(kPaletteAuraKey, PALETTE_NEW);
+    const int auraPalette = storedPalette(kPaletteAuraKey);
     const QList<QAction *> auraActions { m_ui->actionShowOriginalImageAura, m_ui->actionShowOldPaletteAura,
                                          m_ui->actionShowNewPaletteAura };
     if (auraPalette >= 0 && auraPalette < auraActions.size())

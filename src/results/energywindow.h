@@ -61,6 +61,9 @@ public:
 
     bool loadFile(DataFile *document) override;
     QWidget *getToolbarWidget() const override;
+    // Reads a scan file into a document of the window's own and shows it; a file that cannot be
+    // read leaves the shown scan and its document as they were.
+    bool openFile(const QString &fileName, int expId = -1, int cardId = -1);
 
     // The keyed page actions of the tool bar in tool-bar order: (text, icon, key).
     QList<TabAction> tabActions() const;
@@ -206,6 +209,7 @@ private:
     void openUrl(const QUrl &url) const;
 
     std::unique_ptr<Ui_EnergyWindow> m_ui;
+    std::unique_ptr<DataFile> m_ownDocument;
     CustomMessageForm *m_waiting = nullptr;
     QActionGroup *m_tabGroup = nullptr;
     AuraDetailsWidget *m_auraDetails = nullptr;

@@ -199,6 +199,21 @@ bool EnergyWindow::loadFile(DataFile *document)
     return true;
 }
 
+bool EnergyWindow::openFile(const QString &fileName, int expId, int cardId)
+{
+    auto fresh = std::make_unique<DataFile>();
+    if (!fresh->load(fileName))
+        return false;
+    if (expId != -1)
+        fresh->setExpId(expId);
+    if (cardId != -1)
+        fresh->setCardId(cardId);
+    loadFile(fresh.get());
+    // The previous document goes only after the pages stopped reading it.
+    m_ownDocument = std::move(fresh);
+    return true;
+}
+
 void EnergyWindow::loadDiagrams(DataFile *document, const QString &title)
 {
     m_ui->OptimalHealthStatusButton->setChecked(false);

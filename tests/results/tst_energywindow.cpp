@@ -1,0 +1,461 @@
+// The full-scan window on scans the stand-in server computed: which pages show, their headers,
+// the organ tree and meridian list, the summary cards and their colours, the product pages fed
+// by the server's report download, and a failed load that leaves the shown scan alone.
+
+#include "analysisparams.h"
+#include "appconfig.h"
+#include "aurawidget.h"
+#include "cardwidget.h"
+#include "chakraparams.h"
+#include "contentsourcemanager.h"
+#include "datafile.h"
+#include "downloadsource.h"
+#include "drawingutils.h"
+#include "energywindow.h"
+#include "exttextbrowser.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "linkopener.h"
+#include "loginmanager.h"
+#include "multiimagepanel.h"
+#include "organsparams.h"
+#include "programcolors.h"
+#include "serverdatabase.h"
+#include "servercore.h"
+#include "serverfixture.h"
+#include "sqlstatement.h"
+#include "summarycolors.h"
+#include "testhttpserver.h"
+#include "ui_energywindow.h"
+#include "userdata.h"
+#include "utils.h"
+#include "vertebraswidget.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Scan
+{
+    QString path;
+    int id = -1;
+};
+
+const QStringList kAllPages { "actionSummary",  "actionLifestyle", "actionEnergy_field", "actionChakras",
+                              "actionYinYang",  "actionVertebras", "actionDoshas",       "actionTeeth",
+                              "actionEnneagram", "actionDiagram",  "actionBalance",      "actionAnalysis",
+                              "actionFingers",  "actionScreening", "actionBiorhythms",   "actionProducts",
+                              "actionProducts2" };
+
+QStringList visiblePages(const EnergyWindow &window)
+{
+    QStringList result;
+    for (QAction *action : window.pageActions())
+        if (action->isVisible())
+            result << action->objectName();
+    return result;
+}
+
+} // namespace
+
+class TestEnergyWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void pagesOfEachScan_data();
+    void pagesOfEachScan();
+    void headersTreeAndList();
+    void summaryCards();
+    void productsFromTheServer();
+    void failedReportDownloads();
+    void offlineThenOnline();
+    void fingerWithoutRecordOpensNothing();
+    void failedLoadKeepsTheShownScan();
+    void pagePictures();
+
+private:
+    // Man, woman, child, no birthday, no grey energy-field pictures, offline, no energy-field pictures.
+    Scan m_scans[7];
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+};
+
+void TestEnergyWindow::initTestCase()
+{
+    qRegisterMetaType<FingerType::Type>();
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    initServerTestEnvironment(m_dir.path(), m_server->base());
+    ContentSourceManager::init();
+    {
+        LoginManager manager;
+        QSignalSpy ended(&manager, &LoginManager::endlogin);
+        manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(ended.first().first().toString(), QString());
+    }
+    LinkOpener::setOpener([](const QUrl &) { return true; });
+
+    const struct
+    {
+        const char *name;
+        int sex;
+        const char *birthday;
+    } people[] = { { "Boris", 0, "1981-04-12" },
+                   { "Anna", 1, "1979-09-30" },
+                   { "Mia", 1, "2016-02-01" },
+                   { "Nobody", 0, "" } };
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray body = m_server->computeFullScan(QString::fromLatin1(people[i].name), people[i].sex,
+                                                          QString::fromLatin1(people[i].birthday));
+        QVERIFY(!body.isEmpty());
+        m_scans[i].path = m_dir.filePath(QStringLiteral("%1.kvx").arg(QString::fromLatin1(people[i].name)));
+        QFile file(m_scans[i].path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    }
+    {
+        ServerDatabase &db = m_server->server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT id FROM scans WHERE state = 1 ORDER BY id");
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(st->next());
+            m_scans[i].id = int(st->integer(0));
+        }
+    }
+
+    // The man's scan without its grey energy-field pictures, and without any.
+    QFile man(m_scans[0].path);
+    QVERIFY(man.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(man.readAll());
+    for (int variant : { 4, 6 }) {
+        QString text = xml;
+        text.remove(QRegularExpression(variant == 4 ? QStringLiteral("<picturebw value=\"[^\"]*\"/>")
+                                                    : QStringLiteral("<picture(bw)? value=\"[^\"]*\"/>")));
+        QVERIFY(text.size() < xml.size());
+        m_scans[variant].path = m_dir.filePath(QStringLiteral("stripped%1.kvx").arg(variant));
+        m_scans[variant].id = m_scans[0].id;
+        QFile file(m_scans[variant].path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    // An offline scan: ten finger pictures waiting for calculation.
+    DataFile offline;
+    offline.setFileName(m_dir.filePath(QStringLiteral("off_1.kvx")));
+    offline.setExpType(ExperimentTypes::FULL_SCAN);
+    offline.setUserName(QStringLiteral("Dora"));
+    offline.setUserSex(1);
+    offline.setUserBirthday(QDate(1970, 1, 31));
+    offline.setIsOffline(true);
+    offline.setChipId(QStringLiteral("OFF1"));
+    offline.setCreated(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9), Qt::UTC));
+    QString records;
+    for (int finger = 0; finger < 10; ++finger)
+        records += QStringLiteral("!expdatasplitter!%1!expdatasplitter_int!160!expdatasplitter_int!120"
+                                  "!expdatasplitter_int!%2!expdatasplitter_int!0device{type=LUMETRA3|chipid=%cid%OFF1}")
+                       .arg(finger)
+                       .arg(QString::fromLatin1(ServerFixture::fingerPng(finger).toBase64()));
+    offline.setOfflineDataString(records);
+    QVERIFY(offline.saveFile());
+    m_scans[5].path = offline.fileName();
+}
+
+void TestEnergyWindow::init()
+{
+    AppConfig::instance()->remove(QStringLiteral("viewFullScan"));
+}
+
+void TestEnergyWindow::pagesOfEachScan_data()
+{
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("auraPalettes");
+
+    QTest::newRow("man") << 0 << true << QStringList() << true;
+    QTest::newRow("woman") << 1 << true << QStringList() << true;
+    QTest::newRow("child") << 2 << true << QStringList() << true;
+    QTest::newRow("no birthday") << 3 << true << QStringList { "actionBiorhythms" } << true;
+    QTest::newRow("no grey energy-field pictures") << 4 << true << QStringList() << false;
+    QTest::newRow("no energy-field pictures") << 6 << true << QStringList { "actionEnergy_field" } << false;
+    QTest::newRow("from disk, no server id") << 0 << false << QStringList { "actionProducts", "actionProducts2" }
+                                             << true;
+}
+
+void TestEnergyWindow::pagesOfEachScan()
+{
+    QFETCH(int, scan);
+    QFETCH(bool, online);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, auraPalettes);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[scan].path, online ? m_scans[scan].id : -1, online ? 1 : -1));
+    QStringList expected = kAllPages;
+    for (const QString &name : hidden)
+        expected.removeAll(name);
+    QCOMPARE(visiblePages(window).join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+    Ui_EnergyWindow *ui = window.form();
+    QVERIFY(ui->actionConclusions->isVisible());
+    QVERIFY(ui->actionExportParameters->isVisible());
+    QVERIFY(!ui->stackedWidget->isHidden());
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->SummaryTab);
+    QVERIFY(ui->actionSummary->isChecked());
+    QCOMPARE(!ui->SelectAuraPaletteWidget->isHidden(), auraPalettes);
+
+    // A card shows exactly when its page does.
+    const QList<QAction *> cardActions { ui->actionLifestyle, ui->actionEnergy_field, ui->actionChakras,
+                                         ui->actionAnalysis,  ui->actionBalance,      ui->actionDoshas,
+                                         ui->actionVertebras, ui->actionEnneagram,    ui->actionTeeth };
+    for (int i = 0; i < cardActions.size(); ++i)
+        QCOMPARE(!window.summaryCards().at(i)->isHidden(), cardActions.at(i)->isVisible());
+}
+
+void TestEnergyWindow::headersTreeAndList()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    Ui_EnergyWindow *ui = window.form();
+    const DataFile *document = window.document();
+
+    QCOMPARE(ui->AnalysisHeaderLabel->text(), QStringLiteral("Energy Scan Analysis"));
+    QCOMPARE(ui->actionAnalysis->text(), QStringLiteral("Analysis"));
+    QCOMPARE(ui->actionVertebras->text(), QStringLiteral("Vertebrae"));
+    const ChakraParams *chakras = document->chakraParams(false);
+    QCOMPARE(window.chakraText(), QStringLiteral("Alignment %1% Average energy %2%3")
+                                      .arg(int(chakras->midAlign()))
+                                      .arg(chakras->midValue(), 0, 'f', 1)
+                                      .arg(createEnergySuffix(true)));
+    QCOMPARE(ui->ChakrasHeaderLabel->text(), QStringLiteral("Chakras ") + window.chakraText());
+    QVERIFY(ui->EnergyHeaderLabel->text() != QStringLiteral("Energy"));
+    QVERIFY(!ui->AnalysisRecommendationsText->toPlainText().isEmpty());
+
+    // Organs and systems: one top row per system, its organs below, the first system selected.
+    const OrgansParams *organs = document->organsParams();
+    QCOMPARE(ui->ScreenTreeWidget->topLevelItemCount(), organs->systems().size());
+    QTreeWidgetItem *first = ui->ScreenTreeWidget->topLevelItem(0);
+    QVERIFY(first->isSelected());
+    QCOMPARE(first->childCount(), organs->organsForSystem(0).size());
+    QVERIFY(first->text(0).startsWith(organs->systems().first()->name() + QStringLiteral(" (")));
+    QVERIFY(ui->ScreenOrgNameLabel->text().startsWith(first->text(0)));
+    const QList<FingerPanel *> panels = window.findChildren<FingerPanel *>(QRegularExpression(QStringLiteral("^OSFingerPanel")));
+    QVERIFY(!panels.isEmpty());
+    for (FingerPanel *panel : panels) {
+        QVERIFY(!panel->getSelectedSectors().isEmpty());
+        const bool right = panel->finger() <= FingerType::FINGER_5R;
+        QCOMPARE(panel->parentWidget(), right ? ui->RightScreenWidget : ui->LeftScreenWidget);
+    }
+    // Selecting an organ row shows that organ's fingers only.
+    first->child(0)->setSelected(true);
+    first->setSelected(false);
+    QVERIFY(ui->ScreenOrgNameLabel->text().startsWith(first->child(0)->text(0)));
+
+    // Reloading keeps the expanded systems by position.
+    ui->ScreenTreeWidget->topLevelItem(1)->setExpanded(true);
+    QVERIFY(window.loadFile(window.document()));
+    QVERIFY(ui->ScreenTreeWidget->topLevelItem(1)->isExpanded());
+    QVERIFY(!ui->ScreenTreeWidget->topLevelItem(0)->isExpanded());
+
+    // Meridians: one row each, the first current with its picture and description.
+    QCOMPARE(ui->YinYangListWidget->count(), organs->meridians().size());
+    QCOMPARE(ui->YinYangListWidget->currentRow(), 0);
+    QCOMPARE(window.meridianPictures()->currentIndex(), 0);
+    QVERIFY(!ui->YinYangDescriptionText->toPlainText().isEmpty());
+    ui->YinYangListWidget->setCurrentRow(3);
+    QCOMPARE(window.meridianPictures()->currentIndex(), 3);
+    QVERIFY(ui->YinYangOrgNameLabel->text().startsWith(organs->meridians().at(3)->name()));
+
+    // Spine and teeth start on the whole spine and the first tooth.
+    QVERIFY(ui->VertebrasOrgansLabel->text().contains(ui->actionVertebras->text()));
+    QVERIFY(ui->TeethLabel->text().contains(QStringLiteral("Tooth #")));
+}
+
+void TestEnergyWindow::summaryCards()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    const DataFile *document = window.document();
+    const QVector<CardWidget *> &cards = window.summaryCards();
+
+    const double energy = document->analysisParams(false)->energy();
+    QCOMPARE(cards.at(1)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(energy)));
+    const double chakras = document->chakraParams(false)->midValue();
+    QCOMPARE(cards.at(2)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(chakras)));
+    const double spine = document->organsParams()->midEnergyVertebras();
+    QCOMPARE(cards.at(6)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(spine)));
+    // The spine keeps the label the page had selected.
+    QCOMPARE(window.vertebrasWidget()->selectedValue(), 0);
+
+    // Colour rules.
+    QCOMPARE(SummaryColors::cardColor(ZoneColors::ZYellow), ZoneColors::ZDarkYellow);
+    QCOMPARE(SummaryColors::textColor(ZoneColors::ZGreen), ZoneColors::ZGreen.darker(150).name());
+    QCOMPARE(SummaryColors::majorityColor({ ZoneColors::ZRed, ZoneColors::ZRed, ZoneColors::ZRed, ZoneColors::ZGreen }),
+             ZoneColors::ZRed);
+    QCOMPARE(SummaryColors::majorityColor({ ZoneColors::ZRed, ZoneColors::ZOrange, ZoneColors::ZLightRed,
+                                            ZoneColors::ZDarkYellow }),
+             ZoneColors::ZGreen);
+    QCOMPARE(SummaryColors::majorityColor({ ZoneColors::ZYellow, ZoneColors::ZYellow, ZoneColors::ZRed }),
+             ZoneColors::ZDarkYellow);
+    QCOMPARE(SummaryColors::majorityColor({}), ZoneColors::ZGreen);
+}
+
+void TestEnergyWindow::productsFromTheServer()
+{
+    EnergyWindow window;
+    auto *products = qobject_cast<ExtTextBrowser *>(window.productsBrowser());
+    QVERIFY(products);
+    QSignalSpy pictures(products, &ExtTextBrowser::pictureLoaded);
+    QVERIFY(window.openFile(m_scans[2].path, m_scans[2].id, 1));
+    window.show();
+    window.form()->actionProducts->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window.reportLoaded(), 20000);
+    const QString text = products->toPlainText();
+    // The product list is UTF-8: a German title arrives whole.
+    QVERIFY2(text.contains(QString::fromUtf8("Kräutertee Ruhe – Abendmischung")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Morning Balance Tea")));
+    // Pictures come from the server over http.
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 20000);
+    QCOMPARE(pictures.first().first().toUrl().scheme(), QStringLiteral("http"));
+    QVERIFY(!window.products2Browser()->toPlainText().isEmpty());
+
+    // Links from the list open only over http and https.
+    QList<QUrl> opened;
+    LinkOpener::setOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    QSignalSpy refused(products, &ExtTextBrowser::linkRefused);
+    emit products->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+    emit products->anchorClicked(QUrl(QStringLiteral("mailto:a@b.c")));
+    emit products->anchorClicked(QUrl(m_server->base() + QStringLiteral("/products/1")));
+    QCOMPARE(refused.count(), 2);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().path(), QStringLiteral("/products/1"));
+    QVERIFY(products->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hosts"))).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(products->pendingPictures().isEmpty(), 20000);
+    LinkOpener::setOpener([](const QUrl &) { return true; });
+
+    // The scan's report is now in the cache: a second window shows it at once.
+    EnergyWindow second;
+    QVERIFY(second.openFile(m_scans[2].path, m_scans[2].id, 1));
+    QVERIFY(second.reportLoaded());
+}
+
+void TestEnergyWindow::failedReportDownloads()
+{
+    EnergyWindow shown;
+    QVERIFY(shown.openFile(m_scans[3].path, m_scans[3].id, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.reportLoaded(), 20000);
+    const QString list = shown.productsBrowser()->toPlainText();
+
+    // A scan id the server does not know: the download fails.
+    EnergyWindow failing;
+    DownloadSource *reports
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+    QSignalSpy finished(reports, &DownloadSource::finished);
+    QVERIFY(failing.openFile(m_scans[0].path, 987654, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QVERIFY(finished.first().at(1).toBool());
+    const QString error = failing.productsBrowser()->toPlainText();
+    QVERIFY2(error.startsWith(QStringLiteral("Download failed: ")), qPrintable(error));
+    // The error names neither the address nor the login in its query.
+    QVERIFY2(!error.contains(QStringLiteral("login=")) && !error.contains(QStringLiteral("pass="))
+                 && !error.contains(QStringLiteral("http")),
+             qPrintable(error));
+    QVERIFY(!failing.reportLoaded());
+    // Another scan's failure leaves this window's product list alone.
+    QCOMPARE(shown.productsBrowser()->toPlainText(), list);
+}
+
+void TestEnergyWindow::offlineThenOnline()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[5].path));
+    QCOMPARE(visiblePages(window), QStringList { "actionFingers" });
+    Ui_EnergyWindow *ui = window.form();
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->FingersTab);
+    QVERIFY(!ui->actionConclusions->isVisible());
+    QVERIFY(!ui->actionExportParameters->isVisible());
+    for (FingerPanel *panel : window.fingersGrid()->panels())
+        QVERIFY(!panel->getOriginalImage().isNull());
+
+    // The same window then shows an online scan: the partner products page comes back.
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    QVERIFY(ui->actionProducts2->isVisible());
+    QCOMPARE(visiblePages(window), kAllPages);
+    QCOMPARE(window.fingersGrid()->panels().size(), 10);
+}
+
+void TestEnergyWindow::fingerWithoutRecordOpensNothing()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    QVERIFY(window.viewFinger(FingerType::FINGER_3R, 2));
+    // The offline scan has no finger results: clicks and hovering open and show nothing.
+    QVERIFY(window.openFile(m_scans[5].path));
+    QVERIFY(!window.viewFinger(FingerType::FINGER_3R, 2));
+    emit window.auraWidget()->currentSelectionChanged(FingerType::FINGER_3R, 2);
+    emit window.auraWidget()->clickedOnSector(FingerType::FINGER_3R, 2);
+}
+
+void TestEnergyWindow::failedLoadKeepsTheShownScan()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    const QString header = window.form()->ChakrasHeaderLabel->text();
+    const DataFile *before = window.document();
+
+    QFile source(m_scans[0].path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    const QString truncated = m_dir.filePath(QStringLiteral("truncated.kvx"));
+    QFile out(truncated);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(whole.left(whole.size() / 2));
+    out.close();
+
+    QVERIFY(!window.openFile(truncated));
+    QVERIFY(!window.openFile(m_dir.filePath(QStringLiteral("missing.kvx"))));
+    QCOMPARE(window.document(), before);
+    QCOMPARE(window.document()->userName(), QStringLiteral("Anna"));
+    QVERIFY(window.document()->organsParams()->loaded());
+    QCOMPARE(window.form()->ChakrasHeaderLabel->text(), header);
+}
+
+void TestEnergyWindow::pagePictures()
+{
+    EnergyWindow window;
+    window.resize(1400, 900);
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+    QTRY_VERIFY_WITH_TIMEOUT(window.reportLoaded(), 20000);
+    for (QAction *action : window.pageActions()) {
+        if (!action->isVisible())
+            continue;
+        action->trigger();
+        QWidget *page = ui->stackedWidget->currentWidget();
+        QCoreApplication::processEvents();
+        const QImage picture = window.grab().toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.save(QStringLiteral("/tmp/results-%1.png").arg(page->objectName())));
+    }
+}
+
+QTEST_MAIN(TestEnergyWindow)
+#include "tst_energywindow.moc"
