@@ -72,6 +72,11 @@ public:
     void setCurrentPalette(ImagePaletteOptions palette);
     void reloadChakrasNames();
 
+    // Writes the chosen sections of the scans into a CSV or XLSX file the user picks; false when
+    // cancelled or when the file could not be written (the user is told).
+    static bool exportData(QWidget *parent, const QString &chakrasTitle, bool centers,
+                           const QString &defaultFileName, const QVector<DataFile *> &scans);
+
     // Opens the finger window of a finger with sectors selected; a finger without a result record
     // opens nothing. Returns whether a window would be opened.
     bool viewFinger(FingerType::Type finger, int sector) const;
@@ -177,6 +182,8 @@ private slots:
 
     void on_ScreenTreeWidget_itemSelectionChanged();
     void on_YinYangListWidget_itemSelectionChanged();
+
+    void on_actionExportParameters_triggered();
 
     void on_actionShowOriginalImage_triggered();
     void on_actionShowOldPalette_triggered();

@@ -19,7 +19,9 @@
 #include "loginmanager.h"
 #include "multiimagepanel.h"
 #include "organsparams.h"
+#include "paramsexportdialog.h"
 #include "programcolors.h"
+#include "scripteddialoghandler.h"
 #include "serverdatabase.h"
 #include "servercore.h"
 #include "serverfixture.h"
@@ -31,7 +33,11 @@
 #include "utils.h"
 #include "vertebraswidget.h"
 
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QListWidget>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -81,6 +87,8 @@ private slots:
     void offlineThenOnline();
     void fingerWithoutRecordOpensNothing();
     void failedLoadKeepsTheShownScan();
+    void parameterExport_data();
+    void parameterExport();
     void pagePictures();
 
 private:
@@ -177,6 +185,8 @@ void TestEnergyWindow::initTestCase()
 void TestEnergyWindow::init()
 {
     AppConfig::instance()->remove(QStringLiteral("viewFullScan"));
+    // The chakra view (nervous centres) is kept from window to window.
+    AppConfig::instance()->remove(QStringLiteral("chakrawidget"));
 }
 
 void TestEnergyWindow::pagesOfEachScan_data()
@@ -434,6 +444,91 @@ void TestEnergyWindow::failedLoadKeepsTheShownScan()
     QCOMPARE(window.document()->userName(), QStringLiteral("Anna"));
     QVERIFY(window.document()->organsParams()->loaded());
     QCOMPARE(window.form()->ChakrasHeaderLabel->text(), header);
+}
+
+namespace {
+
+// Reads a table file back with Python (csv or openpyxl): the rows as lists of text.
+QList<QStringList> readTable(const QString &path)
+{
+    const QString script = QStringLiteral(
+        "import sys, csv, json\n"
+        "p = sys.argv[1]\n"
+        "if p.endswith('.xlsx'):\n"
+        "    import openpyxl\n"
+        "    ws = openpyxl.load_workbook(p).active\n"
+        "    rows = [['' if c is None else str(c) for c in r] for r in ws.iter_rows(values_only=True)]\n"
+        "else:\n"
+        "    rows = list(csv.reader(open(p, encoding='utf-8'), delimiter=';'))\n"
+        "print(json.dumps(rows))\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, path });
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {};
+    QList<QStringList> rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray())
+            cells << cell.toString();
+        rows << cells;
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestEnergyWindow::parameterExport_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("centers");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("csv") << "csv" << false << true;
+    QTest::newRow("xlsx, nervous centres") << "xlsx" << true << true;
+    QTest::newRow("sections cancelled") << "csv" << false << false;
+    QTest::newRow("file cancelled") << "" << false << true;
+}
+
+void TestEnergyWindow::parameterExport()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, centers);
+    QFETCH(bool, accept);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    if (centers)
+        window.form()->ChakraOnlyCentersButton->click();
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = suffix.isEmpty() ? QString() : m_dir.filePath(QStringLiteral("export.") + suffix);
+    QFile::remove(path);
+    QStringList offered;
+    QString chakraText;
+    seam->handler->answerDialog(accept ? QDialog::Accepted : QDialog::Rejected, [&](QDialog *dialog) {
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            if (!box->isHidden())
+                offered << box->objectName();
+        chakraText = dialog->findChild<QCheckBox *>(QStringLiteral("ChakrasCheck"))->text();
+    });
+    seam->handler->answerFile(path);
+    window.form()->actionExportParameters->trigger();
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QCOMPARE(offered.size(), 10);
+    QCOMPARE(chakraText, centers ? QStringLiteral("Nervous centers") : QStringLiteral("Chakras"));
+    if (!accept) {
+        QVERIFY(seam->handler->fileRequests.isEmpty());
+        return;
+    }
+    QCOMPARE(seam->handler->fileRequests.size(), 1);
+    QVERIFY(seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" (parameters).csv")));
+    if (path.isEmpty())
+        return;
+    const QList<QStringList> rows = readTable(path);
+    QVERIFY2(rows.size() > 20, qPrintable(path));
+    QString all;
+    for (const QStringList &row : rows)
+        all += row.join(QLatin1Char('|')) + QLatin1Char('\n');
+    QVERIFY2(all.contains(centers ? QStringLiteral("Nervous centers") : QStringLiteral("Chakras")), qPrintable(all.left(2000)));
+    QVERIFY(all.contains(QStringLiteral("Stress")));
 }
 
 void TestEnergyWindow::pagePictures()
