@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -76,6 +77,10 @@ public:
     // cancelled or when the file could not be written (the user is told).
     static bool exportData(QWidget *parent, const QString &chakrasTitle, bool centers,
                            const QString &defaultFileName, const QVector<DataFile *> &scans);
+
+    // Writes the pictures of the visible result pages into a folder; the files that could not be
+    // written, empty when all were.
+    QStringList saveAllPictures(const QString &folder);
 
     // Opens the finger window of a finger with sectors selected; a finger without a result record
     // opens nothing. Returns whether a window would be opened.
@@ -185,6 +190,22 @@ private slots:
 
     void on_actionExportParameters_triggered();
 
+    void on_EnergyFieldSaveAsPictureButton_clicked();
+    void on_ChakraSaveAsPictureButton_clicked();
+    void on_DiagramSaveAsPictureButton_clicked();
+    void on_BalanceSaveAsPictureButton_clicked();
+    void on_ScreenSaveAsPictureButton_clicked();
+    void on_YinYangSaveAsPictureButton_clicked();
+    void on_VertebrasSaveAsPictureButton_clicked();
+    void on_DoshasSaveAsPictureButton_clicked();
+    void on_TeethSaveAsPictureButton_clicked();
+    void on_LifestyleSaveAsPictureButton_clicked();
+    void on_EnneagramSaveAsPictureButton_clicked();
+    void on_AnalysisSaveAsPictureButton_clicked();
+    void on_BiorhytmsSaveAsPictureButton_clicked();
+    void on_FingersSaveAsPictureButton_clicked();
+    void on_EnergyFieldSaveAllPicturesButton_clicked();
+
     void on_actionShowOriginalImage_triggered();
     void on_actionShowOldPalette_triggered();
     void on_actionShowNewPalette_triggered();
@@ -213,6 +234,9 @@ private:
     void loadTeethPlot();
     void updateSummary();
     QPixmap cardPicture(const QPixmap &picture) const;
+    QString derivedSuffix(const QString &text) const;
+    void saveSinglePicture(const QString &title, const QString &suffix,
+                           const std::function<bool(const QString &)> &write);
     void openUrl(const QUrl &url) const;
 
     std::unique_ptr<Ui_EnergyWindow> m_ui;

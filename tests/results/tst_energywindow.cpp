@@ -90,6 +90,11 @@ private slots:
     void parameterExport_data();
     void parameterExport();
     void pagePictures();
+    void singlePictures_data();
+    void singlePictures();
+    void saveAllPictures_data();
+    void saveAllPictures();
+    void saveAllNamesStayInTheFolder();
 
 private:
     // Man, woman, child, no birthday, no grey energy-field pictures, offline, no energy-field pictures.
@@ -550,6 +555,142 @@ void TestEnergyWindow::pagePictures()
         QVERIFY(!picture.isNull());
         QVERIFY(picture.save(QStringLiteral("/tmp/results-%1.png").arg(page->objectName())));
     }
+}
+
+namespace {
+
+QSize pngSize(const QString &path)
+{
+    QProcess identify;
+    identify.start(QStringLiteral("identify"), { QStringLiteral("-format"), QStringLiteral("%w %h"), path });
+    if (!identify.waitForFinished(30000) || identify.exitCode() != 0)
+        return {};
+    const QStringList parts = QString::fromLatin1(identify.readAllStandardOutput()).split(QLatin1Char(' '));
+    return parts.size() == 2 ? QSize(parts.at(0).toInt(), parts.at(1).toInt()) : QSize();
+}
+
+bool pngChecked(const QString &path)
+{
+    QProcess check;
+    check.start(QStringLiteral("pngcheck"), { QStringLiteral("-q"), path });
+    return check.waitForFinished(30000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+}
+
+} // namespace
+
+void TestEnergyWindow::singlePictures_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("energy field") << "EnergyFieldSaveAsPictureButton" << "(energy field)" << QSize(1800, 900);
+    QTest::newRow("chakras") << "ChakraSaveAsPictureButton" << "(chakras)" << QSize(900, 650);
+    QTest::newRow("area diagram") << "DiagramSaveAsPictureButton" << "(area diagram)" << QSize(1400, 600);
+    QTest::newRow("enneagram") << "EnneagramSaveAsPictureButton" << "(enneagram)" << QSize(650, 650);
+    QTest::newRow("teeth") << "TeethSaveAsPictureButton" << "(teeth)" << QSize(650, 900);
+    QTest::newRow("analysis") << "AnalysisSaveAsPictureButton" << "(energy scan analysis)" << QSize();
+    QTest::newRow("organs energy") << "ScreenSaveAsPictureButton" << "(organs energy)" << QSize();
+    QTest::newRow("cancelled") << "DoshasSaveAsPictureButton" << "(doshas)" << QSize();
+}
+
+void TestEnergyWindow::singlePictures()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    QFETCH(QSize, size);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    auto seam = ScriptedDialogHandler::install();
+    const bool cancel = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("cancelled");
+    const QString path = m_dir.filePath(QStringLiteral("single.png"));
+    QFile::remove(path);
+    seam->handler->answerFile(cancel ? QString() : path);
+    window.findChild<QToolButton *>(button)->click();
+    QCOMPARE(seam->handler->fileRequests.size(), 1);
+    const QString proposed = seam->handler->fileRequests.first().startPath;
+    QVERIFY2(proposed.endsWith(QStringLiteral(" - Anna ") + suffix + QStringLiteral(".png")), qPrintable(proposed));
+    QVERIFY(seam->handler->messageRequests.isEmpty());
+    if (cancel) {
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QVERIFY(pngChecked(path));
+    if (size.isValid())
+        QCOMPARE(pngSize(path), size);
+}
+
+void TestEnergyWindow::saveAllPictures_data()
+{
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<QStringList>("suffixes");
+
+    const QStringList all { "(energy field)", "(energy scan analysis)", "(biorhythms)", "(chakras)",
+                            "(area diagram)", "(energy diagram)", "(fingers)", "(organs balance)",
+                            "(vertebrae)", "(doshas)", "(teeth)", "(lifestyle)", "(enneagram)" };
+    QTest::newRow("man") << 0 << all;
+    QStringList noBirthday = all;
+    noBirthday.removeAll(QStringLiteral("(biorhythms)"));
+    QTest::newRow("no birthday: no biorhythms") << 3 << noBirthday;
+    QStringList noField = all;
+    noField.removeAll(QStringLiteral("(energy field)"));
+    QTest::newRow("no energy field") << 6 << noField;
+}
+
+void TestEnergyWindow::saveAllPictures()
+{
+    QFETCH(int, scan);
+    QFETCH(QStringList, suffixes);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[scan].path, m_scans[scan].id, 1));
+    window.form()->ShowHealthStatusButton->setChecked(true);
+    QTemporaryDir folder;
+    QCOMPARE(window.saveAllPictures(folder.path()), QStringList());
+    QStringList names = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(names.size(), suffixes.size());
+    const QString base = window.document()->defaultSaveFileName();
+    for (const QString &suffix : suffixes) {
+        const QString name = base + QLatin1Char(' ') + suffix + QStringLiteral(".png");
+        QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" in ") + names.join(QLatin1Char(','))));
+        QVERIFY2(pngChecked(folder.filePath(name)), qPrintable(name));
+    }
+    if (suffixes.contains(QStringLiteral("(energy field)")))
+        QCOMPARE(pngSize(folder.filePath(base + QStringLiteral(" (energy field).png"))), QSize(1800, 900));
+
+    // Saving again where a picture's name is taken by a folder: every other picture is written,
+    // and the one box lists the failure.
+    const QString blocked = folder.filePath(base + QLatin1Char(' ') + suffixes.first() + QStringLiteral(".png"));
+    QVERIFY(QFile::remove(blocked));
+    QVERIFY(QDir().mkdir(blocked));
+    const QStringList failed = window.saveAllPictures(folder.path());
+    QCOMPARE(failed, QStringList { blocked });
+}
+
+void TestEnergyWindow::saveAllNamesStayInTheFolder()
+{
+    // An account whose analysis header holds path characters.
+    UserData::instance()->load(QJsonDocument::fromJson(R"({"errorcode":0,"functions":{"view":{
+        "analysis_name":"Analysis","analysis_header":"../../Outside/x","vertebras_name":"Spine"}}})")
+                                   .object());
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(window.saveAllPictures(folder), QStringList());
+    QCOMPARE(QDir(top.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "pictures" });
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(names.size(), 13);
+    QVERIFY(names.contains(window.document()->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(....outsidex)"))));
+    QVERIFY(names.contains(window.document()->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(spine)"))));
+
+    // The button asks for the folder through the dialog seam; cancelling writes nothing.
+    auto seam = ScriptedDialogHandler::install();
+    window.form()->EnergyFieldSaveAllPicturesButton->click();
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 13);
 }
 
 QTEST_MAIN(TestEnergyWindow)
