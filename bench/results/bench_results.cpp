@@ -7,6 +7,7 @@
 #include "energywindow.h"
 #include "serverfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,6 +51,13 @@ void BM_LoadFullScan(benchmark::State &state)
     window.resize(1400, 900);
     for (auto _ : state)
         benchmark::DoNotOptimize(window.loadFile(file));
+    int shown = 0;
+    for (QAction *action : window.pageActions())
+        shown += action->isVisible() ? 1 : 0;
+    // Summary and fifteen result pages; the product pages need a server id.
+    state.counters["pages"] = shown;
+    if (shown != 15)
+        state.SkipWithError("the scan did not fill every page");
 }
 BENCHMARK(BM_LoadFullScan)->Unit(benchmark::kMillisecond);
 

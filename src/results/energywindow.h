@@ -205,6 +205,23 @@ private slots:
     void on_BiorhytmsSaveAsPictureButton_clicked();
     void on_FingersSaveAsPictureButton_clicked();
     void on_EnergyFieldSaveAllPicturesButton_clicked();
+    void on_CreateMusicButton_clicked();
+    void on_FingersInfoButton_clicked();
+    void on_EnergyFieldInfoButton_clicked();
+    void on_ChakraInfoButton_clicked();
+    void on_YinYangInfoButton_clicked();
+    void on_DoshasInfoButton_clicked();
+    void on_LifestyleInfoButton_clicked();
+    void on_EnneagramInfoButton_clicked();
+    void on_TeethInfoButton_clicked();
+    void on_VertebrasInfoButton_clicked();
+    void on_DiagramInfoButton_clicked();
+    void on_BalanceInfoButton_clicked();
+    void on_OrgansEnergyInfoButton_clicked();
+    void on_AnalysisInfoButton_clicked();
+    void on_BiorhytmsInfoButton_clicked();
+    void on_ProductsSaveAsPDFButton_clicked();
+    void on_Products2SaveAsPDFButton_clicked();
 
     void on_actionShowOriginalImage_triggered();
     void on_actionShowOldPalette_triggered();

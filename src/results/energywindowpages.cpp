@@ -15,6 +15,8 @@
 #include "organ.h"
 #include "organsparams.h"
 #include "picturestrings.h"
+#include "programcolors.h"
+#include "quickinfowidget.h"
 #include "sebcontainerwidget.h"
 #include "spheredialog.h"
 #include "system.h"
@@ -175,22 +177,17 @@ void EnergyWindow::reportDownloadFinished(int id, bool iserror, const QString &e
 
 void EnergyWindow::showErrorInReport(const QString &text)
 {
-    m_products->setHtml(QStringLiteral("<p align=\"center\">%1</p>").arg(text.toHtmlEscaped()));
+    m_products->setHtml(QStringLiteral("<p style=\"font-size: 14pt; color: %1; text-align: center;\">%2</p>")
+                            .arg(ProgramColors::PRed.name(), text.toHtmlEscaped()));
 }
 
 void EnergyWindow::showQuickInfo(QWidget *over, const QString &content)
 {
-    if (m_quickInfo)
-        m_quickInfo->close();
-    auto *info = new QDialog(this, Qt::Tool);
-    info->setAttribute(Qt::WA_DeleteOnClose);
+    for (QuickInfoWidget *open : findChildren<QuickInfoWidget *>())
+        open->close();
+    auto *info = new QuickInfoWidget(over ? over : this);
     info->setWindowTitle(tr("Information"));
-    auto *layout = new QVBoxLayout(info);
-    auto *label = new QLabel(content, info);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    if (over)
-        info->move(over->mapToGlobal(QPoint(0, 0)));
+    info->setContent(content, true);
     info->show();
     info->raise();
     info->activateWindow();

@@ -77,6 +77,16 @@ void ExtTextBrowser::pictureFinished(QNetworkReply *reply, const QUrl &url)
     emit pictureLoaded(url);
 }
 
+QTextDocument *ExtTextBrowser::printableDocument(QObject *parent) const
+{
+    QTextDocument *copy = document()->clone(parent);
+    for (auto it = m_pictures.constBegin(); it != m_pictures.constEnd(); ++it)
+        copy->addResource(QTextDocument::ImageResource, it.key(), it.value());
+    for (auto it = m_animations.constBegin(); it != m_animations.constEnd(); ++it)
+        copy->addResource(QTextDocument::ImageResource, QUrl(it.key()), QImage(it.value()));
+    return copy;
+}
+
 void ExtTextBrowser::linkClicked(const QUrl &url)
 {
     if (!m_openInBrowser)

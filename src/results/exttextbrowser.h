@@ -12,6 +12,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTextDocument;
 
 class ExtTextBrowser : public QTextBrowser
 {
@@ -26,6 +27,9 @@ public:
     bool openLinksInBrowser() const { return m_openInBrowser; }
 
     static bool isWebUrl(const QUrl &url);
+    // A copy of the shown document with the pictures fetched so far, for printing without
+    // touching the page on screen.
+    QTextDocument *printableDocument(QObject *parent) const;
     QVariant loadResource(int type, const QUrl &name) override;
 
     // Addresses of pictures asked for and not fetched (refused schemes are never asked).

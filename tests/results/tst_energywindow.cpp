@@ -21,6 +21,7 @@
 #include "organsparams.h"
 #include "paramsexportdialog.h"
 #include "programcolors.h"
+#include "quickinfowidget.h"
 #include "scripteddialoghandler.h"
 #include "serverdatabase.h"
 #include "servercore.h"
@@ -37,6 +38,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
+#include <QTextEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -84,6 +86,8 @@ private slots:
     void summaryCards();
     void productsFromTheServer();
     void failedReportDownloads();
+    void productsPdf();
+    void informationPopups();
     void offlineThenOnline();
     void fingerWithoutRecordOpensNothing();
     void failedLoadKeepsTheShownScan();
@@ -392,8 +396,71 @@ void TestEnergyWindow::failedReportDownloads()
                  && !error.contains(QStringLiteral("http")),
              qPrintable(error));
     QVERIFY(!failing.reportLoaded());
+    QVERIFY(failing.productsBrowser()->toHtml().contains(QStringLiteral("#d31145")));
     // Another scan's failure leaves this window's product list alone.
     QCOMPARE(shown.productsBrowser()->toPlainText(), list);
+}
+
+void TestEnergyWindow::productsPdf()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[2].path, m_scans[2].id, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(window.reportLoaded(), 20000);
+    const QSizeF screenPage = window.productsBrowser()->document()->pageSize();
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = m_dir.filePath(QStringLiteral("products"));
+    seam->handler->answerFile(path);
+    seam->handler->answerFile(QString());
+    window.form()->ProductsSaveAsPDFButton->click();
+    window.form()->Products2SaveAsPDFButton->click();
+    QCOMPARE(seam->handler->fileRequests.size(), 2);
+    QVERIFY(seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" - Mia (products).pdf")));
+    QVERIFY(QFile::exists(path + QStringLiteral(".pdf")));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path + QStringLiteral(".pdf") });
+    QVERIFY(info.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(pages.contains(QStringLiteral("(A4)")), qPrintable(pages));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { path + QStringLiteral(".pdf"), QStringLiteral("-") });
+    QVERIFY(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains(QString::fromUtf8("Kräutertee Ruhe")), qPrintable(words));
+    // The page on screen keeps its own layout.
+    QCOMPARE(window.productsBrowser()->document()->pageSize(), screenPage);
+}
+
+void TestEnergyWindow::informationPopups()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.show();
+    Ui_EnergyWindow *ui = window.form();
+    const auto popups = [&window] { return window.findChildren<QuickInfoWidget *>(); };
+    const auto shownText = [&]() {
+        const QList<QuickInfoWidget *> open = popups();
+        return open.size() == 1 ? open.first()->findChild<QTextEdit *>()->toPlainText() : QString();
+    };
+
+    ui->FingersInfoButton->click();
+    QCOMPARE(popups().size(), 1);
+    QCOMPARE(popups().first()->parentWidget(), ui->FingersTab);
+    QVERIFY(shownText().startsWith(QStringLiteral("Here you can see the actual sectors distribution")));
+    ui->DiagramInfoButton->click();
+    QTRY_COMPARE(popups().size(), 1);
+    QVERIFY(shownText().contains(QStringLiteral("Area parameter of glow")));
+    ui->EnergyDiagramButton->click();
+    ui->DiagramInfoButton->click();
+    QTRY_COMPARE(popups().size(), 1);
+    QVERIFY(shownText().contains(QStringLiteral("Energy parameter (Area * Intensity")));
+    ui->LifestyleInfoButton->click();
+    QTRY_COMPARE(popups().size(), 1);
+    QVERIFY(popups().first()->findChild<QTextEdit *>()->toHtml().contains(QStringLiteral("<table")));
+    ui->ChakraInfoButton->click();
+    QTRY_COMPARE(popups().size(), 1);
+    QCOMPARE(popups().first()->parentWidget(), ui->ChakrasFieldTab);
+    QVERIFY(!shownText().isEmpty());
 }
 
 void TestEnergyWindow::offlineThenOnline()
