@@ -26,6 +26,7 @@
 #include "resultsresources.h"
 #include "sebcontainerwidget.h"
 #include "sharebutton.h"
+#include "summarycolors.h"
 #include "teethwidget.h"
 #include "trackerwidget.h"
 #include "ui_energywindow.h"
@@ -36,6 +37,7 @@
 
 #include <QActionGroup>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
@@ -254,14 +256,8 @@ void EnergyWindow::buildPages()
     m_interpretationButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_interpretationButton->setText(tr("How to interpret?"));
     m_interpretationButton->setIcon(QIcon(QStringLiteral(":/images/icons/web.svg")));
-    connect(m_interpretationButton, &QToolButton::clicked, this, [this] {
-        const bool russian = AppConfig::instance()->stringValue(QStringLiteral("language/locale")).compare(
-                                 QLatin1String("ru"), Qt::CaseInsensitive)
-            == 0;
-        openUrl(QUrl(AppConfig::instance()->stringValue(
-            russian ? QStringLiteral("viewFullScan/videoUrlRu") : QStringLiteral("viewFullScan/videoUrl"),
-            QStringLiteral("https://www.youtube.com/results?search_query=energy+scan+interpretation"))));
-    });
+    connect(m_interpretationButton, &QToolButton::clicked, this,
+            [this] { openUrl(interpretationVideo(QLocale().name())); });
     if (auto *barsLayout = qobject_cast<QBoxLayout *>(m_analysisBars->layout()))
         barsLayout->insertWidget(qMax(0, barsLayout->count() - 1), m_interpretationButton, 0, Qt::AlignHCenter);
     m_ui->analysisTopButtonLayout->addWidget(new ShareButton(this, [this](QString &n, QString &p, QString &t) {
@@ -471,6 +467,51 @@ void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)
 {
     m_chakra->setOnlyCenters(checked);
     reloadChakrasNames();
+}
+
+QUrl EnergyWindow::interpretationVideo(const QString &language)
+{
+    // Outside pages: the addresses are settings, one for Russian and one for every other language.
+    const bool russian = language.left(2).compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0;
+    AppConfig *config = AppConfig::instance();
+    return QUrl(russian ? config->stringValue(QStringLiteral("viewFullScan/videoUrlRu"),
+                                              QStringLiteral("https://lumetra.example/video/interpretation-ru"))
+                        : config->stringValue(QStringLiteral("viewFullScan/videoUrl"),
+                                              QStringLiteral("https://lumetra.example/video/interpretation")));
+}
+
+QColor EnergyWindow::correctSummaryColor(const QColor &color) const
+{
+    return SummaryColors::cardColor(color);
+}
+
+void EnergyWindow::on_BalancedChakrasButton_clicked()
+{
+    m_chakra->setShowBalance(m_ui->BalancedChakrasButton->isChecked());
+}
+
+void EnergyWindow::on_ChakrasDynamicButton_clicked()
+{
+    // The chakra dynamics window of the person plugs in here.
+}
+
+void EnergyWindow::on_OptimalHealthStatusButton_clicked()
+{
+    m_areaDiagram->setShowOptimal(m_ui->OptimalHealthStatusButton->isChecked());
+}
+
+void EnergyWindow::on_OptimalEnergyStatusButton_clicked()
+{
+    m_energyDiagram->setShowOptimal(m_ui->OptimalEnergyStatusButton->isChecked());
+}
+
+void EnergyWindow::on_ShowHealthStatusButton_clicked()
+{
+    const bool overlay = m_ui->ShowHealthStatusButton->isChecked();
+    m_energyDiagram->setDiagramVisible(1, overlay);
+    m_energyDiagram->setShowZones(!overlay);
+    m_energyDiagram->setShowValues(!overlay);
+    m_energyDiagram->setShowSelectedSectors(overlay);
 }
 
 void EnergyWindow::resizeEvent(QResizeEvent *event)

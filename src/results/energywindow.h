@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QSize>
+#include <QUrl>
 #include <QVector>
 
 #include <functional>
@@ -90,6 +91,9 @@ public:
     QTreeWidgetItem *addScreenTreeItem(const QString &name, double value, int index, bool pair, double balance,
                                        QTreeWidgetItem *parent);
     void showErrorInReport(const QString &text);
+    QColor correctSummaryColor(const QColor &color) const;
+    // The interpretation video for an interface language ("ru" has its own).
+    static QUrl interpretationVideo(const QString &language);
     void showQuickInfo(QWidget *over, const QString &content);
 
     // The document's default file name with a suffix; the person's name is left out when asked
@@ -230,6 +234,11 @@ private slots:
     void on_actionShowOldPaletteAura_triggered();
     void on_actionShowNewPaletteAura_triggered();
     void on_ChakraSimpleViewButton_clicked(bool checked);
+    void on_BalancedChakrasButton_clicked();
+    void on_ChakrasDynamicButton_clicked();
+    void on_OptimalHealthStatusButton_clicked();
+    void on_OptimalEnergyStatusButton_clicked();
+    void on_ShowHealthStatusButton_clicked();
     void on_ChakraOnlyCentersButton_clicked(bool checked);
 
 private:

@@ -10,6 +10,7 @@
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "downloadsource.h"
+#include "diagramwidget.h"
 #include "drawingutils.h"
 #include "energywindow.h"
 #include "exttextbrowser.h"
@@ -297,6 +298,14 @@ void TestEnergyWindow::headersTreeAndList()
     ui->YinYangListWidget->setCurrentRow(3);
     QCOMPARE(window.meridianPictures()->currentIndex(), 3);
     QVERIFY(ui->YinYangOrgNameLabel->text().startsWith(organs->meridians().at(3)->name()));
+
+    // The area overlay on the energy diagram.
+    QVERIFY(window.energyDiagram()->diagramData().size() >= 2);
+    QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
+    ui->ShowHealthStatusButton->click();
+    QVERIFY(window.energyDiagram()->diagramData().at(1).visible);
+    ui->ShowHealthStatusButton->click();
+    QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
 
     // Spine and teeth start on the whole spine and the first tooth.
     QVERIFY(ui->VertebrasOrgansLabel->text().contains(ui->actionVertebras->text()));

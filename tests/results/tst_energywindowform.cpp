@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +36,7 @@ private slots:
     void storedTabOrder();
     void viewSettings_data();
     void viewSettings();
+    void paletteSwitches();
 
 private:
     QTemporaryDir m_dir;
@@ -349,6 +351,31 @@ void TestEnergyWindowForm::viewSettings()
     }
     QCOMPARE(config->intValue(QStringLiteral("viewFullScan/palette")), 2);
     QCOMPARE(config->boolValue(QStringLiteral("viewFullScan/areaDiagramOn")), !areaOn);
+}
+
+void TestEnergyWindowForm::paletteSwitches()
+{
+    EnergyWindow window;
+    Ui_EnergyWindow *ui = window.form();
+    FingerPanel *first = window.fingersGrid()->panels().first();
+    QSignalSpy changed(first, &FingerPanel::showImagePaletteChanged);
+    // The contrast palette is already shown: choosing it again changes nothing.
+    ui->ShowNewPaletteButton->click();
+    QCOMPARE(changed.count(), 0);
+    ui->ShowOldPaletteButton->click();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(ui->actionShowOldPalette->isChecked());
+    QVERIFY(!ui->actionShowNewPalette->isChecked());
+    for (FingerPanel *panel : window.fingersGrid()->panels())
+        QCOMPARE(panel->showImagePalette(), 1);
+    ui->ShowOriginalImageButtonAura->click();
+    QCOMPARE(int(window.auraWidget()->imagePalette()), 0);
+    QCOMPARE(first->showImagePalette(), 1);
+
+    QVERIFY(EnergyWindow::interpretationVideo(QStringLiteral("RU")) == EnergyWindow::interpretationVideo(QStringLiteral("ru_RU")));
+    QVERIFY(EnergyWindow::interpretationVideo(QStringLiteral("ru")) != EnergyWindow::interpretationVideo(QStringLiteral("de")));
+    QCOMPARE(window.correctSummaryColor(QColor(0xfb, 0xf9, 0xd2)), QColor(0xfc, 0xf5, 0xa5));
+    QCOMPARE(window.correctSummaryColor(QColor(0xb3, 0xd7, 0x9c)), QColor(0xb3, 0xd7, 0x9c));
 }
 
 QTEST_MAIN(TestEnergyWindowForm)
