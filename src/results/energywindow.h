@@ -83,6 +83,10 @@ public:
     // written, empty when all were.
     QStringList saveAllPictures(const QString &folder);
 
+    // The full energy report of the shown scan with the chosen modules, the pictures of those
+    // modules rendered from this window's charts and the window's texts.
+    std::unique_ptr<class EnergyFullReport> createConclusionsReport(const QStringList &modules);
+
     // Opens the finger window of a finger with sectors selected; a finger without a result record
     // opens nothing. Returns whether a window would be opened.
     bool viewFinger(FingerType::Type finger, int sector) const;
@@ -193,6 +197,7 @@ private slots:
     void on_YinYangListWidget_itemSelectionChanged();
 
     void on_actionExportParameters_triggered();
+    void on_actionConclusions_triggered();
 
     void on_EnergyFieldSaveAsPictureButton_clicked();
     void on_ChakraSaveAsPictureButton_clicked();

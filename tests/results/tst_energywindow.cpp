@@ -12,6 +12,7 @@
 #include "downloadsource.h"
 #include "diagramwidget.h"
 #include "drawingutils.h"
+#include "energyfullreport.h"
 #include "energywindow.h"
 #include "exttextbrowser.h"
 #include "fingerpanel.h"
@@ -92,6 +93,9 @@ private slots:
     void offlineThenOnline();
     void fingerWithoutRecordOpensNothing();
     void failedLoadKeepsTheShownScan();
+    void conclusionsReport_data();
+    void conclusionsReport();
+    void shareTitlesLeaveOutThePerson();
     void parameterExport_data();
     void parameterExport();
     void pagePictures();
@@ -525,6 +529,83 @@ void TestEnergyWindow::failedLoadKeepsTheShownScan()
     QCOMPARE(window.document()->userName(), QStringLiteral("Anna"));
     QVERIFY(window.document()->organsParams()->loaded());
     QCOMPARE(window.form()->ChakrasHeaderLabel->text(), header);
+}
+
+void TestEnergyWindow::conclusionsReport_data()
+{
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<bool>("allModules");
+    QTest::newRow("man, every module") << 0 << true;
+    QTest::newRow("no birthday, every module") << 3 << true;
+    QTest::newRow("man, no chakra description") << 0 << false;
+}
+
+void TestEnergyWindow::conclusionsReport()
+{
+    QFETCH(int, scan);
+    QFETCH(bool, allModules);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[scan].path, m_scans[scan].id, 1));
+    QStringList modules { "efield", "areadiagram", "energydiagram", "analysis", "doshas", "vertebra", "teeth",
+                          "enneagram", "energybalance", "biorhythms", "yinyang", "lifestyle", "chakras" };
+    if (allModules)
+        modules << QStringLiteral("chakrasdescr");
+    const int spine = window.vertebrasWidget()->selectedValue();
+    const std::unique_ptr<EnergyFullReport> report = window.createConclusionsReport(modules);
+    QCOMPARE(window.vertebrasWidget()->selectedValue(), spine);
+    QStringList names;
+    const QMap<QUrl, QVariant> resources = report->resources();
+    for (auto it = resources.constBegin(); it != resources.constEnd(); ++it)
+        names << it.key().toString();
+    const bool birthday = scan != 3;
+    for (const char *name : { "logo.png", "aura.png", "chakras.png", "diagram.png", "diagrami.png", "params.png",
+                              "doshas.png", "vertebrae.png", "teeth.png", "enneagram.png", "orgbalance.png",
+                              "meridian0.png", "meridian11.png", "lifestyle_1.png", "lifestyle_6.png" })
+        QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+    QCOMPARE(names.contains(QStringLiteral("biorhythms.png")), birthday);
+    QCOMPARE(report->reportValue(QStringLiteral("BRCURDATE")).isValid(), birthday);
+    QCOMPARE(report->reportFlag(QStringLiteral("CHAKRASNORMAL")), allModules);
+    QVERIFY(!report->reportFlag(QStringLiteral("CHAKRASCENTERS")));
+    QCOMPARE(report->reportValue(QStringLiteral("VERTEBRAENAME")).toString(), QStringLiteral("Vertebrae"));
+    const QPixmap diagram = resources.value(QUrl(QStringLiteral("diagram.png"))).value<QPixmap>();
+    QCOMPARE(diagram.size(), QSize(1080, 480));
+    QCOMPARE(resources.value(QUrl(QStringLiteral("vertebrae.png"))).value<QPixmap>().size(), QSize(660, 1440));
+    // The energy diagram shows what its button asks for again.
+    QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
+    QVERIFY(report->content().contains(QStringLiteral("aura.png")));
+
+    if (scan != 0 || !allModules)
+        return;
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = m_dir.filePath(QStringLiteral("conclusions.pdf"));
+    seam->handler->answerFile(path);
+    window.form()->SummaryReportButton->click();
+    QVERIFY(seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" - Boris (Conclusions).pdf")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path });
+    QVERIFY(info.waitForFinished(60000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:")));
+}
+
+void TestEnergyWindow::shareTitlesLeaveOutThePerson()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    QString name;
+    QString picture;
+    QString text = QStringLiteral("x");
+    window.getChakraShareContent(name, picture, text);
+    QVERIFY(text.isEmpty());
+    QVERIFY(name.endsWith(QStringLiteral(" (chakras)")));
+    QVERIFY(!name.contains(QStringLiteral("Anna")));
+    QImage image;
+    QVERIFY(image.loadFromData(QByteArray::fromBase64(picture.toLatin1()), "PNG"));
+    window.getAuraShareContent(name, picture, text);
+    QVERIFY(name.endsWith(QStringLiteral(" (energy field)")));
+    QVERIFY(!name.contains(QStringLiteral("Anna")));
+    window.getAnalysisShareContent(name, picture, text);
+    QVERIFY(name.endsWith(QStringLiteral(" (energy scan analysis)")));
 }
 
 namespace {
