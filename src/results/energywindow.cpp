@@ -82,11 +82,12 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
 
     UserData *user = UserData::instance();
     const QString site = user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site"));
-    const QString siteName = user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site_name"));
+    const QString siteName
+        = user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site_name"));
     // Account options are outside text: the address is an attribute value, the name plain text.
     m_ui->CreateMusicButton->setToolTip(
-        tr("To use individual music you need to have Restiva (") + QStringLiteral("<a href=\"%1\">%2</a>")
-            .arg(site.toHtmlEscaped(), siteName.toHtmlEscaped())
+        tr("To use individual music you need to have Restiva (")
+        + QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), siteName.toHtmlEscaped())
         + QStringLiteral(")"));
 
     m_tabGroup = new QActionGroup(this);
@@ -98,7 +99,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     m_ui->actionAnalysis->setToolTip(analysisName);
     m_ui->AnalysisHeaderLabel->setText(
         user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_header")));
-    m_ui->actionVertebras->setText(user->getTranslated(QStringLiteral("view"), QStringLiteral("vertebras_name")));
+    m_ui->actionVertebras->setText(
+        user->getTranslated(QStringLiteral("view"), QStringLiteral("vertebras_name")));
     m_ui->actionVertebras->setToolTip(m_ui->actionVertebras->text());
     m_ui->VertebrasHeaderLabel->setText(m_ui->actionVertebras->text());
 
@@ -122,10 +124,10 @@ EnergyWindow::~EnergyWindow()
 
 QList<QAction *> EnergyWindow::pageActions() const
 {
-    return { m_ui->actionSummary,  m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
-             m_ui->actionYinYang,  m_ui->actionVertebras, m_ui->actionDoshas,       m_ui->actionTeeth,
-             m_ui->actionEnneagram, m_ui->actionDiagram,  m_ui->actionBalance,      m_ui->actionAnalysis,
-             m_ui->actionFingers,  m_ui->actionScreening, m_ui->actionBiorhythms,   m_ui->actionProducts,
+    return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
+             m_ui->actionYinYang,   m_ui->actionVertebras, m_ui->actionDoshas,       m_ui->actionTeeth,
+             m_ui->actionEnneagram, m_ui->actionDiagram,   m_ui->actionBalance,      m_ui->actionAnalysis,
+             m_ui->actionFingers,   m_ui->actionScreening, m_ui->actionBiorhythms,   m_ui->actionProducts,
              m_ui->actionProducts2 };
 }
 
@@ -140,16 +142,16 @@ void EnergyWindow::buildPages()
         if (chart && document())
             text = document()->chakraParams(false)->smallDescription(index, chart->onlyCenters());
         if (text.isEmpty())
-            text = QStringLiteral("<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1"
-                                  "</span></p>")
+            text = QStringLiteral(
+                       "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1"
+                       "</span></p>")
                        .arg(tr("Hover over to see description"));
         m_ui->ChakraDescriptionLabel->setHtml(text);
     });
     m_waiting = new CustomMessageForm(CustomMessageForm::WaitMessage, QString(), QString(), m_chakra);
     m_waiting->hide();
-    m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(this, [this](QString &n, QString &p, QString &t) {
-        getChakraShareContent(n, p, t);
-    }));
+    m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(
+        this, [this](QString &n, QString &p, QString &t) { getChakraShareContent(n, p, t); }));
 
     // Yin-yang
     m_meridianPictures = new MultiImagePanel(this);
@@ -157,10 +159,11 @@ void EnergyWindow::buildPages()
     m_meridianPictures->setCanZoom(true);
     m_meridianPictures->setTransformMode(Qt::SmoothTransformation);
     m_meridianPictures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    for (const char *name : { "lungs", "intestine", "stomach", "spleen", "heart", "small-intestine",
-                              "urinary-bladder", "kidney", "pericardium", "triple-burner", "gallblader", "liver" })
-        m_meridianPictures->addPicture(loadPixmapFromResource(QStringLiteral(":/images/meridians/%1-meridian.png")
-                                                                .arg(QLatin1String(name))));
+    for (const char *name :
+         { "lungs", "intestine", "stomach", "spleen", "heart", "small-intestine", "urinary-bladder", "kidney",
+           "pericardium", "triple-burner", "gallblader", "liver" })
+        m_meridianPictures->addPicture(loadPixmapFromResource(
+            QStringLiteral(":/images/meridians/%1-meridian.png").arg(QLatin1String(name))));
     m_ui->YinYangLayout->insertWidget(0, m_meridianPictures);
     m_ui->YinYangLayout->setStretch(0, 30);
     m_ui->YinYangLayout->setStretch(1, 40);
@@ -228,9 +231,8 @@ void EnergyWindow::buildPages()
     connect(m_aura, &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
     if (m_auraDetails)
         m_auraDetails->clearAll();
-    m_ui->energyFieldTopButtonsLayout->addWidget(new ShareButton(this, [this](QString &n, QString &p, QString &t) {
-        getAuraShareContent(n, p, t);
-    }));
+    m_ui->energyFieldTopButtonsLayout->addWidget(
+        new ShareButton(this, [this](QString &n, QString &p, QString &t) { getAuraShareContent(n, p, t); }));
     auto *auraPalettes = new QActionGroup(this);
     for (QAction *action : { m_ui->actionShowOriginalImageAura, m_ui->actionShowOldPaletteAura,
                              m_ui->actionShowNewPaletteAura })
@@ -259,10 +261,10 @@ void EnergyWindow::buildPages()
     connect(m_interpretationButton, &QToolButton::clicked, this,
             [this] { openUrl(interpretationVideo(QLocale().name())); });
     if (auto *barsLayout = qobject_cast<QBoxLayout *>(m_analysisBars->layout()))
-        barsLayout->insertWidget(qMax(0, barsLayout->count() - 1), m_interpretationButton, 0, Qt::AlignHCenter);
-    m_ui->analysisTopButtonLayout->addWidget(new ShareButton(this, [this](QString &n, QString &p, QString &t) {
-        getAnalysisShareContent(n, p, t);
-    }));
+        barsLayout->insertWidget(qMax(0, barsLayout->count() - 1), m_interpretationButton, 0,
+                                 Qt::AlignHCenter);
+    m_ui->analysisTopButtonLayout->addWidget(new ShareButton(
+        this, [this](QString &n, QString &p, QString &t) { getAnalysisShareContent(n, p, t); }));
     m_expandButton = new QToolButton(m_ui->AnalysisRecommendationsText);
     m_expandButton->setCheckable(true);
     m_expandButton->setText(tr("Expand"));
@@ -405,7 +407,8 @@ void EnergyWindow::reloadChakrasNames()
     m_ui->actionChakras->setToolTip(name);
     m_ui->ChakrasHeaderLabel->setText(name + QLatin1Char(' ') + m_chakraText);
     m_ui->ChakraDescriptionLabel->setHtml(
-        QStringLiteral("<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1</span></p>")
+        QStringLiteral(
+            "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1</span></p>")
             .arg(tr("Hover over to see description")));
     if (m_cards.size() > 2)
         m_cards.at(2)->setTitle(name);
@@ -474,10 +477,11 @@ QUrl EnergyWindow::interpretationVideo(const QString &language)
     // Outside pages: the addresses are settings, one for Russian and one for every other language.
     const bool russian = language.left(2).compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0;
     AppConfig *config = AppConfig::instance();
-    return QUrl(russian ? config->stringValue(QStringLiteral("viewFullScan/videoUrlRu"),
-                                              QStringLiteral("https://lumetra.example/video/interpretation-ru"))
-                        : config->stringValue(QStringLiteral("viewFullScan/videoUrl"),
-                                              QStringLiteral("https://lumetra.example/video/interpretation")));
+    return QUrl(russian
+                    ? config->stringValue(QStringLiteral("viewFullScan/videoUrlRu"),
+                                          QStringLiteral("https://lumetra.example/video/interpretation-ru"))
+                    : config->stringValue(QStringLiteral("viewFullScan/videoUrl"),
+                                          QStringLiteral("https://lumetra.example/video/interpretation")));
 }
 
 QColor EnergyWindow::correctSummaryColor(const QColor &color) const

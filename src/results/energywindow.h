@@ -92,8 +92,8 @@ public:
     bool viewFinger(FingerType::Type finger, int sector) const;
     bool viewFinger(FingerType::Type finger, const QVector<int> &sectors) const;
 
-    QTreeWidgetItem *addScreenTreeItem(const QString &name, double value, int index, bool pair, double balance,
-                                       QTreeWidgetItem *parent);
+    QTreeWidgetItem *addScreenTreeItem(const QString &name, double value, int index, bool pair,
+                                       double balance, QTreeWidgetItem *parent);
     void showErrorInReport(const QString &text);
     QColor correctSummaryColor(const QColor &color) const;
     // The interpretation video for an interface language ("ru" has its own).

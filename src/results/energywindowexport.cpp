@@ -46,10 +46,10 @@ bool EnergyWindow::exportData(QWidget *parent, const QString &chakrasTitle, bool
     bool written = file->open(choice.path);
     if (written) {
         const auto on = [&dialog](const char *name) { return dialog.checked(QString::fromLatin1(name)); };
-        scans.first()->exportFullScan(file, scans, on("ParametersCheck"), on("LifestyleCheck"), on("ChakrasCheck"),
-                                      chakrasTitle, centers, on("DoshasCheck"), on("OrgansAndSystemsCheck"),
-                                      on("FingersAndSectorsCheck"), on("YinYangCheck"), on("VertebraeCheck"),
-                                      on("TeethCheck"), on("EnneagramCheck"));
+        scans.first()->exportFullScan(
+            file, scans, on("ParametersCheck"), on("LifestyleCheck"), on("ChakrasCheck"), chakrasTitle,
+            centers, on("DoshasCheck"), on("OrgansAndSystemsCheck"), on("FingersAndSectorsCheck"),
+            on("YinYangCheck"), on("VertebraeCheck"), on("TeethCheck"), on("EnneagramCheck"));
         written = file->finish();
     }
     if (!written)

@@ -1,8 +1,8 @@
 // Filling every page of the full-scan window from one scan document.
 
 #include "analysisparams.h"
-#include "aurawidget.h"
 #include "auradetailswidget.h"
+#include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
 #include "chakraparams.h"
@@ -48,7 +48,8 @@ namespace {
 
 // Sector highlights of one circle: how far each organ's deviation from the optimum lies from
 // the mean deviation.
-QVector<DiagramSector> deviationSectors(const QVector<DiagramValue> &values, const QVector<DiagramValue> &optimal)
+QVector<DiagramSector> deviationSectors(const QVector<DiagramValue> &values,
+                                        const QVector<DiagramValue> &optimal)
 {
     QVector<DiagramSector> result;
     const int n = qMin(values.size(), optimal.size());
@@ -132,7 +133,8 @@ bool EnergyWindow::loadFile(DataFile *document)
         // Energy field
         m_aura->reset();
         showWhenLoaded(m_ui->actionEnergy_field, m_aura->load(document, title, false));
-        m_interpretationButton->setVisible(m_analysisBars->isVisibleWidget(m_analysisBars->energyReserveBar()));
+        m_interpretationButton->setVisible(
+            m_analysisBars->isVisibleWidget(m_analysisBars->energyReserveBar()));
         m_aura->prepareAll();
         if (m_auraDetails)
             m_auraDetails->clearAll();
@@ -142,7 +144,8 @@ bool EnergyWindow::loadFile(DataFile *document)
         m_ui->actionShowOldPaletteAura->setChecked(palette == PALETTE_OLD);
         m_ui->actionShowNewPaletteAura->setChecked(palette == PALETTE_NEW);
         if (m_ui->actionEnergy_field->isVisible()) {
-            m_aura->correctLastAuraData(document->fingerParams(false), document->analysisParams(false)->energy());
+            m_aura->correctLastAuraData(document->fingerParams(false),
+                                        document->analysisParams(false)->energy());
             const double energy = m_aura->imageInfo(m_aura->getSelectedAuraData(), 1).energy;
             m_ui->EnergyHeaderLabel->setText(createEnergyText(energy, true, true));
         } else {

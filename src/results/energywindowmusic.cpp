@@ -28,9 +28,10 @@ void EnergyWindow::on_CreateMusicButton_clicked()
     const ChakraParams *chakras = document()->chakraParams(false);
     if (!chakras->loaded() || chakras->chakras().size() < ChakraMusicParams::ChakraCount)
         return;
-    const QString fileName = getSaveFileName(this, tr("Save music"),
-                                             sanitizeFileName(getDefaultSaveFileName(QStringLiteral("mp3"), tr("(music)"))),
-                                             tr("MP3 files (*.mp3)"));
+    const QString fileName
+        = getSaveFileName(this, tr("Save music"),
+                          sanitizeFileName(getDefaultSaveFileName(QStringLiteral("mp3"), tr("(music)"))),
+                          tr("MP3 files (*.mp3)"));
     if (fileName.isEmpty())
         return;
     m_waiting->setTopText(m_chakra->onlyCenters() ? tr("Creating music based on of this center alignment")
@@ -86,5 +87,6 @@ void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 
 void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
 {
-    saveBrowserToPdf(this, sanitizeFileName(getDefaultSaveFileName(QString(), tr("(products)"))), m_products2);
+    saveBrowserToPdf(this, sanitizeFileName(getDefaultSaveFileName(QString(), tr("(products)"))),
+                     m_products2);
 }

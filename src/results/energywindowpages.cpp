@@ -1,7 +1,7 @@
 // What the pages of the full-scan window do when the user works with them.
 
-#include "aurawidget.h"
 #include "auradetailswidget.h"
+#include "aurawidget.h"
 #include "chakrawidget.h"
 #include "datafile.h"
 #include "dialogseam.h"
@@ -149,7 +149,8 @@ void EnergyWindow::expandAnalysisTextButtonClicked(bool checked)
 {
     m_expandButton->setText(checked ? tr("Collapse") : tr("Expand"));
     m_ui->AnalysisRecommendationsText->setMaximumHeight(checked ? 2000 : 150);
-    if (QWidget *area = m_analysisBars->parentWidget() ? m_analysisBars->parentWidget()->parentWidget() : nullptr)
+    if (QWidget *area
+        = m_analysisBars->parentWidget() ? m_analysisBars->parentWidget()->parentWidget() : nullptr)
         area->setMaximumHeight(checked ? 150 : 2000);
 }
 
@@ -246,7 +247,8 @@ QString shareTitle(const DataFile *file, const QString &suffix)
 {
     if (!file)
         return suffix;
-    return file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm")) + QLatin1Char(' ') + suffix;
+    return file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm")) + QLatin1Char(' ')
+        + suffix;
 }
 
 } // namespace
@@ -256,7 +258,8 @@ void EnergyWindow::getChakraShareContent(QString &name, QString &picture, QStrin
     text.clear();
     picture = savePixmapToString(m_chakra->getAsPicture(QSize(-1, -1), 1.0, false, false), "PNG", -1);
     m_chakra->setFocus();
-    name = shareTitle(document(), QStringLiteral("(") + m_ui->actionChakras->text().toLower() + QStringLiteral(")"));
+    name = shareTitle(document(),
+                      QStringLiteral("(") + m_ui->actionChakras->text().toLower() + QStringLiteral(")"));
 }
 
 void EnergyWindow::getAuraShareContent(QString &name, QString &picture, QString &text)
@@ -271,8 +274,8 @@ void EnergyWindow::getAnalysisShareContent(QString &name, QString &picture, QStr
 {
     text.clear();
     picture = savePixmapToString(m_analysisBars->getAsPicture(QSize(-1, -1), 1.0, false), "PNG", -1);
-    name = shareTitle(document(),
-                      QStringLiteral("(") + m_ui->AnalysisHeaderLabel->text().toLower() + QStringLiteral(")"));
+    name = shareTitle(
+        document(), QStringLiteral("(") + m_ui->AnalysisHeaderLabel->text().toLower() + QStringLiteral(")"));
 }
 
 void EnergyWindow::openUrl(const QUrl &url) const

@@ -6,8 +6,8 @@
 #include "biorhythmsform.h"
 #include "chakrawidget.h"
 #include "datafile.h"
-#include "dialogseam.h"
 #include "diagramwidget.h"
+#include "dialogseam.h"
 #include "doshaswidget.h"
 #include "energywindow.h"
 #include "fingersgridwidget.h"
@@ -59,11 +59,12 @@ void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionChakras->text()), [this](const QString &name) {
-        const bool written = m_chakra->saveAsPicture(name, QSize(), false, false);
-        m_chakra->setFocus(Qt::OtherFocusReason);
-        return written;
-    });
+    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionChakras->text()),
+                      [this](const QString &name) {
+                          const bool written = m_chakra->saveAsPicture(name, QSize(), false, false);
+                          m_chakra->setFocus(Qt::OtherFocusReason);
+                          return written;
+                      });
 }
 
 void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
@@ -124,20 +125,23 @@ void EnergyWindow::on_LifestyleSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_EnneagramSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionEnneagram->text()),
-                      [this](const QString &name) { return m_enneagram->saveAsPicture(name, QSize(), false, false); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionEnneagram->text()),
+        [this](const QString &name) { return m_enneagram->saveAsPicture(name, QSize(), false, false); });
 }
 
 void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->AnalysisHeaderLabel->text()),
-                      [this](const QString &name) { return m_analysisBars->saveAsPicture(name, QSize(), false); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->AnalysisHeaderLabel->text()),
+        [this](const QString &name) { return m_analysisBars->saveAsPicture(name, QSize(), false); });
 }
 
 void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), tr("(biorhythms)"),
-                      [this](const QString &name) { return m_biorhythms->plot()->saveAsPicture(name, QSize()); });
+    saveSinglePicture(tr("Save as picture"), tr("(biorhythms)"), [this](const QString &name) {
+        return m_biorhythms->plot()->saveAsPicture(name, QSize());
+    });
 }
 
 void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
@@ -157,7 +161,9 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
     };
     const QList<Job> jobs {
         { m_ui->actionEnergy_field, tr("(energy field)"),
-          [this](const QString &n) { return m_aura->saveAsPicture(n, QSize(), true, false, m_aura->imagePalette()); } },
+          [this](const QString &n) {
+              return m_aura->saveAsPicture(n, QSize(), true, false, m_aura->imagePalette());
+          } },
         { m_ui->actionAnalysis, derivedSuffix(m_ui->AnalysisHeaderLabel->text()),
           [this](const QString &n) { return m_analysisBars->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionBiorhythms, tr("(biorhythms)"),
@@ -182,7 +188,9 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
           } },
         { m_ui->actionFingers, tr("(fingers)"), [this](const QString &n) { return saveGrab(m_fingers, n); } },
         { m_ui->actionBalance, tr("(organs balance)"),
-          [this](const QString &n) { return m_balance->getAsPixmap(QSize(-1, -1), 1.0, true, true).save(n, "PNG"); } },
+          [this](const QString &n) {
+              return m_balance->getAsPixmap(QSize(-1, -1), 1.0, true, true).save(n, "PNG");
+          } },
         { m_ui->actionVertebras, derivedSuffix(m_ui->actionVertebras->text()),
           [this](const QString &n) { return saveGrab(m_ui->VertebrasWidget, n); } },
         { m_ui->actionDoshas, derivedSuffix(m_ui->actionDoshas->text()),
@@ -211,7 +219,8 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
 
 void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
 {
-    const QString folder = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
+    const QString folder
+        = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
     if (folder.isEmpty())
         return;
     const QStringList failed = saveAllPictures(QDir(folder).absolutePath());

@@ -52,9 +52,9 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QS
     DataFile *file = document();
     const OrgansParams *organs = file->organsParams();
     const bool centres = m_chakra->onlyCenters();
-    auto report = std::make_unique<EnergyFullReport>(centres, file->lifestyleParams()->loaded(),
-                                                     !organs->doshas().isEmpty(), !organs->vertebras().isEmpty(),
-                                                     !organs->teeths().isEmpty(), this);
+    auto report = std::make_unique<EnergyFullReport>(
+        centres, file->lifestyleParams()->loaded(), !organs->doshas().isEmpty(),
+        !organs->vertebras().isEmpty(), !organs->teeths().isEmpty(), this);
     report->setDataFile(file);
     report->setActiveModules(modules);
     const bool description = report->contain(QStringLiteral("chakrasdescr"));
@@ -64,10 +64,12 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QS
     report->setReportValue(QStringLiteral("ANALYSISHEADER"), m_ui->actionAnalysis->text());
     report->setReportValue(QStringLiteral("VERTEBRAENAME"), m_ui->actionVertebras->text());
 
-    report->addPixmap(QStringLiteral("logo.png"), loadPixmapFromResource(QStringLiteral(":/images/logo@2x.png")));
+    report->addPixmap(QStringLiteral("logo.png"),
+                      loadPixmapFromResource(QStringLiteral(":/images/logo@2x.png")));
     if (report->contain(QStringLiteral("efield")))
-        report->addPixmap(QStringLiteral("aura.png"),
-                          printPixmap(m_aura->getAsPicture(QSize(540, 360), false, 3, true, false, PALETTE_NEW)));
+        report->addPixmap(
+            QStringLiteral("aura.png"),
+            printPixmap(m_aura->getAsPicture(QSize(540, 360), false, 3, true, false, PALETTE_NEW)));
     if (report->contain(QStringLiteral("chakras")))
         report->addPixmap(QStringLiteral("chakras.png"),
                           printPixmap(m_chakra->getAsPicture(QSize(540, 360), 3, false, false)));
@@ -103,13 +105,15 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QS
     if (report->contain(QStringLiteral("vertebra"))) {
         const int selected = m_vertebras->selectedValue();
         m_vertebras->select(-1);
-        report->addPixmap(QStringLiteral("vertebrae.png"), printPixmap(m_vertebras->getAsPicture(QSize(220, 480), 3)));
+        report->addPixmap(QStringLiteral("vertebrae.png"),
+                          printPixmap(m_vertebras->getAsPicture(QSize(220, 480), 3)));
         m_vertebras->select(selected);
     }
     if (report->contain(QStringLiteral("teeth"))) {
         const int selected = m_teeth->selectedItem();
         m_teeth->selectItem(-1);
-        report->addPixmap(QStringLiteral("teeth.png"), printPixmap(m_teeth->getAsPicture(QSize(220, 480), 3)));
+        report->addPixmap(QStringLiteral("teeth.png"),
+                          printPixmap(m_teeth->getAsPicture(QSize(220, 480), 3)));
         m_teeth->selectItem(selected);
     }
     if (report->contain(QStringLiteral("enneagram")))
@@ -126,12 +130,13 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QS
     report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->getAllOrgansLegend());
     if (report->contain(QStringLiteral("yinyang")) && m_ui->YinYangListWidget->count() > 0)
         for (int i = 0; i < m_meridianPictures->count(); ++i)
-            report->addPixmap(QStringLiteral("meridian%1.png").arg(i), printPixmap(m_meridianPictures->getImage(i)));
+            report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
+                              printPixmap(m_meridianPictures->getImage(i)));
     if (report->contain(QStringLiteral("lifestyle")))
         for (int i = 1; i <= 6 && i <= m_lifestyle->count(); ++i)
             report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i),
-                              LifeStyleWidget::getSpherePixmap(m_lifestyle->item(i - 1).pictureNumber, QSize(160, 160),
-                                                               1.0, false, false));
+                              LifeStyleWidget::getSpherePixmap(m_lifestyle->item(i - 1).pictureNumber,
+                                                               QSize(160, 160), 1.0, false, false));
     return report;
 }
 
@@ -141,7 +146,8 @@ void EnergyWindow::on_actionConclusions_triggered()
         return;
     // Until the report editor joins the program, the report is written as a PDF the user picks.
     const QString name = getSaveFileName(
-        this, tr("Save as PDF"), sanitizeFileName(getDefaultSaveFileName(QStringLiteral("pdf"), tr("(Conclusions)"))),
+        this, tr("Save as PDF"),
+        sanitizeFileName(getDefaultSaveFileName(QStringLiteral("pdf"), tr("(Conclusions)"))),
         QStringLiteral("*.pdf"));
     if (name.isEmpty())
         return;

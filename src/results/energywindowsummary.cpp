@@ -66,7 +66,8 @@ QPixmap EnergyWindow::cardPicture(const QPixmap &picture) const
     if (picture.isNull())
         return {};
     const qreal ratio = devicePixelRatioF();
-    QPixmap scaled = picture.scaled(m_smallPictureSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap scaled
+        = picture.scaled(m_smallPictureSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     return scaled;
 }
@@ -86,8 +87,10 @@ void EnergyWindow::updateSummary()
         const LifestyleParams *lifestyle = file->lifestyleParams();
         QStringList entries;
         for (int j = 0; j < lifestyle->count(); ++j)
-            entries << entry(lifestyle->color(j).name(), QStringLiteral("%1: %2%").arg(lifestyle->title(j)).arg(
-                                                             static_cast<int>(lifestyle->value(j))));
+            entries << entry(lifestyle->color(j).name(),
+                             QStringLiteral("%1: %2%")
+                                 .arg(lifestyle->title(j))
+                                 .arg(static_cast<int>(lifestyle->value(j))));
         card->setText(entries.join(QStringLiteral("<br><br>")));
         const int status = lifestyle->fullStatus();
         card->setColor(status == 4 ? ZoneColors::ZRed
@@ -165,8 +168,9 @@ void EnergyWindow::updateSummary()
                          });
         QStringList entries;
         for (int i = 0; i < pairs.size() && i < 5; ++i)
-            entries << entry(SummaryColors::textColor(getBalanceColor(pairs.at(i).second)),
-                             QStringLiteral("%1: %2%").arg(pairs.at(i).first).arg(static_cast<int>(pairs.at(i).second)));
+            entries << entry(
+                SummaryColors::textColor(getBalanceColor(pairs.at(i).second)),
+                QStringLiteral("%1: %2%").arg(pairs.at(i).first).arg(static_cast<int>(pairs.at(i).second)));
         card->setText(entries.join(QStringLiteral("<br><br>")));
         HZonesBarWidget *bar = m_analysisBars->organsDisbalanceDominationBar();
         if (bar && bar->getBarValuesCount() > 0) {

@@ -39,7 +39,8 @@ QIcon rowIcon(double value, bool pair, double balance)
     energy.fill(getEnergyColor(value));
     QPixmap second(16, 16);
     second.fill(pair ? getBalanceColor(balance) : QColor(Qt::transparent));
-    return QIcon(joinPixmaps({ energy, second }, false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignVCenter));
+    return QIcon(
+        joinPixmaps({ energy, second }, false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignVCenter));
 }
 
 void clearPanelColumn(QLayout *layout)
@@ -89,8 +90,8 @@ void EnergyWindow::fillScreenTree()
             const QVector<const Organ *> list = organs->organsForSystem(i);
             for (int j = 0; j < list.size(); ++j) {
                 const Organ *organ = list.at(j);
-                QTreeWidgetItem *child
-                    = addScreenTreeItem(organ->name(), organ->value(), j, organ->isPair(), organ->balance(), top);
+                QTreeWidgetItem *child = addScreenTreeItem(organ->name(), organ->value(), j, organ->isPair(),
+                                                           organ->balance(), top);
                 if (child->text(0).size() > longest.size())
                     longest = child->text(0);
             }
@@ -182,7 +183,8 @@ void EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged()
             m_ui->RightScreenValueLabel->setText(createEnergyText(system->rightValue(), false, false));
         }
     } else {
-        const QVector<const Organ *> all = organs->organsForSystem(item->parent()->data(0, Qt::UserRole).toInt());
+        const QVector<const Organ *> all
+            = organs->organsForSystem(item->parent()->data(0, Qt::UserRole).toInt());
         if (index >= 0 && index < all.size()) {
             list.append(all.at(index));
             m_ui->LeftScreenValueLabel->setText(createEnergyText(all.at(index)->leftValue(), false, false));

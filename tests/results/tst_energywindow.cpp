@@ -9,8 +9,8 @@
 #include "chakraparams.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
-#include "downloadsource.h"
 #include "diagramwidget.h"
+#include "downloadsource.h"
 #include "drawingutils.h"
 #include "energyfullreport.h"
 #include "energywindow.h"
@@ -25,8 +25,8 @@
 #include "programcolors.h"
 #include "quickinfowidget.h"
 #include "scripteddialoghandler.h"
-#include "serverdatabase.h"
 #include "servercore.h"
+#include "serverdatabase.h"
 #include "serverfixture.h"
 #include "sqlstatement.h"
 #include "summarycolors.h"
@@ -40,10 +40,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
-#include <QTextEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -58,10 +58,10 @@ struct Scan
     int id = -1;
 };
 
-const QStringList kAllPages { "actionSummary",  "actionLifestyle", "actionEnergy_field", "actionChakras",
-                              "actionYinYang",  "actionVertebras", "actionDoshas",       "actionTeeth",
-                              "actionEnneagram", "actionDiagram",  "actionBalance",      "actionAnalysis",
-                              "actionFingers",  "actionScreening", "actionBiorhythms",   "actionProducts",
+const QStringList kAllPages { "actionSummary",   "actionLifestyle", "actionEnergy_field", "actionChakras",
+                              "actionYinYang",   "actionVertebras", "actionDoshas",       "actionTeeth",
+                              "actionEnneagram", "actionDiagram",   "actionBalance",      "actionAnalysis",
+                              "actionFingers",   "actionScreening", "actionBiorhythms",   "actionProducts",
                               "actionProducts2" };
 
 QStringList visiblePages(const EnergyWindow &window)
@@ -187,8 +187,9 @@ void TestEnergyWindow::initTestCase()
     offline.setCreated(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9), Qt::UTC));
     QString records;
     for (int finger = 0; finger < 10; ++finger)
-        records += QStringLiteral("!expdatasplitter!%1!expdatasplitter_int!160!expdatasplitter_int!120"
-                                  "!expdatasplitter_int!%2!expdatasplitter_int!0device{type=LUMETRA3|chipid=%cid%OFF1}")
+        records += QStringLiteral(
+                       "!expdatasplitter!%1!expdatasplitter_int!160!expdatasplitter_int!120"
+                       "!expdatasplitter_int!%2!expdatasplitter_int!0device{type=LUMETRA3|chipid=%cid%OFF1}")
                        .arg(finger)
                        .arg(QString::fromLatin1(ServerFixture::fingerPng(finger).toBase64()));
     offline.setOfflineDataString(records);
@@ -216,8 +217,8 @@ void TestEnergyWindow::pagesOfEachScan_data()
     QTest::newRow("no birthday") << 3 << true << QStringList { "actionBiorhythms" } << true;
     QTest::newRow("no grey energy-field pictures") << 4 << true << QStringList() << false;
     QTest::newRow("no energy-field pictures") << 6 << true << QStringList { "actionEnergy_field" } << false;
-    QTest::newRow("from disk, no server id") << 0 << false << QStringList { "actionProducts", "actionProducts2" }
-                                             << true;
+    QTest::newRow("from disk, no server id")
+        << 0 << false << QStringList { "actionProducts", "actionProducts2" } << true;
 }
 
 void TestEnergyWindow::pagesOfEachScan()
@@ -260,10 +261,11 @@ void TestEnergyWindow::headersTreeAndList()
     QCOMPARE(ui->actionAnalysis->text(), QStringLiteral("Analysis"));
     QCOMPARE(ui->actionVertebras->text(), QStringLiteral("Vertebrae"));
     const ChakraParams *chakras = document->chakraParams(false);
-    QCOMPARE(window.chakraText(), QStringLiteral("Alignment %1% Average energy %2%3")
-                                      .arg(int(chakras->midAlign()))
-                                      .arg(chakras->midValue(), 0, 'f', 1)
-                                      .arg(createEnergySuffix(true)));
+    QCOMPARE(window.chakraText(),
+             QStringLiteral("Alignment %1% Average energy %2%3")
+                 .arg(int(chakras->midAlign()))
+                 .arg(chakras->midValue(), 0, 'f', 1)
+                 .arg(createEnergySuffix(true)));
     QCOMPARE(ui->ChakrasHeaderLabel->text(), QStringLiteral("Chakras ") + window.chakraText());
     QVERIFY(ui->EnergyHeaderLabel->text() != QStringLiteral("Energy"));
     QVERIFY(!ui->AnalysisRecommendationsText->toPlainText().isEmpty());
@@ -276,7 +278,8 @@ void TestEnergyWindow::headersTreeAndList()
     QCOMPARE(first->childCount(), organs->organsForSystem(0).size());
     QVERIFY(first->text(0).startsWith(organs->systems().first()->name() + QStringLiteral(" (")));
     QVERIFY(ui->ScreenOrgNameLabel->text().startsWith(first->text(0)));
-    const QList<FingerPanel *> panels = window.findChildren<FingerPanel *>(QRegularExpression(QStringLiteral("^OSFingerPanel")));
+    const QList<FingerPanel *> panels
+        = window.findChildren<FingerPanel *>(QRegularExpression(QStringLiteral("^OSFingerPanel")));
     QVERIFY(!panels.isEmpty());
     for (FingerPanel *panel : panels) {
         QVERIFY(!panel->getSelectedSectors().isEmpty());
@@ -335,10 +338,11 @@ void TestEnergyWindow::summaryCards()
     // Colour rules.
     QCOMPARE(SummaryColors::cardColor(ZoneColors::ZYellow), ZoneColors::ZDarkYellow);
     QCOMPARE(SummaryColors::textColor(ZoneColors::ZGreen), ZoneColors::ZGreen.darker(150).name());
-    QCOMPARE(SummaryColors::majorityColor({ ZoneColors::ZRed, ZoneColors::ZRed, ZoneColors::ZRed, ZoneColors::ZGreen }),
+    QCOMPARE(SummaryColors::majorityColor(
+                 { ZoneColors::ZRed, ZoneColors::ZRed, ZoneColors::ZRed, ZoneColors::ZGreen }),
              ZoneColors::ZRed);
-    QCOMPARE(SummaryColors::majorityColor({ ZoneColors::ZRed, ZoneColors::ZOrange, ZoneColors::ZLightRed,
-                                            ZoneColors::ZDarkYellow }),
+    QCOMPARE(SummaryColors::majorityColor(
+                 { ZoneColors::ZRed, ZoneColors::ZOrange, ZoneColors::ZLightRed, ZoneColors::ZDarkYellow }),
              ZoneColors::ZGreen);
     QCOMPARE(SummaryColors::majorityColor({ ZoneColors::ZYellow, ZoneColors::ZYellow, ZoneColors::ZRed }),
              ZoneColors::ZDarkYellow);
@@ -377,7 +381,8 @@ void TestEnergyWindow::productsFromTheServer()
     QCOMPARE(refused.count(), 2);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().path(), QStringLiteral("/products/1"));
-    QVERIFY(products->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hosts"))).isNull());
+    QVERIFY(products->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hosts")))
+                .isNull());
     QTRY_VERIFY_WITH_TIMEOUT(products->pendingPictures().isEmpty(), 20000);
     LinkOpener::setOpener([](const QUrl &) { return true; });
 
@@ -547,8 +552,9 @@ void TestEnergyWindow::conclusionsReport()
 
     EnergyWindow window;
     QVERIFY(window.openFile(m_scans[scan].path, m_scans[scan].id, 1));
-    QStringList modules { "efield", "areadiagram", "energydiagram", "analysis", "doshas", "vertebra", "teeth",
-                          "enneagram", "energybalance", "biorhythms", "yinyang", "lifestyle", "chakras" };
+    QStringList modules { "efield",   "areadiagram", "energydiagram", "analysis",      "doshas",
+                          "vertebra", "teeth",       "enneagram",     "energybalance", "biorhythms",
+                          "yinyang",  "lifestyle",   "chakras" };
     if (allModules)
         modules << QStringLiteral("chakrasdescr");
     const int spine = window.vertebrasWidget()->selectedValue();
@@ -559,9 +565,10 @@ void TestEnergyWindow::conclusionsReport()
     for (auto it = resources.constBegin(); it != resources.constEnd(); ++it)
         names << it.key().toString();
     const bool birthday = scan != 3;
-    for (const char *name : { "logo.png", "aura.png", "chakras.png", "diagram.png", "diagrami.png", "params.png",
-                              "doshas.png", "vertebrae.png", "teeth.png", "enneagram.png", "orgbalance.png",
-                              "meridian0.png", "meridian11.png", "lifestyle_1.png", "lifestyle_6.png" })
+    for (const char *name :
+         { "logo.png", "aura.png", "chakras.png", "diagram.png", "diagrami.png", "params.png", "doshas.png",
+           "vertebrae.png", "teeth.png", "enneagram.png", "orgbalance.png", "meridian0.png", "meridian11.png",
+           "lifestyle_1.png", "lifestyle_6.png" })
         QVERIFY2(names.contains(QString::fromLatin1(name)), name);
     QCOMPARE(names.contains(QStringLiteral("biorhythms.png")), birthday);
     QCOMPARE(report->reportValue(QStringLiteral("BRCURDATE")).isValid(), birthday);
@@ -570,7 +577,8 @@ void TestEnergyWindow::conclusionsReport()
     QCOMPARE(report->reportValue(QStringLiteral("VERTEBRAENAME")).toString(), QStringLiteral("Vertebrae"));
     const QPixmap diagram = resources.value(QUrl(QStringLiteral("diagram.png"))).value<QPixmap>();
     QCOMPARE(diagram.size(), QSize(1080, 480));
-    QCOMPARE(resources.value(QUrl(QStringLiteral("vertebrae.png"))).value<QPixmap>().size(), QSize(660, 1440));
+    QCOMPARE(resources.value(QUrl(QStringLiteral("vertebrae.png"))).value<QPixmap>().size(),
+             QSize(660, 1440));
     // The energy diagram shows what its button asks for again.
     QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
     QVERIFY(report->content().contains(QStringLiteral("aura.png")));
@@ -581,7 +589,8 @@ void TestEnergyWindow::conclusionsReport()
     const QString path = m_dir.filePath(QStringLiteral("conclusions.pdf"));
     seam->handler->answerFile(path);
     window.form()->SummaryReportButton->click();
-    QVERIFY(seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" - Boris (Conclusions).pdf")));
+    QVERIFY(
+        seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" - Boris (Conclusions).pdf")));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), { path });
     QVERIFY(info.waitForFinished(60000));
@@ -689,7 +698,8 @@ void TestEnergyWindow::parameterExport()
     QString all;
     for (const QStringList &row : rows)
         all += row.join(QLatin1Char('|')) + QLatin1Char('\n');
-    QVERIFY2(all.contains(centers ? QStringLiteral("Nervous centers") : QStringLiteral("Chakras")), qPrintable(all.left(2000)));
+    QVERIFY2(all.contains(centers ? QStringLiteral("Nervous centers") : QStringLiteral("Chakras")),
+             qPrintable(all.left(2000)));
     QVERIFY(all.contains(QStringLiteral("Stress")));
 }
 
@@ -730,7 +740,8 @@ bool pngChecked(const QString &path)
 {
     QProcess check;
     check.start(QStringLiteral("pngcheck"), { QStringLiteral("-q"), path });
-    return check.waitForFinished(30000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+    return check.waitForFinished(30000) && check.exitStatus() == QProcess::NormalExit
+        && check.exitCode() == 0;
 }
 
 } // namespace
@@ -741,14 +752,22 @@ void TestEnergyWindow::singlePictures_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("energy field") << "EnergyFieldSaveAsPictureButton" << "(energy field)" << QSize(1800, 900);
-    QTest::newRow("chakras") << "ChakraSaveAsPictureButton" << "(chakras)" << QSize(900, 650);
-    QTest::newRow("area diagram") << "DiagramSaveAsPictureButton" << "(area diagram)" << QSize(1400, 600);
-    QTest::newRow("enneagram") << "EnneagramSaveAsPictureButton" << "(enneagram)" << QSize(650, 650);
-    QTest::newRow("teeth") << "TeethSaveAsPictureButton" << "(teeth)" << QSize(650, 900);
-    QTest::newRow("analysis") << "AnalysisSaveAsPictureButton" << "(energy scan analysis)" << QSize();
-    QTest::newRow("organs energy") << "ScreenSaveAsPictureButton" << "(organs energy)" << QSize();
-    QTest::newRow("cancelled") << "DoshasSaveAsPictureButton" << "(doshas)" << QSize();
+    QTest::newRow("energy field") << "EnergyFieldSaveAsPictureButton"
+                                  << "(energy field)" << QSize(1800, 900);
+    QTest::newRow("chakras") << "ChakraSaveAsPictureButton"
+                             << "(chakras)" << QSize(900, 650);
+    QTest::newRow("area diagram") << "DiagramSaveAsPictureButton"
+                                  << "(area diagram)" << QSize(1400, 600);
+    QTest::newRow("enneagram") << "EnneagramSaveAsPictureButton"
+                               << "(enneagram)" << QSize(650, 650);
+    QTest::newRow("teeth") << "TeethSaveAsPictureButton"
+                           << "(teeth)" << QSize(650, 900);
+    QTest::newRow("analysis") << "AnalysisSaveAsPictureButton"
+                              << "(energy scan analysis)" << QSize();
+    QTest::newRow("organs energy") << "ScreenSaveAsPictureButton"
+                                   << "(organs energy)" << QSize();
+    QTest::newRow("cancelled") << "DoshasSaveAsPictureButton"
+                               << "(doshas)" << QSize();
 }
 
 void TestEnergyWindow::singlePictures()
@@ -767,7 +786,8 @@ void TestEnergyWindow::singlePictures()
     window.findChild<QToolButton *>(button)->click();
     QCOMPARE(seam->handler->fileRequests.size(), 1);
     const QString proposed = seam->handler->fileRequests.first().startPath;
-    QVERIFY2(proposed.endsWith(QStringLiteral(" - Anna ") + suffix + QStringLiteral(".png")), qPrintable(proposed));
+    QVERIFY2(proposed.endsWith(QStringLiteral(" - Anna ") + suffix + QStringLiteral(".png")),
+             qPrintable(proposed));
     QVERIFY(seam->handler->messageRequests.isEmpty());
     if (cancel) {
         QVERIFY(!QFile::exists(path));
@@ -783,9 +803,13 @@ void TestEnergyWindow::saveAllPictures_data()
     QTest::addColumn<int>("scan");
     QTest::addColumn<QStringList>("suffixes");
 
-    const QStringList all { "(energy field)", "(energy scan analysis)", "(biorhythms)", "(chakras)",
-                            "(area diagram)", "(energy diagram)", "(fingers)", "(organs balance)",
-                            "(vertebrae)", "(doshas)", "(teeth)", "(lifestyle)", "(enneagram)" };
+    const QStringList all { "(energy field)", "(energy scan analysis)",
+                            "(biorhythms)",   "(chakras)",
+                            "(area diagram)", "(energy diagram)",
+                            "(fingers)",      "(organs balance)",
+                            "(vertebrae)",    "(doshas)",
+                            "(teeth)",        "(lifestyle)",
+                            "(enneagram)" };
     QTest::newRow("man") << 0 << all;
     QStringList noBirthday = all;
     noBirthday.removeAll(QStringLiteral("(biorhythms)"));
@@ -810,7 +834,8 @@ void TestEnergyWindow::saveAllPictures()
     const QString base = window.document()->defaultSaveFileName();
     for (const QString &suffix : suffixes) {
         const QString name = base + QLatin1Char(' ') + suffix + QStringLiteral(".png");
-        QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" in ") + names.join(QLatin1Char(','))));
+        QVERIFY2(names.contains(name),
+                 qPrintable(name + QStringLiteral(" in ") + names.join(QLatin1Char(','))));
         QVERIFY2(pngChecked(folder.filePath(name)), qPrintable(name));
     }
     if (suffixes.contains(QStringLiteral("(energy field)")))
@@ -818,7 +843,8 @@ void TestEnergyWindow::saveAllPictures()
 
     // Saving again where a picture's name is taken by a folder: every other picture is written,
     // and the one box lists the failure.
-    const QString blocked = folder.filePath(base + QLatin1Char(' ') + suffixes.first() + QStringLiteral(".png"));
+    const QString blocked
+        = folder.filePath(base + QLatin1Char(' ') + suffixes.first() + QStringLiteral(".png"));
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir().mkdir(blocked));
     const QStringList failed = window.saveAllPictures(folder.path());
@@ -840,8 +866,10 @@ void TestEnergyWindow::saveAllNamesStayInTheFolder()
     QCOMPARE(QDir(top.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "pictures" });
     const QStringList names = QDir(folder).entryList(QDir::Files);
     QCOMPARE(names.size(), 13);
-    QVERIFY(names.contains(window.document()->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(....outsidex)"))));
-    QVERIFY(names.contains(window.document()->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(spine)"))));
+    QVERIFY(names.contains(
+        window.document()->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(....outsidex)"))));
+    QVERIFY(names.contains(
+        window.document()->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(spine)"))));
 
     // The button asks for the folder through the dialog seam; cancelling writes nothing.
     auto seam = ScriptedDialogHandler::install();

@@ -80,7 +80,8 @@ void TestEnergyWindowForm::actions_data()
         { "actionAnalysis", "analysis", "Analysis", "Analysis", "analysis.svg", "AnalysisTab" },
         { "actionDiagram", "diagram", "Diagrams", "Diagrams", "diagram.svg", "DiagramTab" },
         { "actionBalance", "balance", "Balance", "Balance", "balance.svg", "BalanceTab" },
-        { "actionScreening", "screening", "Organs energy", "Organs energy", "organs_energy.svg", "ScreenTab" },
+        { "actionScreening", "screening", "Organs energy", "Organs energy", "organs_energy.svg",
+          "ScreenTab" },
         { "actionYinYang", "yinyang", "Yin Yang", "Yin Yang", "yin-yang.svg", "YinYangTab" },
         { "actionBiorhythms", "biorhytms", "Biorhythms", "Biorhythms", "biorthythms.svg", "BiorhytmsTab" },
         { "actionProducts", "products", "Products", "Products", "cart.svg", "ProductsTab" },
@@ -132,10 +133,11 @@ void TestEnergyWindowForm::pages()
     ui.setupUi(&host);
     QCOMPARE(host.objectName(), QStringLiteral("EnergyWindow"));
     QCOMPARE(host.size(), QSize(1171, 543));
-    const QStringList expected { "SummaryTab",   "FingersTab",  "EnergyFieldTab", "ChakrasFieldTab", "YinYangTab",
-                                 "DoshasTab",    "LifestyleTab", "EnneagramTab",  "TeethTab",        "VertebrasTab",
-                                 "DiagramTab",   "BalanceTab",  "ScreenTab",      "AnalysisTab",     "BiorhytmsTab",
-                                 "ProductsTab",  "Products2Tab" };
+    const QStringList expected { "SummaryTab",  "FingersTab",   "EnergyFieldTab", "ChakrasFieldTab",
+                                 "YinYangTab",  "DoshasTab",    "LifestyleTab",   "EnneagramTab",
+                                 "TeethTab",    "VertebrasTab", "DiagramTab",     "BalanceTab",
+                                 "ScreenTab",   "AnalysisTab",  "BiorhytmsTab",   "ProductsTab",
+                                 "Products2Tab" };
     QStringList names;
     for (int i = 0; i < ui.stackedWidget->count(); ++i)
         names << ui.stackedWidget->widget(i)->objectName();
@@ -262,14 +264,16 @@ void TestEnergyWindowForm::accountWording_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("vertebrae");
 
-    QTest::newRow("options sent")
-        << QByteArray(R"({"errorcode":0,"functions":{"view":{"analysis_name":"Auswertung",
+    QTest::newRow("options sent") << QByteArray(
+        R"({"errorcode":0,"functions":{"view":{"analysis_name":"Auswertung",
              "analysis_header":"Energy <b>check</b>","vertebras_name":"Spine"},
              "urls":{"site":"https://example.org/?a=1&b=\"2\"","site_name":"<Shop>"}}})")
-        << "Auswertung"
-        << "Energy <b>check</b>"
-        << "Spine";
-    QTest::newRow("no options") << QByteArray(R"({"errorcode":0,"functions":{}})") << "" << "" << "";
+                                  << "Auswertung"
+                                  << "Energy <b>check</b>"
+                                  << "Spine";
+    QTest::newRow("no options") << QByteArray(R"({"errorcode":0,"functions":{}})") << ""
+                                << ""
+                                << "";
 }
 
 void TestEnergyWindowForm::accountWording()
@@ -334,7 +338,7 @@ void TestEnergyWindowForm::viewSettings()
         EnergyWindow window;
         Ui_EnergyWindow *ui = window.form();
         const QList<QAction *> fingerActions { ui->actionShowOriginalImage, ui->actionShowOldPalette,
-                                              ui->actionShowNewPalette };
+                                               ui->actionShowNewPalette };
         const int shown = palette >= 0 && palette <= 2 ? palette : 2;
         for (int i = 0; i < 3; ++i)
             QCOMPARE(fingerActions.at(i)->isChecked(), i == shown);
@@ -347,7 +351,8 @@ void TestEnergyWindowForm::viewSettings()
 
         // The user switches to the contrast palette and the other diagram; closing keeps both.
         ui->actionShowNewPalette->trigger();
-        ui->AreaDiagramButton->isChecked() ? ui->EnergyDiagramButton->click() : ui->AreaDiagramButton->click();
+        ui->AreaDiagramButton->isChecked() ? ui->EnergyDiagramButton->click()
+                                           : ui->AreaDiagramButton->click();
     }
     QCOMPARE(config->intValue(QStringLiteral("viewFullScan/palette")), 2);
     QCOMPARE(config->boolValue(QStringLiteral("viewFullScan/areaDiagramOn")), !areaOn);
@@ -372,8 +377,10 @@ void TestEnergyWindowForm::paletteSwitches()
     QCOMPARE(int(window.auraWidget()->imagePalette()), 0);
     QCOMPARE(first->showImagePalette(), 1);
 
-    QVERIFY(EnergyWindow::interpretationVideo(QStringLiteral("RU")) == EnergyWindow::interpretationVideo(QStringLiteral("ru_RU")));
-    QVERIFY(EnergyWindow::interpretationVideo(QStringLiteral("ru")) != EnergyWindow::interpretationVideo(QStringLiteral("de")));
+    QVERIFY(EnergyWindow::interpretationVideo(QStringLiteral("RU"))
+            == EnergyWindow::interpretationVideo(QStringLiteral("ru_RU")));
+    QVERIFY(EnergyWindow::interpretationVideo(QStringLiteral("ru"))
+            != EnergyWindow::interpretationVideo(QStringLiteral("de")));
     QCOMPARE(window.correctSummaryColor(QColor(0xfb, 0xf9, 0xd2)), QColor(0xfc, 0xf5, 0xa5));
     QCOMPARE(window.correctSummaryColor(QColor(0xb3, 0xd7, 0x9c)), QColor(0xb3, 0xd7, 0x9c));
 }

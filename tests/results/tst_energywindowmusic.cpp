@@ -69,16 +69,21 @@ void TestEnergyWindowMusic::musicOfTheShownScan()
     QVERIFY(!QGuiApplication::overrideCursor());
 
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
-                                             QStringLiteral("json"), QStringLiteral("-show_streams"),
-                                             QStringLiteral("-show_format"), path });
+    probe.start(QStringLiteral("ffprobe"),
+                { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
+                  QStringLiteral("json"), QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
+                  path });
     QVERIFY(probe.waitForFinished(60000));
     const QJsonObject info = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     const QJsonObject stream = info.value(QStringLiteral("streams")).toArray().first().toObject();
     QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
     QCOMPARE(stream.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("44100"));
     QCOMPARE(stream.value(QStringLiteral("channels")).toInt(), 2);
-    const double duration = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+    const double duration = info.value(QStringLiteral("format"))
+                                .toObject()
+                                .value(QStringLiteral("duration"))
+                                .toString()
+                                .toDouble();
     QVERIFY2(duration > 300 && duration < 700, qPrintable(QString::number(duration)));
 }
 
