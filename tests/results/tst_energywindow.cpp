@@ -363,6 +363,8 @@ void TestEnergyWindow::productsFromTheServer()
     // The product list is UTF-8: a German title arrives whole.
     QVERIFY2(text.contains(QString::fromUtf8("Kräutertee Ruhe – Abendmischung")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Morning Balance Tea")));
+    // The list is the shown scan's own.
+    QVERIFY(text.contains(QStringLiteral("Personal plan for scan %1").arg(m_scans[2].id)));
     // Pictures come from the server over http.
     QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 20000);
     QCOMPARE(pictures.first().first().toUrl().scheme(), QStringLiteral("http"));
