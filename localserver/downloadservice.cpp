@@ -149,6 +149,11 @@ DownloadService::Reply DownloadService::report(const QString &login, const QStri
                             { QStringLiteral("width"), 50 },
                             { QStringLiteral("height"), 80 } } } },
     };
+    // Each scan gets its own list: the last product is made for that scan.
+    items.append(
+        QJsonObject { { QStringLiteral("title"), QStringLiteral("Personal plan for scan %1").arg(scanId) },
+                      { QStringLiteral("description"), QStringLiteral("Made for this scan.") },
+                      { QStringLiteral("url"), base + QStringLiteral("/products/plan-%1").arg(scanId) } });
     reply.status = 200;
     reply.contentType = "application/json";
     reply.body

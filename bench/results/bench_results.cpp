@@ -1,0 +1,73 @@
+// EnergyWindow::loadFile of a full scan computed by the stand-in server: every chart, the organ
+// tree, the meridian list, the analysis text and the summary card pictures (goal: at most 300 ms
+// on one core). The scan has no server id, so no download is started.
+
+#include "appconfig.h"
+#include "datafile.h"
+#include "energywindow.h"
+#include "serverfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct BenchScan
+{
+    QTemporaryDir dir;
+    std::unique_ptr<ServerFixture> server;
+    std::unique_ptr<DataFile> file;
+};
+
+DataFile *benchScan()
+{
+    static BenchScan *scan = [] {
+        auto *s = new BenchScan;
+        AppConfig::instance()->load(s->dir.filePath(QStringLiteral("config.ini")));
+        s->server = std::make_unique<ServerFixture>();
+        ServerOptions options;
+        options.createDemo = false;
+        if (!s->server->start(options))
+            qFatal("stand-in server did not start");
+        const QString path = s->server->saveFullScan(s->dir.path(), QStringLiteral("Bench Person"), 0);
+        s->file = std::make_unique<DataFile>();
+        if (path.isEmpty() || !s->file->load(path))
+            qFatal("no computed scan");
+        return s;
+    }();
+    return scan->file.get();
+}
+
+void BM_LoadFullScan(benchmark::State &state)
+{
+    DataFile *file = benchScan();
+    EnergyWindow window;
+    window.resize(1400, 900);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window.loadFile(file));
+    int shown = 0;
+    for (QAction *action : window.pageActions())
+        shown += action->isVisible() ? 1 : 0;
+    // Summary and fifteen result pages; the product pages need a server id.
+    state.counters["pages"] = shown;
+    if (shown != 15)
+        state.SkipWithError("the scan did not fill every page");
+}
+BENCHMARK(BM_LoadFullScan)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,537 @@
+#include "energywindow.h"
+
+#include "appconfig.h"
+#include "auradetailswidget.h"
+#include "aurawidget.h"
+#include "balancewidget.h"
+#include "biorhythmsform.h"
+#include "cardwidget.h"
+#include "chakraparams.h"
+#include "chakrawidget.h"
+#include "contentsourcemanager.h"
+#include "custommessageform.h"
+#include "datafile.h"
+#include "diagramwidget.h"
+#include "doshaswidget.h"
+#include "downloadsource.h"
+#include "drawingutils.h"
+#include "energybalanceplot.h"
+#include "exttextbrowser.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "lifestylewidget.h"
+#include "multiimagepanel.h"
+#include "networkmanager.h"
+#include "radardiagramwidget.h"
+#include "resultsresources.h"
+#include "sebcontainerwidget.h"
+#include "sharebutton.h"
+#include "summarycolors.h"
+#include "teethwidget.h"
+#include "trackerwidget.h"
+#include "ui_energywindow.h"
+#include "userdata.h"
+#include "utils.h"
+#include "utilsgui.h"
+#include "vertebraswidget.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kTabsKey = QStringLiteral("viewFullScan/tabs");
+const QString kPaletteKey = QStringLiteral("viewFullScan/palette");
+const QString kPaletteAuraKey = QStringLiteral("viewFullScan/paletteAura");
+const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
+const QString kChakraGroup = QStringLiteral("chakrawidget");
+
+void setupEnergyPlot(EnergyBalancePlot *plot)
+{
+    plot->showLegend(false);
+    plot->setAlwaysShowXLabels(true);
+    plot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
+                   + createEnergySuffix(false));
+    plot->setXAxisTitle(QString());
+    plot->setYAxisTitle(QString());
+    plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+// A stored palette outside the three known ones (a damaged settings file) counts as the default.
+int storedPalette(const QString &key)
+{
+    const int palette = AppConfig::instance()->intValue(key, PALETTE_NEW);
+    return palette >= PALETTE_GREY && palette <= PALETTE_NEW ? palette : PALETTE_NEW;
+}
+
+} // namespace
+
+EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
+    : ExpWindow(parent)
+    , m_ui(std::make_unique<Ui_EnergyWindow>())
+{
+    ResultsResources::init();
+    setViewWidget(host);
+    m_ui->setupUi(this);
+    correctToolBar(m_ui->mainToolBar, true);
+
+    UserData *user = UserData::instance();
+    const QString site = user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site"));
+    const QString siteName
+        = user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site_name"));
+    // Account options are outside text: the address is an attribute value, the name plain text.
+    m_ui->CreateMusicButton->setToolTip(
+        tr("To use individual music you need to have Restiva (")
+        + QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), siteName.toHtmlEscaped())
+        + QStringLiteral(")"));
+
+    m_tabGroup = new QActionGroup(this);
+    for (QAction *action : pageActions())
+        m_tabGroup->addAction(action);
+
+    const QString analysisName = user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name"));
+    m_ui->actionAnalysis->setText(analysisName);
+    m_ui->actionAnalysis->setToolTip(analysisName);
+    m_ui->AnalysisHeaderLabel->setText(
+        user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_header")));
+    m_ui->actionVertebras->setText(
+        user->getTranslated(QStringLiteral("view"), QStringLiteral("vertebras_name")));
+    m_ui->actionVertebras->setToolTip(m_ui->actionVertebras->text());
+    m_ui->VertebrasHeaderLabel->setText(m_ui->actionVertebras->text());
+
+    reloadTabs();
+    buildPages();
+    buildSummary();
+    updateChakrasView();
+}
+
+EnergyWindow::~EnergyWindow()
+{
+    AppConfig *config = AppConfig::instance();
+    if (m_chakra)
+        m_chakra->saveToConfig(kChakraGroup);
+    if (m_fingers && !m_fingers->panels().isEmpty())
+        config->setValue(kPaletteKey, m_fingers->panels().first()->showImagePalette());
+    if (m_aura)
+        config->setValue(kPaletteAuraKey, static_cast<int>(m_aura->imagePalette()));
+    config->setValue(kAreaDiagramKey, m_ui->DiagramStack->currentWidget() == m_ui->AreaDiagramPage);
+}
+
+QList<QAction *> EnergyWindow::pageActions() const
+{
+    return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
+             m_ui->actionYinYang,   m_ui->actionVertebras, m_ui->actionDoshas,       m_ui->actionTeeth,
+             m_ui->actionEnneagram, m_ui->actionDiagram,   m_ui->actionBalance,      m_ui->actionAnalysis,
+             m_ui->actionFingers,   m_ui->actionScreening, m_ui->actionBiorhythms,   m_ui->actionProducts,
+             m_ui->actionProducts2 };
+}
+
+void EnergyWindow::buildPages()
+{
+    AppConfig *config = AppConfig::instance();
+
+    // Chakras
+    m_chakra = ChakraWidget::createChakraWidget(m_ui->ChakraContainerWidget, false, true);
+    connect(m_chakra, &ChakraWidget::mouseOverChakra, this, [this](ChakraWidget *chart, int index) {
+        QString text;
+        if (chart && document())
+            text = document()->chakraParams(false)->smallDescription(index, chart->onlyCenters());
+        if (text.isEmpty())
+            text = QStringLiteral(
+                       "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1"
+                       "</span></p>")
+                       .arg(tr("Hover over to see description"));
+        m_ui->ChakraDescriptionLabel->setHtml(text);
+    });
+    m_waiting = new CustomMessageForm(CustomMessageForm::WaitMessage, QString(), QString(), m_chakra);
+    m_waiting->hide();
+    m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(
+        this, [this](QString &n, QString &p, QString &t) { getChakraShareContent(n, p, t); }));
+
+    // Yin-yang
+    m_meridianPictures = new MultiImagePanel(this);
+    m_meridianPictures->setBgColor(Qt::transparent);
+    m_meridianPictures->setCanZoom(true);
+    m_meridianPictures->setTransformMode(Qt::SmoothTransformation);
+    m_meridianPictures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    for (const char *name :
+         { "lungs", "intestine", "stomach", "spleen", "heart", "small-intestine", "urinary-bladder", "kidney",
+           "pericardium", "triple-burner", "gallblader", "liver" })
+        m_meridianPictures->addPicture(loadPixmapFromResource(
+            QStringLiteral(":/images/meridians/%1-meridian.png").arg(QLatin1String(name))));
+    m_ui->YinYangLayout->insertWidget(0, m_meridianPictures);
+    m_ui->YinYangLayout->setStretch(0, 30);
+    m_ui->YinYangLayout->setStretch(1, 40);
+    m_ui->YinYangLayout->setStretch(2, 30);
+
+    const QString captions = QStringLiteral(" (%1/%2)")
+                                 .arg(QCoreApplication::translate("common", "Energy"),
+                                      QCoreApplication::translate("common", "Balance"));
+    m_ui->ScreenTreeLabel->setText(m_ui->ScreenTreeLabel->text() + captions);
+    m_ui->YinYangTreeLabel->setText(m_ui->YinYangTreeLabel->text() + captions);
+
+    // Vertebrae
+    m_vertebras = new VertebrasWidget(this);
+    connect(m_vertebras, &ImageNotesWidget::clickedOnNote, this, &EnergyWindow::clickedOnVertebrasNote);
+    m_ui->VertebrasContainerLayout->addWidget(m_vertebras);
+    m_vertebrasBars = new SEBContainerWidget(false, m_ui->VertebrasInfoWidget);
+    m_vertebrasBars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_vertebrasBars->setVisibleAll(false);
+    m_vertebrasBars->setVisibleWidget(1, true);
+    m_vertebrasBars->setFixedHeight(m_vertebrasBars->getSuitableVertSize());
+    m_ui->VertebrasInfoLayout->insertWidget(1, m_vertebrasBars);
+    m_vertebrasPlot = new EnergyBalancePlot(this);
+    setupEnergyPlot(m_vertebrasPlot);
+    m_ui->VertebrasInfoLayout->insertWidget(2, m_vertebrasPlot);
+
+    // Diagrams
+    m_areaDiagram = DiagramWidget::createDiagramWidget(false, m_ui->AreaDiagramPage, false, -1);
+    m_energyDiagram = DiagramWidget::createDiagramWidget(true, m_ui->EnergyDiagramPage, false, 0);
+    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram })
+        connect(diagram, &DiagramWidget::clickOnDiagram, this, &EnergyWindow::onClickOnDiagram);
+    connect(m_ui->AreaDiagramButton, &QToolButton::clicked, this, &EnergyWindow::updateDiagramLayout);
+    connect(m_ui->EnergyDiagramButton, &QToolButton::clicked, this,
+            [this](bool checked) { updateDiagramLayout(!checked); });
+    const bool areaOn = config->boolValue(kAreaDiagramKey, true);
+    m_ui->AreaDiagramButton->setChecked(areaOn);
+    m_ui->EnergyDiagramButton->setChecked(!areaOn);
+    updateDiagramLayout(areaOn);
+
+    // Fingers
+    m_fingers = new FingersGridWidget(this);
+    m_fingers->setupTenFingersGrid();
+    for (FingerPanel *panel : m_fingers->panels())
+        connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
+    m_ui->FingersTabLayout->addWidget(m_fingers);
+    auto *fingerPalettes = new QActionGroup(this);
+    for (QAction *action :
+         { m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette, m_ui->actionShowNewPalette })
+        fingerPalettes->addAction(action);
+    m_ui->ShowOriginalImageButton->setDefaultAction(m_ui->actionShowOriginalImage);
+    m_ui->ShowOldPaletteButton->setDefaultAction(m_ui->actionShowOldPalette);
+    m_ui->ShowNewPaletteButton->setDefaultAction(m_ui->actionShowNewPalette);
+    const int palette = storedPalette(kPaletteKey);
+    const QList<QAction *> paletteActions { m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette,
+                                            m_ui->actionShowNewPalette };
+    if (palette >= 0 && palette < paletteActions.size())
+        paletteActions.at(palette)->setChecked(true);
+    setCurrentPalette(static_cast<ImagePaletteOptions>(palette));
+
+    // Energy field
+    m_aura = AuraWidget::createAuraWidget(m_ui->EnergyFieldTab, false, true, &m_auraDetails);
+    m_aura->setShowTitle(false);
+    m_aura->setCanZoom(true);
+    m_aura->setCanSelect(true);
+    connect(m_aura, &AuraWidget::currentSelectionChanged, this, &EnergyWindow::currentAuraSelectionChanged);
+    connect(m_aura, &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
+    if (m_auraDetails)
+        m_auraDetails->clearAll();
+    m_ui->energyFieldTopButtonsLayout->addWidget(
+        new ShareButton(this, [this](QString &n, QString &p, QString &t) { getAuraShareContent(n, p, t); }));
+    auto *auraPalettes = new QActionGroup(this);
+    for (QAction *action : { m_ui->actionShowOriginalImageAura, m_ui->actionShowOldPaletteAura,
+                             m_ui->actionShowNewPaletteAura })
+        auraPalettes->addAction(action);
+    m_ui->ShowOriginalImageButtonAura->setDefaultAction(m_ui->actionShowOriginalImageAura);
+    m_ui->ShowOldPaletteButtonAura->setDefaultAction(m_ui->actionShowOldPaletteAura);
+    m_ui->ShowNewPaletteButtonAura->setDefaultAction(m_ui->actionShowNewPaletteAura);
+    const int auraPalette = storedPalette(kPaletteAuraKey);
+    const QList<QAction *> auraActions { m_ui->actionShowOriginalImageAura, m_ui->actionShowOldPaletteAura,
+                                         m_ui->actionShowNewPaletteAura };
+    if (auraPalette >= 0 && auraPalette < auraActions.size())
+        auraActions.at(auraPalette)->setChecked(true);
+    m_aura->setImagePalette(static_cast<ImagePaletteOptions>(auraPalette));
+
+    // Balance
+    m_balance = new BalanceWidget(this);
+    m_balance->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_ui->BalanceTabLayout->insertWidget(1, m_balance);
+
+    // Analysis
+    m_analysisBars = SEBContainerWidget::createSEBContainerWidget(m_ui->AnalysisTab, false, 1);
+    m_interpretationButton = new QToolButton(m_analysisBars);
+    m_interpretationButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_interpretationButton->setText(tr("How to interpret?"));
+    m_interpretationButton->setIcon(QIcon(QStringLiteral(":/images/icons/web.svg")));
+    connect(m_interpretationButton, &QToolButton::clicked, this,
+            [this] { openUrl(interpretationVideo(QLocale().name())); });
+    if (auto *barsLayout = qobject_cast<QBoxLayout *>(m_analysisBars->layout()))
+        barsLayout->insertWidget(qMax(0, barsLayout->count() - 1), m_interpretationButton, 0,
+                                 Qt::AlignHCenter);
+    m_ui->analysisTopButtonLayout->addWidget(new ShareButton(
+        this, [this](QString &n, QString &p, QString &t) { getAnalysisShareContent(n, p, t); }));
+    m_expandButton = new QToolButton(m_ui->AnalysisRecommendationsText);
+    m_expandButton->setCheckable(true);
+    m_expandButton->setText(tr("Expand"));
+    m_expandButton->setProperty("class", QStringLiteral("btn-info btn_big"));
+    connect(m_expandButton, &QToolButton::toggled, this, &EnergyWindow::expandAnalysisTextButtonClicked);
+    QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
+
+    // Biorhythms, doshas, teeth, lifestyle, enneagram
+    m_biorhythms = new BiorhythmsForm(false, this);
+    m_ui->BiorhytmsTabLayout->addWidget(m_biorhythms);
+    m_doshas = DoshasWidget::createDoshasContainerWidget(m_ui->DoshasTab, false);
+    m_teeth = new TeethWidget(this);
+    connect(m_teeth, &ImageNotesWidget::itemSelected, this, &EnergyWindow::toothSelected);
+    m_ui->TeethContainerLayout->insertWidget(0, m_teeth);
+    m_ui->TeethContainerLayout->setStretch(0, 2);
+    m_ui->TeethContainerLayout->setStretch(1, 3);
+    m_teethPlot = new EnergyBalancePlot(this);
+    setupEnergyPlot(m_teethPlot);
+    m_ui->TeethInfoLayout->insertWidget(1, m_teethPlot);
+    m_lifestyle = new LifeStyleWidget(this);
+    m_lifestyle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(m_lifestyle, &LifeStyleWidget::clicked, this, &EnergyWindow::clickedOnLifeStyle);
+    m_ui->LifestyleLayout->addWidget(m_lifestyle);
+    m_enneagram = new RadarDiagramWidget(this);
+    m_enneagram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(m_enneagram, &RadarDiagramWidget::clicked, this, &EnergyWindow::clickedOnEnneagram);
+    m_ui->EnneagramLayout->addWidget(m_enneagram);
+
+    // Product pages
+    m_reportLoaded = false;
+    auto *products = new ExtTextBrowser(NetworkManager::getManager(true), this);
+    products->addAnimation(QStringLiteral("zf-wait-loader.gif"), QStringLiteral(":/images/loader@2x.gif"));
+    products->setOpenLinksInBrowser(true);
+    m_products = products;
+    m_ui->ProductsLayout->addWidget(m_products);
+    if (DownloadSource *reports
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE))
+        connect(reports, &DownloadSource::finished, this, &EnergyWindow::reportDownloadFinished);
+    auto *products2 = new ExtTextBrowser(NetworkManager::getManager(true), this);
+    products2->setOpenLinksInBrowser(true);
+    m_products2 = products2;
+    m_ui->Products2Layout->addWidget(m_products2);
+}
+
+void EnergyWindow::buildSummary()
+{
+    const QList<QPair<QAction *, void (EnergyWindow::*)()>> cards {
+        { m_ui->actionLifestyle, &EnergyWindow::lifestyleCardInfoClicked },
+        { m_ui->actionEnergy_field, &EnergyWindow::energyFieldCardInfoClicked },
+        { m_ui->actionChakras, &EnergyWindow::chakrasCardInfoClicked },
+        { m_ui->actionAnalysis, &EnergyWindow::analysisCardInfoClicked },
+        { m_ui->actionBalance, &EnergyWindow::balanceCardInfoClicked },
+        { m_ui->actionDoshas, &EnergyWindow::doshasCardInfoClicked },
+        { m_ui->actionVertebras, &EnergyWindow::vertebrasCardInfoClicked },
+        { m_ui->actionEnneagram, &EnergyWindow::enneagramCardInfoClicked },
+        { m_ui->actionTeeth, &EnergyWindow::teethCardInfoClicked },
+    };
+    for (const auto &entry : cards) {
+        auto *card = new CardWidget(this);
+        card->setTitle(entry.first->text());
+        card->setInfoButtonVisible(false);
+        QAction *action = entry.first;
+        connect(card, &CardWidget::viewClicked, action, &QAction::trigger);
+        connect(card, &CardWidget::infoClicked, this, entry.second);
+        m_cards.append(card);
+    }
+
+    auto *trackers = new QHBoxLayout;
+    trackers->setContentsMargins(0, 0, 0, 0);
+    trackers->setSpacing(4);
+    for (bool stress : { false, true }) {
+        auto *card = new CardWidget(this);
+        card->setTitle(stress ? tr("Stress") : tr("Energy"));
+        card->setButtonsVisible(false);
+        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        auto *tracker = new TrackerWidget(this);
+        tracker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        tracker->setExpLimit(10);
+        tracker->setExperimentType(ExperimentTypes::FULL_SCAN, true, true);
+        tracker->setShowStress(stress);
+        tracker->setShowControls(false);
+        tracker->setShowBiorhythms(false, false);
+        tracker->setListExperimentsMode(true);
+        tracker->setShowLegend(false);
+        tracker->resetDate();
+        card->addWidget(tracker);
+        trackers->addWidget(card);
+        (stress ? m_stressTracker : m_energyTracker) = tracker;
+    }
+    m_ui->SummaryTabLayout->addLayout(trackers);
+    connect(m_ui->SummaryReportButton, &QToolButton::clicked, m_ui->actionConclusions, &QAction::trigger);
+
+    // Main cards: lifestyle, energy field, chakras, analysis; the others below.
+    m_ui->SummaryMainCardsLayout->addStretch(1);
+    for (int i : { 0, 1, 2, 3 })
+        m_ui->SummaryMainCardsLayout->addWidget(m_cards.at(i), 1);
+    m_ui->SummaryMainCardsLayout->addStretch(1);
+    m_ui->SummaryAddCardsLayout->addStretch(1);
+    for (int i : { 4, 7, 5, 6, 8 })
+        m_ui->SummaryAddCardsLayout->addWidget(m_cards.at(i), 1);
+    m_ui->SummaryAddCardsLayout->addStretch(1);
+    m_ui->SummaryTabLayout->setStretch(0, 0);
+    m_ui->SummaryTabLayout->setStretch(1, 1);
+    m_ui->SummaryTabLayout->setStretch(2, 1);
+    m_ui->SummaryTabLayout->setStretch(3, 2);
+}
+
+QList<EnergyWindow::TabAction> EnergyWindow::tabActions() const
+{
+    QList<TabAction> result;
+    for (QAction *action : m_ui->mainToolBar->actions()) {
+        const QString key = action->property("key").toString();
+        if (!key.isEmpty())
+            result.append({ action->text(), action->icon(), key });
+    }
+    return result;
+}
+
+void EnergyWindow::reloadTabs()
+{
+    reorderToolBarActions(m_ui->mainToolBar, AppConfig::instance()->keyValue<bool>(kTabsKey));
+    if (document())
+        loadFile(document());
+    activateFirstvisibleAction(m_tabGroup->actions(), true);
+    correctToolBar(m_ui->mainToolBar, true);
+}
+
+void EnergyWindow::updateChakrasView()
+{
+    m_chakra->loadFromConfig(kChakraGroup);
+    m_ui->ChakraSimpleViewButton->setChecked(!m_chakra->simpleView());
+    m_ui->ChakraOnlyCentersButton->setChecked(m_chakra->onlyCenters());
+    reloadChakrasNames();
+}
+
+void EnergyWindow::reloadChakrasNames()
+{
+    const QString name = m_chakra && m_chakra->onlyCenters() ? tr("Nervous centers") : tr("Chakras");
+    m_ui->actionChakras->setText(name);
+    m_ui->actionChakras->setToolTip(name);
+    m_ui->ChakrasHeaderLabel->setText(name + QLatin1Char(' ') + m_chakraText);
+    m_ui->ChakraDescriptionLabel->setHtml(
+        QStringLiteral(
+            "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1</span></p>")
+            .arg(tr("Hover over to see description")));
+    if (m_cards.size() > 2)
+        m_cards.at(2)->setTitle(name);
+}
+
+void EnergyWindow::setCurrentPalette(ImagePaletteOptions palette)
+{
+    for (FingerPanel *panel : m_fingers->panels()) {
+        if (panel->showImagePalette() != palette) {
+            panel->setShowImagePalette(palette);
+            panel->update();
+        }
+    }
+}
+
+void EnergyWindow::setAuraPalette(ImagePaletteOptions palette)
+{
+    m_aura->setImagePalette(palette);
+    if (m_auraDetails && m_auraDetails->fingerPanel())
+        m_auraDetails->fingerPanel()->setShowImagePalette(palette);
+}
+
+void EnergyWindow::on_actionShowOriginalImage_triggered()
+{
+    setCurrentPalette(PALETTE_GREY);
+}
+
+void EnergyWindow::on_actionShowOldPalette_triggered()
+{
+    setCurrentPalette(PALETTE_OLD);
+}
+
+void EnergyWindow::on_actionShowNewPalette_triggered()
+{
+    setCurrentPalette(PALETTE_NEW);
+}
+
+void EnergyWindow::on_actionShowOriginalImageAura_triggered()
+{
+    setAuraPalette(PALETTE_GREY);
+}
+
+void EnergyWindow::on_actionShowOldPaletteAura_triggered()
+{
+    setAuraPalette(PALETTE_OLD);
+}
+
+void EnergyWindow::on_actionShowNewPaletteAura_triggered()
+{
+    setAuraPalette(PALETTE_NEW);
+}
+
+void EnergyWindow::on_ChakraSimpleViewButton_clicked(bool checked)
+{
+    m_chakra->setSimpleView(!checked);
+}
+
+void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)
+{
+    m_chakra->setOnlyCenters(checked);
+    reloadChakrasNames();
+}
+
+QUrl EnergyWindow::interpretationVideo(const QString &language)
+{
+    // Outside pages: the addresses are settings, one for Russian and one for every other language.
+    const bool russian = language.left(2).compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0;
+    AppConfig *config = AppConfig::instance();
+    return QUrl(russian
+                    ? config->stringValue(QStringLiteral("viewFullScan/videoUrlRu"),
+                                          QStringLiteral("https://lumetra.example/video/interpretation-ru"))
+                    : config->stringValue(QStringLiteral("viewFullScan/videoUrl"),
+                                          QStringLiteral("https://lumetra.example/video/interpretation")));
+}
+
+QColor EnergyWindow::correctSummaryColor(const QColor &color) const
+{
+    return SummaryColors::cardColor(color);
+}
+
+void EnergyWindow::on_BalancedChakrasButton_clicked()
+{
+    m_chakra->setShowBalance(m_ui->BalancedChakrasButton->isChecked());
+}
+
+void EnergyWindow::on_ChakrasDynamicButton_clicked()
+{
+    // The chakra dynamics window of the person plugs in here.
+}
+
+void EnergyWindow::on_OptimalHealthStatusButton_clicked()
+{
+    m_areaDiagram->setShowOptimal(m_ui->OptimalHealthStatusButton->isChecked());
+}
+
+void EnergyWindow::on_OptimalEnergyStatusButton_clicked()
+{
+    m_energyDiagram->setShowOptimal(m_ui->OptimalEnergyStatusButton->isChecked());
+}
+
+void EnergyWindow::on_ShowHealthStatusButton_clicked()
+{
+    const bool overlay = m_ui->ShowHealthStatusButton->isChecked();
+    m_energyDiagram->setDiagramVisible(1, overlay);
+    m_energyDiagram->setShowZones(!overlay);
+    m_energyDiagram->setShowValues(!overlay);
+    m_energyDiagram->setShowSelectedSectors(overlay);
+}
+
+void EnergyWindow::resizeEvent(QResizeEvent *event)
+{
+    ExpWindow::resizeEvent(event);
+    if (m_waiting)
+        m_waiting->resizeToParent();
+    updateExpandAnalysisTextButtonPosition();
+}
+
+QWidget *EnergyWindow::getToolbarWidget() const
+{
+    return m_ui->mainToolBar;
+}
+
+QString EnergyWindow::getDefaultSaveFileName(const QString &extension, const QString &suffix) const
+{
+    return document() ? document()->defaultSaveFileName(extension, suffix) : QString();
+}

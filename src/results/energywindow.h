@@ -1,0 +1,308 @@
+#pragma once
+
+// The results window of a full scan: a tool bar of page actions above a stack of result pages
+// (summary cards, fingers, energy field, chakras, meridians, doshas, lifestyle, enneagram, teeth,
+// vertebrae, organ diagrams, balance, organs energy, analysis, biorhythms, two product pages).
+// The viewer makes one window per viewer and calls loadFile for every full scan it shows; the
+// window borrows the document and refills every page from it. The view settings (palettes,
+// diagram mode, chakra view) live in the widgets and reach the settings in the destructor.
+// GUI thread only.
+
+#include "colortable.h"
+#include "expwindow.h"
+#include "fingertype.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QSize>
+#include <QUrl>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+class AuraDetailsWidget;
+class AuraWidget;
+class BalanceWidget;
+class BiorhythmsForm;
+class CardWidget;
+class ChakraWidget;
+class CustomMessageForm;
+class DiagramWidget;
+class DoshasWidget;
+class EnergyBalancePlot;
+class FingerPanel;
+class FingersGridWidget;
+class LifeStyleWidget;
+class MultiImagePanel;
+class QAction;
+class QActionGroup;
+class QLayout;
+class QTextBrowser;
+class QToolBar;
+class QToolButton;
+class QTreeWidgetItem;
+class QWidget;
+class RadarDiagramWidget;
+class SEBContainerWidget;
+class TeethWidget;
+class TrackerWidget;
+class Ui_EnergyWindow;
+class VertebrasWidget;
+
+class EnergyWindow : public ExpWindow
+{
+    Q_OBJECT
+
+public:
+    using TabAction = std::tuple<QString, QIcon, QString>;
+
+    explicit EnergyWindow(QWidget *parent = nullptr, QWidget *host = nullptr);
+    ~EnergyWindow() override;
+
+    bool loadFile(DataFile *document) override;
+    QWidget *getToolbarWidget() const override;
+    // Reads a scan file into a document of the window's own and shows it; a file that cannot be
+    // read leaves the shown scan and its document as they were.
+    bool openFile(const QString &fileName, int expId = -1, int cardId = -1);
+
+    // The keyed page actions of the tool bar in tool-bar order: (text, icon, key).
+    QList<TabAction> tabActions() const;
+    void reloadTabs();
+    void updateChakrasView();
+    void setCurrentPalette(ImagePaletteOptions palette);
+    void reloadChakrasNames();
+
+    // Writes the chosen sections of the scans into a CSV or XLSX file the user picks; false when
+    // cancelled or when the file could not be written (the user is told).
+    static bool exportData(QWidget *parent, const QString &chakrasTitle, bool centers,
+                           const QString &defaultFileName, const QVector<DataFile *> &scans);
+
+    // Writes the pictures of the visible result pages into a folder; the files that could not be
+    // written, empty when all were.
+    QStringList saveAllPictures(const QString &folder);
+
+    // The full energy report of the shown scan with the chosen modules, the pictures of those
+    // modules rendered from this window's charts and the window's texts.
+    std::unique_ptr<class EnergyFullReport> createConclusionsReport(const QStringList &modules);
+
+    // Opens the finger window of a finger with sectors selected; a finger without a result record
+    // opens nothing. Returns whether a window would be opened.
+    bool viewFinger(FingerType::Type finger, int sector) const;
+    bool viewFinger(FingerType::Type finger, const QVector<int> &sectors) const;
+
+    QTreeWidgetItem *addScreenTreeItem(const QString &name, double value, int index, bool pair,
+                                       double balance, QTreeWidgetItem *parent);
+    void showErrorInReport(const QString &text);
+    QColor correctSummaryColor(const QColor &color) const;
+    // The interpretation video for an interface language ("ru" has its own).
+    static QUrl interpretationVideo(const QString &language);
+    void showQuickInfo(QWidget *over, const QString &content);
+
+    // The document's default file name with a suffix; the person's name is left out when asked
+    // (titles that leave this computer).
+    QString getDefaultSaveFileName(const QString &extension, const QString &suffix) const;
+
+    // Share content of the chakras, energy-field and analysis pages.
+    void getChakraShareContent(QString &name, QString &picture, QString &text);
+    void getAuraShareContent(QString &name, QString &picture, QString &text);
+    void getAnalysisShareContent(QString &name, QString &picture, QString &text);
+
+    // Parts the tests and the owner reach.
+    Ui_EnergyWindow *form() const { return m_ui.get(); }
+    AuraWidget *auraWidget() const { return m_aura; }
+    AuraDetailsWidget *auraDetails() const { return m_auraDetails; }
+    ChakraWidget *chakraWidget() const { return m_chakra; }
+    DiagramWidget *areaDiagram() const { return m_areaDiagram; }
+    DiagramWidget *energyDiagram() const { return m_energyDiagram; }
+    MultiImagePanel *meridianPictures() const { return m_meridianPictures; }
+    VertebrasWidget *vertebrasWidget() const { return m_vertebras; }
+    SEBContainerWidget *vertebrasBars() const { return m_vertebrasBars; }
+    EnergyBalancePlot *vertebrasPlot() const { return m_vertebrasPlot; }
+    BalanceWidget *balanceWidget() const { return m_balance; }
+    SEBContainerWidget *analysisBars() const { return m_analysisBars; }
+    QToolButton *expandButton() const { return m_expandButton; }
+    QToolButton *interpretationButton() const { return m_interpretationButton; }
+    BiorhythmsForm *biorhythms() const { return m_biorhythms; }
+    DoshasWidget *doshasWidget() const { return m_doshas; }
+    TeethWidget *teethWidget() const { return m_teeth; }
+    EnergyBalancePlot *teethPlot() const { return m_teethPlot; }
+    LifeStyleWidget *lifestyleWidget() const { return m_lifestyle; }
+    RadarDiagramWidget *enneagramWidget() const { return m_enneagram; }
+    FingersGridWidget *fingersGrid() const { return m_fingers; }
+    QTextBrowser *productsBrowser() const { return m_products; }
+    QTextBrowser *products2Browser() const { return m_products2; }
+    CustomMessageForm *waitingOverlay() const { return m_waiting; }
+    QActionGroup *tabGroup() const { return m_tabGroup; }
+    // Lifestyle, energy field, chakras, analysis, balance, doshas, vertebrae, enneagram, teeth.
+    const QVector<CardWidget *> &summaryCards() const { return m_cards; }
+    TrackerWidget *energyTracker() const { return m_energyTracker; }
+    TrackerWidget *stressTracker() const { return m_stressTracker; }
+    bool reportLoaded() const { return m_reportLoaded; }
+    QString chakraText() const { return m_chakraText; }
+
+    // The page actions in tab-group order.
+    QList<QAction *> pageActions() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void currentAuraSelectionChanged(FingerType::Type finger, int sector);
+    void clickedOnAuraSector(FingerType::Type finger, int sector);
+    void clickedOnLifeStyle(int index);
+    void clickedOnEnneagram(int index);
+    void onClickOnDiagram(QString name, double value, FingerType::Type finger, int sector);
+    void reportDownloadFinished(int id, bool iserror, const QString &errorstring);
+    void clickedOnVertebrasNote(int index);
+    void toothSelected(int index);
+    void lifestyleCardInfoClicked();
+    void energyFieldCardInfoClicked();
+    void chakrasCardInfoClicked();
+    void analysisCardInfoClicked();
+    void balanceCardInfoClicked();
+    void doshasCardInfoClicked();
+    void vertebrasCardInfoClicked();
+    void enneagramCardInfoClicked();
+    void teethCardInfoClicked();
+    void updateDiagramLayout(bool showArea);
+    void expandAnalysisTextButtonClicked(bool checked);
+    void updateExpandAnalysisTextButtonPosition();
+
+    void fingerPanelClicked(FingerType::Type finger);
+    void onOrgansAndSystemsFingerPanelClicked(FingerType::Type finger);
+    void onYinYangFingerPanelClicked(FingerType::Type finger);
+    void onVertebrasFingerPanelClicked(FingerType::Type finger);
+
+    void on_actionSummary_triggered();
+    void on_actionFingers_triggered();
+    void on_actionEnergy_field_triggered();
+    void on_actionChakras_triggered();
+    void on_actionYinYang_triggered();
+    void on_actionDoshas_triggered();
+    void on_actionTeeth_triggered();
+    void on_actionDiagram_triggered();
+    void on_actionBalance_triggered();
+    void on_actionAnalysis_triggered();
+    void on_actionVertebras_triggered();
+    void on_actionLifestyle_triggered();
+    void on_actionEnneagram_triggered();
+    void on_actionScreening_triggered();
+    void on_actionBiorhythms_triggered();
+    void on_actionProducts_triggered();
+    void on_actionProducts2_triggered();
+
+    void on_ScreenTreeWidget_itemSelectionChanged();
+    void on_YinYangListWidget_itemSelectionChanged();
+
+    void on_actionExportParameters_triggered();
+    void on_actionConclusions_triggered();
+
+    void on_EnergyFieldSaveAsPictureButton_clicked();
+    void on_ChakraSaveAsPictureButton_clicked();
+    void on_DiagramSaveAsPictureButton_clicked();
+    void on_BalanceSaveAsPictureButton_clicked();
+    void on_ScreenSaveAsPictureButton_clicked();
+    void on_YinYangSaveAsPictureButton_clicked();
+    void on_VertebrasSaveAsPictureButton_clicked();
+    void on_DoshasSaveAsPictureButton_clicked();
+    void on_TeethSaveAsPictureButton_clicked();
+    void on_LifestyleSaveAsPictureButton_clicked();
+    void on_EnneagramSaveAsPictureButton_clicked();
+    void on_AnalysisSaveAsPictureButton_clicked();
+    void on_BiorhytmsSaveAsPictureButton_clicked();
+    void on_FingersSaveAsPictureButton_clicked();
+    void on_EnergyFieldSaveAllPicturesButton_clicked();
+    void on_CreateMusicButton_clicked();
+    void on_FingersInfoButton_clicked();
+    void on_EnergyFieldInfoButton_clicked();
+    void on_ChakraInfoButton_clicked();
+    void on_YinYangInfoButton_clicked();
+    void on_DoshasInfoButton_clicked();
+    void on_LifestyleInfoButton_clicked();
+    void on_EnneagramInfoButton_clicked();
+    void on_TeethInfoButton_clicked();
+    void on_VertebrasInfoButton_clicked();
+    void on_DiagramInfoButton_clicked();
+    void on_BalanceInfoButton_clicked();
+    void on_OrgansEnergyInfoButton_clicked();
+    void on_AnalysisInfoButton_clicked();
+    void on_BiorhytmsInfoButton_clicked();
+    void on_ProductsSaveAsPDFButton_clicked();
+    void on_Products2SaveAsPDFButton_clicked();
+
+    void on_actionShowOriginalImage_triggered();
+    void on_actionShowOldPalette_triggered();
+    void on_actionShowNewPalette_triggered();
+    void on_actionShowOriginalImageAura_triggered();
+    void on_actionShowOldPaletteAura_triggered();
+    void on_actionShowNewPaletteAura_triggered();
+    void on_ChakraSimpleViewButton_clicked(bool checked);
+    void on_BalancedChakrasButton_clicked();
+    void on_ChakrasDynamicButton_clicked();
+    void on_OptimalHealthStatusButton_clicked();
+    void on_OptimalEnergyStatusButton_clicked();
+    void on_ShowHealthStatusButton_clicked();
+    void on_ChakraOnlyCentersButton_clicked(bool checked);
+
+private:
+    void buildPages();
+    void buildSummary();
+    void setAuraPalette(ImagePaletteOptions palette);
+    void showPage(QWidget *page);
+    void showWhenLoaded(QAction *action, bool loaded);
+    void fillScreenTree();
+    void fillMeridianList();
+    void fillPanels(const QVector<const class Organ *> &organs, QLayout *right, QLayout *left,
+                    const QString &namePattern, void (EnergyWindow::*slot)(FingerType::Type));
+    bool panelClicked(const QString &pattern, FingerType::Type finger) const;
+    void loadFingers(DataFile *document);
+    void loadDiagrams(DataFile *document, const QString &title);
+    void loadProducts(DataFile *document);
+    void loadReportContent(int expId);
+    void loadVertebrasPlot();
+    void loadTeethPlot();
+    void updateSummary();
+    QPixmap cardPicture(const QPixmap &picture) const;
+    QString derivedSuffix(const QString &text) const;
+    void saveSinglePicture(const QString &title, const QString &suffix,
+                           const std::function<bool(const QString &)> &write);
+    void openUrl(const QUrl &url) const;
+
+    std::unique_ptr<Ui_EnergyWindow> m_ui;
+    std::unique_ptr<DataFile> m_ownDocument;
+    CustomMessageForm *m_waiting = nullptr;
+    QActionGroup *m_tabGroup = nullptr;
+    AuraDetailsWidget *m_auraDetails = nullptr;
+    AuraWidget *m_aura = nullptr;
+    ChakraWidget *m_chakra = nullptr;
+    DiagramWidget *m_areaDiagram = nullptr;
+    DiagramWidget *m_energyDiagram = nullptr;
+    MultiImagePanel *m_meridianPictures = nullptr;
+    VertebrasWidget *m_vertebras = nullptr;
+    SEBContainerWidget *m_vertebrasBars = nullptr;
+    EnergyBalancePlot *m_vertebrasPlot = nullptr;
+    BalanceWidget *m_balance = nullptr;
+    SEBContainerWidget *m_analysisBars = nullptr;
+    QToolButton *m_expandButton = nullptr;
+    BiorhythmsForm *m_biorhythms = nullptr;
+    DoshasWidget *m_doshas = nullptr;
+    TeethWidget *m_teeth = nullptr;
+    EnergyBalancePlot *m_teethPlot = nullptr;
+    LifeStyleWidget *m_lifestyle = nullptr;
+    RadarDiagramWidget *m_enneagram = nullptr;
+    FingersGridWidget *m_fingers = nullptr;
+    QTextBrowser *m_products = nullptr;
+    QTextBrowser *m_products2 = nullptr;
+    QToolButton *m_interpretationButton = nullptr;
+    QVector<int> m_numberList;
+    bool m_reportLoaded = false;
+    QString m_chakraText;
+    QVector<CardWidget *> m_cards;
+    TrackerWidget *m_energyTracker = nullptr;
+    TrackerWidget *m_stressTracker = nullptr;
+    QPointer<QWidget> m_quickInfo;
+    QSize m_largePictureSize { 512, 512 };
+    QSize m_smallPictureSize { 256, 256 };
+};

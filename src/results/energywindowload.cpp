@@ -1,0 +1,462 @@
+// Filling every page of the full-scan window from one scan document.
+
+#include "analysisparams.h"
+#include "auradetailswidget.h"
+#include "aurawidget.h"
+#include "balancewidget.h"
+#include "biorhythmsform.h"
+#include "chakraparams.h"
+#include "chakrawidget.h"
+#include "colortable.h"
+#include "contentsourcemanager.h"
+#include "datafile.h"
+#include "diagramparams.h"
+#include "diagramwidget.h"
+#include "doshaswidget.h"
+#include "downloadsource.h"
+#include "energybalanceplot.h"
+#include "energyfullreport.h"
+#include "energywindow.h"
+#include "fingerpanel.h"
+#include "fingerparam.h"
+#include "fingerparams.h"
+#include "fingersgridwidget.h"
+#include "hzonesbarwidget.h"
+#include "lifestyleparams.h"
+#include "lifestylewidget.h"
+#include "organsparams.h"
+#include "products2report.h"
+#include "programcolors.h"
+#include "radardiagramwidget.h"
+#include "sebcontainerwidget.h"
+#include "system.h"
+#include "teethwidget.h"
+#include "tooth.h"
+#include "ui_energywindow.h"
+#include "utils.h"
+#include "utilsgui.h"
+#include "vantrareport.h"
+#include "vertebraswidget.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+// Sector highlights of one circle: how far each organ's deviation from the optimum lies from
+// the mean deviation.
+QVector<DiagramSector> deviationSectors(const QVector<DiagramValue> &values,
+                                        const QVector<DiagramValue> &optimal)
+{
+    QVector<DiagramSector> result;
+    const int n = qMin(values.size(), optimal.size());
+    if (n == 0)
+        return result;
+    QVector<double> d(n);
+    double mean = 0;
+    for (int j = 0; j < n; ++j) {
+        d[j] = values.at(j).value - optimal.at(j).value;
+        mean += d[j];
+    }
+    mean /= n;
+    if (std::fabs(mean) <= 1e-12)
+        return result;
+    for (int j = 0; j < n; ++j) {
+        const double r = (d[j] - mean) / mean;
+        QColor color = r >= 0.9 ? ProgramColors::PYellow
+                                : (r <= -0.9 ? ProgramColors::PRed : ProgramColors::PLightGreen);
+        color.setAlpha(64);
+        result.append(DiagramSector { color, j });
+    }
+    return result;
+}
+
+} // namespace
+
+void EnergyWindow::showWhenLoaded(QAction *action, bool loaded)
+{
+    action->setVisible(loaded && !action->property("hidden").toBool());
+}
+
+bool EnergyWindow::loadFile(DataFile *document)
+{
+    ExpWindow::loadFile(document);
+    if (!document)
+        return false;
+    const QString title = getDefaultSaveFileName(QString(), QString());
+
+    if (document->isOffline()) {
+        m_fingers->setupTenFingersGrid();
+        for (FingerPanel *panel : m_fingers->panels())
+            connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
+        m_ui->actionFingers->setVisible(m_fingers->loadFromOfflineString(document->offlineDataString(), 0));
+        for (QAction *action : pageActions())
+            if (action != m_ui->actionFingers)
+                action->setVisible(false);
+        m_ui->actionConclusions->setVisible(false);
+        m_ui->actionExportParameters->setVisible(false);
+    } else {
+        // Chakras
+        m_chakra->reset();
+        showWhenLoaded(m_ui->actionChakras, m_chakra->load(document, title, false));
+        m_chakraText.clear();
+        if (m_ui->actionChakras->isVisible()) {
+            const ChakraParams *chakras = document->chakraParams(false);
+            m_chakraText = QStringLiteral("%1 %2% %3 %4%5")
+                               .arg(chakras->midAlignDescription())
+                               .arg(static_cast<int>(chakras->midAlign()))
+                               .arg(chakras->midValueDescription())
+                               .arg(chakras->midValue(), 0, 'f', 1)
+                               .arg(createEnergySuffix(true));
+        }
+        reloadChakrasNames();
+        m_ui->BalancedChakrasButton->setChecked(false);
+        m_ui->CreateMusicButton->setEnabled(m_ui->actionChakras->isEnabled());
+
+        loadDiagrams(document, title);
+        loadFingers(document);
+
+        // Analysis
+        m_analysisBars->reset();
+        showWhenLoaded(m_ui->actionAnalysis, m_analysisBars->load(document, title, false));
+        if (m_ui->actionAnalysis->isVisible()) {
+            EnergyFullReport report(m_chakra->onlyCenters(), false, false, false, false);
+            report.setDataFile(document);
+            m_ui->AnalysisRecommendationsText->setHtml(report.analysisReport());
+        } else {
+            m_ui->AnalysisRecommendationsText->clear();
+        }
+
+        // Energy field
+        m_aura->reset();
+        showWhenLoaded(m_ui->actionEnergy_field, m_aura->load(document, title, false));
+        m_interpretationButton->setVisible(
+            m_analysisBars->isVisibleWidget(m_analysisBars->energyReserveBar()));
+        m_aura->prepareAll();
+        if (m_auraDetails)
+            m_auraDetails->clearAll();
+        m_ui->SelectAuraPaletteWidget->setVisible(m_aura->paletteSupported());
+        const int palette = m_aura->imagePalette();
+        m_ui->actionShowOriginalImageAura->setChecked(palette == PALETTE_GREY);
+        m_ui->actionShowOldPaletteAura->setChecked(palette == PALETTE_OLD);
+        m_ui->actionShowNewPaletteAura->setChecked(palette == PALETTE_NEW);
+        if (m_ui->actionEnergy_field->isVisible()) {
+            m_aura->correctLastAuraData(document->fingerParams(false),
+                                        document->analysisParams(false)->energy());
+            const double energy = m_aura->imageInfo(m_aura->getSelectedAuraData(), 1).energy;
+            m_ui->EnergyHeaderLabel->setText(createEnergyText(energy, true, true));
+        } else {
+            m_ui->EnergyHeaderLabel->setText(tr("Energy"));
+        }
+
+        // Organs, balance, meridians, vertebrae, teeth
+        const OrgansParams *organs = document->organsParams();
+        const bool organsLoaded = organs->loaded();
+        fillScreenTree();
+        showWhenLoaded(m_ui->actionBalance, organsLoaded);
+        showWhenLoaded(m_ui->actionScreening, m_ui->actionBalance->isVisible());
+        m_balance->load(document, true);
+        fillMeridianList();
+        showWhenLoaded(m_ui->actionYinYang, organsLoaded && m_ui->YinYangListWidget->count() > 0);
+        const bool spine = organsLoaded
+            && m_vertebras->load(organs->vertebras(), organs->midEnergyVertebras(), document->userSex() != 0);
+        if (spine) {
+            loadVertebrasPlot();
+            m_vertebras->select(0);
+            clickedOnVertebrasNote(0);
+        }
+        showWhenLoaded(m_ui->actionVertebras, spine);
+        const bool teeth = organsLoaded && m_teeth->load(organs->teeths());
+        if (teeth) {
+            loadTeethPlot();
+            m_teeth->selectItem(0);
+        }
+        showWhenLoaded(m_ui->actionTeeth, teeth);
+
+        // Doshas, lifestyle, enneagram, biorhythms
+        m_doshas->reset();
+        showWhenLoaded(m_ui->actionDoshas, m_doshas->load(document, title));
+        const LifestyleParams *lifestyle = document->lifestyleParams();
+        m_lifestyle->load(lifestyle);
+        showWhenLoaded(m_ui->actionLifestyle, lifestyle->loaded());
+        m_enneagram->reset();
+        showWhenLoaded(m_ui->actionEnneagram, m_enneagram->load(document, title));
+        if (m_ui->actionEnneagram->isVisible())
+            m_enneagram->removeEmptyItems();
+        m_biorhythms->setBirthday(document->userBirthday());
+        showWhenLoaded(m_ui->actionBiorhythms, document->userBirthday().isValid());
+
+        loadProducts(document);
+        m_ui->actionSummary->setVisible(true);
+        m_ui->actionConclusions->setVisible(true);
+        updateSummary();
+    }
+
+    const bool shown = activateFirstvisibleAction(m_tabGroup->actions(), true);
+    m_ui->stackedWidget->setVisible(shown);
+    m_ui->actionConclusions->setVisible(shown && !document->isOffline());
+    correctToolBar(m_ui->mainToolBar, true);
+    return true;
+}
+
+bool EnergyWindow::openFile(const QString &fileName, int expId, int cardId)
+{
+    auto fresh = std::make_unique<DataFile>();
+    if (!fresh->load(fileName))
+        return false;
+    if (expId != -1)
+        fresh->setExpId(expId);
+    if (cardId != -1)
+        fresh->setCardId(cardId);
+    loadFile(fresh.get());
+    // The previous document goes only after the pages stopped reading it.
+    m_ownDocument = std::move(fresh);
+    return true;
+}
+
+void EnergyWindow::loadDiagrams(DataFile *document, const QString &title)
+{
+    m_ui->OptimalHealthStatusButton->setChecked(false);
+    m_areaDiagram->reset();
+    m_ui->OptimalEnergyStatusButton->setChecked(false);
+    m_energyDiagram->reset();
+    const bool loaded = m_areaDiagram->load(document, title, false, false)
+        && m_energyDiagram->load(document, title, true, false);
+    showWhenLoaded(m_ui->actionDiagram, loaded);
+    if (m_ui->actionDiagram->isVisible()) {
+        const long hs = std::lround(document->diagramParams(false)->hs());
+        m_ui->HSLabel->setVisible(hs >= 0);
+        if (hs >= 0)
+            m_ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* ") + QString::number(hs)
+                                   + QStringLiteral("%"));
+    }
+    if (!loaded)
+        return;
+    m_energyDiagram->load(document, title, false, false);
+    m_energyDiagram->setSelectedDiagram(0);
+    m_energyDiagram->setDiagramColor(0, ProgramColors::PRed);
+    m_energyDiagram->setDiagramColor(1, findSuitableColor(0));
+    m_energyDiagram->setDiagramPenWidth(1, 3);
+    m_energyDiagram->scaleDiagram(1, 4.0, 1.6666666666666667);
+    m_ui->ShowHealthStatusButton->setChecked(false);
+    m_energyDiagram->setDiagramVisible(1, false);
+    m_energyDiagram->setShowZones(true);
+    m_energyDiagram->setShowValues(true);
+    m_energyDiagram->setShowSelectedSectors(false);
+    const QVector<DiagramDataSet> &sets = m_energyDiagram->diagramData();
+    QVector<DiagramSector> left;
+    QVector<DiagramSector> right;
+    if (sets.size() >= 2) {
+        left = deviationSectors(sets.at(0).leftValues, sets.at(1).leftValues);
+        right = deviationSectors(sets.at(0).rightValues, sets.at(1).rightValues);
+    }
+    m_energyDiagram->setSelectedSectors(left, true);
+    m_energyDiagram->setSelectedSectors(right, false);
+}
+
+void EnergyWindow::loadFingers(DataFile *document)
+{
+    // An offline scan may have rebuilt the grid; every full scan shows the ten-finger grid.
+    if (m_fingers->gridLayout() != FingersGridWidget::TenFingers) {
+        m_fingers->setupTenFingersGrid();
+        for (FingerPanel *panel : m_fingers->panels())
+            connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
+        setCurrentPalette(m_ui->actionShowOriginalImage->isChecked()
+                              ? PALETTE_GREY
+                              : (m_ui->actionShowOldPalette->isChecked() ? PALETTE_OLD : PALETTE_NEW));
+    }
+    const FingerParams *fingers = document->fingerParams(false);
+    bool any = false;
+    for (FingerPanel *panel : m_fingers->panels()) {
+        const FingerParam *record = fingers->loaded() ? fingers->get(panel->finger()) : nullptr;
+        panel->load(record);
+        any = any || record;
+    }
+    showWhenLoaded(m_ui->actionFingers, any);
+    m_ui->actionExportParameters->setVisible(m_ui->actionFingers->isVisible());
+}
+
+void EnergyWindow::loadProducts(DataFile *document)
+{
+    m_reportLoaded = false;
+    const int id = document->expId();
+    if (id == -1) {
+        m_ui->actionProducts->setVisible(false);
+        m_ui->actionProducts2->setVisible(false);
+        m_products->clear();
+        m_products2->clear();
+        return;
+    }
+    DownloadSource *source
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+    if (source && source->exists(id)) {
+        loadReportContent(id);
+    } else {
+        m_products->setHtml(QStringLiteral("<p align=\"center\"><img src=\"zf-wait-loader.gif\" width=\"24\" "
+                                           "height=\"24\"><br />%1</p>")
+                                .arg(tr("Loading...")));
+        if (source) {
+            if (source->isDownloading(id))
+                source->moveToTop(id);
+            else
+                source->append(id);
+        }
+    }
+    showWhenLoaded(m_ui->actionProducts, true);
+    showWhenLoaded(m_ui->actionProducts2, true);
+    Products2Report partner(this);
+    partner.setDataFile(document);
+    m_products2->setHtml(partner.content());
+}
+
+void EnergyWindow::loadReportContent(int expId)
+{
+    DownloadSource *source
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+    if (!source || !document())
+        return;
+    QFile file(source->getTempCacheFileName(expId));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    VantraReport report(this);
+    report.setDataFile(document());
+    // The product list is JSON, and JSON is UTF-8.
+    report.setJsonContent(QString::fromUtf8(bytes));
+    m_products->setHtml(report.content());
+    m_reportLoaded = true;
+}
+
+void EnergyWindow::loadVertebrasPlot()
+{
+    QStringList labels;
+    QVector<double> values;
+    for (const System *vertebra : document()->organsParams()->vertebras()) {
+        labels << vertebra->name();
+        values << vertebra->value();
+    }
+    m_vertebrasPlot->addValues(labels, values);
+}
+
+void EnergyWindow::loadTeethPlot()
+{
+    QStringList labels;
+    QVector<double> values;
+    for (const Tooth *tooth : document()->organsParams()->teeths()) {
+        labels << QString::number(tooth->index());
+        values << tooth->value();
+    }
+    m_teethPlot->addValues(labels, values);
+}
+
+void EnergyWindow::showPage(QWidget *page)
+{
+    m_ui->stackedWidget->setCurrentWidget(page);
+}
+
+void EnergyWindow::on_actionSummary_triggered()
+{
+    showPage(m_ui->SummaryTab);
+}
+
+void EnergyWindow::on_actionFingers_triggered()
+{
+    showPage(m_ui->FingersTab);
+}
+
+void EnergyWindow::on_actionEnergy_field_triggered()
+{
+    showPage(m_ui->EnergyFieldTab);
+}
+
+void EnergyWindow::on_actionChakras_triggered()
+{
+    showPage(m_ui->ChakrasFieldTab);
+}
+
+void EnergyWindow::on_actionYinYang_triggered()
+{
+    showPage(m_ui->YinYangTab);
+}
+
+void EnergyWindow::on_actionDoshas_triggered()
+{
+    showPage(m_ui->DoshasTab);
+}
+
+void EnergyWindow::on_actionTeeth_triggered()
+{
+    showPage(m_ui->TeethTab);
+}
+
+void EnergyWindow::on_actionDiagram_triggered()
+{
+    showPage(m_ui->DiagramTab);
+}
+
+void EnergyWindow::on_actionBalance_triggered()
+{
+    showPage(m_ui->BalanceTab);
+}
+
+void EnergyWindow::on_actionAnalysis_triggered()
+{
+    showPage(m_ui->AnalysisTab);
+    updateExpandAnalysisTextButtonPosition();
+}
+
+void EnergyWindow::on_actionVertebras_triggered()
+{
+    showPage(m_ui->VertebrasTab);
+}
+
+void EnergyWindow::on_actionLifestyle_triggered()
+{
+    showPage(m_ui->LifestyleTab);
+}
+
+void EnergyWindow::on_actionEnneagram_triggered()
+{
+    showPage(m_ui->EnneagramTab);
+}
+
+void EnergyWindow::on_actionScreening_triggered()
+{
+    showPage(m_ui->ScreenTab);
+}
+
+void EnergyWindow::on_actionBiorhythms_triggered()
+{
+    showPage(m_ui->BiorhytmsTab);
+}
+
+void EnergyWindow::on_actionProducts_triggered()
+{
+    showPage(m_ui->ProductsTab);
+}
+
+void EnergyWindow::on_actionProducts2_triggered()
+{
+    showPage(m_ui->Products2Tab);
+}
+
+bool EnergyWindow::viewFinger(FingerType::Type finger, int sector) const
+{
+    return viewFinger(finger, QVector<int> { sector });
+}
+
+bool EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int> &sectors) const
+{
+    Q_UNUSED(sectors)
+    if (!document())
+        return false;
+    const FingerParam *record = document()->fingerParams(false)->get(finger);
+    // A finger without a result record opens nothing; the finger window plugs in here.
+    return record != nullptr;
+}

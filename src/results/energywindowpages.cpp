@@ -1,0 +1,284 @@
+// What the pages of the full-scan window do when the user works with them.
+
+#include "auradetailswidget.h"
+#include "aurawidget.h"
+#include "chakrawidget.h"
+#include "datafile.h"
+#include "dialogseam.h"
+#include "energywindow.h"
+#include "enneagramparams.h"
+#include "fingerparams.h"
+#include "hzonesbarwidget.h"
+#include "lifestyleparams.h"
+#include "lifestylewidget.h"
+#include "linkopener.h"
+#include "organ.h"
+#include "organsparams.h"
+#include "picturestrings.h"
+#include "programcolors.h"
+#include "quickinfowidget.h"
+#include "sebcontainerwidget.h"
+#include "spheredialog.h"
+#include "system.h"
+#include "tooth.h"
+#include "ui_energywindow.h"
+#include "utils.h"
+#include "vertebraswidget.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+void EnergyWindow::clickedOnVertebrasNote(int index)
+{
+    const OrgansParams *organs = document() ? document()->organsParams() : nullptr;
+    if (!organs || index < 0 || index > organs->vertebras().size())
+        return;
+    m_vertebras->select(index);
+    QString name;
+    double energy = 0;
+    double balance = 0;
+    QStringList names;
+    if (index >= 1) {
+        const System *vertebra = organs->vertebras().at(index - 1);
+        name = vertebra->name();
+        energy = vertebra->value();
+        balance = vertebra->balance();
+        names = organs->organNamesForVertebras(index - 1);
+    } else {
+        name = m_ui->actionVertebras->text();
+        energy = organs->midEnergyVertebras();
+        balance = organs->midBalanceVertebras();
+        for (int i = 0; i < organs->vertebras().size(); ++i)
+            names << organs->organNamesForVertebras(i);
+    }
+    for (QString &organ : names)
+        organ = organ.toHtmlEscaped();
+    m_ui->VertebrasOrgansLabel->setText(
+        QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span>").arg(name.toHtmlEscaped())
+        + QStringLiteral("<br><br><b>%1:</b> %2").arg(tr("Organs"), names.join(QStringLiteral(", "))));
+    m_vertebrasBars->reset();
+    m_vertebrasBars->addValue(1, QString(), energy, QString(), QColor());
+    m_vertebrasBars->addValue(2, QString(), balance, QString(), QColor());
+    m_vertebrasBars->calcAll();
+}
+
+void EnergyWindow::toothSelected(int index)
+{
+    const OrgansParams *organs = document() ? document()->organsParams() : nullptr;
+    if (!organs || index < 0 || index >= organs->teeths().size())
+        return;
+    const Tooth *tooth = organs->teeths().at(index);
+    const auto escaped = [](QStringList list) {
+        for (QString &entry : list)
+            entry = entry.toHtmlEscaped();
+        return list.join(QStringLiteral(", "));
+    };
+    QString text = QStringLiteral("<p style=\"font-size: 12px;\">");
+    text += QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1 #%2 %3</span><br><br>")
+                .arg(tr("Tooth"))
+                .arg(tooth->index())
+                .arg(tooth->name().toHtmlEscaped());
+    text += QStringLiteral("<b>%1:</b> %2%3<br><br>")
+                .arg(QCoreApplication::translate("common", "Energy"))
+                .arg(tooth->value(), 0, 'f', 2)
+                .arg(createEnergySuffix(true));
+    text += escaped(organs->organNamesForTooth(index)) + QStringLiteral("<br><br>");
+    text += escaped(organs->toothMeridianNames(index)) + QStringLiteral("<br><br>");
+    text += escaped(organs->toothVertebraeNames(index));
+    text += QStringLiteral("</p>");
+    m_ui->TeethLabel->setText(text);
+}
+
+void EnergyWindow::clickedOnLifeStyle(int index)
+{
+    if (!document())
+        return;
+    const LifestyleParams *lifestyle = document()->lifestyleParams();
+    auto *dialog = new SphereDialog(m_lifestyle, index, lifestyle->fullDescription(index),
+                                    LifestyleParams::normsText(index));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    DialogSeam::exec(dialog);
+}
+
+void EnergyWindow::clickedOnEnneagram(int index)
+{
+    if (!document())
+        return;
+    const EnneagramParams *enneagram = document()->enneagramParams();
+    DialogSeam::information(this, enneagram->title(index), enneagram->fullDescription(index));
+}
+
+void EnergyWindow::onClickOnDiagram(QString, double, FingerType::Type finger, int sector)
+{
+    viewFinger(finger, sector);
+}
+
+void EnergyWindow::clickedOnAuraSector(FingerType::Type finger, int sector)
+{
+    if (sector != -1)
+        viewFinger(finger, sector);
+}
+
+void EnergyWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
+{
+    if (!m_auraDetails)
+        return;
+    m_auraDetails->clearAll();
+    if (sector == -1 || !document())
+        return;
+    // A scan whose fingers section lacks this finger shows nothing.
+    if (const FingerParam *record = document()->fingerParams(false)->get(finger))
+        m_auraDetails->showFingerSector(record, sector);
+}
+
+void EnergyWindow::updateDiagramLayout(bool showArea)
+{
+    m_ui->DiagramStack->setCurrentWidget(showArea ? m_ui->AreaDiagramPage : m_ui->EnergyDiagramPage);
+    m_ui->OptimalHealthStatusButton->setVisible(showArea);
+    m_ui->OptimalEnergyStatusButton->setVisible(!showArea);
+    m_ui->ShowHealthStatusButton->setVisible(!showArea);
+}
+
+void EnergyWindow::expandAnalysisTextButtonClicked(bool checked)
+{
+    m_expandButton->setText(checked ? tr("Collapse") : tr("Expand"));
+    m_ui->AnalysisRecommendationsText->setMaximumHeight(checked ? 2000 : 150);
+    if (QWidget *area
+        = m_analysisBars->parentWidget() ? m_analysisBars->parentWidget()->parentWidget() : nullptr)
+        area->setMaximumHeight(checked ? 150 : 2000);
+}
+
+void EnergyWindow::updateExpandAnalysisTextButtonPosition()
+{
+    if (m_expandButton)
+        m_expandButton->move(m_ui->AnalysisRecommendationsText->width() - m_expandButton->width() - 26, 4);
+}
+
+void EnergyWindow::reportDownloadFinished(int id, bool iserror, const QString &errorstring)
+{
+    // The download source serves every window and list: only the shown scan's report counts.
+    if (!document() || id != document()->expId())
+        return;
+    if (!iserror) {
+        loadReportContent(id);
+        return;
+    }
+    // Transport errors name the request address, whose query holds the login: never show it.
+    QString text = errorstring;
+    static const QRegularExpression addresses(QStringLiteral("\\b[a-zA-Z][a-zA-Z0-9+.-]*://\\S*"));
+    text.replace(addresses, tr("the server"));
+    showErrorInReport(tr("Download failed: %1").arg(text));
+}
+
+void EnergyWindow::showErrorInReport(const QString &text)
+{
+    m_products->setHtml(QStringLiteral("<p style=\"font-size: 14pt; color: %1; text-align: center;\">%2</p>")
+                            .arg(ProgramColors::PRed.name(), text.toHtmlEscaped()));
+}
+
+void EnergyWindow::showQuickInfo(QWidget *over, const QString &content)
+{
+    for (QuickInfoWidget *open : findChildren<QuickInfoWidget *>())
+        open->close();
+    auto *info = new QuickInfoWidget(over ? over : this);
+    info->setWindowTitle(tr("Information"));
+    info->setContent(content, true);
+    info->show();
+    info->raise();
+    info->activateWindow();
+    m_quickInfo = info;
+}
+
+void EnergyWindow::lifestyleCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+void EnergyWindow::energyFieldCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+void EnergyWindow::chakrasCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+void EnergyWindow::analysisCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+void EnergyWindow::balanceCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+void EnergyWindow::doshasCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+void EnergyWindow::vertebrasCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+void EnergyWindow::enneagramCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+void EnergyWindow::teethCardInfoClicked()
+{
+    showQuickInfo(m_ui->SummaryTab, tr(""));
+}
+
+namespace {
+
+// Shared titles leave this computer: they carry the scan time and the page, not the person.
+QString shareTitle(const DataFile *file, const QString &suffix)
+{
+    if (!file)
+        return suffix;
+    return file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm")) + QLatin1Char(' ')
+        + suffix;
+}
+
+} // namespace
+
+void EnergyWindow::getChakraShareContent(QString &name, QString &picture, QString &text)
+{
+    text.clear();
+    picture = savePixmapToString(m_chakra->getAsPicture(QSize(-1, -1), 1.0, false, false), "PNG", -1);
+    m_chakra->setFocus();
+    name = shareTitle(document(),
+                      QStringLiteral("(") + m_ui->actionChakras->text().toLower() + QStringLiteral(")"));
+}
+
+void EnergyWindow::getAuraShareContent(QString &name, QString &picture, QString &text)
+{
+    text.clear();
+    picture = savePixmapToString(
+        m_aura->getAsPicture(QSize(-1, -1), false, 1.0, false, false, m_aura->imagePalette()), "PNG", -1);
+    name = shareTitle(document(), tr("(energy field)"));
+}
+
+void EnergyWindow::getAnalysisShareContent(QString &name, QString &picture, QString &text)
+{
+    text.clear();
+    picture = savePixmapToString(m_analysisBars->getAsPicture(QSize(-1, -1), 1.0, false), "PNG", -1);
+    name = shareTitle(
+        document(), QStringLiteral("(") + m_ui->AnalysisHeaderLabel->text().toLower() + QStringLiteral(")"));
+}
+
+void EnergyWindow::openUrl(const QUrl &url) const
+{
+    LinkOpener::open(url);
+}

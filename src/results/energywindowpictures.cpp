@@ -1,0 +1,230 @@
+// Pictures of the full-scan window's pages: one page at a time, or every visible page into one
+// folder.
+
+#include "aurawidget.h"
+#include "balancewidget.h"
+#include "biorhythmsform.h"
+#include "chakrawidget.h"
+#include "datafile.h"
+#include "diagramwidget.h"
+#include "dialogseam.h"
+#include "doshaswidget.h"
+#include "energywindow.h"
+#include "fingersgridwidget.h"
+#include "lifestylewidget.h"
+#include "qplotwidget.h"
+#include "radardiagramwidget.h"
+#include "sebcontainerwidget.h"
+#include "selectdirdialog.h"
+#include "teethwidget.h"
+#include "ui_energywindow.h"
+#include "utils.h"
+#include "utilsgui.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+
+bool saveGrab(QWidget *widget, const QString &name)
+{
+    return widget->grab().save(name, "PNG");
+}
+
+} // namespace
+
+QString EnergyWindow::derivedSuffix(const QString &text) const
+{
+    return QStringLiteral("(") + text.toLower() + QStringLiteral(")");
+}
+
+void EnergyWindow::saveSinglePicture(const QString &title, const QString &suffix,
+                                     const std::function<bool(const QString &)> &write)
+{
+    const QString defaultName = sanitizeFileName(getDefaultSaveFileName(QStringLiteral("png"), suffix));
+    const QString name = getSaveFileName(this, title, defaultName, tr("PNG files (*.png)"));
+    if (name.isEmpty())
+        return;
+    if (!write(name))
+        DialogSeam::warning(this, title, tr("The picture could not be saved:\n%1").arg(name));
+}
+
+void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save energy field"), tr("(energy field)"), [this](const QString &name) {
+        return m_aura->saveAsPicture(name, QSize(), false, false, m_aura->imagePalette());
+    });
+}
+
+void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionChakras->text()),
+                      [this](const QString &name) {
+                          const bool written = m_chakra->saveAsPicture(name, QSize(), false, false);
+                          m_chakra->setFocus(Qt::OtherFocusReason);
+                          return written;
+                      });
+}
+
+void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
+{
+    const bool area = m_ui->AreaDiagramButton->isChecked();
+    saveSinglePicture(tr("Save as picture"), area ? tr("(area diagram)") : tr("(energy diagram)"),
+                      [this, area](const QString &name) {
+                          DiagramWidget *diagram = area ? m_areaDiagram : m_energyDiagram;
+                          const bool written = diagram->saveAsPicture(name, QSize(), false);
+                          diagram->setFocus(Qt::OtherFocusReason);
+                          return written;
+                      });
+}
+
+void EnergyWindow::on_BalanceSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), tr("(balance %1)").arg(m_balance->getCurrentSystem()).toLower(),
+                      [this](const QString &name) {
+                          return m_balance->getAsPixmap(QSize(-1, -1), 1.0, false, true).save(name, "PNG");
+                      });
+}
+
+void EnergyWindow::on_ScreenSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), tr("(organs energy)"),
+                      [this](const QString &name) { return saveGrab(m_ui->ScreenWidget, name); });
+}
+
+void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), tr("(yin yang)"),
+                      [this](const QString &name) { return saveGrab(m_ui->YinYangWidget, name); });
+}
+
+void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionVertebras->text()),
+                      [this](const QString &name) { return saveGrab(m_ui->VertebrasWidget, name); });
+}
+
+void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionDoshas->text()),
+                      [this](const QString &name) { return m_doshas->saveAsPicture(name, QSize(), false); });
+}
+
+void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionTeeth->text()),
+                      [this](const QString &name) { return m_teeth->saveAsPicture(name, QSize()); });
+}
+
+void EnergyWindow::on_LifestyleSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionLifestyle->text()),
+                      [this](const QString &name) { return saveGrab(m_lifestyle, name); });
+}
+
+void EnergyWindow::on_EnneagramSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionEnneagram->text()),
+        [this](const QString &name) { return m_enneagram->saveAsPicture(name, QSize(), false, false); });
+}
+
+void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->AnalysisHeaderLabel->text()),
+        [this](const QString &name) { return m_analysisBars->saveAsPicture(name, QSize(), false); });
+}
+
+void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), tr("(biorhythms)"), [this](const QString &name) {
+        return m_biorhythms->plot()->saveAsPicture(name, QSize());
+    });
+}
+
+void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
+{
+    saveSinglePicture(tr("Save as picture"), tr("(fingers)"),
+                      [this](const QString &name) { return saveGrab(m_fingers, name); });
+}
+
+QStringList EnergyWindow::saveAllPictures(const QString &folder)
+{
+    using Writer = std::function<bool(const QString &)>;
+    struct Job
+    {
+        QAction *action;
+        QString suffix;
+        Writer write;
+    };
+    const QList<Job> jobs {
+        { m_ui->actionEnergy_field, tr("(energy field)"),
+          [this](const QString &n) {
+              return m_aura->saveAsPicture(n, QSize(), true, false, m_aura->imagePalette());
+          } },
+        { m_ui->actionAnalysis, derivedSuffix(m_ui->AnalysisHeaderLabel->text()),
+          [this](const QString &n) { return m_analysisBars->saveAsPicture(n, QSize(), false); } },
+        { m_ui->actionBiorhythms, tr("(biorhythms)"),
+          [this](const QString &n) { return m_biorhythms->plot()->saveAsPicture(n, QSize()); } },
+        { m_ui->actionChakras, derivedSuffix(m_ui->actionChakras->text()),
+          [this](const QString &n) { return m_chakra->saveAsPicture(n, QSize(), false, false); } },
+        { m_ui->actionDiagram, tr("(area diagram)"),
+          [this](const QString &n) { return m_areaDiagram->saveAsPicture(n, QSize(), false); } },
+        { m_ui->actionDiagram, tr("(energy diagram)"),
+          [this](const QString &n) {
+              m_energyDiagram->setDiagramVisible(1, false);
+              m_energyDiagram->setShowZones(true);
+              m_energyDiagram->setShowValues(true);
+              m_energyDiagram->setShowSelectedSectors(false);
+              const bool written = m_energyDiagram->saveAsPicture(n, QSize(), false);
+              const bool overlay = m_ui->ShowHealthStatusButton->isChecked();
+              m_energyDiagram->setDiagramVisible(1, overlay);
+              m_energyDiagram->setShowZones(!overlay);
+              m_energyDiagram->setShowValues(!overlay);
+              m_energyDiagram->setShowSelectedSectors(overlay);
+              return written;
+          } },
+        { m_ui->actionFingers, tr("(fingers)"), [this](const QString &n) { return saveGrab(m_fingers, n); } },
+        { m_ui->actionBalance, tr("(organs balance)"),
+          [this](const QString &n) {
+              return m_balance->getAsPixmap(QSize(-1, -1), 1.0, true, true).save(n, "PNG");
+          } },
+        { m_ui->actionVertebras, derivedSuffix(m_ui->actionVertebras->text()),
+          [this](const QString &n) { return saveGrab(m_ui->VertebrasWidget, n); } },
+        { m_ui->actionDoshas, derivedSuffix(m_ui->actionDoshas->text()),
+          [this](const QString &n) { return m_doshas->saveAsPicture(n, QSize(), false); } },
+        { m_ui->actionTeeth, derivedSuffix(m_ui->actionTeeth->text()),
+          [this](const QString &n) { return m_teeth->saveAsPicture(n, QSize()); } },
+        { m_ui->actionLifestyle, derivedSuffix(m_ui->actionLifestyle->text()),
+          [this](const QString &n) { return saveGrab(m_lifestyle, n); } },
+        { m_ui->actionEnneagram, derivedSuffix(m_ui->actionEnneagram->text()),
+          [this](const QString &n) { return m_enneagram->saveAsPicture(n, QSize(), false, false); } },
+    };
+    QStringList failed;
+    const QList<QAction *> toolBar = m_ui->mainToolBar->actions();
+    for (const Job &job : jobs) {
+        // Pages hidden for this scan hold no data of it.
+        if (!toolBar.contains(job.action) || !job.action->isVisible())
+            continue;
+        const QString wanted = getDefaultSaveFileName(QStringLiteral("png"), job.suffix);
+        // Names come partly from account options and the person's card: they stay in the folder.
+        const QString name = joinInsideFolder(folder, wanted);
+        if (name.isEmpty() || !job.write(name))
+            failed << (name.isEmpty() ? wanted : name);
+    }
+    return failed;
+}
+
+void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
+{
+    const QString folder
+        = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
+    if (folder.isEmpty())
+        return;
+    const QStringList failed = saveAllPictures(QDir(folder).absolutePath());
+    if (!failed.isEmpty())
+        DialogSeam::warning(this, tr("Save all pictures"),
+                            tr("These pictures could not be saved:\n%1").arg(failed.join(QLatin1Char('\n'))));
+}

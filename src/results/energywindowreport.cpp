@@ -1,0 +1,163 @@
+// The conclusions report of the full-scan window: the full energy report with pictures of the
+// window's own charts.
+
+#include "aurawidget.h"
+#include "balancewidget.h"
+#include "biorhythmsform.h"
+#include "chakrawidget.h"
+#include "datafile.h"
+#include "diagramwidget.h"
+#include "dialogseam.h"
+#include "doshaswidget.h"
+#include "drawingutils.h"
+#include "energyfullreport.h"
+#include "energywindow.h"
+#include "lifestyleparams.h"
+#include "lifestylewidget.h"
+#include "multiimagepanel.h"
+#include "organsparams.h"
+#include "qplotwidget.h"
+#include "radardiagramwidget.h"
+#include "sebcontainerwidget.h"
+#include "teethwidget.h"
+#include "ui_energywindow.h"
+#include "utils.h"
+#include "utilsgui.h"
+#include "vertebraswidget.h"
+
+#include <QListWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// Rendered at a higher scale for print: the report lays it out by pixels.
+QPixmap printPixmap(QPixmap pixmap)
+{
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap;
+}
+
+QPixmap halved(const QPixmap &pixmap)
+{
+    return pixmap.scaled(int(std::lround(pixmap.width() / 2.0)), int(std::lround(pixmap.height() / 2.0)),
+                         Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QStringList &modules)
+{
+    DataFile *file = document();
+    const OrgansParams *organs = file->organsParams();
+    const bool centres = m_chakra->onlyCenters();
+    auto report = std::make_unique<EnergyFullReport>(
+        centres, file->lifestyleParams()->loaded(), !organs->doshas().isEmpty(),
+        !organs->vertebras().isEmpty(), !organs->teeths().isEmpty(), this);
+    report->setDataFile(file);
+    report->setActiveModules(modules);
+    const bool description = report->contain(QStringLiteral("chakrasdescr"));
+    report->setReportFlag(QStringLiteral("CHAKRASCENTERS"), centres && description);
+    report->setReportFlag(QStringLiteral("CHAKRASNORMAL"), !centres && description);
+    report->setReportValue(QStringLiteral("CHAKRASHEADER"), m_ui->actionChakras->text());
+    report->setReportValue(QStringLiteral("ANALYSISHEADER"), m_ui->actionAnalysis->text());
+    report->setReportValue(QStringLiteral("VERTEBRAENAME"), m_ui->actionVertebras->text());
+
+    report->addPixmap(QStringLiteral("logo.png"),
+                      loadPixmapFromResource(QStringLiteral(":/images/logo@2x.png")));
+    if (report->contain(QStringLiteral("efield")))
+        report->addPixmap(
+            QStringLiteral("aura.png"),
+            printPixmap(m_aura->getAsPicture(QSize(540, 360), false, 3, true, false, PALETTE_NEW)));
+    if (report->contain(QStringLiteral("chakras")))
+        report->addPixmap(QStringLiteral("chakras.png"),
+                          printPixmap(m_chakra->getAsPicture(QSize(540, 360), 3, false, false)));
+    if (report->contain(QStringLiteral("areadiagram"))) {
+        const bool params = m_areaDiagram->getShowParams();
+        m_areaDiagram->setShowParams(false);
+        const QPixmap picture = printPixmap(m_areaDiagram->getAsPicture(QSize(1080, 480), 2, true, false));
+        m_areaDiagram->setShowParams(params);
+        report->addPixmap(QStringLiteral("diagram.png"), halved(picture));
+    }
+    if (report->contain(QStringLiteral("energydiagram"))) {
+        m_energyDiagram->setDiagramVisible(1, false);
+        m_energyDiagram->setShowZones(true);
+        m_energyDiagram->setShowValues(true);
+        m_energyDiagram->setShowSelectedSectors(false);
+        const bool params = m_energyDiagram->getShowParams();
+        m_energyDiagram->setShowParams(false);
+        const QPixmap picture = printPixmap(m_energyDiagram->getAsPicture(QSize(1080, 480), 2, true, false));
+        m_energyDiagram->setShowParams(params);
+        report->addPixmap(QStringLiteral("diagrami.png"), halved(picture));
+        on_ShowHealthStatusButton_clicked();
+    }
+    if (report->contain(QStringLiteral("analysis"))) {
+        const QPixmap picture = m_analysisBars->getReportPixmap(QSize(540, 240));
+        report->addPixmap(QStringLiteral("params.png"), picture);
+        report->setReportValue(QStringLiteral("PARAMSHEIGHT"), picture.height() / 3);
+    }
+    if (report->contain(QStringLiteral("doshas"))) {
+        const QPixmap picture = m_doshas->getReportPixmap(QSize(540, 360));
+        report->addPixmap(QStringLiteral("doshas.png"), picture);
+        report->setReportValue(QStringLiteral("DOSHASHEIGHT"), picture.height() / 3);
+    }
+    if (report->contain(QStringLiteral("vertebra"))) {
+        const int selected = m_vertebras->selectedValue();
+        m_vertebras->select(-1);
+        report->addPixmap(QStringLiteral("vertebrae.png"),
+                          printPixmap(m_vertebras->getAsPicture(QSize(220, 480), 3)));
+        m_vertebras->select(selected);
+    }
+    if (report->contain(QStringLiteral("teeth"))) {
+        const int selected = m_teeth->selectedItem();
+        m_teeth->selectItem(-1);
+        report->addPixmap(QStringLiteral("teeth.png"),
+                          printPixmap(m_teeth->getAsPicture(QSize(220, 480), 3)));
+        m_teeth->selectItem(selected);
+    }
+    if (report->contain(QStringLiteral("enneagram")))
+        report->addPixmap(QStringLiteral("enneagram.png"),
+                          printPixmap(m_enneagram->getAsPicture(QSize(500, 500), 3, false, false)));
+    if (report->contain(QStringLiteral("energybalance")))
+        report->addPixmap(QStringLiteral("orgbalance.png"),
+                          printPixmap(m_balance->getAsPixmap(QSize(540, 460), 3, true, false)));
+    if (report->contain(QStringLiteral("biorhythms")) && file->userBirthday().isValid()) {
+        report->addPixmap(QStringLiteral("biorhythms.png"),
+                          printPixmap(m_biorhythms->plot()->getAsPicture(QSize(540, 360), 3)));
+        report->setReportValue(QStringLiteral("BRCURDATE"), m_biorhythms->dateRangeString());
+    }
+    report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->getAllOrgansLegend());
+    if (report->contain(QStringLiteral("yinyang")) && m_ui->YinYangListWidget->count() > 0)
+        for (int i = 0; i < m_meridianPictures->count(); ++i)
+            report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
+                              printPixmap(m_meridianPictures->getImage(i)));
+    if (report->contain(QStringLiteral("lifestyle")))
+        for (int i = 1; i <= 6 && i <= m_lifestyle->count(); ++i)
+            report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i),
+                              LifeStyleWidget::getSpherePixmap(m_lifestyle->item(i - 1).pictureNumber,
+                                                               QSize(160, 160), 1.0, false, false));
+    return report;
+}
+
+void EnergyWindow::on_actionConclusions_triggered()
+{
+    if (!document())
+        return;
+    // Until the report editor joins the program, the report is written as a PDF the user picks.
+    const QString name = getSaveFileName(
+        this, tr("Save as PDF"),
+        sanitizeFileName(getDefaultSaveFileName(QStringLiteral("pdf"), tr("(Conclusions)"))),
+        QStringLiteral("*.pdf"));
+    if (name.isEmpty())
+        return;
+    QStringList modules;
+    {
+        EnergyFullReport offered(m_chakra->onlyCenters(), true, true, true, true);
+        for (const ReportItem &item : offered.modules())
+            modules << item.id;
+    }
+    std::unique_ptr<EnergyFullReport> report = createConclusionsReport(modules);
+    if (!report->saveToPDF(name, 150))
+        DialogSeam::warning(this, tr("Report"), tr("The report could not be saved:\n%1").arg(name));
+}

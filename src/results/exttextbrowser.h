@@ -1,0 +1,51 @@
+#pragma once
+
+// A text browser for HTML that comes from outside (product lists of the account server): it
+// fetches its pictures itself, but only over http and https, shows named local animations in
+// place of image names, and opens clicked links in the system browser only for http and https.
+// Every other link or picture address is ignored. GUI thread only.
+
+#include <QHash>
+#include <QSet>
+#include <QTextBrowser>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTextDocument;
+
+class ExtTextBrowser : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    ExtTextBrowser(QNetworkAccessManager *network, QWidget *parent = nullptr);
+
+    // Shows the picture of `resourcePath` wherever the HTML names `imageName`.
+    void addAnimation(const QString &imageName, const QString &resourcePath);
+    void setOpenLinksInBrowser(bool on);
+    bool openLinksInBrowser() const { return m_openInBrowser; }
+
+    static bool isWebUrl(const QUrl &url);
+    // A copy of the shown document with the pictures fetched so far, for printing without
+    // touching the page on screen.
+    QTextDocument *printableDocument(QObject *parent) const;
+    QVariant loadResource(int type, const QUrl &name) override;
+
+    // Addresses of pictures asked for and not fetched (refused schemes are never asked).
+    QSet<QUrl> pendingPictures() const { return m_pending; }
+
+signals:
+    void pictureLoaded(const QUrl &url);
+    void linkRefused(const QUrl &url);
+
+private:
+    void pictureFinished(QNetworkReply *reply, const QUrl &url);
+    void linkClicked(const QUrl &url);
+
+    QNetworkAccessManager *m_network;
+    QHash<QString, QString> m_animations;
+    QHash<QUrl, QImage> m_pictures;
+    QSet<QUrl> m_pending;
+    bool m_openInBrowser = false;
+};

@@ -1,0 +1,19 @@
+#include "resultsresources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must stand outside any namespace.
+static void registerResultsResources()
+{
+    Q_INIT_RESOURCE(results);
+    Q_INIT_RESOURCE(meridianpictures);
+}
+
+void ResultsResources::init()
+{
+    static const bool registered = [] {
+        registerResultsResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}

@@ -1,0 +1,884 @@
+// The full-scan window on scans the stand-in server computed: which pages show, their headers,
+// the organ tree and meridian list, the summary cards and their colours, the product pages fed
+// by the server's report download, and a failed load that leaves the shown scan alone.
+
+#include "analysisparams.h"
+#include "appconfig.h"
+#include "aurawidget.h"
+#include "cardwidget.h"
+#include "chakraparams.h"
+#include "contentsourcemanager.h"
+#include "datafile.h"
+#include "diagramwidget.h"
+#include "downloadsource.h"
+#include "drawingutils.h"
+#include "energyfullreport.h"
+#include "energywindow.h"
+#include "exttextbrowser.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "linkopener.h"
+#include "loginmanager.h"
+#include "multiimagepanel.h"
+#include "organsparams.h"
+#include "paramsexportdialog.h"
+#include "programcolors.h"
+#include "quickinfowidget.h"
+#include "scripteddialoghandler.h"
+#include "servercore.h"
+#include "serverdatabase.h"
+#include "serverfixture.h"
+#include "sqlstatement.h"
+#include "summarycolors.h"
+#include "testhttpserver.h"
+#include "ui_energywindow.h"
+#include "userdata.h"
+#include "utils.h"
+#include "vertebraswidget.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListWidget>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Scan
+{
+    QString path;
+    int id = -1;
+};
+
+const QStringList kAllPages { "actionSummary",   "actionLifestyle", "actionEnergy_field", "actionChakras",
+                              "actionYinYang",   "actionVertebras", "actionDoshas",       "actionTeeth",
+                              "actionEnneagram", "actionDiagram",   "actionBalance",      "actionAnalysis",
+                              "actionFingers",   "actionScreening", "actionBiorhythms",   "actionProducts",
+                              "actionProducts2" };
+
+QStringList visiblePages(const EnergyWindow &window)
+{
+    QStringList result;
+    for (QAction *action : window.pageActions())
+        if (action->isVisible())
+            result << action->objectName();
+    return result;
+}
+
+} // namespace
+
+class TestEnergyWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void pagesOfEachScan_data();
+    void pagesOfEachScan();
+    void headersTreeAndList();
+    void summaryCards();
+    void productsFromTheServer();
+    void failedReportDownloads();
+    void productsPdf();
+    void informationPopups();
+    void offlineThenOnline();
+    void fingerWithoutRecordOpensNothing();
+    void failedLoadKeepsTheShownScan();
+    void conclusionsReport_data();
+    void conclusionsReport();
+    void shareTitlesLeaveOutThePerson();
+    void parameterExport_data();
+    void parameterExport();
+    void pagePictures();
+    void singlePictures_data();
+    void singlePictures();
+    void saveAllPictures_data();
+    void saveAllPictures();
+    void saveAllNamesStayInTheFolder();
+
+private:
+    // Man, woman, child, no birthday, no grey energy-field pictures, offline, no energy-field pictures.
+    Scan m_scans[7];
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+};
+
+void TestEnergyWindow::initTestCase()
+{
+    qRegisterMetaType<FingerType::Type>();
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    initServerTestEnvironment(m_dir.path(), m_server->base());
+    ContentSourceManager::init();
+    {
+        LoginManager manager;
+        QSignalSpy ended(&manager, &LoginManager::endlogin);
+        manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(ended.first().first().toString(), QString());
+    }
+    LinkOpener::setOpener([](const QUrl &) { return true; });
+
+    const struct
+    {
+        const char *name;
+        int sex;
+        const char *birthday;
+    } people[] = { { "Boris", 0, "1981-04-12" },
+                   { "Anna", 1, "1979-09-30" },
+                   { "Mia", 1, "2016-02-01" },
+                   { "Nobody", 0, "" } };
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray body = m_server->computeFullScan(QString::fromLatin1(people[i].name), people[i].sex,
+                                                          QString::fromLatin1(people[i].birthday));
+        QVERIFY(!body.isEmpty());
+        m_scans[i].path = m_dir.filePath(QStringLiteral("%1.kvx").arg(QString::fromLatin1(people[i].name)));
+        QFile file(m_scans[i].path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    }
+    {
+        ServerDatabase &db = m_server->server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT id FROM scans WHERE state = 1 ORDER BY id");
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(st->next());
+            m_scans[i].id = int(st->integer(0));
+        }
+    }
+
+    // The man's scan without its grey energy-field pictures, and without any.
+    QFile man(m_scans[0].path);
+    QVERIFY(man.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(man.readAll());
+    for (int variant : { 4, 6 }) {
+        QString text = xml;
+        text.remove(QRegularExpression(variant == 4 ? QStringLiteral("<picturebw value=\"[^\"]*\"/>")
+                                                    : QStringLiteral("<picture(bw)? value=\"[^\"]*\"/>")));
+        QVERIFY(text.size() < xml.size());
+        m_scans[variant].path = m_dir.filePath(QStringLiteral("stripped%1.kvx").arg(variant));
+        m_scans[variant].id = m_scans[0].id;
+        QFile file(m_scans[variant].path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    // An offline scan: ten finger pictures waiting for calculation.
+    DataFile offline;
+    offline.setFileName(m_dir.filePath(QStringLiteral("off_1.kvx")));
+    offline.setExpType(ExperimentTypes::FULL_SCAN);
+    offline.setUserName(QStringLiteral("Dora"));
+    offline.setUserSex(1);
+    offline.setUserBirthday(QDate(1970, 1, 31));
+    offline.setIsOffline(true);
+    offline.setChipId(QStringLiteral("OFF1"));
+    offline.setCreated(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9), Qt::UTC));
+    QString records;
+    for (int finger = 0; finger < 10; ++finger)
+        records += QStringLiteral(
+                       "!expdatasplitter!%1!expdatasplitter_int!160!expdatasplitter_int!120"
+                       "!expdatasplitter_int!%2!expdatasplitter_int!0device{type=LUMETRA3|chipid=%cid%OFF1}")
+                       .arg(finger)
+                       .arg(QString::fromLatin1(ServerFixture::fingerPng(finger).toBase64()));
+    offline.setOfflineDataString(records);
+    QVERIFY(offline.saveFile());
+    m_scans[5].path = offline.fileName();
+}
+
+void TestEnergyWindow::init()
+{
+    AppConfig::instance()->remove(QStringLiteral("viewFullScan"));
+    // The chakra view (nervous centres) is kept from window to window.
+    AppConfig::instance()->remove(QStringLiteral("chakrawidget"));
+}
+
+void TestEnergyWindow::pagesOfEachScan_data()
+{
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("auraPalettes");
+
+    QTest::newRow("man") << 0 << true << QStringList() << true;
+    QTest::newRow("woman") << 1 << true << QStringList() << true;
+    QTest::newRow("child") << 2 << true << QStringList() << true;
+    QTest::newRow("no birthday") << 3 << true << QStringList { "actionBiorhythms" } << true;
+    QTest::newRow("no grey energy-field pictures") << 4 << true << QStringList() << false;
+    QTest::newRow("no energy-field pictures") << 6 << true << QStringList { "actionEnergy_field" } << false;
+    QTest::newRow("from disk, no server id")
+        << 0 << false << QStringList { "actionProducts", "actionProducts2" } << true;
+}
+
+void TestEnergyWindow::pagesOfEachScan()
+{
+    QFETCH(int, scan);
+    QFETCH(bool, online);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, auraPalettes);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[scan].path, online ? m_scans[scan].id : -1, online ? 1 : -1));
+    QStringList expected = kAllPages;
+    for (const QString &name : hidden)
+        expected.removeAll(name);
+    QCOMPARE(visiblePages(window).join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+    Ui_EnergyWindow *ui = window.form();
+    QVERIFY(ui->actionConclusions->isVisible());
+    QVERIFY(ui->actionExportParameters->isVisible());
+    QVERIFY(!ui->stackedWidget->isHidden());
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->SummaryTab);
+    QVERIFY(ui->actionSummary->isChecked());
+    QCOMPARE(!ui->SelectAuraPaletteWidget->isHidden(), auraPalettes);
+
+    // A card shows exactly when its page does.
+    const QList<QAction *> cardActions { ui->actionLifestyle, ui->actionEnergy_field, ui->actionChakras,
+                                         ui->actionAnalysis,  ui->actionBalance,      ui->actionDoshas,
+                                         ui->actionVertebras, ui->actionEnneagram,    ui->actionTeeth };
+    for (int i = 0; i < cardActions.size(); ++i)
+        QCOMPARE(!window.summaryCards().at(i)->isHidden(), cardActions.at(i)->isVisible());
+}
+
+void TestEnergyWindow::headersTreeAndList()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    Ui_EnergyWindow *ui = window.form();
+    const DataFile *document = window.document();
+
+    QCOMPARE(ui->AnalysisHeaderLabel->text(), QStringLiteral("Energy Scan Analysis"));
+    QCOMPARE(ui->actionAnalysis->text(), QStringLiteral("Analysis"));
+    QCOMPARE(ui->actionVertebras->text(), QStringLiteral("Vertebrae"));
+    const ChakraParams *chakras = document->chakraParams(false);
+    QCOMPARE(window.chakraText(),
+             QStringLiteral("Alignment %1% Average energy %2%3")
+                 .arg(int(chakras->midAlign()))
+                 .arg(chakras->midValue(), 0, 'f', 1)
+                 .arg(createEnergySuffix(true)));
+    QCOMPARE(ui->ChakrasHeaderLabel->text(), QStringLiteral("Chakras ") + window.chakraText());
+    QVERIFY(ui->EnergyHeaderLabel->text() != QStringLiteral("Energy"));
+    QVERIFY(!ui->AnalysisRecommendationsText->toPlainText().isEmpty());
+
+    // Organs and systems: one top row per system, its organs below, the first system selected.
+    const OrgansParams *organs = document->organsParams();
+    QCOMPARE(ui->ScreenTreeWidget->topLevelItemCount(), organs->systems().size());
+    QTreeWidgetItem *first = ui->ScreenTreeWidget->topLevelItem(0);
+    QVERIFY(first->isSelected());
+    QCOMPARE(first->childCount(), organs->organsForSystem(0).size());
+    QVERIFY(first->text(0).startsWith(organs->systems().first()->name() + QStringLiteral(" (")));
+    QVERIFY(ui->ScreenOrgNameLabel->text().startsWith(first->text(0)));
+    const QList<FingerPanel *> panels
+        = window.findChildren<FingerPanel *>(QRegularExpression(QStringLiteral("^OSFingerPanel")));
+    QVERIFY(!panels.isEmpty());
+    for (FingerPanel *panel : panels) {
+        QVERIFY(!panel->getSelectedSectors().isEmpty());
+        const bool right = panel->finger() <= FingerType::FINGER_5R;
+        QCOMPARE(panel->parentWidget(), right ? ui->RightScreenWidget : ui->LeftScreenWidget);
+    }
+    // Selecting an organ row shows that organ's fingers only.
+    first->child(0)->setSelected(true);
+    first->setSelected(false);
+    QVERIFY(ui->ScreenOrgNameLabel->text().startsWith(first->child(0)->text(0)));
+
+    // Reloading keeps the expanded systems by position.
+    ui->ScreenTreeWidget->topLevelItem(1)->setExpanded(true);
+    QVERIFY(window.loadFile(window.document()));
+    QVERIFY(ui->ScreenTreeWidget->topLevelItem(1)->isExpanded());
+    QVERIFY(!ui->ScreenTreeWidget->topLevelItem(0)->isExpanded());
+
+    // Meridians: one row each, the first current with its picture and description.
+    QCOMPARE(ui->YinYangListWidget->count(), organs->meridians().size());
+    QCOMPARE(ui->YinYangListWidget->currentRow(), 0);
+    QCOMPARE(window.meridianPictures()->currentIndex(), 0);
+    QVERIFY(!ui->YinYangDescriptionText->toPlainText().isEmpty());
+    ui->YinYangListWidget->setCurrentRow(3);
+    QCOMPARE(window.meridianPictures()->currentIndex(), 3);
+    QVERIFY(ui->YinYangOrgNameLabel->text().startsWith(organs->meridians().at(3)->name()));
+
+    // The area overlay on the energy diagram.
+    QVERIFY(window.energyDiagram()->diagramData().size() >= 2);
+    QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
+    ui->ShowHealthStatusButton->click();
+    QVERIFY(window.energyDiagram()->diagramData().at(1).visible);
+    ui->ShowHealthStatusButton->click();
+    QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
+
+    // Spine and teeth start on the whole spine and the first tooth.
+    QVERIFY(ui->VertebrasOrgansLabel->text().contains(ui->actionVertebras->text()));
+    QVERIFY(ui->TeethLabel->text().contains(QStringLiteral("Tooth #")));
+}
+
+void TestEnergyWindow::summaryCards()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    const DataFile *document = window.document();
+    const QVector<CardWidget *> &cards = window.summaryCards();
+
+    const double energy = document->analysisParams(false)->energy();
+    QCOMPARE(cards.at(1)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(energy)));
+    const double chakras = document->chakraParams(false)->midValue();
+    QCOMPARE(cards.at(2)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(chakras)));
+    const double spine = document->organsParams()->midEnergyVertebras();
+    QCOMPARE(cards.at(6)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(spine)));
+    // The spine keeps the label the page had selected.
+    QCOMPARE(window.vertebrasWidget()->selectedValue(), 0);
+
+    // Colour rules.
+    QCOMPARE(SummaryColors::cardColor(ZoneColors::ZYellow), ZoneColors::ZDarkYellow);
+    QCOMPARE(SummaryColors::textColor(ZoneColors::ZGreen), ZoneColors::ZGreen.darker(150).name());
+    QCOMPARE(SummaryColors::majorityColor(
+                 { ZoneColors::ZRed, ZoneColors::ZRed, ZoneColors::ZRed, ZoneColors::ZGreen }),
+             ZoneColors::ZRed);
+    QCOMPARE(SummaryColors::majorityColor(
+                 { ZoneColors::ZRed, ZoneColors::ZOrange, ZoneColors::ZLightRed, ZoneColors::ZDarkYellow }),
+             ZoneColors::ZGreen);
+    QCOMPARE(SummaryColors::majorityColor({ ZoneColors::ZYellow, ZoneColors::ZYellow, ZoneColors::ZRed }),
+             ZoneColors::ZDarkYellow);
+    QCOMPARE(SummaryColors::majorityColor({}), ZoneColors::ZGreen);
+}
+
+void TestEnergyWindow::productsFromTheServer()
+{
+    EnergyWindow window;
+    auto *products = qobject_cast<ExtTextBrowser *>(window.productsBrowser());
+    QVERIFY(products);
+    QSignalSpy pictures(products, &ExtTextBrowser::pictureLoaded);
+    QVERIFY(window.openFile(m_scans[2].path, m_scans[2].id, 1));
+    window.show();
+    window.form()->actionProducts->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window.reportLoaded(), 20000);
+    const QString text = products->toPlainText();
+    // The product list is UTF-8: a German title arrives whole.
+    QVERIFY2(text.contains(QString::fromUtf8("Kräutertee Ruhe – Abendmischung")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Morning Balance Tea")));
+    // The list is the shown scan's own.
+    QVERIFY(text.contains(QStringLiteral("Personal plan for scan %1").arg(m_scans[2].id)));
+    // Pictures come from the server over http.
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 20000);
+    QCOMPARE(pictures.first().first().toUrl().scheme(), QStringLiteral("http"));
+    QVERIFY(!window.products2Browser()->toPlainText().isEmpty());
+
+    // Links from the list open only over http and https.
+    QList<QUrl> opened;
+    LinkOpener::setOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    QSignalSpy refused(products, &ExtTextBrowser::linkRefused);
+    emit products->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+    emit products->anchorClicked(QUrl(QStringLiteral("mailto:a@b.c")));
+    emit products->anchorClicked(QUrl(m_server->base() + QStringLiteral("/products/1")));
+    QCOMPARE(refused.count(), 2);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().path(), QStringLiteral("/products/1"));
+    QVERIFY(products->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hosts")))
+                .isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(products->pendingPictures().isEmpty(), 20000);
+    LinkOpener::setOpener([](const QUrl &) { return true; });
+
+    // The scan's report is now in the cache: a second window shows it at once.
+    EnergyWindow second;
+    QVERIFY(second.openFile(m_scans[2].path, m_scans[2].id, 1));
+    QVERIFY(second.reportLoaded());
+}
+
+void TestEnergyWindow::failedReportDownloads()
+{
+    EnergyWindow shown;
+    QVERIFY(shown.openFile(m_scans[3].path, m_scans[3].id, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.reportLoaded(), 20000);
+    const QString list = shown.productsBrowser()->toPlainText();
+
+    // A scan id the server does not know: the download fails.
+    EnergyWindow failing;
+    DownloadSource *reports
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+    QSignalSpy finished(reports, &DownloadSource::finished);
+    QVERIFY(failing.openFile(m_scans[0].path, 987654, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QVERIFY(finished.first().at(1).toBool());
+    const QString error = failing.productsBrowser()->toPlainText();
+    QVERIFY2(error.startsWith(QStringLiteral("Download failed: ")), qPrintable(error));
+    // The error names neither the address nor the login in its query.
+    QVERIFY2(!error.contains(QStringLiteral("login=")) && !error.contains(QStringLiteral("pass="))
+                 && !error.contains(QStringLiteral("http")),
+             qPrintable(error));
+    QVERIFY(!failing.reportLoaded());
+    QVERIFY(failing.productsBrowser()->toHtml().contains(QStringLiteral("#d31145")));
+    // Another scan's failure leaves this window's product list alone.
+    QCOMPARE(shown.productsBrowser()->toPlainText(), list);
+}
+
+void TestEnergyWindow::productsPdf()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[2].path, m_scans[2].id, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(window.reportLoaded(), 20000);
+    const QSizeF screenPage = window.productsBrowser()->document()->pageSize();
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = m_dir.filePath(QStringLiteral("products"));
+    seam->handler->answerFile(path);
+    seam->handler->answerFile(QString());
+    window.form()->ProductsSaveAsPDFButton->click();
+    window.form()->Products2SaveAsPDFButton->click();
+    QCOMPARE(seam->handler->fileRequests.size(), 2);
+    QVERIFY(seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" - Mia (products).pdf")));
+    QVERIFY(QFile::exists(path + QStringLiteral(".pdf")));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path + QStringLiteral(".pdf") });
+    QVERIFY(info.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(pages.contains(QStringLiteral("(A4)")), qPrintable(pages));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { path + QStringLiteral(".pdf"), QStringLiteral("-") });
+    QVERIFY(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains(QString::fromUtf8("Kräutertee Ruhe")), qPrintable(words));
+    // The page on screen keeps its own layout.
+    QCOMPARE(window.productsBrowser()->document()->pageSize(), screenPage);
+}
+
+void TestEnergyWindow::informationPopups()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.show();
+    Ui_EnergyWindow *ui = window.form();
+    const auto popups = [&window] { return window.findChildren<QuickInfoWidget *>(); };
+    const auto shownText = [&]() {
+        const QList<QuickInfoWidget *> open = popups();
+        return open.size() == 1 ? open.first()->findChild<QTextEdit *>()->toPlainText() : QString();
+    };
+
+    ui->FingersInfoButton->click();
+    QCOMPARE(popups().size(), 1);
+    QCOMPARE(popups().first()->parentWidget(), ui->FingersTab);
+    QVERIFY(shownText().startsWith(QStringLiteral("Here you can see the actual sectors distribution")));
+    ui->DiagramInfoButton->click();
+    QTRY_COMPARE(popups().size(), 1);
+    QVERIFY(shownText().contains(QStringLiteral("Area parameter of glow")));
+    ui->EnergyDiagramButton->click();
+    ui->DiagramInfoButton->click();
+    QTRY_COMPARE(popups().size(), 1);
+    QVERIFY(shownText().contains(QStringLiteral("Energy parameter (Area * Intensity")));
+    ui->LifestyleInfoButton->click();
+    QTRY_COMPARE(popups().size(), 1);
+    QVERIFY(popups().first()->findChild<QTextEdit *>()->toHtml().contains(QStringLiteral("<table")));
+    ui->ChakraInfoButton->click();
+    QTRY_COMPARE(popups().size(), 1);
+    QCOMPARE(popups().first()->parentWidget(), ui->ChakrasFieldTab);
+    QVERIFY(!shownText().isEmpty());
+}
+
+void TestEnergyWindow::offlineThenOnline()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[5].path));
+    QCOMPARE(visiblePages(window), QStringList { "actionFingers" });
+    Ui_EnergyWindow *ui = window.form();
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->FingersTab);
+    QVERIFY(!ui->actionConclusions->isVisible());
+    QVERIFY(!ui->actionExportParameters->isVisible());
+    for (FingerPanel *panel : window.fingersGrid()->panels())
+        QVERIFY(!panel->getOriginalImage().isNull());
+
+    // The same window then shows an online scan: the partner products page comes back.
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    QVERIFY(ui->actionProducts2->isVisible());
+    QCOMPARE(visiblePages(window), kAllPages);
+    QCOMPARE(window.fingersGrid()->panels().size(), 10);
+}
+
+void TestEnergyWindow::fingerWithoutRecordOpensNothing()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    QVERIFY(window.viewFinger(FingerType::FINGER_3R, 2));
+    // The offline scan has no finger results: clicks and hovering open and show nothing.
+    QVERIFY(window.openFile(m_scans[5].path));
+    QVERIFY(!window.viewFinger(FingerType::FINGER_3R, 2));
+    emit window.auraWidget()->currentSelectionChanged(FingerType::FINGER_3R, 2);
+    emit window.auraWidget()->clickedOnSector(FingerType::FINGER_3R, 2);
+}
+
+void TestEnergyWindow::failedLoadKeepsTheShownScan()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    const QString header = window.form()->ChakrasHeaderLabel->text();
+    const DataFile *before = window.document();
+
+    QFile source(m_scans[0].path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    const QString truncated = m_dir.filePath(QStringLiteral("truncated.kvx"));
+    QFile out(truncated);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(whole.left(whole.size() / 2));
+    out.close();
+
+    QVERIFY(!window.openFile(truncated));
+    QVERIFY(!window.openFile(m_dir.filePath(QStringLiteral("missing.kvx"))));
+    QCOMPARE(window.document(), before);
+    QCOMPARE(window.document()->userName(), QStringLiteral("Anna"));
+    QVERIFY(window.document()->organsParams()->loaded());
+    QCOMPARE(window.form()->ChakrasHeaderLabel->text(), header);
+}
+
+void TestEnergyWindow::conclusionsReport_data()
+{
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<bool>("allModules");
+    QTest::newRow("man, every module") << 0 << true;
+    QTest::newRow("no birthday, every module") << 3 << true;
+    QTest::newRow("man, no chakra description") << 0 << false;
+}
+
+void TestEnergyWindow::conclusionsReport()
+{
+    QFETCH(int, scan);
+    QFETCH(bool, allModules);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[scan].path, m_scans[scan].id, 1));
+    QStringList modules { "efield",   "areadiagram", "energydiagram", "analysis",      "doshas",
+                          "vertebra", "teeth",       "enneagram",     "energybalance", "biorhythms",
+                          "yinyang",  "lifestyle",   "chakras" };
+    if (allModules)
+        modules << QStringLiteral("chakrasdescr");
+    const int spine = window.vertebrasWidget()->selectedValue();
+    const std::unique_ptr<EnergyFullReport> report = window.createConclusionsReport(modules);
+    QCOMPARE(window.vertebrasWidget()->selectedValue(), spine);
+    QStringList names;
+    const QMap<QUrl, QVariant> resources = report->resources();
+    for (auto it = resources.constBegin(); it != resources.constEnd(); ++it)
+        names << it.key().toString();
+    const bool birthday = scan != 3;
+    for (const char *name :
+         { "logo.png", "aura.png", "chakras.png", "diagram.png", "diagrami.png", "params.png", "doshas.png",
+           "vertebrae.png", "teeth.png", "enneagram.png", "orgbalance.png", "meridian0.png", "meridian11.png",
+           "lifestyle_1.png", "lifestyle_6.png" })
+        QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+    QCOMPARE(names.contains(QStringLiteral("biorhythms.png")), birthday);
+    QCOMPARE(report->reportValue(QStringLiteral("BRCURDATE")).isValid(), birthday);
+    QCOMPARE(report->reportFlag(QStringLiteral("CHAKRASNORMAL")), allModules);
+    QVERIFY(!report->reportFlag(QStringLiteral("CHAKRASCENTERS")));
+    QCOMPARE(report->reportValue(QStringLiteral("VERTEBRAENAME")).toString(), QStringLiteral("Vertebrae"));
+    const QPixmap diagram = resources.value(QUrl(QStringLiteral("diagram.png"))).value<QPixmap>();
+    QCOMPARE(diagram.size(), QSize(1080, 480));
+    QCOMPARE(resources.value(QUrl(QStringLiteral("vertebrae.png"))).value<QPixmap>().size(),
+             QSize(660, 1440));
+    // The energy diagram shows what its button asks for again.
+    QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
+    QVERIFY(report->content().contains(QStringLiteral("aura.png")));
+
+    if (scan != 0 || !allModules)
+        return;
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = m_dir.filePath(QStringLiteral("conclusions.pdf"));
+    seam->handler->answerFile(path);
+    window.form()->SummaryReportButton->click();
+    QVERIFY(
+        seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" - Boris (Conclusions).pdf")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path });
+    QVERIFY(info.waitForFinished(60000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:")));
+}
+
+void TestEnergyWindow::shareTitlesLeaveOutThePerson()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    QString name;
+    QString picture;
+    QString text = QStringLiteral("x");
+    window.getChakraShareContent(name, picture, text);
+    QVERIFY(text.isEmpty());
+    QVERIFY(name.endsWith(QStringLiteral(" (chakras)")));
+    QVERIFY(!name.contains(QStringLiteral("Anna")));
+    QImage image;
+    QVERIFY(image.loadFromData(QByteArray::fromBase64(picture.toLatin1()), "PNG"));
+    window.getAuraShareContent(name, picture, text);
+    QVERIFY(name.endsWith(QStringLiteral(" (energy field)")));
+    QVERIFY(!name.contains(QStringLiteral("Anna")));
+    window.getAnalysisShareContent(name, picture, text);
+    QVERIFY(name.endsWith(QStringLiteral(" (energy scan analysis)")));
+}
+
+namespace {
+
+// Reads a table file back with Python (csv or openpyxl): the rows as lists of text.
+QList<QStringList> readTable(const QString &path)
+{
+    const QString script = QStringLiteral(
+        "import sys, csv, json\n"
+        "p = sys.argv[1]\n"
+        "if p.endswith('.xlsx'):\n"
+        "    import openpyxl\n"
+        "    ws = openpyxl.load_workbook(p).active\n"
+        "    rows = [['' if c is None else str(c) for c in r] for r in ws.iter_rows(values_only=True)]\n"
+        "else:\n"
+        "    rows = list(csv.reader(open(p, encoding='utf-8'), delimiter=';'))\n"
+        "print(json.dumps(rows))\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, path });
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {};
+    QList<QStringList> rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray())
+            cells << cell.toString();
+        rows << cells;
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestEnergyWindow::parameterExport_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("centers");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("csv") << "csv" << false << true;
+    QTest::newRow("xlsx, nervous centres") << "xlsx" << true << true;
+    QTest::newRow("sections cancelled") << "csv" << false << false;
+    QTest::newRow("file cancelled") << "" << false << true;
+}
+
+void TestEnergyWindow::parameterExport()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, centers);
+    QFETCH(bool, accept);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    if (centers)
+        window.form()->ChakraOnlyCentersButton->click();
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = suffix.isEmpty() ? QString() : m_dir.filePath(QStringLiteral("export.") + suffix);
+    QFile::remove(path);
+    QStringList offered;
+    QString chakraText;
+    seam->handler->answerDialog(accept ? QDialog::Accepted : QDialog::Rejected, [&](QDialog *dialog) {
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            if (!box->isHidden())
+                offered << box->objectName();
+        chakraText = dialog->findChild<QCheckBox *>(QStringLiteral("ChakrasCheck"))->text();
+    });
+    seam->handler->answerFile(path);
+    window.form()->actionExportParameters->trigger();
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QCOMPARE(offered.size(), 10);
+    QCOMPARE(chakraText, centers ? QStringLiteral("Nervous centers") : QStringLiteral("Chakras"));
+    if (!accept) {
+        QVERIFY(seam->handler->fileRequests.isEmpty());
+        return;
+    }
+    QCOMPARE(seam->handler->fileRequests.size(), 1);
+    QVERIFY(seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" (parameters).csv")));
+    if (path.isEmpty())
+        return;
+    const QList<QStringList> rows = readTable(path);
+    QVERIFY2(rows.size() > 20, qPrintable(path));
+    QString all;
+    for (const QStringList &row : rows)
+        all += row.join(QLatin1Char('|')) + QLatin1Char('\n');
+    QVERIFY2(all.contains(centers ? QStringLiteral("Nervous centers") : QStringLiteral("Chakras")),
+             qPrintable(all.left(2000)));
+    QVERIFY(all.contains(QStringLiteral("Stress")));
+}
+
+void TestEnergyWindow::pagePictures()
+{
+    EnergyWindow window;
+    window.resize(1400, 900);
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+    QTRY_VERIFY_WITH_TIMEOUT(window.reportLoaded(), 20000);
+    for (QAction *action : window.pageActions()) {
+        if (!action->isVisible())
+            continue;
+        action->trigger();
+        QWidget *page = ui->stackedWidget->currentWidget();
+        QCoreApplication::processEvents();
+        const QImage picture = window.grab().toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.save(QStringLiteral("/tmp/results-%1.png").arg(page->objectName())));
+    }
+}
+
+namespace {
+
+QSize pngSize(const QString &path)
+{
+    QProcess identify;
+    identify.start(QStringLiteral("identify"), { QStringLiteral("-format"), QStringLiteral("%w %h"), path });
+    if (!identify.waitForFinished(30000) || identify.exitCode() != 0)
+        return {};
+    const QStringList parts = QString::fromLatin1(identify.readAllStandardOutput()).split(QLatin1Char(' '));
+    return parts.size() == 2 ? QSize(parts.at(0).toInt(), parts.at(1).toInt()) : QSize();
+}
+
+bool pngChecked(const QString &path)
+{
+    QProcess check;
+    check.start(QStringLiteral("pngcheck"), { QStringLiteral("-q"), path });
+    return check.waitForFinished(30000) && check.exitStatus() == QProcess::NormalExit
+        && check.exitCode() == 0;
+}
+
+} // namespace
+
+void TestEnergyWindow::singlePictures_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("energy field") << "EnergyFieldSaveAsPictureButton"
+                                  << "(energy field)" << QSize(1800, 900);
+    QTest::newRow("chakras") << "ChakraSaveAsPictureButton"
+                             << "(chakras)" << QSize(900, 650);
+    QTest::newRow("area diagram") << "DiagramSaveAsPictureButton"
+                                  << "(area diagram)" << QSize(1400, 600);
+    QTest::newRow("enneagram") << "EnneagramSaveAsPictureButton"
+                               << "(enneagram)" << QSize(650, 650);
+    QTest::newRow("teeth") << "TeethSaveAsPictureButton"
+                           << "(teeth)" << QSize(650, 900);
+    QTest::newRow("analysis") << "AnalysisSaveAsPictureButton"
+                              << "(energy scan analysis)" << QSize();
+    QTest::newRow("organs energy") << "ScreenSaveAsPictureButton"
+                                   << "(organs energy)" << QSize();
+    QTest::newRow("cancelled") << "DoshasSaveAsPictureButton"
+                               << "(doshas)" << QSize();
+}
+
+void TestEnergyWindow::singlePictures()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    QFETCH(QSize, size);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    auto seam = ScriptedDialogHandler::install();
+    const bool cancel = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("cancelled");
+    const QString path = m_dir.filePath(QStringLiteral("single.png"));
+    QFile::remove(path);
+    seam->handler->answerFile(cancel ? QString() : path);
+    window.findChild<QToolButton *>(button)->click();
+    QCOMPARE(seam->handler->fileRequests.size(), 1);
+    const QString proposed = seam->handler->fileRequests.first().startPath;
+    QVERIFY2(proposed.endsWith(QStringLiteral(" - Anna ") + suffix + QStringLiteral(".png")),
+             qPrintable(proposed));
+    QVERIFY(seam->handler->messageRequests.isEmpty());
+    if (cancel) {
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QVERIFY(pngChecked(path));
+    if (size.isValid())
+        QCOMPARE(pngSize(path), size);
+}
+
+void TestEnergyWindow::saveAllPictures_data()
+{
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<QStringList>("suffixes");
+
+    const QStringList all { "(energy field)", "(energy scan analysis)",
+                            "(biorhythms)",   "(chakras)",
+                            "(area diagram)", "(energy diagram)",
+                            "(fingers)",      "(organs balance)",
+                            "(vertebrae)",    "(doshas)",
+                            "(teeth)",        "(lifestyle)",
+                            "(enneagram)" };
+    QTest::newRow("man") << 0 << all;
+    QStringList noBirthday = all;
+    noBirthday.removeAll(QStringLiteral("(biorhythms)"));
+    QTest::newRow("no birthday: no biorhythms") << 3 << noBirthday;
+    QStringList noField = all;
+    noField.removeAll(QStringLiteral("(energy field)"));
+    QTest::newRow("no energy field") << 6 << noField;
+}
+
+void TestEnergyWindow::saveAllPictures()
+{
+    QFETCH(int, scan);
+    QFETCH(QStringList, suffixes);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[scan].path, m_scans[scan].id, 1));
+    window.form()->ShowHealthStatusButton->setChecked(true);
+    QTemporaryDir folder;
+    QCOMPARE(window.saveAllPictures(folder.path()), QStringList());
+    QStringList names = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(names.size(), suffixes.size());
+    const QString base = window.document()->defaultSaveFileName();
+    for (const QString &suffix : suffixes) {
+        const QString name = base + QLatin1Char(' ') + suffix + QStringLiteral(".png");
+        QVERIFY2(names.contains(name),
+                 qPrintable(name + QStringLiteral(" in ") + names.join(QLatin1Char(','))));
+        QVERIFY2(pngChecked(folder.filePath(name)), qPrintable(name));
+    }
+    if (suffixes.contains(QStringLiteral("(energy field)")))
+        QCOMPARE(pngSize(folder.filePath(base + QStringLiteral(" (energy field).png"))), QSize(1800, 900));
+
+    // Saving again where a picture's name is taken by a folder: every other picture is written,
+    // and the one box lists the failure.
+    const QString blocked
+        = folder.filePath(base + QLatin1Char(' ') + suffixes.first() + QStringLiteral(".png"));
+    QVERIFY(QFile::remove(blocked));
+    QVERIFY(QDir().mkdir(blocked));
+    const QStringList failed = window.saveAllPictures(folder.path());
+    QCOMPARE(failed, QStringList { blocked });
+}
+
+void TestEnergyWindow::saveAllNamesStayInTheFolder()
+{
+    // An account whose analysis header holds path characters.
+    UserData::instance()->load(QJsonDocument::fromJson(R"({"errorcode":0,"functions":{"view":{
+        "analysis_name":"Analysis","analysis_header":"../../Outside/x","vertebras_name":"Spine"}}})")
+                                   .object());
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(window.saveAllPictures(folder), QStringList());
+    QCOMPARE(QDir(top.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "pictures" });
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(names.size(), 13);
+    QVERIFY(names.contains(
+        window.document()->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(....outsidex)"))));
+    QVERIFY(names.contains(
+        window.document()->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(spine)"))));
+
+    // The button asks for the folder through the dialog seam; cancelling writes nothing.
+    auto seam = ScriptedDialogHandler::install();
+    window.form()->EnergyFieldSaveAllPicturesButton->click();
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 13);
+}
+
+QTEST_MAIN(TestEnergyWindow)
+#include "tst_energywindow.moc"

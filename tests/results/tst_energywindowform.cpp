@@ -1,0 +1,389 @@
+// The full-scan window's form and the window built on it before any scan is loaded: object names,
+// texts, keys, page order, the stored tab order and the view settings.
+
+#include "appconfig.h"
+#include "aurawidget.h"
+#include "energywindow.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "multiimagepanel.h"
+#include "ui_energywindow.h"
+#include "userdata.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+class TestEnergyWindowForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void actions_data();
+    void actions();
+    void pages();
+    void widgetTexts_data();
+    void widgetTexts();
+    void freshWindow();
+    void accountWording_data();
+    void accountWording();
+    void storedTabOrder();
+    void viewSettings_data();
+    void viewSettings();
+    void paletteSwitches();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestEnergyWindowForm::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+}
+
+void TestEnergyWindowForm::init()
+{
+    for (const char *key : { "viewFullScan/tabs", "viewFullScan/palette", "viewFullScan/paletteAura",
+                             "viewFullScan/areaDiagramOn" })
+        AppConfig::instance()->remove(QString::fromLatin1(key));
+    UserData::instance()->reset();
+}
+
+void TestEnergyWindowForm::actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("page");
+
+    const struct
+    {
+        const char *name, *key, *text, *tip, *icon, *page;
+    } rows[] = {
+        { "actionSummary", "", "Summary", "Summary", "summary.svg", "SummaryTab" },
+        { "actionLifestyle", "lifestyle", "Lifestyle", "Lifestyle", "lifestyle.svg", "LifestyleTab" },
+        { "actionEnergy_field", "fullscan", "Energy field", "Energy field", "aura.svg", "EnergyFieldTab" },
+        { "actionChakras", "chakras", "Chakras", "Chakras", "chakras.svg", "ChakrasFieldTab" },
+        { "actionDoshas", "doshas", "Doshas", "", "ayurveda.svg", "DoshasTab" },
+        { "actionVertebras", "vertebras", "Vertebrae", "Vertebrae", "vertebra.svg", "VertebrasTab" },
+        { "actionTeeth", "teeth", "Teeth", "Teeth", "teeth.svg", "TeethTab" },
+        { "actionEnneagram", "enneagram", "Enneagram", "Enneagram", "enneagram.svg", "EnneagramTab" },
+        { "actionAnalysis", "analysis", "Analysis", "Analysis", "analysis.svg", "AnalysisTab" },
+        { "actionDiagram", "diagram", "Diagrams", "Diagrams", "diagram.svg", "DiagramTab" },
+        { "actionBalance", "balance", "Balance", "Balance", "balance.svg", "BalanceTab" },
+        { "actionScreening", "screening", "Organs energy", "Organs energy", "organs_energy.svg",
+          "ScreenTab" },
+        { "actionYinYang", "yinyang", "Yin Yang", "Yin Yang", "yin-yang.svg", "YinYangTab" },
+        { "actionBiorhythms", "biorhytms", "Biorhythms", "Biorhythms", "biorthythms.svg", "BiorhytmsTab" },
+        { "actionProducts", "products", "Products", "Products", "cart.svg", "ProductsTab" },
+        // The partner page has its own key, so the stored tab list can show it again.
+        { "actionProducts2", "products2", "Products", "Products", "cart.svg", "Products2Tab" },
+        { "actionFingers", "fingers", "Fingers", "Fingers", "one_finger.svg", "FingersTab" },
+        { "actionConclusions", "", "Report", "", "printer.svg", "" },
+        { "actionExportParameters", "", "Export", "Export", "file-delimited.svg", "" },
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << r.name << r.key << r.text << r.tip << r.icon << r.page;
+}
+
+void TestEnergyWindowForm::actions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, icon);
+    QFETCH(QString, page);
+
+    QWidget host;
+    Ui_EnergyWindow ui;
+    ui.setupUi(&host);
+    auto *action = host.findChild<QAction *>(name);
+    QVERIFY(action);
+    QCOMPARE(action->property("key").toString(), key);
+    QCOMPARE(action->text(), text);
+    // A tool tip left empty shows the text; only the Doshas and Report actions have none of their own.
+    QCOMPARE(action->toolTip(), toolTip.isEmpty() ? QString(text).remove(QLatin1Char('&')) : toolTip);
+    QVERIFY(!QIcon(QStringLiteral(":/images/icons/") + icon).isNull());
+    QCOMPARE(action->isCheckable(), !page.isEmpty());
+    QCOMPARE(action->property("first").toBool(), name == QLatin1String("actionSummary"));
+    QVERIFY(ui.mainToolBar->actions().contains(action));
+
+    // The window's tab handler shows the page.
+    EnergyWindow window;
+    if (!page.isEmpty()) {
+        window.findChild<QAction *>(name)->trigger();
+        QCOMPARE(window.form()->stackedWidget->currentWidget()->objectName(), page);
+    }
+}
+
+void TestEnergyWindowForm::pages()
+{
+    QWidget host;
+    Ui_EnergyWindow ui;
+    ui.setupUi(&host);
+    QCOMPARE(host.objectName(), QStringLiteral("EnergyWindow"));
+    QCOMPARE(host.size(), QSize(1171, 543));
+    const QStringList expected { "SummaryTab",  "FingersTab",   "EnergyFieldTab", "ChakrasFieldTab",
+                                 "YinYangTab",  "DoshasTab",    "LifestyleTab",   "EnneagramTab",
+                                 "TeethTab",    "VertebrasTab", "DiagramTab",     "BalanceTab",
+                                 "ScreenTab",   "AnalysisTab",  "BiorhytmsTab",   "ProductsTab",
+                                 "Products2Tab" };
+    QStringList names;
+    for (int i = 0; i < ui.stackedWidget->count(); ++i)
+        names << ui.stackedWidget->widget(i)->objectName();
+    QCOMPARE(names, expected);
+    QStringList toolbar;
+    for (QAction *action : ui.mainToolBar->actions())
+        toolbar << action->objectName();
+    QCOMPARE(toolbar.size(), 19);
+    QCOMPARE(toolbar.first(), QStringLiteral("actionSummary"));
+    QCOMPARE(toolbar.last(), QStringLiteral("actionExportParameters"));
+    QCOMPARE(ui.mainToolBar->iconSize(), QSize(16, 16));
+    QCOMPARE(ui.mainToolBar->property("class").toString(), QStringLiteral("tabtoolbar"));
+    QCOMPARE(ui.stackedWidget->property("class").toString(), QStringLiteral("tabarea"));
+
+    // Every picture and information button of the pages.
+    int pictureButtons = 0;
+    for (auto *button : host.findChildren<QToolButton *>()) {
+        if (button->objectName().endsWith(QLatin1String("SaveAsPictureButton"))) {
+            ++pictureButtons;
+            QCOMPARE(button->toolTip(), QStringLiteral("Save as picture"));
+            QCOMPARE(button->iconSize(), QSize(24, 24));
+        } else if (button->objectName().endsWith(QLatin1String("InfoButton"))) {
+            QCOMPARE(button->toolTip(), QStringLiteral("Information"));
+            QCOMPARE(button->property("class").toString(), QStringLiteral("btn-danger-std"));
+        }
+    }
+    QCOMPARE(pictureButtons, 14);
+}
+
+void TestEnergyWindowForm::widgetTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cssClass");
+
+    const struct
+    {
+        const char *name, *text, *cls;
+    } rows[] = {
+        { "SummaryHeaderLabel", "Summary", "largetitle" },
+        { "SummaryReportButton", "Report", "btn-info btn_big" },
+        { "label_4", "Fingers", "largetitle" },
+        { "EnergyHeaderLabel", "Energy", "largetitle" },
+        { "ChakrasHeaderLabel", "Chakras", "largetitle" },
+        { "BalancedChakrasButton", "See balanced view", "" },
+        { "ChakraSimpleViewButton", "Colored view", "" },
+        { "ChakraOnlyCentersButton", "Nervous centers", "" },
+        { "ChakrasDynamicButton", "Dynamic", "btn-info" },
+        { "ChakraDetailsLabel", "Description", "panellabel" },
+        { "label_15", "Yin \u2013 Yang balance", "largetitle" },
+        { "YinYangLeftNameLabel", "Left side", "headline" },
+        { "YinYangRightNameLabel", "Right side", "headline" },
+        { "YinYangOrgNameLabel", "TextLabel", "subtitle" },
+        { "YinYangTreeLabel", "Meridian", "panellabel" },
+        { "YinYangDescrHeaderLabel", "Description", "panellabel" },
+        { "DoshasHeaderLabel", "Doshas", "largetitle" },
+        { "LifestyleHeaderLabel", "Lifestyle", "largetitle" },
+        { "EnneagramHeaderLabel", "Enneagram", "largetitle" },
+        { "TeethHeaderLabel", "Teeth", "largetitle" },
+        { "VertebrasHeaderLabel", "Vertebrae", "largetitle" },
+        { "AreaDiagramButton", "Area diagram", "largetitle" },
+        { "EnergyDiagramButton", "Energy diagram", "largetitle" },
+        { "OptimalHealthStatusButton", "See optimal area diagram", "" },
+        { "OptimalEnergyStatusButton", "See optimal energy diagram", "" },
+        { "ShowHealthStatusButton", "Show area diagram", "" },
+        { "HSLabel", "TextLabel", "subtitle" },
+        { "label_10", "Energy balance", "largetitle" },
+        { "label_14", "Organs energy", "largetitle" },
+        { "ScreenTreeLabel", "Organs and systems", "panellabel" },
+        { "ScreenLegendLabel", "", "smallfont" },
+        { "AnalysisHeaderLabel", "Energy Scan Analysis", "largetitle" },
+        { "label", "Recommendations", "title" },
+        { "BiorhytmsHeaderLabel", "Biorhythms", "largetitle" },
+        { "ProductsHeaderLabel", "", "largetitle" },
+        { "Products2HeaderLabel", "", "largetitle" },
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromUtf8(r.name) << QString::fromUtf8(r.text) << r.cls;
+}
+
+void TestEnergyWindowForm::widgetTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, cssClass);
+
+    QWidget host;
+    Ui_EnergyWindow ui;
+    ui.setupUi(&host);
+    QWidget *widget = host.findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->property("text").toString(), text);
+    QCOMPARE(widget->property("class").toString(), cssClass);
+}
+
+void TestEnergyWindowForm::freshWindow()
+{
+    EnergyWindow window;
+    Ui_EnergyWindow *ui = window.form();
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->SummaryTab);
+    QVERIFY(ui->AreaDiagramButton->isChecked());
+    QCOMPARE(ui->DiagramStack->currentWidget(), ui->AreaDiagramPage);
+    QVERIFY(ui->OptimalEnergyStatusButton->isHidden());
+    QCOMPARE(window.pageActions().size(), 17);
+    QCOMPARE(window.tabGroup()->actions(), window.pageActions());
+    QVERIFY(window.tabGroup()->isExclusive());
+
+    const QList<EnergyWindow::TabAction> tabs = window.tabActions();
+    QCOMPARE(tabs.size(), 16);
+    QCOMPARE(std::get<2>(tabs.first()), QStringLiteral("lifestyle"));
+    QCOMPARE(std::get<0>(tabs.at(13)), QStringLiteral("Products"));
+    QCOMPARE(std::get<0>(tabs.at(14)), QStringLiteral("Products"));
+    QCOMPARE(window.summaryCards().size(), 9);
+    QVERIFY(window.getToolbarWidget() == ui->mainToolBar);
+    QVERIFY(window.meridianPictures()->count() == 12);
+    QVERIFY(!window.meridianPictures()->getImage(0).isNull());
+    QCOMPARE(ui->ScreenTreeLabel->text(), QStringLiteral("Organs and systems (Energy/Balance)"));
+}
+
+void TestEnergyWindowForm::accountWording_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("analysis");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("vertebrae");
+
+    QTest::newRow("options sent") << QByteArray(
+        R"({"errorcode":0,"functions":{"view":{"analysis_name":"Auswertung",
+             "analysis_header":"Energy <b>check</b>","vertebras_name":"Spine"},
+             "urls":{"site":"https://example.org/?a=1&b=\"2\"","site_name":"<Shop>"}}})")
+                                  << "Auswertung"
+                                  << "Energy <b>check</b>"
+                                  << "Spine";
+    QTest::newRow("no options") << QByteArray(R"({"errorcode":0,"functions":{}})") << ""
+                                << ""
+                                << "";
+}
+
+void TestEnergyWindowForm::accountWording()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, analysis);
+    QFETCH(QString, header);
+    QFETCH(QString, vertebrae);
+
+    UserData::instance()->load(QJsonDocument::fromJson(answer).object());
+    EnergyWindow window;
+    Ui_EnergyWindow *ui = window.form();
+    QCOMPARE(ui->actionAnalysis->text(), analysis);
+    QCOMPARE(ui->AnalysisHeaderLabel->text(), header);
+    QCOMPARE(ui->actionVertebras->text(), vertebrae);
+    QCOMPARE(ui->VertebrasHeaderLabel->text(), vertebrae);
+    // The site's address and name are outside text: escaped in the tool tip's link.
+    const QString tip = ui->CreateMusicButton->toolTip();
+    QVERIFY(!tip.contains(QStringLiteral("<Shop>")));
+    QVERIFY(!tip.contains(QStringLiteral("\"2\"")));
+}
+
+void TestEnergyWindowForm::storedTabOrder()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setKeyValue<bool>(QStringLiteral("viewFullScan/tabs"),
+                              { { QStringLiteral("chakras"), true },
+                                { QStringLiteral("lifestyle"), false },
+                                { QStringLiteral("unknown"), true },
+                                { QStringLiteral("products2"), false } });
+    EnergyWindow window;
+    const QList<QAction *> actions = window.form()->mainToolBar->actions();
+    QCOMPARE(actions.at(0), window.form()->actionSummary);
+    QCOMPARE(actions.at(1), window.form()->actionChakras);
+    QVERIFY(!window.form()->actionLifestyle->isVisible());
+    QVERIFY(window.form()->actionLifestyle->property("hidden").toBool());
+    QVERIFY(window.form()->actionProducts2->property("hidden").toBool());
+    QVERIFY(!window.form()->actionProducts->property("hidden").toBool());
+    QCOMPARE(window.form()->stackedWidget->currentWidget(), window.form()->SummaryTab);
+}
+
+void TestEnergyWindowForm::viewSettings_data()
+{
+    QTest::addColumn<int>("palette");
+    QTest::addColumn<bool>("areaOn");
+    QTest::newRow("grey, energy diagram") << 0 << false;
+    QTest::newRow("energy palette") << 1 << true;
+    // A damaged stored value falls back to the contrast palette.
+    QTest::newRow("out of range") << 7 << true;
+}
+
+void TestEnergyWindowForm::viewSettings()
+{
+    QFETCH(int, palette);
+    QFETCH(bool, areaOn);
+
+    AppConfig *config = AppConfig::instance();
+    config->setValue(QStringLiteral("viewFullScan/palette"), palette);
+    config->setValue(QStringLiteral("viewFullScan/paletteAura"), palette);
+    config->setValue(QStringLiteral("viewFullScan/areaDiagramOn"), areaOn);
+    {
+        EnergyWindow window;
+        Ui_EnergyWindow *ui = window.form();
+        const QList<QAction *> fingerActions { ui->actionShowOriginalImage, ui->actionShowOldPalette,
+                                               ui->actionShowNewPalette };
+        const int shown = palette >= 0 && palette <= 2 ? palette : 2;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(fingerActions.at(i)->isChecked(), i == shown);
+        for (FingerPanel *panel : window.fingersGrid()->panels())
+            QCOMPARE(panel->showImagePalette(), shown);
+        QCOMPARE(int(window.auraWidget()->imagePalette()), shown);
+        QCOMPARE(ui->DiagramStack->currentWidget(), areaOn ? ui->AreaDiagramPage : ui->EnergyDiagramPage);
+        QCOMPARE(ui->OptimalHealthStatusButton->isHidden() == false, areaOn);
+        QCOMPARE(ui->ShowHealthStatusButton->isHidden() == false, !areaOn);
+
+        // The user switches to the contrast palette and the other diagram; closing keeps both.
+        ui->actionShowNewPalette->trigger();
+        ui->AreaDiagramButton->isChecked() ? ui->EnergyDiagramButton->click()
+                                           : ui->AreaDiagramButton->click();
+    }
+    QCOMPARE(config->intValue(QStringLiteral("viewFullScan/palette")), 2);
+    QCOMPARE(config->boolValue(QStringLiteral("viewFullScan/areaDiagramOn")), !areaOn);
+}
+
+void TestEnergyWindowForm::paletteSwitches()
+{
+    EnergyWindow window;
+    Ui_EnergyWindow *ui = window.form();
+    FingerPanel *first = window.fingersGrid()->panels().first();
+    QSignalSpy changed(first, &FingerPanel::showImagePaletteChanged);
+    // The contrast palette is already shown: choosing it again changes nothing.
+    ui->ShowNewPaletteButton->click();
+    QCOMPARE(changed.count(), 0);
+    ui->ShowOldPaletteButton->click();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(ui->actionShowOldPalette->isChecked());
+    QVERIFY(!ui->actionShowNewPalette->isChecked());
+    for (FingerPanel *panel : window.fingersGrid()->panels())
+        QCOMPARE(panel->showImagePalette(), 1);
+    ui->ShowOriginalImageButtonAura->click();
+    QCOMPARE(int(window.auraWidget()->imagePalette()), 0);
+    QCOMPARE(first->showImagePalette(), 1);
+
+    QVERIFY(EnergyWindow::interpretationVideo(QStringLiteral("RU"))
+            == EnergyWindow::interpretationVideo(QStringLiteral("ru_RU")));
+    QVERIFY(EnergyWindow::interpretationVideo(QStringLiteral("ru"))
+            != EnergyWindow::interpretationVideo(QStringLiteral("de")));
+    QCOMPARE(window.correctSummaryColor(QColor(0xfb, 0xf9, 0xd2)), QColor(0xfc, 0xf5, 0xa5));
+    QCOMPARE(window.correctSummaryColor(QColor(0xb3, 0xd7, 0x9c)), QColor(0xb3, 0xd7, 0x9c));
+}
+
+QTEST_MAIN(TestEnergyWindowForm)
+#include "tst_energywindowform.moc"
