@@ -133,11 +133,11 @@ void TestParametersWindow::computedScanShowsBothPages()
     for (int bar = 2; bar < 5; ++bar)
         QVERIFY(!window.analysisBars()->isVisibleWidget(bar));
     // Both ring fingers, left first, with their pictures.
-    const QVector<FingerPanel *> &panels = window.fingersGrid()->panels();
+    const QVector<FingerPanel *> &panels = window.fingersGrid()->getPanels();
     QCOMPARE(panels.size(), 2);
     QCOMPARE(panels.at(0)->finger(), FingerType::FINGER_4L);
     QCOMPARE(panels.at(1)->finger(), FingerType::FINGER_4R);
-    QVERIFY(!panels.at(0)->picture().isNull());
+    QVERIFY(!panels.at(0)->getOriginalImage().isNull());
 
     // A later scan keeps the page the user chose.
     action(&window, "actionFingers")->trigger();
@@ -153,9 +153,9 @@ void TestParametersWindow::offlineScanShowsOnlyTheFingers()
     QVERIFY(!action(&window, "actionParameters")->isVisible());
     QVERIFY(action(&window, "actionFingers")->isVisible());
     QVERIFY(!action(&window, "actionExport_to_CSV")->isVisible());
-    QVERIFY(!window.fingersGrid()->panels().at(0)->getOriginalImage().isNull());
+    QVERIFY(!window.fingersGrid()->getPanels().at(0)->getOriginalImage().isNull());
     // No computed record: a click opens nothing.
-    emit window.fingersGrid()->panels().at(0)->clicked(FingerType::FINGER_4L);
+    emit window.fingersGrid()->getPanels().at(0)->clicked(FingerType::FINGER_4L);
     QVERIFY(fingerWindows().isEmpty());
     // After the offline scan the next computed one stays on the Fingers page.
     QVERIFY(window.loadFile(m_scan.get()));
@@ -178,11 +178,11 @@ void TestParametersWindow::paletteIsRemembered()
     {
         ParametersWindow window(nullptr, nullptr);
         QVERIFY(action(&window, "actionShowNewPalette")->isChecked());
-        QCOMPARE(window.fingersGrid()->panels().at(0)->showImagePalette(), int(FingerPanel::ContrastPalette));
+        QCOMPARE(window.fingersGrid()->getPanels().at(0)->showImagePalette(), int(PALETTE_NEW));
         QVERIFY(window.loadFile(m_scan.get()));
         action(&window, "actionShowOldPalette")->trigger();
-        for (FingerPanel *panel : window.fingersGrid()->panels())
-            QCOMPARE(panel->showImagePalette(), int(FingerPanel::EnergyPalette));
+        for (FingerPanel *panel : window.fingersGrid()->getPanels())
+            QCOMPARE(panel->showImagePalette(), int(PALETTE_OLD));
         // Remembered only when the window goes.
         QVERIFY(!AppConfig::instance()->contains(QStringLiteral("viewParams/palette")));
     }
@@ -192,7 +192,7 @@ void TestParametersWindow::paletteIsRemembered()
     AppConfig::instance()->setValue(QStringLiteral("viewParams/palette"), 0);
     ParametersWindow grey(nullptr, nullptr);
     QVERIFY(action(&grey, "actionShowOriginalImage")->isChecked());
-    QCOMPARE(grey.fingersGrid()->panels().at(1)->showImagePalette(), int(FingerPanel::GrayPalette));
+    QCOMPARE(grey.fingersGrid()->getPanels().at(1)->showImagePalette(), int(PALETTE_GREY));
 }
 
 void TestParametersWindow::fingerClickOpensTheFingerView()
@@ -200,7 +200,7 @@ void TestParametersWindow::fingerClickOpensTheFingerView()
     AppConfig::instance()->setValue(QStringLiteral("viewParams/palette"), 2);
     ParametersWindow window(nullptr, nullptr);
     QVERIFY(window.loadFile(m_scan.get()));
-    FingerPanel *right = window.fingersGrid()->panels().at(1);
+    FingerPanel *right = window.fingersGrid()->getPanels().at(1);
     QTest::mouseClick(right, Qt::LeftButton, Qt::NoModifier, right->rect().center());
     const QList<ViewFingerWindow *> opened = fingerWindows();
     QCOMPARE(opened.size(), 1);
