@@ -54,12 +54,11 @@ void setTextBesideIcon(QToolBar *toolBar, QAction *action)
 } // namespace
 
 MonWindow::MonWindow(QWidget *parent, QWidget *viewer, const QVector<int> &visiblePlots)
-    : ExpWindow(parent)
+    : ExpWindow(parent, viewer)
     , ui(std::make_unique<Ui_MonWindow>())
     , rootGroup(QStringLiteral("plotdata"))
 {
     ensureCompareResources();
-    setViewWidget(viewer);
     ui->setupUi(this);
 
     plots = new MultiPlotWidget(this);
