@@ -328,7 +328,11 @@ void TestOfWindow::pictures()
     (*m_dialogs)->answerFile(fingers);
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
     QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (fingers).png")));
-    QVERIFY(fingerscans::identify(fingers).startsWith(QStringLiteral("PNG ")));
+    // The grid's picture of the whole row of images.
+    const QSize expected = window.fingersGrid()->renderToPixmap(true).size();
+    QVERIFY(expected.width() > 5 * 300);
+    QCOMPARE(fingerscans::identify(fingers),
+             QStringLiteral("PNG %1 %2").arg(expected.width()).arg(expected.height()));
 
     action(&window, "actionStatistics")->trigger();
     QApplication::processEvents();

@@ -257,7 +257,13 @@ void TestParametersWindow::pictures()
     (*m_dialogs)->answerFile(fingers);
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
     QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (fingers).png")));
-    QVERIFY(fingerscans::identify(fingers).startsWith(QStringLiteral("PNG ")));
+    // The grid's own picture of both fingers at their captured size, not a screen grab.
+    const QSize expected = window.fingersGrid()->renderToPixmap(false).size();
+    const QVector<FingerPanel *> panels = window.fingersGrid()->getPanels();
+    QCOMPARE(expected.width(),
+             panels.at(0)->getOriginalImage().width() + 10 + panels.at(1)->getOriginalImage().width());
+    QCOMPARE(fingerscans::identify(fingers),
+             QStringLiteral("PNG %1 %2").arg(expected.width()).arg(expected.height()));
     QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-stress-fingers.png")));
 
     // A picture that cannot be written is reported; a cancelled dialog says nothing.
