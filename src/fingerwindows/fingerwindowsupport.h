@@ -1,9 +1,8 @@
 #pragma once
 
-// What the finger windows share: their icons, filling a finger panel from a computed finger
-// record, the panel display choices kept in a settings group, writing pictures and tables with a
-// warning when the file cannot be written, and the choice of sectors and figures for a finger
-// parameter export. GUI thread only.
+// What the finger windows share: their icons, writing pictures and tables with a warning when the
+// file cannot be written, and the choice of sectors and figures for a finger parameter export.
+// GUI thread only.
 
 #include <QSharedPointer>
 #include <QString>
@@ -13,7 +12,6 @@
 #include <functional>
 
 class BaseOutFile;
-class FingerPanel;
 class FingerProperty;
 class FingerParam;
 class QPixmap;
@@ -23,15 +21,6 @@ namespace FingerWindows {
 
 // Registers the icons the finger windows add (safe to call repeatedly).
 void initResources();
-
-// Shows a computed finger record on a panel: picture (with the energy and contrast colourings
-// built from its spectrum), contour, ellipse and both sector sets. Null clears the panel.
-void loadFingerRecord(FingerPanel *panel, const FingerParam *record);
-
-// The panel's display choices under a settings group: "showSectors", "showContours",
-// "showEllipse" and "showImagePalette" (defaults true, false, false and the energy palette).
-void loadPanelState(FingerPanel *panel, const QString &group);
-void savePanelState(const FingerPanel *panel, const QString &group);
 
 // The selectable finger figures, loaded on first use.
 const QVector<FingerProperty *> &fingerProperties();

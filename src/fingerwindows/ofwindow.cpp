@@ -4,8 +4,8 @@
 #include "fingerpanel.h"
 #include "fingerparams.h"
 #include "fingerpropertylist.h"
+#include "fingersgridwidget.h"
 #include "fingerwindowsupport.h"
-#include "imageseriesgrid.h"
 #include "onefingerstatplot.h"
 #include "selectdirdialog.h"
 #include "utils.h"
@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,10 +54,9 @@ QLabel *ofHeading(const char *name, const QString &text, QWidget *parent)
 } // namespace
 
 OfWindow::OfWindow(QWidget *parent, QWidget *viewer)
-    : ExpWindow(parent)
+    : ExpWindow(parent, viewer)
 {
     FingerWindows::initResources();
-    setViewWidget(viewer);
     buildForm();
     correctToolBar(m_toolBar, true);
     if (objectsMode()) {
@@ -137,9 +138,11 @@ void OfWindow::buildForm()
     heading->addWidget(savePicture);
     heading->addWidget(saveAll);
     fingersLayout->addLayout(heading);
-    m_fingersGrid = new ImageSeriesGrid(fingersPage);
+    m_fingersGrid = new FingersGridWidget(fingersPage);
     m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
     QScrollArea *scroll = m_fingersGrid->makeScrollable();
+    scroll->setObjectName(QStringLiteral("FingersScrollArea"));
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumHeight(150);
     scroll->setMaximumHeight(190);
     fingersLayout->addWidget(scroll);
@@ -234,25 +237,28 @@ bool OfWindow::loadFile(DataFile *document)
         return false;
     const bool objects = objectsMode();
     if (document->isOffline()) {
-        m_actionFingers->setVisible(m_fingersGrid->setupFromOffline(document->offlineDataString()));
+        const QString offline = document->offlineDataString();
+        m_fingersGrid->setupOneFingersGridFromOffline(offline);
+        m_actionFingers->setVisible(m_fingersGrid->count() > 0
+                                    && m_fingersGrid->loadFromOfflineString(offline, 0));
         m_actionStatistics->setVisible(false);
     } else {
-        if (!m_fingersGrid->setupFromRecords(document->fingerParams(false)->fingers()))
+        if (!m_fingersGrid->setupOneFingersGrid(document,
+                                                FingerPanelReceiver(this, &OfWindow::fingerPanelClicked)))
             return false;
-        m_fingersGrid->setShowFingerNames(false);
-        for (FingerPanel *panel : m_fingersGrid->panels()) {
-            connect(panel, &FingerPanel::clicked, this, &OfWindow::fingerPanelClicked);
+        m_fingersGrid->setShowFingerName(false);
+        for (FingerPanel *panel : m_fingersGrid->getPanels()) {
             panel->setUseStatSectors(objects);
-            FingerWindows::loadPanelState(panel, kOfWindowGroup);
+            panel->loadFromConfig(kOfWindowGroup);
         }
-        m_fingersGrid->resizePanels();
-        FingerPanel *first = m_fingersGrid->panels().first();
-        m_headerLabel->setText(objects ? tr("Images") : FingerType::name(first->finger()));
+        m_fingersGrid->resizeOneFingers();
+        FingerPanel *first = m_fingersGrid->getPanel(0);
+        m_headerLabel->setText(objects ? tr("Images") : FingerType::longName(first->finger()));
         m_actionStatistics->setVisible(true);
         m_actionFingers->setVisible(true);
         m_fingersGrid->setCurrentFinger(0);
         loadFinger(first);
-        if (QScrollArea *scroll = m_fingersGrid->scrollArea())
+        if (QScrollArea *scroll = m_fingersGrid->getScroll())
             scroll->horizontalScrollBar()->setValue(0);
         m_fingerView->setWindowTitle(m_headerLabel->text());
         m_fingerView->actionMain()->trigger();
@@ -274,14 +280,14 @@ bool OfWindow::loadFile(DataFile *document)
 
 void OfWindow::loadFinger(FingerPanel *panel)
 {
-    const int k = m_fingersGrid->panels().indexOf(panel);
+    const int k = int(m_fingersGrid->getPanels().indexOf(panel));
     if (k < 0 || !document())
         return;
     m_fingersGrid->setCurrentFinger(k);
     const bool objects = objectsMode();
     m_loadingFinger = true;
     // The finger view shows the image the way the row shows it.
-    m_fingerView->setCurrentPalette(FingerPanel::ImagePaletteOptions(panel->showImagePalette()));
+    m_fingerView->setCurrentPalette(ImagePaletteOptions(panel->showImagePalette()));
     m_fingerView->fingerPanel()->setShowSectors(panel->showSectors());
     m_fingerView->fingerPanel()->setShowContours(panel->showContours());
     m_fingerView->loadParams(document()->fingerParams(false)->fingers().value(k), objects);
@@ -295,14 +301,14 @@ void OfWindow::loadFinger(FingerPanel *panel)
 
 void OfWindow::saveFingerState() const
 {
-    if (!m_fingersGrid->panels().isEmpty())
-        FingerWindows::savePanelState(m_fingersGrid->panels().first(), kOfWindowGroup);
+    if (const FingerPanel *first = m_fingersGrid->getPanel(0))
+        first->saveToConfig(kOfWindowGroup);
 }
 
 void OfWindow::resizeEvent(QResizeEvent *event)
 {
     ExpWindow::resizeEvent(event);
-    QTimer::singleShot(0, m_fingersGrid, &ImageSeriesGrid::resizePanels);
+    QTimer::singleShot(0, m_fingersGrid, &FingersGridWidget::resizeOneFingers);
 }
 
 void OfWindow::fingerPanelClicked(FingerType::Type)
@@ -325,7 +331,7 @@ void OfWindow::viewFingerSectorSelected(int index)
 {
     if (m_loadingFinger)
         return;
-    for (FingerPanel *panel : m_fingersGrid->panels()) {
+    for (FingerPanel *panel : m_fingersGrid->getPanels()) {
         panel->setSelectedSector(-1);
         if (index >= 1)
             panel->setSelectedSector(index - 1);
@@ -336,31 +342,31 @@ void OfWindow::applyPalette(int palette)
 {
     if (m_loadingFinger)
         return;
-    for (FingerPanel *panel : m_fingersGrid->panels())
+    for (FingerPanel *panel : m_fingersGrid->getPanels())
         panel->setShowImagePalette(palette);
     saveFingerState();
 }
 
 void OfWindow::actionShowOriginalImageTriggered()
 {
-    applyPalette(FingerPanel::GrayPalette);
+    applyPalette(PALETTE_GREY);
 }
 
 void OfWindow::actionShowOldPaletteTriggered()
 {
-    applyPalette(FingerPanel::EnergyPalette);
+    applyPalette(PALETTE_OLD);
 }
 
 void OfWindow::actionShowNewPaletteTriggered()
 {
-    applyPalette(FingerPanel::ContrastPalette);
+    applyPalette(PALETTE_NEW);
 }
 
 void OfWindow::showSectorsButton_toggled(bool on)
 {
     if (m_loadingFinger)
         return;
-    for (FingerPanel *panel : m_fingersGrid->panels())
+    for (FingerPanel *panel : m_fingersGrid->getPanels())
         panel->setShowSectors(on);
     saveFingerState();
 }
@@ -369,7 +375,7 @@ void OfWindow::showContoursButton_toggled(bool on)
 {
     if (m_loadingFinger)
         return;
-    for (FingerPanel *panel : m_fingersGrid->panels())
+    for (FingerPanel *panel : m_fingersGrid->getPanels())
         panel->setShowContours(on);
     saveFingerState();
 }
@@ -394,7 +400,7 @@ void OfWindow::statComboSelected(int)
 
 void OfWindow::on_actionExport_to_CSV_triggered()
 {
-    if (m_fingersGrid->panels().isEmpty() || !document())
+    if (m_fingersGrid->getPanels().isEmpty() || !document())
         return;
     exportData(this, defaultName(QStringLiteral("csv"), tr("(parameters)")), { document() },
                firstRecordSectorNames());
@@ -422,7 +428,19 @@ void OfWindow::on_FingersSaveAsPictureButton_clicked()
         = getSaveFileName(this, tr("Save as picture"), defaultName(QStringLiteral("png"), tr("(fingers)")),
                           tr("PNG files (*.png)"));
     if (!name.isEmpty())
-        FingerWindows::savePicture(this, m_fingersGrid->picture(), name);
+        saveFingersPicture(name);
+}
+
+bool OfWindow::saveFingersPicture(const QString &path)
+{
+    // Without any picture there is nothing to write, and that is no failure.
+    const QVector<FingerPanel *> panels = m_fingersGrid->getPanels();
+    if (std::all_of(panels.begin(), panels.end(), [](FingerPanel *panel) { return panel->isEmptyImage(); }))
+        return true;
+    if (m_fingersGrid->saveAsPicture(path, true))
+        return true;
+    FingerWindows::reportWriteFailure(this, path);
+    return false;
 }
 
 void OfWindow::on_StatSaveAsPictureButton_clicked()
@@ -449,7 +467,7 @@ void OfWindow::on_FingersSaveAllPicturesButton_clicked()
         FingerWindows::reportWriteFailure(this, QDir(folder).absolutePath());
         return;
     }
-    if (!FingerWindows::savePicture(this, m_fingersGrid->picture(), fingersName))
+    if (!saveFingersPicture(fingersName))
         return;
     if (!m_statPlot->saveAsPicture(statName, QSize(-1, -1)))
         FingerWindows::reportWriteFailure(this, statName);

@@ -14,7 +14,7 @@
 #include <QVector>
 
 class FingerPanel;
-class ImageSeriesGrid;
+class FingersGridWidget;
 class OneFingerStatPlot;
 class QAction;
 class QActionGroup;
@@ -44,7 +44,7 @@ public:
     // True when the account's one-finger scans photograph objects.
     static bool objectsMode();
 
-    ImageSeriesGrid *fingersGrid() const { return m_fingersGrid; }
+    FingersGridWidget *fingersGrid() const { return m_fingersGrid; }
     ViewFingerWindow *fingerView() const { return m_fingerView; }
     OneFingerStatPlot *statPlot() const { return m_statPlot; }
 
@@ -72,6 +72,8 @@ private:
     void applyPalette(int palette);
     QStringList firstRecordSectorNames() const;
     QString defaultName(const QString &extension, const QString &suffix) const;
+    // The row of images as one picture; false (reported) when it cannot be written.
+    bool saveFingersPicture(const QString &path);
 
     QToolBar *m_toolBar = nullptr;
     QStackedWidget *m_stack = nullptr;
@@ -82,7 +84,7 @@ private:
     QLabel *m_headerLabel = nullptr;
     QComboBox *m_statSectorCombo = nullptr;
     QComboBox *m_statParamCombo = nullptr;
-    ImageSeriesGrid *m_fingersGrid = nullptr;
+    FingersGridWidget *m_fingersGrid = nullptr;
     ViewFingerWindow *m_fingerView = nullptr;
     OneFingerStatPlot *m_statPlot = nullptr;
     bool m_loadingFinger = false;

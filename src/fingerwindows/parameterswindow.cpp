@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kParamsPaletteKey = QStringLiteral("viewParams/palette");
@@ -39,23 +41,22 @@ QToolButton *parametersPictureButton(const char *name, QWidget *parent)
 } // namespace
 
 ParametersWindow::ParametersWindow(QWidget *parent, QWidget *viewer)
-    : ExpWindow(parent)
+    : ExpWindow(parent, viewer)
 {
     FingerWindows::initResources();
-    setViewWidget(viewer);
     buildForm();
     correctToolBar(m_toolBar, true);
 
-    int palette = AppConfig::instance()->intValue(kParamsPaletteKey, FingerPanel::ContrastPalette);
-    if (palette < FingerPanel::GrayPalette || palette > FingerPanel::ContrastPalette)
-        palette = FingerPanel::ContrastPalette;
+    int palette = AppConfig::instance()->intValue(kParamsPaletteKey, PALETTE_NEW);
+    if (palette < PALETTE_GREY || palette > PALETTE_NEW)
+        palette = PALETTE_NEW;
     m_paletteAction[palette]->setChecked(true);
     setPalette(palette);
 }
 
 ParametersWindow::~ParametersWindow()
 {
-    const QVector<FingerPanel *> &panels = m_fingersGrid->panels();
+    const QVector<FingerPanel *> panels = m_fingersGrid->getPanels();
     if (!panels.isEmpty())
         AppConfig::instance()->setValue(kParamsPaletteKey, panels.first()->showImagePalette());
 }
@@ -159,9 +160,7 @@ void ParametersWindow::buildForm()
     fingersLayout->addLayout(fingersTop);
     m_fingersGrid = new FingersGridWidget(fingersPage);
     m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
-    m_fingersGrid->setupTwoFingersGrid();
-    for (FingerPanel *panel : m_fingersGrid->panels())
-        connect(panel, &FingerPanel::clicked, this, &ParametersWindow::fingerPanelClicked);
+    m_fingersGrid->setupTwoFingersGrid(FingerPanelReceiver(this, &ParametersWindow::fingerPanelClicked));
     fingersLayout->addWidget(m_fingersGrid, 1);
     m_stack->addWidget(fingersPage);
 
@@ -209,7 +208,7 @@ QString ParametersWindow::defaultName(const QString &extension, const QString &s
 
 void ParametersWindow::setPalette(int palette)
 {
-    for (FingerPanel *panel : m_fingersGrid->panels())
+    for (FingerPanel *panel : m_fingersGrid->getPanels())
         panel->setShowImagePalette(palette);
 }
 
@@ -221,14 +220,7 @@ bool ParametersWindow::loadFile(DataFile *file)
         m_actionFingers->setVisible(m_fingersGrid->loadFromOfflineString(file->offlineDataString(), 0));
         m_actionParameters->setVisible(false);
     } else {
-        const FingerParams *fingers = file->fingerParams(false);
-        bool all = true;
-        for (FingerPanel *panel : m_fingersGrid->panels()) {
-            const FingerParam *record = fingers->get(panel->finger());
-            all = all && record;
-            FingerWindows::loadFingerRecord(panel, record);
-        }
-        m_actionFingers->setVisible(all && !m_fingersGrid->panels().isEmpty());
+        m_actionFingers->setVisible(m_fingersGrid->load(file, false));
         m_analysisBars->reset();
         m_actionParameters->setVisible(m_analysisBars->load(file, defaultName(QString(), QString()), false));
     }
@@ -255,11 +247,10 @@ void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
     const FingerParam *record = document()->fingerParams(false)->get(finger);
     if (!record)
         return;
-    const QVector<FingerPanel *> &panels = m_fingersGrid->panels();
-    const int palette
-        = panels.isEmpty() ? int(FingerPanel::ContrastPalette) : panels.first()->showImagePalette();
+    const QVector<FingerPanel *> panels = m_fingersGrid->getPanels();
+    const int palette = panels.isEmpty() ? int(PALETTE_NEW) : panels.first()->showImagePalette();
     ViewFingerWindow::showFingerWindow(record, -1, defaultName(QString(), QString()), false,
-                                       FingerPanel::ImagePaletteOptions(palette));
+                                       ImagePaletteOptions(palette));
 }
 
 void ParametersWindow::on_actionExport_to_CSV_triggered()
@@ -292,5 +283,10 @@ void ParametersWindow::on_FingersSaveAsPictureButton_clicked()
                           tr("PNG files (*.png)"));
     if (name.isEmpty())
         return;
-    FingerWindows::savePicture(this, m_fingersGrid->grab(), name);
+    // Nothing to write without pictures; otherwise a file that cannot be written is reported.
+    const QVector<FingerPanel *> panels = m_fingersGrid->getPanels();
+    if (std::all_of(panels.begin(), panels.end(), [](FingerPanel *panel) { return panel->isEmptyImage(); }))
+        return;
+    if (!m_fingersGrid->saveAsPicture(name, false))
+        FingerWindows::reportWriteFailure(this, name);
 }

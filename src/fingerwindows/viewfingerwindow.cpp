@@ -185,13 +185,12 @@ void ViewFingerWindow::buildForm()
                                    QStringLiteral(":/images/icons/cog.svg"), 4);
     m_actionShowOriginalImage
         = addPaletteAction(QStringLiteral("actionShowOriginalImage"), tr("Show original image"),
-                           QStringLiteral(":/images/icons/finger-gray.svg"), FingerPanel::GrayPalette);
-    m_actionShowOldPalette
-        = addPaletteAction(QStringLiteral("actionShowOldPalette"), tr("Energy palette"),
-                           QStringLiteral(":/images/icons/one_finger.svg"), FingerPanel::EnergyPalette);
-    m_actionShowNewPalette = addPaletteAction(QStringLiteral("actionShowNewPalette"), tr("Contrast palette"),
-                                              QStringLiteral(":/images/icons/one_finger_newp.svg"),
-                                              FingerPanel::ContrastPalette);
+                           QStringLiteral(":/images/icons/finger-gray.svg"), PALETTE_GREY);
+    m_actionShowOldPalette = addPaletteAction(QStringLiteral("actionShowOldPalette"), tr("Energy palette"),
+                                              QStringLiteral(":/images/icons/one_finger.svg"), PALETTE_OLD);
+    m_actionShowNewPalette
+        = addPaletteAction(QStringLiteral("actionShowNewPalette"), tr("Contrast palette"),
+                           QStringLiteral(":/images/icons/one_finger_newp.svg"), PALETTE_NEW);
 
     m_stack->addWidget(buildMainPage());
     m_stack->addWidget(buildSpectrumPage());
@@ -273,7 +272,7 @@ QWidget *ViewFingerWindow::buildMainPage()
     auto *panelLayout = new QHBoxLayout();
     panelLayout->setObjectName(QStringLiteral("FPanelLayout"));
     panelLayout->setSpacing(4);
-    m_fingerPanel = new FingerPanel(FingerType::FINGER_1R, -1, page);
+    m_fingerPanel = FingerPanel::create(page, FingerType::FINGER_1R);
     m_fingerPanel->setObjectName(QStringLiteral("fingerPanel"));
     m_fingerPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     panelLayout->insertWidget(0, m_fingerPanel, 1);
@@ -575,16 +574,16 @@ void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
 {
     m_sectorRows.clear();
     m_useStatSectors = useStatSectors;
-    FingerWindows::loadFingerRecord(m_fingerPanel, param);
+    m_fingerPanel->load(param);
     m_fingerPanel->setUseStatSectors(useStatSectors);
     switch (m_fingerPanel->showImagePalette()) {
-    case FingerPanel::GrayPalette:
+    case PALETTE_GREY:
         m_actionShowOriginalImage->setChecked(true);
         break;
-    case FingerPanel::EnergyPalette:
+    case PALETTE_OLD:
         m_actionShowOldPalette->setChecked(true);
         break;
-    case FingerPanel::ContrastPalette:
+    case PALETTE_NEW:
         m_actionShowNewPalette->setChecked(true);
         break;
     default:
@@ -779,7 +778,7 @@ void ViewFingerWindow::paintRequested(QPrinter *printer)
     painter.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop, caption());
     const int g = painter.fontMetrics().height() * 3 / 2;
     painter.drawLine(0, g - 1, w - 1, g - 1);
-    m_fingerPanel->paintTo(painter, QRect(0, g, w, h - g));
+    m_fingerPanel->paintTo(painter, QRect(0, g, w, h - g), false);
 }
 
 QString ViewFingerWindow::descriptionHtml() const

@@ -33,8 +33,6 @@ class ViewFingerWindow : public QWidget
     Q_OBJECT
 
 public:
-    using ImagePaletteOptions = FingerPanel::ImagePaletteOptions;
-
     explicit ViewFingerWindow(QWidget *parent = nullptr);
     ~ViewFingerWindow() override;
 

@@ -9,6 +9,7 @@
 #include "loadedlibraries.h"
 #include "logindialog.h"
 #include "placeholdermainwindow.h"
+#include "resultwindows.h"
 #include "singleinstance.h"
 #include "styledebug.h"
 #include "thememanager.h"
@@ -88,6 +89,8 @@ int main(int argc, char *argv[])
     hooks.icons = [] { IconSource::registerDefaults(); };
     hooks.styleDebug = [] { StyleDebug::attach(QKeySequence(Qt::Key_F5)); };
     AppEngine::setStartupHooks(hooks);
+
+    installResultWindows();
 
     AppSession session(&single);
     session.setLoginDialogFactory([&languages] {

@@ -4,8 +4,8 @@
 #include "fingerparams.h"
 #include "fingerpropertylist.h"
 #include "fingerscans.h"
+#include "fingersgridwidget.h"
 #include "fingerwindowsupport.h"
-#include "imageseriesgrid.h"
 #include "ofwindow.h"
 #include "onefingerstatplot.h"
 #include "qplotpointsarray.h"
@@ -60,6 +60,19 @@ private:
     {
         QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->rect().center());
     }
+    // The place in the row of the one panel marked as the current image, -1 without one.
+    static int currentImage(const FingersGridWidget *grid)
+    {
+        int current = -1;
+        for (int i = 0; i < grid->count(); ++i) {
+            if (grid->getPanel(i)->active()) {
+                if (current >= 0)
+                    return -2;
+                current = i;
+            }
+        }
+        return current;
+    }
     void chooseFolder(const QString &folder);
 
     std::unique_ptr<ServerFixture> m_server;
@@ -113,26 +126,26 @@ void TestOfWindow::seriesOfFiveImages()
     OfWindow window(nullptr, nullptr);
     QCOMPARE(window.getToolbarWidget()->objectName(), QStringLiteral("mainToolBar"));
     QVERIFY(window.loadFile(m_scan.get()));
-    const QVector<FingerPanel *> &panels = window.fingersGrid()->panels();
+    const QVector<FingerPanel *> &panels = window.fingersGrid()->getPanels();
     QCOMPARE(panels.size(), 5);
-    QCOMPARE(window.fingersGrid()->currentIndex(), 0);
+    QCOMPARE(currentImage(window.fingersGrid()), 0);
     QVERIFY(action(&window, "actionFingers")->isChecked());
     QCOMPARE(
         window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
         QStringLiteral("FingersTab"));
     QVERIFY(action(&window, "actionExport_to_CSV")->isVisible());
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("FingerHeaderLabel"))->text(),
-             QStringLiteral("Right ring"));
+             QStringLiteral("Right ring finger"));
     QCOMPARE(window.fingerView()->captionTemplate(), QStringLiteral("(%1 finger 1)"));
     QCOMPARE(window.fingerView()->caption(), QStringLiteral("(Right ring finger 1)"));
     QVERIFY(!window.fingerView()->fingerPanel()->showFingerName());
     // Defaults of the display choices: sectors on, contours off, energy palette.
     QVERIFY(panels.at(0)->showSectors());
     QVERIFY(!panels.at(0)->showContours());
-    QCOMPARE(panels.at(0)->showImagePalette(), int(FingerPanel::EnergyPalette));
+    QCOMPARE(panels.at(0)->showImagePalette(), int(PALETTE_OLD));
 
     clickPanel(panels.at(3));
-    QCOMPARE(window.fingersGrid()->currentIndex(), 3);
+    QCOMPARE(currentImage(window.fingersGrid()), 3);
     QCOMPARE(window.fingerView()->captionTemplate(), QStringLiteral("(%1 finger 4)"));
     const FingerParam *fourth = m_scan->fingerParams(false)->fingers().at(3);
     QCOMPARE(window.fingerView()->findChild<QLabel *>(QStringLiteral("MainAreaLabel"))->text(),
@@ -154,10 +167,10 @@ void TestOfWindow::displayChoicesApplyToEveryImage()
     {
         OfWindow window(nullptr, nullptr);
         QVERIFY(window.loadFile(m_scan.get()));
-        const QVector<FingerPanel *> &panels = window.fingersGrid()->panels();
+        const QVector<FingerPanel *> &panels = window.fingersGrid()->getPanels();
         window.fingerView()->actionShowNewPalette()->trigger();
         for (FingerPanel *panel : panels)
-            QCOMPARE(panel->showImagePalette(), int(FingerPanel::ContrastPalette));
+            QCOMPARE(panel->showImagePalette(), int(PALETTE_NEW));
         QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("ofwindowfinger/showImagePalette"), -1), 2);
         window.fingerView()->showContoursButton()->setChecked(true);
         for (FingerPanel *panel : panels)
@@ -172,19 +185,19 @@ void TestOfWindow::displayChoicesApplyToEveryImage()
             QVERIFY(panel->getSelectedSectors().isEmpty());
         // Choosing another image does not copy its filling back onto the row.
         clickPanel(panels.at(2));
-        QCOMPARE(panels.at(4)->showImagePalette(), int(FingerPanel::ContrastPalette));
+        QCOMPARE(panels.at(4)->showImagePalette(), int(PALETTE_NEW));
     }
     // The next scan opens with the remembered choices.
     OfWindow next(nullptr, nullptr);
     QVERIFY(next.loadFile(m_scan.get()));
-    for (FingerPanel *panel : next.fingersGrid()->panels()) {
-        QCOMPARE(panel->showImagePalette(), int(FingerPanel::ContrastPalette));
+    for (FingerPanel *panel : next.fingersGrid()->getPanels()) {
+        QCOMPARE(panel->showImagePalette(), int(PALETTE_NEW));
         QVERIFY(panel->showContours());
     }
     // The finger view shows the chosen image as the row does.
     QVERIFY(next.fingerView()->actionShowNewPalette()->isChecked());
     QVERIFY(next.fingerView()->showContoursButton()->isChecked());
-    QCOMPARE(next.fingerView()->fingerPanel()->showImagePalette(), int(FingerPanel::ContrastPalette));
+    QCOMPARE(next.fingerView()->fingerPanel()->showImagePalette(), int(PALETTE_NEW));
 }
 
 void TestOfWindow::objectsMode()
@@ -198,7 +211,7 @@ void TestOfWindow::objectsMode()
     QVERIFY(window.loadFile(m_scan.get()));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("FingerHeaderLabel"))->text(),
              QStringLiteral("Images"));
-    clickPanel(window.fingersGrid()->panels().at(2));
+    clickPanel(window.fingersGrid()->getPanels().at(2));
     QCOMPARE(window.fingerView()->captionTemplate(), QStringLiteral("Image 3"));
     const FingerParam *first = m_scan->fingerParams(false)->fingers().first();
     QStringList expected { QStringLiteral("Whole image") };
@@ -231,14 +244,14 @@ void TestOfWindow::offlineScanShowsOnlyTheImages()
 {
     OfWindow window(nullptr, nullptr);
     QVERIFY(window.loadFile(m_offline.get()));
-    QCOMPARE(window.fingersGrid()->panels().size(), 3);
-    QVERIFY(!window.fingersGrid()->panels().at(0)->getOriginalImage().isNull());
+    QCOMPARE(window.fingersGrid()->getPanels().size(), 3);
+    QVERIFY(!window.fingersGrid()->getPanels().at(0)->getOriginalImage().isNull());
     QVERIFY(action(&window, "actionFingers")->isVisible());
     QVERIFY(!action(&window, "actionStatistics")->isVisible());
     QVERIFY(!action(&window, "actionExport_to_CSV")->isVisible());
     QVERIFY(action(&window, "actionFingers")->isChecked());
     // No computed record behind the images: a click leaves the finger view alone.
-    clickPanel(window.fingersGrid()->panels().at(1));
+    clickPanel(window.fingersGrid()->getPanels().at(1));
 
     DataFile broken;
     broken.setExpType(ExperimentTypes::ONEFINGER_SCAN);
@@ -309,13 +322,17 @@ void TestOfWindow::pictures()
     QVERIFY(window.loadFile(m_scan.get()));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
-    clickPanel(window.fingersGrid()->panels().at(1));
+    clickPanel(window.fingersGrid()->getPanels().at(1));
     QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-onefinger-fingers.png")));
     const QString fingers = m_dir.filePath(QStringLiteral("of-fingers.png"));
     (*m_dialogs)->answerFile(fingers);
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
     QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (fingers).png")));
-    QVERIFY(fingerscans::identify(fingers).startsWith(QStringLiteral("PNG ")));
+    // The grid's picture of the whole row of images.
+    const QSize expected = window.fingersGrid()->renderToPixmap(true).size();
+    QVERIFY(expected.width() > 5 * 300);
+    QCOMPARE(fingerscans::identify(fingers),
+             QStringLiteral("PNG %1 %2").arg(expected.width()).arg(expected.height()));
 
     action(&window, "actionStatistics")->trigger();
     QApplication::processEvents();

@@ -134,11 +134,11 @@ void TestParametersWindow::computedScanShowsBothPages()
     for (int bar = 2; bar < 5; ++bar)
         QVERIFY(!window.analysisBars()->isVisibleWidget(bar));
     // Both ring fingers, left first, with their pictures.
-    const QVector<FingerPanel *> &panels = window.fingersGrid()->panels();
+    const QVector<FingerPanel *> &panels = window.fingersGrid()->getPanels();
     QCOMPARE(panels.size(), 2);
     QCOMPARE(panels.at(0)->finger(), FingerType::FINGER_4L);
     QCOMPARE(panels.at(1)->finger(), FingerType::FINGER_4R);
-    QVERIFY(!panels.at(0)->picture().isNull());
+    QVERIFY(!panels.at(0)->getOriginalImage().isNull());
 
     // A later scan keeps the page the user chose.
     action(&window, "actionFingers")->trigger();
@@ -154,9 +154,9 @@ void TestParametersWindow::offlineScanShowsOnlyTheFingers()
     QVERIFY(!action(&window, "actionParameters")->isVisible());
     QVERIFY(action(&window, "actionFingers")->isVisible());
     QVERIFY(!action(&window, "actionExport_to_CSV")->isVisible());
-    QVERIFY(!window.fingersGrid()->panels().at(0)->getOriginalImage().isNull());
+    QVERIFY(!window.fingersGrid()->getPanels().at(0)->getOriginalImage().isNull());
     // No computed record: a click opens nothing.
-    emit window.fingersGrid()->panels().at(0)->clicked(FingerType::FINGER_4L);
+    emit window.fingersGrid()->getPanels().at(0)->clicked(FingerType::FINGER_4L);
     QVERIFY(fingerWindows().isEmpty());
     // After the offline scan the next computed one stays on the Fingers page.
     QVERIFY(window.loadFile(m_scan.get()));
@@ -179,11 +179,11 @@ void TestParametersWindow::paletteIsRemembered()
     {
         ParametersWindow window(nullptr, nullptr);
         QVERIFY(action(&window, "actionShowNewPalette")->isChecked());
-        QCOMPARE(window.fingersGrid()->panels().at(0)->showImagePalette(), int(FingerPanel::ContrastPalette));
+        QCOMPARE(window.fingersGrid()->getPanels().at(0)->showImagePalette(), int(PALETTE_NEW));
         QVERIFY(window.loadFile(m_scan.get()));
         action(&window, "actionShowOldPalette")->trigger();
-        for (FingerPanel *panel : window.fingersGrid()->panels())
-            QCOMPARE(panel->showImagePalette(), int(FingerPanel::EnergyPalette));
+        for (FingerPanel *panel : window.fingersGrid()->getPanels())
+            QCOMPARE(panel->showImagePalette(), int(PALETTE_OLD));
         // Remembered only when the window goes.
         QVERIFY(!AppConfig::instance()->contains(QStringLiteral("viewParams/palette")));
     }
@@ -193,7 +193,7 @@ void TestParametersWindow::paletteIsRemembered()
     AppConfig::instance()->setValue(QStringLiteral("viewParams/palette"), 0);
     ParametersWindow grey(nullptr, nullptr);
     QVERIFY(action(&grey, "actionShowOriginalImage")->isChecked());
-    QCOMPARE(grey.fingersGrid()->panels().at(1)->showImagePalette(), int(FingerPanel::GrayPalette));
+    QCOMPARE(grey.fingersGrid()->getPanels().at(1)->showImagePalette(), int(PALETTE_GREY));
 }
 
 void TestParametersWindow::fingerClickOpensTheFingerView()
@@ -201,7 +201,7 @@ void TestParametersWindow::fingerClickOpensTheFingerView()
     AppConfig::instance()->setValue(QStringLiteral("viewParams/palette"), 2);
     ParametersWindow window(nullptr, nullptr);
     QVERIFY(window.loadFile(m_scan.get()));
-    FingerPanel *right = window.fingersGrid()->panels().at(1);
+    FingerPanel *right = window.fingersGrid()->getPanels().at(1);
     QTest::mouseClick(right, Qt::LeftButton, Qt::NoModifier, right->rect().center());
     const QList<ViewFingerWindow *> opened = fingerWindows();
     QCOMPARE(opened.size(), 1);
@@ -258,7 +258,13 @@ void TestParametersWindow::pictures()
     (*m_dialogs)->answerFile(fingers);
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
     QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (fingers).png")));
-    QVERIFY(fingerscans::identify(fingers).startsWith(QStringLiteral("PNG ")));
+    // The grid's own picture of both fingers at their captured size, not a screen grab.
+    const QSize expected = window.fingersGrid()->renderToPixmap(false).size();
+    const QVector<FingerPanel *> panels = window.fingersGrid()->getPanels();
+    QCOMPARE(expected.width(),
+             panels.at(0)->getOriginalImage().width() + 10 + panels.at(1)->getOriginalImage().width());
+    QCOMPARE(fingerscans::identify(fingers),
+             QStringLiteral("PNG %1 %2").arg(expected.width()).arg(expected.height()));
     QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-stress-fingers.png")));
 
     // A picture that cannot be written is reported; a cancelled dialog says nothing.

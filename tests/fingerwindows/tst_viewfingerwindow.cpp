@@ -287,21 +287,21 @@ void TestViewFingerWindow::devicePage()
 void TestViewFingerWindow::palettes()
 {
     const FingerParam *record = m_scan->fingerParams(false)->get(FingerType::FINGER_2L);
-    ViewFingerWindow *window = ViewFingerWindow::showFingerWindow(record, -1, QStringLiteral("Title"), false,
-                                                                  FingerPanel::ContrastPalette);
+    ViewFingerWindow *window
+        = ViewFingerWindow::showFingerWindow(record, -1, QStringLiteral("Title"), false, PALETTE_NEW);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(window->windowTitle(), record->name());
     QCOMPARE(window->sectorsComboBox()->currentIndex(), 0);
     QVERIFY(window->actionShowNewPalette()->isChecked());
-    QCOMPARE(window->fingerPanel()->showImagePalette(), int(FingerPanel::ContrastPalette));
-    const QImage contrast = window->fingerPanel()->composedImage();
+    QCOMPARE(window->fingerPanel()->showImagePalette(), int(PALETTE_NEW));
+    const QImage contrast = window->fingerPanel()->renderToPixmap(false).toImage();
     QSignalSpy changed(window->fingerPanel(), &FingerPanel::showImagePaletteChanged);
     window->actionShowOldPalette()->trigger();
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(window->fingerPanel()->showImagePalette(), int(FingerPanel::EnergyPalette));
-    QVERIFY(window->fingerPanel()->composedImage() != contrast);
+    QCOMPARE(window->fingerPanel()->showImagePalette(), int(PALETTE_OLD));
+    QVERIFY(window->fingerPanel()->renderToPixmap(false).toImage() != contrast);
     // The spectrum strip takes the same colours as the image.
     QImage strip(400, 200, QImage::Format_ARGB32);
     strip.fill(Qt::white);
@@ -328,8 +328,7 @@ void TestViewFingerWindow::palettes()
 void TestViewFingerWindow::openerNeedsARecord()
 {
     const int before = QApplication::topLevelWidgets().size();
-    QVERIFY(!ViewFingerWindow::showFingerWindow(nullptr, 2, QStringLiteral("x"), false,
-                                                FingerPanel::GrayPalette));
+    QVERIFY(!ViewFingerWindow::showFingerWindow(nullptr, 2, QStringLiteral("x"), false, PALETTE_GREY));
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
 }
 
@@ -337,8 +336,7 @@ void TestViewFingerWindow::copySaveAndPrint()
 {
     const FingerParam *record = m_scan->fingerParams(false)->get(FingerType::FINGER_4L);
     const QString title = QStringLiteral("2024-01-02 10_11 - Boris");
-    ViewFingerWindow *window
-        = ViewFingerWindow::showFingerWindow(record, 1, title, false, FingerPanel::EnergyPalette);
+    ViewFingerWindow *window = ViewFingerWindow::showFingerWindow(record, 1, title, false, PALETTE_OLD);
     QCOMPARE(window->sectorsComboBox()->currentIndex(), 2);
     QCOMPARE(window->caption(), title + QStringLiteral("(Left ring finger)"));
 
@@ -490,7 +488,7 @@ void TestViewFingerWindow::screenshots()
     window.resize(900, 560);
     window.setCaptionTemplate(QStringLiteral("Scan(%1 finger)"));
     window.show();
-    window.setCurrentPalette(FingerPanel::EnergyPalette);
+    window.setCurrentPalette(PALETTE_OLD);
     window.loadParams(record, false);
     window.sectorsComboBox()->setCurrentIndex(2);
     QVERIFY(QTest::qWaitForWindowExposed(&window));

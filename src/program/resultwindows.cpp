@@ -1,0 +1,39 @@
+#include "resultwindows.h"
+
+#include "dialogseam.h"
+#include "exportfingerparamsdialog.h"
+#include "expwindowfactory.h"
+#include "fingerresultwindows.h"
+#include "fingerwindowsupport.h"
+#include "monwindow.h"
+
+#include <QDialog>
+
+#include <memory>
+
+void installResultWindows()
+{
+    const std::shared_ptr<ExpWindowFactory> factory = ExpWindowFactory::defaultFactory();
+    // The environment window starts with the area and intensity plots shown.
+    factory->registerWindow(ExperimentTypes::ENVIRONMENT_SCAN, [](QWidget *viewer) -> ExpWindow * {
+        return new MonWindow(nullptr, viewer, { 0, 1 });
+    });
+    for (const ExperimentTypes::Type kind :
+         { ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::MEDITATION_SCAN,
+           ExperimentTypes::ONEFINGER_SCAN }) {
+        factory->registerWindow(kind,
+                                [kind](QWidget *viewer) { return createFingerResultWindow(kind, viewer); });
+    }
+
+    FingerWindows::setFingerExportChooser(
+        [](QWidget *parent, const QStringList &sectorNames, FingerWindows::FingerExportChoice *choice) {
+            // The dialog lists the finger figures, which are loaded on first use.
+            FingerWindows::fingerProperties();
+            ExportFingerParamsDialog dialog(sectorNames, parent);
+            if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+                return false;
+            choice->sectors = dialog.selectedSectors();
+            choice->parameters = dialog.selectedParameters();
+            return true;
+        });
+}

@@ -1,0 +1,150 @@
+#include "appconfig.h"
+#include "appenginewidgets.h"
+#include "datafile.h"
+#include "environmentfixture.h"
+#include "expwindow.h"
+#include "expwindowfactory.h"
+#include "fingerpropertylist.h"
+#include "fingerscans.h"
+#include "fingerwindowsupport.h"
+#include "resultwindows.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+#include "viewexpwidget.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QListWidget>
+#include <QtTest>
+
+#include <memory>
+
+// What the program installs at start-up: a viewer opens environment, stress-test and one-finger
+// scans in their own result windows, and a finger-parameter export asks the export dialog.
+class TestResultWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void viewerOpensEachKindInItsWindow_data();
+    void viewerOpensEachKindInItsWindow();
+    void exportAsksTheDialog();
+
+private:
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QString m_environment;
+    QString m_stressTest;
+    QString m_oneFinger;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestResultWindows::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    AppEngineWidgets::instance();
+    FingerPropertyList::instance()->loadItems();
+    installResultWindows();
+
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    m_stressTest = m_dir.filePath(QStringLiteral("stress.kvx"));
+    QVERIFY(fingerscans::computeStressTest(*m_server, QStringLiteral("Stan"), m_stressTest));
+    m_oneFinger = m_dir.filePath(QStringLiteral("onefinger.kvx"));
+    QVERIFY(fingerscans::computeOneFinger(*m_server, QStringLiteral("Olivia"), 3, m_oneFinger));
+    m_environment = m_dir.filePath(QStringLiteral("environment.kvx"));
+    QVERIFY(EnvironmentRecording().write(m_environment));
+}
+
+void TestResultWindows::cleanupTestCase()
+{
+    AppEngineWidgets::free();
+}
+
+void TestResultWindows::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+}
+
+void TestResultWindows::cleanup()
+{
+    m_dialogs.reset();
+}
+
+void TestResultWindows::viewerOpensEachKindInItsWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("environment") << m_environment << int(ExperimentTypes::ENVIRONMENT_SCAN)
+                                 << QStringLiteral("MonWindow");
+    QTest::newRow("stress test") << m_stressTest << int(ExperimentTypes::STRESSTEST_SCAN)
+                                 << QStringLiteral("ParametersWindow");
+    QTest::newRow("one finger") << m_oneFinger << int(ExperimentTypes::ONEFINGER_SCAN)
+                                << QStringLiteral("OfWindow");
+}
+
+void TestResultWindows::viewerOpensEachKindInItsWindow()
+{
+    QFETCH(QString, file);
+    QFETCH(int, kind);
+    QFETCH(QString, window);
+    const auto type = ExperimentTypes::Type(kind);
+    QVERIFY(ExpWindowFactory::defaultFactory()->hasCreator(type));
+
+    ViewExpWidget viewer;
+    QVERIFY2(viewer.loadFile(file), qPrintable(viewer.errorString()));
+    QCOMPARE(viewer.document()->expType(), type);
+    ExpWindow *shown = viewer.shownWindow();
+    QVERIFY(shown);
+    QCOMPARE(QString::fromLatin1(shown->metaObject()->className()), window);
+    QCOMPARE(shown->viewWidget(), &viewer);
+    QCOMPARE(shown->document(), viewer.document());
+    QCOMPARE(viewer.currentToolBar(), shown->getToolbarWidget());
+
+    // A later scan of the kind goes to the same window.
+    const QString copy = m_dir.filePath(QStringLiteral("copy-%1.kvx").arg(kind));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(file, copy));
+    QVERIFY2(viewer.loadFile(copy), qPrintable(viewer.errorString()));
+    QCOMPARE(viewer.shownWindow(), shown);
+    QCOMPARE(shown->document(), viewer.document());
+}
+
+void TestResultWindows::exportAsksTheDialog()
+{
+    const QStringList sectors { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") };
+    const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
+    QVERIFY(properties.size() > 2);
+
+    // Whole image and sector 2, the second figure only.
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        auto *sectorList = dialog->findChild<QListWidget *>(QStringLiteral("SectorsList"));
+        auto *paramList = dialog->findChild<QListWidget *>(QStringLiteral("ParamsList"));
+        QVERIFY(sectorList && paramList);
+        QCOMPARE(sectorList->count(), 4);
+        for (int row = 0; row < sectorList->count(); ++row)
+            sectorList->item(row)->setCheckState(row == 0 || row == 2 ? Qt::Checked : Qt::Unchecked);
+        for (int row = 0; row < paramList->count(); ++row)
+            paramList->item(row)->setCheckState(row == 1 ? Qt::Checked : Qt::Unchecked);
+    });
+    FingerWindows::FingerExportChoice choice;
+    QVERIFY(FingerWindows::chooseFingerExport(nullptr, sectors, &choice));
+    QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+    QCOMPARE(choice.sectors, (QVector<int> { -1, 1 }));
+    QCOMPARE(choice.parameters, QStringList { properties.at(1)->propertyName() });
+
+    // Cancelled: no export.
+    (*m_dialogs)->answerDialog(QDialog::Rejected);
+    QVERIFY(!FingerWindows::chooseFingerExport(nullptr, sectors, &choice));
+}
+
+QTEST_MAIN(TestResultWindows)
+#include "tst_resultwindows.moc"
