@@ -126,11 +126,11 @@ void LinePlotWidget::addValueWithFunction(const QVector<LinePlotValue> *first,
     addValue(function(first, second, data, last), first->at(last).time, scrollToEnd);
 }
 
-void LinePlotWidget::addPointsTo(int index, bool repaint)
+void LinePlotWidget::addPointsTo(int index, bool repaint, double fillValue)
 {
     for (LineDataSet &set : d->m_dataSets)
         if (set.count() < index + 1)
-            set.addValues(0, index + 1 - set.count());
+            set.addValues(fillValue, index + 1 - set.count());
     if (repaint)
         update();
 }

@@ -41,7 +41,8 @@ public:
     void addValue(double value, int time, bool scrollToEnd);
     void addValueWithFunction(const QVector<LinePlotValue> *first, const QVector<LinePlotValue> *second,
                               QVariant &data, LinePlotCalcFunction function, bool scrollToEnd);
-    void addPointsTo(int index, bool repaint);
+    // Pads every series up to index with samples of fillValue (the gap value leaves no trace).
+    void addPointsTo(int index, bool repaint, double fillValue = 0);
     void removePointsFrom(int index, bool repaint);
     void addLabel(const QString &text, int index, bool repaint);
     void addLabelToSelected(const QString &text, int index, bool repaint);

@@ -134,10 +134,10 @@ void MultiPlotWidget::addLabel(const QString &text, int index)
         info.plot->addLabel(text, index, true);
 }
 
-void MultiPlotWidget::addPointsTo(int index, bool update)
+void MultiPlotWidget::addPointsTo(int index, bool update, double fillValue)
 {
     for (PlotInfo &info : m_plots)
-        info.plot->addPointsTo(index, update);
+        info.plot->addPointsTo(index, update, fillValue);
 }
 
 void MultiPlotWidget::addLabelToSelected(const QString &text, int index)

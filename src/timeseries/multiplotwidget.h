@@ -36,7 +36,7 @@ public:
     void addValues(double area, double intensity, int time, bool scroll);
     void started();
     void addLabel(const QString &text, int index);
-    void addPointsTo(int index, bool update);
+    void addPointsTo(int index, bool update, double fillValue = 0);
     void addLabelToSelected(const QString &text, int index);
     void clearAll();
     void reset();

@@ -1,0 +1,233 @@
+#include "monstatwindow.h"
+
+#include "appenginewidgets.h"
+#include "compareresources.h"
+#include "customprintpreviewdialog.h"
+#include "dialogseam.h"
+#include "labelsdialog.h"
+#include "labeltext.h"
+#include "lineplotwidget.h"
+#include "menubuttonaction.h"
+#include "multiplotwidget.h"
+#include "ui_labelsdialog.h"
+#include "ui_monstatwindow.h"
+#include "utilsgui.h"
+
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+constexpr int StatScrollStep = 20;
+constexpr int StatMaxScaleX = 20;
+constexpr int StatMaxScaleY = 10;
+} // namespace
+
+MonStatwindow::MonStatwindow(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui_MonStatwindow>())
+{
+    ensureCompareResources();
+    ui->setupUi(this);
+    setWindowFlags((windowFlags() | Qt::Window) & ~Qt::WindowContextHelpButtonHint);
+    centerWindowOnDesktop(this);
+    setWindowModified(false);
+
+    plots = new MultiPlotWidget(nullptr);
+    plots->setShowCalcValues(true);
+    plots->setCanMouseSelect(false);
+    connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &MonStatwindow::updateScrollBar);
+    connect(plots, &MultiPlotWidget::rightClicked, this, &MonStatwindow::rightClicked);
+    ui->verticalLayout->addWidget(plots);
+
+    ui->actionNext->setEnabled(false);
+    ui->actionPrevious->setEnabled(false);
+    ui->actionTo_end->setEnabled(false);
+    ui->actionTo_begin->setEnabled(false);
+    ui->actionCalculate->setEnabled(false);
+    ui->actionEdit_labels->setEnabled(true);
+    if (auto *button = qobject_cast<QToolButton *>(ui->mainToolBar->widgetForAction(ui->actionCalculate)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ui->SB->setRange(0, 0);
+    ui->SB->setValue(0);
+
+    connect(ui->SB, &QScrollBar::valueChanged, this, &MonStatwindow::on_SB_valueChanged);
+    connect(ui->actionTo_begin, &QAction::triggered, this, &MonStatwindow::on_actionTo_begin_triggered);
+    connect(ui->actionTo_end, &QAction::triggered, this, &MonStatwindow::on_actionTo_end_triggered);
+    connect(ui->actionPrevious, &QAction::triggered, this, &MonStatwindow::on_actionPrevious_triggered);
+    connect(ui->actionNext, &QAction::triggered, this, &MonStatwindow::on_actionNext_triggered);
+    connect(ui->actionZoomIn, &QAction::triggered, this, &MonStatwindow::on_actionZoomIn_triggered);
+    connect(ui->actionZoomOut, &QAction::triggered, this, &MonStatwindow::on_actionZoomOut_triggered);
+    connect(ui->actionZoomInVertical, &QAction::triggered, this,
+            &MonStatwindow::on_actionZoomInVertical_triggered);
+    connect(ui->actionZoomOutVertical, &QAction::triggered, this,
+            &MonStatwindow::on_actionZoomOutVertical_triggered);
+    connect(ui->actionEdit_labels, &QAction::triggered, this, &MonStatwindow::on_actionEdit_labels_triggered);
+    connect(ui->actionCalculate, &QAction::triggered, this, &MonStatwindow::on_actionCalculate_triggered);
+
+    auto *view = new MenuButtonAction(ui->mainToolBar, plots->getSelectPlotsMenu(),
+                                      QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")), tr("View"));
+    ui->mainToolBar->addAction(view);
+    if (AppEngineWidgets::exists())
+        ui->mainToolBar->setIconSize(AppEngineWidgets::instance()->iconSize());
+
+    plots->setVisibleAll(false, true);
+    plots->setVisiblePlot(0, true, false);
+    plots->setVisiblePlot(1, true, false);
+    ui->infoLabel->setShowBorder(false);
+    updateNavigation();
+}
+
+MonStatwindow::~MonStatwindow() = default;
+
+void MonStatwindow::loadFrom(MultiPlotWidget *source)
+{
+    if (!source)
+        return;
+    plots->assign(source);
+    plots->clearSelection(true);
+    updateCalculate();
+    const int count = std::min(source->plotCount(), plots->plotCount());
+    for (int i = 0; i < count; ++i)
+        plots->setVisiblePlot(i, source->plotInfo(i).action->isChecked(), true);
+    // Shorter recordings of a comparison are padded with gaps, which the statistics leave out.
+    plots->addPointsTo(plots->getMaxValuesCount() - 1, true, LinePlotValue::GapValue);
+}
+
+void MonStatwindow::clearLabels()
+{
+    int longest = 0;
+    for (int i = 0; i < plots->plotCount(); ++i) {
+        const LinePlotWidget *plot = plots->plotInfo(i).plot;
+        for (int d = 0; d < plot->getDataSetCount(); ++d)
+            longest = std::max(longest, plot->getDataSet(d)->count());
+    }
+    for (int index = 0; index < longest; ++index)
+        plots->addLabel(QString(), index);
+    updateCalculate();
+}
+
+void MonStatwindow::updateCalculate()
+{
+    ui->actionCalculate->setEnabled(plots->getNumLabelsFromSelected() > 1);
+}
+
+void MonStatwindow::updateNavigation()
+{
+    const int value = ui->SB->value();
+    ui->actionTo_begin->setEnabled(value > 0);
+    ui->actionPrevious->setEnabled(value > 0);
+    ui->actionTo_end->setEnabled(value < ui->SB->maximum());
+    ui->actionNext->setEnabled(value < ui->SB->maximum());
+    ui->actionZoomIn->setEnabled(plots->getScaleX() < StatMaxScaleX);
+    ui->actionZoomOut->setEnabled(plots->getScaleX() >= 2);
+    ui->actionZoomInVertical->setEnabled(plots->getScaleY() < StatMaxScaleY);
+    ui->actionZoomOutVertical->setEnabled(plots->getScaleY() >= 2);
+}
+
+void MonStatwindow::updateScrollBar(int positionx, int, int totalwidth, int pagewidth)
+{
+    const QSignalBlocker blocker(ui->SB);
+    ui->SB->setMinimum(0);
+    ui->SB->setMaximum(pagewidth >= totalwidth ? 0 : totalwidth - pagewidth);
+    ui->SB->setSingleStep(StatScrollStep);
+    ui->SB->setPageStep(pagewidth);
+    ui->SB->setValue(positionx);
+    updateNavigation();
+}
+
+void MonStatwindow::rightClicked(int index)
+{
+    QString text;
+    if (!LabelText::ask(this, plots->getLabelFromSelected(index), text))
+        return;
+    plots->addLabel(text, index);
+    setWindowModified(true);
+    updateCalculate();
+}
+
+void MonStatwindow::on_SB_valueChanged(int value)
+{
+    plots->setViewPositionX(value, true);
+}
+
+void MonStatwindow::on_actionTo_begin_triggered()
+{
+    plots->setViewPositionX(0, true);
+}
+
+void MonStatwindow::on_actionTo_end_triggered()
+{
+    plots->setViewPositionX(plots->getTotalWidth(), true);
+}
+
+void MonStatwindow::on_actionPrevious_triggered()
+{
+    plots->setViewPositionX(plots->getViewPositionX() - StatScrollStep, true);
+}
+
+void MonStatwindow::on_actionNext_triggered()
+{
+    plots->setViewPositionX(plots->getViewPositionX() + StatScrollStep, true);
+}
+
+void MonStatwindow::on_actionZoomIn_triggered()
+{
+    plots->incScaleX(StatMaxScaleX);
+    updateNavigation();
+}
+
+void MonStatwindow::on_actionZoomOut_triggered()
+{
+    plots->decScaleX();
+    updateNavigation();
+}
+
+void MonStatwindow::on_actionZoomInVertical_triggered()
+{
+    plots->incScaleY(StatMaxScaleY);
+    updateNavigation();
+}
+
+void MonStatwindow::on_actionZoomOutVertical_triggered()
+{
+    plots->decScaleY();
+    updateNavigation();
+}
+
+void MonStatwindow::on_actionEdit_labels_triggered()
+{
+    PlotInfo *info = plots->findFirstVisible();
+    if (!info)
+        return;
+    LabelsDialog dialog(this);
+    dialog.setCanAddIntervals();
+    dialog.addLabels(info->plot->getSelectedValuesArray());
+    if (DialogSeam::exec(&dialog) == QDialog::Accepted) {
+        const int index = dialog.selectedIndex();
+        if (index >= 0)
+            plots->scrollToPoint(index);
+    }
+    if (dialog.isWindowModified()) {
+        for (int i = 0; i < dialog.values.size(); ++i)
+            plots->addLabel(LabelText::clean(dialog.values[i].label), i);
+        setWindowModified(true);
+        updateCalculate();
+    }
+}
+
+void MonStatwindow::on_actionCalculate_triggered()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    CustomPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(windowTitle().remove(QStringLiteral(" [*]")));
+    preview.setCSVExport(true);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MonStatwindow::paintRequested);
+    connect(&preview, &CustomPrintPreviewDialog::onExportToCSV, this, &MonStatwindow::onExport);
+    DialogSeam::exec(&preview);
+}
