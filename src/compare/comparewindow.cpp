@@ -31,6 +31,7 @@
 #include "lifestylecomparewidget.h"
 #include "linedataset.h"
 #include "lineplotwidget.h"
+#include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
 #include "overlaywidget.h"
@@ -186,6 +187,7 @@ CompareWindow::CompareWindow(QWidget *parent)
             &CompareWindow::on_actionParametersExport_to_CSV_triggered);
     connect(returnButton, &QToolButton::clicked, this, &CompareWindow::backClicked);
     connect(pictureButton, &QToolButton::clicked, this, &CompareWindow::on_SaveAsPictureButton_clicked);
+    connect(statisticsButton, &QToolButton::clicked, this, &CompareWindow::on_StatisticsButton_clicked);
 
     buildEnvPage(pages->widget(EnvPage));
     buildFieldPage(pages->widget(EnFieldPage));
@@ -974,4 +976,16 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
     }
     if (!out->finish())
         DialogSeam::warning(this, tr("Export"), tr("The table could not be written."));
+}
+
+void CompareWindow::on_StatisticsButton_clicked()
+{
+    MonStatwindow statistics(this);
+    statistics.setWindowTitle(
+        QStringLiteral("%1 - %2 [*]")
+            .arg(statistics.windowTitle(),
+                 tr("Compare %1").arg(compareUserName("scan", "environment_name").toLower())));
+    statistics.loadFrom(monWindow->plots);
+    statistics.clearLabels();
+    DialogSeam::exec(&statistics);
 }

@@ -148,6 +148,7 @@ signals:
 public slots:
     void on_SaveAsPictureButton_clicked();
     void on_actionParametersExport_to_CSV_triggered();
+    void on_StatisticsButton_clicked();
     void showEnvSubPage(int page);
     void currentAuraSelectionChanged(int finger, int sector);
     void currentDiagramILegendRowChanged(int row);

@@ -22,6 +22,7 @@
 #include "iconsource.h"
 #include "legendwidget.h"
 #include "lineplotwidget.h"
+#include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
 #include "scripteddialoghandler.h"
@@ -332,6 +333,19 @@ void TestCompareWindow::environment()
         if (page == 1)
             w.grab().save(QStringLiteral("/tmp/compare2-window-env-charts.png"));
     }
+
+    // The statistics window over both recordings, without the labels.
+    int statisticsPlots = -1;
+    guard->handler->answerDialog(QDialog::Rejected, [&statisticsPlots](QDialog *dialog) {
+        auto *statistics = qobject_cast<MonStatwindow *>(dialog);
+        QVERIFY(statistics);
+        QVERIFY(statistics->windowTitle().contains(QStringLiteral(" - Compare ")));
+        statisticsPlots
+            = statistics->plots->plotCount() > 0 ? statistics->plots->plotInfo(0).plot->getDataSetCount() : 0;
+    });
+    w.statisticsButton->click();
+    QCOMPARE(guard->handler->dialogs.size(), 1);
+    QCOMPARE(statisticsPlots, 2);
 
     const QString csv = m_dir.filePath(QStringLiteral("env.csv"));
     guard->handler->answerFile(csv);
