@@ -101,7 +101,8 @@ BAWindow::BAWindow(QWidget *parent, QWidget *viewer)
     chakraLayout->setObjectName(QStringLiteral("ChakraContainerLayout"));
     chakraLayout->setContentsMargins(0, 0, 0, 0);
     chakraLayout->setSpacing(0);
-    chakraPage->layout()->addWidget(chakraContainer);
+    chakraContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    static_cast<QVBoxLayout *>(chakraPage->layout())->addWidget(chakraContainer, 1);
     auto *description = new QWidget(chakraPage);
     description->setObjectName(QStringLiteral("ChakraDescriptionWidget"));
     description->setMaximumHeight(110);
@@ -174,6 +175,7 @@ QWidget *BAWindow::addPage(const char *name, const QString &title, const char *h
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tr("Save as picture"));
     grid->addWidget(button, 0, 1);
+    top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(top);
     *saveButton = button;
     stackedWidget->addWidget(page);
