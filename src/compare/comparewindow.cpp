@@ -27,6 +27,9 @@
 #include "excelfile.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
+#include "fingerproperty.h"
+#include "fingerpropertylist.h"
+#include "geometry.h"
 #include "legendwidget.h"
 #include "lifestylecomparewidget.h"
 #include "linedataset.h"
@@ -34,8 +37,13 @@
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "onefingerstatplot.h"
 #include "overlaywidget.h"
 #include "programcolors.h"
+#include "qplotboxwhiskers.h"
+#include "qplotnumericaxis.h"
+#include "qplotpointsarray.h"
+#include "qplotsymbolicaxis.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
 #include "userdata.h"
@@ -56,7 +64,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -207,13 +217,37 @@ CompareWindow::CompareWindow(QWidget *parent)
     ofParamCombo->setObjectName(QStringLiteral("OfStatParamCombo"));
     ofBarLayout->addWidget(ofSectorCombo);
     ofBarLayout->addWidget(ofParamCombo);
+    ofAnalysisButton = new QToolButton(ofBar);
+    ofAnalysisButton->setObjectName(QStringLiteral("OfStatAnalysisButton"));
+    ofAnalysisButton->setText(tr("Analysis"));
+    ofAnalysisButton->setCheckable(true);
+    ofAnalysisButton->setProperty("class", QStringLiteral("btn-success"));
+    ofBarLayout->addWidget(ofAnalysisButton);
     ofBarLayout->addStretch(1);
+    ofBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ofPage->layout()->addWidget(ofBar);
-    auto *statHolder = new QWidget;
-    statHolder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QSplitter *ofSplitter = compareSplitter(statHolder, LegendWidget::createLegendWidget(&statLegend));
+    statPlot = new QPlotWidget(tr("Statistics"), this);
+    statPlot->setObjectName(QStringLiteral("statPlot"));
+    statPlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    statPlot->showLegend(false);
+    statPlot->showTitle(true);
+    auto *yAxis = new QPlotNumericAxis(QString(), 0, 10, 11, 0, 2, false);
+    yAxis->showGridLines(true);
+    yAxis->showLabels(true);
+    statPlot->setYAxis(yAxis);
+    auto *xAxis = new QPlotSymbolicAxis(QString(), QStringList());
+    xAxis->showGridLines(true);
+    xAxis->showLabels(false);
+    statPlot->setXAxis(xAxis);
+    QSplitter *ofSplitter = compareSplitter(statPlot, LegendWidget::createLegendWidget(&statLegend));
     ofSplitter->setObjectName(QStringLiteral("ofSplitter"));
-    ofPage->layout()->addWidget(ofSplitter);
+    static_cast<QVBoxLayout *>(ofPage->layout())->addWidget(ofSplitter, 1);
+    ofParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
+    connect(ofSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CompareWindow::ofStatComboSelected);
+    connect(ofParamCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CompareWindow::ofStatComboSelected);
+    connect(ofAnalysisButton, &QToolButton::toggled, this, [this] { ofStatComboSelected(0); });
 
     loadingOverlay = new OverlayWidget(this);
     loadingOverlay->setAlpha(255);
@@ -806,6 +840,8 @@ void CompareWindow::compareOneFinger()
         ofSectorCombo->addItems(names);
     }
     ofSectorCombo->setCurrentIndex(0);
+    ofParamCombo->setCurrentIndex(0);
+    ofStatComboSelected(0);
     reportButton->hide();
     statisticsButton->hide();
     pages->setCurrentIndex(OfPage);
@@ -988,4 +1024,97 @@ void CompareWindow::on_StatisticsButton_clicked()
     statistics.loadFrom(monWindow->plots);
     statistics.clearLabels();
     DialogSeam::exec(&statistics);
+}
+
+void CompareWindow::ofStatComboSelected(int)
+{
+    statPlot->removeAllPlots();
+    statPlot->setTitle(ofSectorCombo->currentText());
+    const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
+    const int p = ofParamCombo->currentIndex();
+    if (p < 0 || p >= properties.size()) {
+        statPlot->fullUpdate();
+        return;
+    }
+    const QString key = properties[p]->propertyName();
+    const int sector = std::max(0, ofSectorCombo->currentIndex());
+    const bool boxes = ofAnalysisButton->isChecked();
+    QStringList xLabels;
+    double low = std::numeric_limits<double>::max();
+    double high = -low;
+    int precision = 0;
+    int longest = 0;
+    QPlotBoxWhiskers *boxItem = nullptr;
+    if (boxes) {
+        boxItem = new QPlotBoxWhiskers(QString(), QPen(Qt::black));
+        boxItem->whiskersColor = Qt::black;
+    }
+    for (int k = 0; k < files.size(); ++k) {
+        std::vector<double> v;
+        for (const QVariant &value : files[k]->getFingerStatValues(sector, key)) {
+            bool ok = false;
+            const double x = value.toDouble(&ok);
+            if (ok && std::isfinite(x))
+                v.push_back(x);
+        }
+        if (v.empty())
+            continue;
+        const int n = int(v.size());
+        if (boxes) {
+            std::sort(v.begin(), v.end());
+            const double median = findMedian(v.data(), 0, n);
+            // One value: both quartiles are the value itself.
+            const double q3 = n > 1 ? findMedian(v.data(), n - n / 2, n) : median;
+            const double q1 = n > 1 ? findMedian(v.data(), 0, n / 2) : median;
+            const double sd = calcStDev(v.data(), n);
+            boxItem->addPoint(median, q3 - median, median - q1, q3 + sd - median, median - (q1 - sd),
+                              findSuitableColor(k));
+            xLabels.append(labels[k]);
+            precision = std::max(precision, calcPrecission(median, 4));
+            low = std::min(low, q1 - sd);
+            high = std::max(high, q3 + sd);
+        } else {
+            auto *points
+                = new QPlotPointsArray(labels[k], QPen(findSuitableColor(k)),
+                                       QPen(QBrush(Qt::black), 1, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+            points->setPointsVisibility(true);
+            points->showValues(true);
+            for (double x : v) {
+                points->addPoint(x, 0, -1, -1);
+                precision = std::max(precision, calcPrecission(x, 4));
+                low = std::min(low, x);
+                high = std::max(high, x);
+            }
+            longest = std::max(longest, n);
+            statPlot->addPlot(points);
+        }
+    }
+    if (boxItem)
+        statPlot->addPlot(boxItem);
+    if (!boxes) {
+        for (int j = 1; j <= longest; ++j)
+            xLabels.append(QString::number(j));
+    }
+    if (auto *xAxis = dynamic_cast<QPlotSymbolicAxis *>(statPlot->getXAxis()))
+        xAxis->setMarkLabels(xLabels);
+    if (auto *yAxis = dynamic_cast<QPlotNumericAxis *>(statPlot->getYAxis())) {
+        // Without any value the axis keeps a finite default range.
+        if (!(low <= high)) {
+            low = 0;
+            high = 10;
+        }
+        double g = (high - low) / 10;
+        // Equal values: a band around them instead of an empty range.
+        if (g <= 0)
+            g = std::max(std::fabs(low) / 10, 1.0);
+        yAxis->setLimits(low - g, high + g);
+        yAxis->setPrecision(precision);
+        yAxis->setValuePrecision(precision);
+        yAxis->zones.clear();
+    }
+    if (!boxes && key == QLatin1String("areaC"))
+        OneFingerStatPlot::setZones(statPlot, false);
+    else if (!boxes && key == QLatin1String("energyI"))
+        OneFingerStatPlot::setZones(statPlot, true);
+    statPlot->fullUpdate();
 }

@@ -37,6 +37,7 @@ class QGridLayout;
 class QLabel;
 class QStackedWidget;
 class QToolBar;
+class QPlotWidget;
 class QToolButton;
 class RadarDiagramWidget;
 class SEBContainerWidget;
@@ -137,6 +138,8 @@ public:
     LegendWidget *statLegend = nullptr;
     QComboBox *ofSectorCombo = nullptr;
     QComboBox *ofParamCombo = nullptr;
+    QToolButton *ofAnalysisButton = nullptr;
+    QPlotWidget *statPlot = nullptr;
     OverlayWidget *loadingOverlay = nullptr;
 
     QAction *tabAction(const QString &key) const;
@@ -149,6 +152,8 @@ public slots:
     void on_SaveAsPictureButton_clicked();
     void on_actionParametersExport_to_CSV_triggered();
     void on_StatisticsButton_clicked();
+    // Rebuilds the one-finger plot from the two combo boxes: box plots in analysis mode, else points.
+    void ofStatComboSelected(int index);
     void showEnvSubPage(int page);
     void currentAuraSelectionChanged(int finger, int sector);
     void currentDiagramILegendRowChanged(int row);

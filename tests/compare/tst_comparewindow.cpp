@@ -19,12 +19,18 @@
 #include "expitem.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
+#include "fingerproperty.h"
+#include "fingerpropertylist.h"
 #include "iconsource.h"
 #include "legendwidget.h"
 #include "lineplotwidget.h"
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "qplotboxwhiskers.h"
+#include "qplotnumericaxis.h"
+#include "qplotsymbolicaxis.h"
+#include "qplotwidget.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 
@@ -415,6 +421,37 @@ void TestCompareWindow::oneFingerSectors()
         QCOMPARE(w.ofSectorCombo->itemText(j + 1), expected);
     }
     Q_UNUSED(anyJoined);
+
+    // Points mode: one series per scan, x labels numbered up to the longest series.
+    QCOMPARE(w.ofParamCombo->currentIndex(), 0);
+    const QString key = FingerPropertyList::instance()->items().at(0)->propertyName();
+    QCOMPARE(w.statPlot->getPlotsNumber(), 2);
+    auto *xAxis = dynamic_cast<QPlotSymbolicAxis *>(w.statPlot->getXAxis());
+    QCOMPARE(xAxis->getMarksNumber(), 3);
+    QCOMPARE(xAxis->getMarkLabel(2), QStringLiteral("3"));
+    // Box mode: one box per scan at the median of its values, labelled with the scan.
+    w.ofAnalysisButton->click();
+    QCOMPARE(w.statPlot->getPlotsNumber(), 1);
+    QCOMPARE(xAxis->getMarksNumber(), 2);
+    QCOMPARE(xAxis->getMarkLabel(1), w.labels[1]);
+    for (int k = 0; k < 2; ++k) {
+        std::vector<double> v;
+        for (const QVariant &value : w.files[k]->getFingerStatValues(0, key))
+            v.push_back(value.toDouble());
+        std::sort(v.begin(), v.end());
+        QCOMPARE(v.size(), size_t(3));
+        auto *boxes = dynamic_cast<QPlotBoxWhiskers *>(w.statPlot->getPlot(0));
+        QVERIFY(boxes);
+        QCOMPARE(boxes->points().at(k).value, v[1]);
+    }
+    auto *yAxis = dynamic_cast<QPlotNumericAxis *>(w.statPlot->getYAxis());
+    QVERIFY(std::isfinite(yAxis->getStart()) && std::isfinite(yAxis->getEnd()));
+    QVERIFY(yAxis->getStart() < yAxis->getEnd());
+    w.resize(1000, 600);
+    w.show();
+    w.grab().save(QStringLiteral("/tmp/compare2-window-onefinger-boxes.png"));
+    w.ofAnalysisButton->click();
+    w.grab().save(QStringLiteral("/tmp/compare2-window-onefinger-points.png"));
 }
 
 void TestCompareWindow::oneFingerExportHasSectors()
