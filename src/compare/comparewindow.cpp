@@ -23,6 +23,7 @@
 #include "doshaswidget.h"
 #include "drawingutils.h"
 #include "energybalanceplot.h"
+#include "enneagramparams.h"
 #include "environmentcloudwidget.h"
 #include "excelfile.h"
 #include "fingerparam.h"
@@ -47,6 +48,7 @@
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
 #include "userdata.h"
+#include "utils.h"
 #include "utilsgui.h"
 
 #include <QActionGroup>
@@ -428,7 +430,13 @@ void CompareWindow::buildFieldPage(QWidget *page)
     });
     energyBalancePlot = new EnergyBalancePlot(this);
     energyBalancePlot->setObjectName(QStringLiteral("energyBalancePlot"));
+    energyBalancePlot->showLegend(false);
     energyBalancePlot->setShowValues(true);
+    energyBalancePlot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
+                                + createEnergySuffix(false));
+    energyBalancePlot->showTitle(true);
+    energyBalancePlot->setXAxisTitle(QString());
+    energyBalancePlot->setYAxisTitle(QString());
     energyBalancePlot->setAlwaysShowXLabels(true);
     energyBalancePlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *chakraLayout = static_cast<QVBoxLayout *>(chakraPage->layout());
@@ -488,6 +496,7 @@ void CompareWindow::buildFieldPage(QWidget *page)
     doshasView = DoshasWidget::createDoshasContainerWidget(pageOf("DoshasPage"), true);
     lifestyleView = LifestyleCompareWidget::createLifestyleContainerWidget(pageOf("LifestylePage"), true);
     radarView = RadarDiagramWidget::createRadarChart(pageOf("EnneagramPage"), true);
+    connect(radarView, &RadarDiagramWidget::clicked, this, &CompareWindow::clickedOnEnneagram);
 }
 
 QAction *CompareWindow::tabAction(const QString &key) const
@@ -595,6 +604,14 @@ void CompareWindow::currentBalanceLegendRowChanged(int row)
 {
     if (row >= 0 && row < files.size())
         balanceView->load(files[row], false);
+}
+
+void CompareWindow::clickedOnEnneagram(int index)
+{
+    if (files.isEmpty())
+        return;
+    const EnneagramParams *params = files.first()->enneagramParams();
+    DialogSeam::information(this, params->title(index), params->fullDescription(index), QMessageBox::Ok);
 }
 
 // ---- filling ----

@@ -158,6 +158,7 @@ public slots:
     void currentAuraSelectionChanged(int finger, int sector);
     void currentDiagramILegendRowChanged(int row);
     void currentBalanceLegendRowChanged(int row);
+    void clickedOnEnneagram(int index);
 
 private:
     void buildEnvPage(QWidget *page);

@@ -14,7 +14,9 @@
 #include "comparescans.h"
 #include "comparewindow.h"
 #include "contentsourcemanager.h"
+#include "diagramparams.h"
 #include "downloadsource.h"
+#include "enneagramparams.h"
 #include "environmentfixture.h"
 #include "expitem.h"
 #include "fingerparam.h"
@@ -39,6 +41,7 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -171,6 +174,8 @@ void TestCompareWindow::construction()
     w.scanKind = ExperimentTypes::STRESSTEST_SCAN;
     w.on_actionParametersExport_to_CSV_triggered();
     QVERIFY(guard->handler->fileRequests.isEmpty());
+    w.clickedOnEnneagram(0);
+    QVERIFY(guard->handler->messageRequests.isEmpty());
 }
 
 void TestCompareWindow::storedTabs()
@@ -239,6 +244,19 @@ void TestCompareWindow::fullScans()
         if (QByteArray(c.key) == "compare" || QByteArray(c.key) == "graphs")
             picture.save(QStringLiteral("/tmp/compare2-full-%1.png").arg(QString::fromLatin1(c.key)));
     }
+    // The energy reserve under the energy diagram follows its legend; rows outside hide it.
+    const long reserve = std::lround(w.files[1]->diagramParams(false)->hs());
+    w.currentDiagramILegendRowChanged(1);
+    QCOMPARE(!w.energyReserveLabel->isHidden(), reserve >= 0);
+    if (reserve >= 0)
+        QCOMPARE(w.energyReserveLabel->text(), QStringLiteral("Energy reserve* %1%").arg(reserve));
+    w.currentDiagramILegendRowChanged(7);
+    QVERIFY(!!w.energyReserveLabel->isHidden());
+    // An enneagram point names its type in a message.
+    w.clickedOnEnneagram(2);
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
+    QCOMPARE(guard->handler->messageRequests.last().title, w.files[0]->enneagramParams()->title(2));
+
     w.tabAction(QStringLiteral("chakras"))->trigger();
     w.grab().save(QStringLiteral("/tmp/compare2-window-chakras.png"));
     w.tabAction(QStringLiteral("compare"))->trigger();
