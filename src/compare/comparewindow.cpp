@@ -884,7 +884,7 @@ QString CompareWindow::pictureName(QString *suffix) const
     if (page == AnalysisPage)
         return tr("Compare %1").arg(compareUserName("scan", "stress_test_name"));
     if (page == OfPage)
-        return QString();
+        return tr("Compare %1 Statistics").arg(compareUserName("scan", "one_finger_name"));
     const QString key
         = tabGroup->checkedAction() ? tabGroup->checkedAction()->property("key").toString() : QString();
     const QString actionText
@@ -930,6 +930,11 @@ bool CompareWindow::savePicture(const QString &path)
     }
     if (page == AnalysisPage)
         return stressColumn->saveAsPicture(path, size, true);
+    if (page == OfPage) {
+        return joinPixmaps({ statPlot->getAsPicture(size, 1.0), statLegend->getAsPicture(1.0, true) }, true,
+                           0, Qt::white, Qt::AlignLeft | Qt::AlignTop)
+            .save(path, "PNG");
+    }
     const QString key
         = tabGroup->checkedAction() ? tabGroup->checkedAction()->property("key").toString() : QString();
     if (key == QLatin1String("fullscan"))

@@ -468,6 +468,19 @@ void TestCompareWindow::oneFingerSectors()
     w.resize(1000, 600);
     w.show();
     w.grab().save(QStringLiteral("/tmp/compare2-window-onefinger-boxes.png"));
+    // The picture: the plot above its legend.
+    auto guard = ScriptedDialogHandler::install();
+    const QString png = m_dir.filePath(QStringLiteral("onefinger.png"));
+    guard->handler->answerFile(png);
+    w.on_SaveAsPictureButton_clicked();
+    QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
+                .fileName()
+                .startsWith(QStringLiteral("Compare ")));
+    QVERIFY(guard->handler->fileRequests.last().startPath.contains(QStringLiteral(" Statistics ")));
+    const QImage picture(png);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.height() > w.statPlot->getAsPicture(QSize(-1, -1), 1.0).height());
+    picture.save(QStringLiteral("/tmp/compare2-onefinger-picture.png"));
     w.ofAnalysisButton->click();
     w.grab().save(QStringLiteral("/tmp/compare2-window-onefinger-points.png"));
 }
