@@ -383,8 +383,12 @@ void CompareWindow::buildFieldPage(QWidget *page)
         action->setCheckable(true);
         action->setProperty("key", QString::fromLatin1(tab.key));
         tabBar->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, pageWidget] { fieldPages->setCurrentWidget(pageWidget); });
+        const QString key = QString::fromLatin1(tab.key);
+        connect(action, &QAction::triggered, this, [this, pageWidget, key] {
+            fieldPages->setCurrentWidget(pageWidget);
+            if (LegendWidget *legend = tabLegend(key))
+                legend->setFocus(Qt::OtherFocusReason);
+        });
         byKey.insert(QString::fromLatin1(tab.key), action);
     }
     tabGroup = new QActionGroup(this);
@@ -497,6 +501,31 @@ void CompareWindow::buildFieldPage(QWidget *page)
     lifestyleView = LifestyleCompareWidget::createLifestyleContainerWidget(pageOf("LifestylePage"), true);
     radarView = RadarDiagramWidget::createRadarChart(pageOf("EnneagramPage"), true);
     connect(radarView, &RadarDiagramWidget::clicked, this, &CompareWindow::clickedOnEnneagram);
+}
+
+LegendWidget *CompareWindow::tabLegend(const QString &key) const
+{
+    if (key == QLatin1String("lifestyle"))
+        return lifestyleView->getLegendWidget();
+    if (key == QLatin1String("enneagram"))
+        return radarView->getLegendWidget();
+    if (key == QLatin1String("fullscan"))
+        return auraView->getLegendWidget();
+    if (key == QLatin1String("chakras"))
+        return chakraView->getLegendWidget();
+    if (key == QLatin1String("analysis"))
+        return analysisColumn->getLegendWidget();
+    if (key == QLatin1String("diagrams"))
+        return areaDiagram->getLegendWidget();
+    if (key == QLatin1String("diagramj"))
+        return energyDiagram->getLegendWidget();
+    if (key == QLatin1String("balance"))
+        return balanceLegend;
+    if (key == QLatin1String("graphs"))
+        return graphsLegend;
+    if (key == QLatin1String("doshas"))
+        return doshasView->getLegendWidget();
+    return nullptr;
 }
 
 QAction *CompareWindow::tabAction(const QString &key) const

@@ -143,6 +143,8 @@ public:
     OverlayWidget *loadingOverlay = nullptr;
 
     QAction *tabAction(const QString &key) const;
+    // The legend a tab gives the focus to when it opens; null for Compare.
+    LegendWidget *tabLegend(const QString &key) const;
     QAction *exportAction = nullptr;
 
 signals:

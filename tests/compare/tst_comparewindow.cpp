@@ -9,6 +9,7 @@
 #include "barchartwidget.h"
 #include "barchartwidgetprivate.h"
 #include "carditem.h"
+#include "chakrawidget.h"
 #include "compare.h"
 #include "comparefieldswidget.h"
 #include "comparescans.h"
@@ -257,7 +258,12 @@ void TestCompareWindow::fullScans()
     QCOMPARE(guard->handler->messageRequests.size(), 1);
     QCOMPARE(guard->handler->messageRequests.last().title, w.files[0]->enneagramParams()->title(2));
 
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.tabAction(QStringLiteral("graphs"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.graphsLegend));
     w.tabAction(QStringLiteral("chakras"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView->getLegendWidget()));
     w.grab().save(QStringLiteral("/tmp/compare2-window-chakras.png"));
     w.tabAction(QStringLiteral("compare"))->trigger();
     w.grab().save(QStringLiteral("/tmp/compare2-window-compare.png"));
