@@ -1,0 +1,66 @@
+#pragma once
+
+// The result window of a before/after scan: the two halves of one scan document side by side.
+// Three pages chosen on its tool bar: both energy fields as panels of the comparison grid (before
+// left, after right), both energy fields in one energy-field view with a header showing the
+// selected half's front energy and the finger sector details, and both halves' chakras in one
+// chakra view with a hover description and the balanced reference. Each page saves as PNG.
+
+#include "expwindow.h"
+#include "fingertype.h"
+
+class AuraDetailsWidget;
+class AuraWidget;
+class ChakraWidget;
+class CompareFieldsWidget;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QStackedWidget;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+
+class BAWindow : public ExpWindow
+{
+    Q_OBJECT
+public:
+    BAWindow(QWidget *parent, QWidget *viewer);
+    ~BAWindow() override;
+
+    bool loadFile(DataFile *file) override;
+    QWidget *getToolbarWidget() const override;
+    void loadOneSet(const QString &title, bool before);
+
+    // The hint shown while no chakra is hovered.
+    static QString hoverHint();
+
+    AuraWidget *auraView = nullptr;
+    AuraDetailsWidget *auraDetails = nullptr;
+    ChakraWidget *chakraView = nullptr;
+    CompareFieldsWidget *compareFields = nullptr;
+    QToolBar *mainToolBar = nullptr;
+    QStackedWidget *stackedWidget = nullptr;
+    QActionGroup *pageActions = nullptr;
+    QAction *actionCompare = nullptr;
+    QAction *actionEnergy_field = nullptr;
+    QAction *actionChakras = nullptr;
+    QLabel *energyHeader = nullptr;
+    QToolButton *balancedButton = nullptr;
+    QTextEdit *chakraDescription = nullptr;
+    QToolButton *energySaveButton = nullptr;
+    QToolButton *chakraSaveButton = nullptr;
+    QToolButton *compareSaveButton = nullptr;
+
+public slots:
+    void on_EnergyFieldSaveAsPictureButton_clicked();
+    void on_ChakraSaveAsPictureButton_clicked();
+    void on_CompareSaveAsPictureButton_clicked();
+    void currentAuraSelectionChanged(FingerType::Type finger, int sector);
+    void currentAuraLegendRowChanged(int currentrow);
+    void showChakraDescription(ChakraWidget *sender, int index);
+
+private:
+    QWidget *addPage(const char *name, const QString &title, const char *headerName, QToolButton **saveButton,
+                     const char *saveName);
+};

@@ -1,0 +1,174 @@
+#pragma once
+
+// The comparison page of the main window: the scans of the comparison list, all of one kind, side
+// by side. Four pages, one per comparable kind: environment recordings (the embedded environment
+// window's plots, Min/Max/Mid bar charts per plot and the deviation cloud), full scans (a tab tool
+// bar over the energy fields, chakras, zone bars, diagrams, graphs, balance, doshas, lifestyle
+// and enneagram), stress tests (the stress and energy zone bars) and one-finger scans (a legend
+// and the sector list of their statistics). compare() loads the listed scan files from the local
+// cache; every scan keeps one colour and one label in every view. The top bar saves the current
+// view as a picture and exports the compared values as CSV or XLSX.
+
+#include "datafile.h"
+
+#include <QVector>
+#include <QWidget>
+
+#include <tuple>
+
+class AuraDetailsWidget;
+class AuraWidget;
+class BalanceWidget;
+class BarChartWidget;
+class ChakraWidget;
+class CompareFieldsWidget;
+class DiagramWidget;
+class DoshasWidget;
+class EnergyBalancePlot;
+class EnvironmentCloudWidget;
+class LegendWidget;
+class LifestyleCompareWidget;
+class MonWindow;
+class OverlayWidget;
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QStackedWidget;
+class QToolBar;
+class QPlotWidget;
+class QToolButton;
+class RadarDiagramWidget;
+class SEBContainerWidget;
+
+struct MonCharts
+{
+    BarChartWidget *min = nullptr;
+    BarChartWidget *max = nullptr;
+    BarChartWidget *mid = nullptr;
+};
+
+class CompareWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Page
+    {
+        EnvPage,
+        EnFieldPage,
+        AnalysisPage,
+        OfPage
+    };
+    enum EnvSubPage
+    {
+        EnPlotsPage,
+        EnChartsPage,
+        EnCloudPage
+    };
+
+    explicit CompareWindow(QWidget *parent = nullptr);
+    ~CompareWindow() override;
+
+    void compare(int scanKind);
+    // (text, icon, key) of every keyed action of the tab tool bar, in tool-bar order.
+    QList<std::tuple<QString, QIcon, QString>> tabActions() const;
+    void reloadTabs();
+    void updateChakrasView();
+    void reloadChakrasNames();
+
+    // "<name> <yyyy-MM-dd hh_mm><suffix>.<extension>"
+    QString getFileName(const QString &name, const QString &extension, const QString &suffix) const;
+    // The sector names the one-finger export offers: the statistics sectors of the first scan's
+    // first image for object scans, its finger sectors otherwise; empty without a scan.
+    static QStringList oneFingerExportSectorNames(const DataFileList &files, bool notFinger);
+    // The picture the "Save as picture" button writes for the current view; null when the view has
+    // no picture (Fingers, Neurodynamic, an empty comparison panel). name/suffix: suggested file name.
+    QString pictureName(QString *suffix) const;
+    bool savePicture(const QString &fileName);
+
+    int scanKind = 0;
+    DataFileList files;
+    QStringList labels;
+
+    QStackedWidget *pages = nullptr;
+    QStackedWidget *envPages = nullptr;
+    QStackedWidget *fieldPages = nullptr;
+    QToolBar *tabBar = nullptr;
+    QActionGroup *tabGroup = nullptr;
+    QToolButton *returnButton = nullptr;
+    QToolButton *pictureButton = nullptr;
+    QToolButton *reportButton = nullptr;
+    QToolButton *exportButton = nullptr;
+    QToolButton *statisticsButton = nullptr;
+    QToolButton *plotsButton = nullptr;
+    QToolButton *chartsButton = nullptr;
+    QToolButton *cloudButton = nullptr;
+
+    MonWindow *monWindow = nullptr;
+    LegendWidget *plotsLegend = nullptr;
+    LegendWidget *chartsLegend = nullptr;
+    LegendWidget *cloudLegend = nullptr;
+    QWidget *chartsPanel = nullptr;
+    QVector<MonCharts> envCharts;
+    EnvironmentCloudWidget *cloudView = nullptr;
+
+    CompareFieldsWidget *compareFields = nullptr;
+    AuraWidget *auraView = nullptr;
+    AuraDetailsWidget *auraDetails = nullptr;
+    ChakraWidget *chakraView = nullptr;
+    QToolButton *coloredViewButton = nullptr;
+    QToolButton *nervousCentersButton = nullptr;
+    EnergyBalancePlot *energyBalancePlot = nullptr;
+    SEBContainerWidget *stressColumn = nullptr;
+    SEBContainerWidget *analysisColumn = nullptr;
+    DiagramWidget *areaDiagram = nullptr;
+    DiagramWidget *energyDiagram = nullptr;
+    QLabel *energyReserveLabel = nullptr;
+    BalanceWidget *balanceView = nullptr;
+    LegendWidget *balanceLegend = nullptr;
+    BarChartWidget *leftEnergyChart = nullptr;
+    BarChartWidget *frontEnergyChart = nullptr;
+    BarChartWidget *rightEnergyChart = nullptr;
+    BarChartWidget *alignmentChart = nullptr;
+    LegendWidget *graphsLegend = nullptr;
+    DoshasWidget *doshasView = nullptr;
+    LifestyleCompareWidget *lifestyleView = nullptr;
+    RadarDiagramWidget *radarView = nullptr;
+    LegendWidget *statLegend = nullptr;
+    QComboBox *ofSectorCombo = nullptr;
+    QComboBox *ofParamCombo = nullptr;
+    QToolButton *ofAnalysisButton = nullptr;
+    QPlotWidget *statPlot = nullptr;
+    OverlayWidget *loadingOverlay = nullptr;
+
+    QAction *tabAction(const QString &key) const;
+    // The legend a tab gives the focus to when it opens; null for Compare.
+    LegendWidget *tabLegend(const QString &key) const;
+    QAction *exportAction = nullptr;
+
+signals:
+    void backClicked();
+
+public slots:
+    void on_SaveAsPictureButton_clicked();
+    void on_actionParametersExport_to_CSV_triggered();
+    void on_StatisticsButton_clicked();
+    // Rebuilds the one-finger plot from the two combo boxes: box plots in analysis mode, else points.
+    void ofStatComboSelected(int index);
+    void showEnvSubPage(int page);
+    void currentAuraSelectionChanged(int finger, int sector);
+    void currentDiagramILegendRowChanged(int row);
+    void currentBalanceLegendRowChanged(int row);
+    void clickedOnEnneagram(int index);
+
+private:
+    void buildEnvPage(QWidget *page);
+    void buildFieldPage(QWidget *page);
+    void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
+    bool loadRows(bool countRows);
+    void compareEnvironment();
+    void compareFull();
+    void compareStress();
+    void compareOneFinger();
+};

@@ -1,0 +1,265 @@
+// The before/after window with a before/after scan made of two full scans computed by the stand-in
+// server: the first scan's results become the "before" half, the second's the "after" half.
+
+#include "analysisparams.h"
+#include "aurawidget.h"
+#include "bawindow.h"
+#include "chakraparams.h"
+#include "chakrawidget.h"
+#include "comparefieldswidget.h"
+#include "datafile.h"
+#include "iconsource.h"
+#include "legendwidget.h"
+#include "multiimagepanel.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+#include "utils.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The "<energy>" block of a scan file, without its surrounding lines.
+QString energyBlock(const QString &text)
+{
+    const int from = text.indexOf(QStringLiteral("\n    <energy>"));
+    const int to = text.indexOf(QStringLiteral("\n    </energy>"));
+    if (from < 0 || to < 0)
+        return QString();
+    return text.mid(from, to - from) + QStringLiteral("\n    </energy>");
+}
+
+// A before/after scan file: the energy results of `before` under "before" (with its own creation
+// time) and those of `after` under "after"; `withAfterField` false drops the after half's energy field.
+bool writeBeforeAfter(const QString &before, const QString &after, const QString &path, bool withAfterField)
+{
+    QFile a(before);
+    QFile b(after);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    const QString first = QString::fromUtf8(a.readAll());
+    QString text = QString::fromUtf8(b.readAll());
+    const QString beforeEnergy = energyBlock(first);
+    QString afterEnergy = energyBlock(text);
+    if (beforeEnergy.isEmpty() || afterEnergy.isEmpty())
+        return false;
+    if (!withAfterField) {
+        const int from = afterEnergy.indexOf(QStringLiteral("\n        <efield>"));
+        const int to = afterEnergy.indexOf(QStringLiteral("\n        </efield>"));
+        if (from < 0 || to < 0)
+            return false;
+        afterEnergy.remove(from, to - from + QStringLiteral("\n        </efield>").size());
+    }
+    text.replace(energyBlock(text),
+                 QStringLiteral("\n    <before>\n        <created value=\"2026-03-01T08:15:00Z\"/>")
+                     + beforeEnergy + QStringLiteral("\n    </before>\n    <after>") + afterEnergy
+                     + QStringLiteral("\n    </after>"));
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0;
+}
+
+} // namespace
+
+class TestBAWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void completeScan();
+    void headerAndDetails();
+    void chakraHoverAndBalance();
+    void afterWithoutField();
+    void pictures();
+
+private:
+    std::unique_ptr<DataFile> load(const QString &path);
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QString m_complete;
+    QString m_noAfterField;
+};
+
+void TestBAWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    IconSource::registerDefaults();
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    const QString first = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris"), 0);
+    const QString second = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris2"), 0);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    m_complete = m_dir.filePath(QStringLiteral("ba.kvx"));
+    QVERIFY(writeBeforeAfter(first, second, m_complete, true));
+    m_noAfterField = m_dir.filePath(QStringLiteral("ba-nofield.kvx"));
+    QVERIFY(writeBeforeAfter(first, second, m_noAfterField, false));
+}
+
+std::unique_ptr<DataFile> TestBAWindow::load(const QString &path)
+{
+    auto file = std::make_unique<DataFile>();
+    if (!file->load(path) || file->expType() != ExperimentTypes::BA_SCAN)
+        return nullptr;
+    return file;
+}
+
+void TestBAWindow::completeScan()
+{
+    auto file = load(m_complete);
+    QVERIFY(file);
+    BAWindow w(nullptr, nullptr);
+    w.resize(1100, 700);
+    w.show();
+    QCOMPARE(w.getToolbarWidget(), w.mainToolBar);
+    QVERIFY(w.loadFile(file.get()));
+    QVERIFY(w.actionCompare->isVisible() && w.actionEnergy_field->isVisible()
+            && w.actionChakras->isVisible());
+    QVERIFY(w.actionCompare->isChecked());
+    QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("CompareTab"));
+    QCOMPARE(w.compareFields->count(), 2);
+    for (MultiImagePanel *panel : qAsConst(w.compareFields->panels)) {
+        QCOMPARE(panel->currentIndex(), 7); // front projection, contrast palette
+        QCOMPARE(panel->getTopText(7), file->defaultSaveFileName(QString(), QString()));
+    }
+    const QString beforeTime = formatExpTimes(
+        QDateTime::fromString(QStringLiteral("2026-03-01T08:15:00Z"), Qt::ISODate).toSecsSinceEpoch(), 0);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$"))
+                .match(beforeTime)
+                .hasMatch());
+    LegendWidget *legend = w.auraView->getLegendWidget();
+    QCOMPARE(legend->count(), 2);
+    QCOMPARE(w.auraView->count(), 2);
+    QCOMPARE(w.chakraView->getLegendWidget()->count(), 2);
+    w.grab().save(QStringLiteral("/tmp/compare2-ba-compare.png"));
+
+    // A reload while the Chakras page is shown keeps that page.
+    w.actionChakras->trigger();
+    QVERIFY(w.loadFile(file.get()));
+    QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("ChakrasFieldTab"));
+    w.grab().save(QStringLiteral("/tmp/compare2-ba-chakras.png"));
+    w.actionEnergy_field->trigger();
+    QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("EnergyFieldTab"));
+    w.grab().save(QStringLiteral("/tmp/compare2-ba-energy.png"));
+}
+
+void TestBAWindow::headerAndDetails()
+{
+    auto file = load(m_complete);
+    QVERIFY(file);
+    BAWindow w(nullptr, nullptr);
+    QVERIFY(w.loadFile(file.get()));
+    const QString beforeText = createEnergyText(w.auraView->imageInfo(0, 1).energy, true, true);
+    const QString afterText = createEnergyText(w.auraView->imageInfo(1, 1).energy, true, true);
+    w.currentAuraLegendRowChanged(0);
+    QCOMPARE(w.energyHeader->text(), beforeText);
+    w.auraView->getLegendWidget()->setCurrentRow(1);
+    QCOMPARE(w.energyHeader->text(), afterText);
+    w.currentAuraLegendRowChanged(5);
+    QCOMPARE(w.energyHeader->text(), QStringLiteral("Energy"));
+    // The front energy of each half is that half's corrected summary energy.
+    QCOMPARE(qRound(w.auraView->imageInfo(1, 1).energy), qRound(file->analysisParams(true)->energy()));
+    QCOMPARE(qRound(w.auraView->imageInfo(0, 1).energy), qRound(file->analysisParams(false)->energy()));
+    // Sector details read the selected half's finger results; -1 only clears.
+    w.currentAuraSelectionChanged(FingerType::Type(1), -1);
+    w.currentAuraSelectionChanged(FingerType::Type(1), 0);
+}
+
+void TestBAWindow::chakraHoverAndBalance()
+{
+    auto file = load(m_complete);
+    QVERIFY(file);
+    BAWindow w(nullptr, nullptr);
+    QVERIFY(w.loadFile(file.get()));
+    QVERIFY(w.chakraDescription->toPlainText().contains(QStringLiteral("Hover over each Chakra")));
+    emit w.chakraView->mouseOverChakra(w.chakraView, 2);
+    const QString expected = file->chakraParams(w.chakraView->selectedChakraData() > 0)
+                                 ->smallDescription(2, w.chakraView->onlyCenters());
+    QVERIFY(!expected.isEmpty());
+    QTextEdit reference;
+    reference.setHtml(expected);
+    QCOMPARE(w.chakraDescription->toPlainText(), reference.toPlainText());
+    emit w.chakraView->mouseOverChakra(nullptr, -1);
+    QVERIFY(
+        w.chakraDescription->toHtml().contains(QStringLiteral("Hover over each Chakra to see description")));
+    QVERIFY(w.chakraDescription->toHtml().contains(QStringLiteral("#626162")));
+
+    w.balancedButton->click();
+    QVERIFY(w.balancedButton->isChecked());
+    w.balancedButton->click();
+    QVERIFY(!w.balancedButton->isChecked());
+    w.balancedButton->click();
+    QVERIFY(w.loadFile(file.get()));
+    QVERIFY(!w.balancedButton->isChecked());
+}
+
+void TestBAWindow::afterWithoutField()
+{
+    auto file = load(m_noAfterField);
+    QVERIFY(file);
+    BAWindow w(nullptr, nullptr);
+    w.show();
+    QVERIFY(w.loadFile(file.get()));
+    // The after half decides: no Compare, no Energy field, the Chakras page.
+    QVERIFY(!w.actionCompare->isVisible());
+    QVERIFY(!w.actionEnergy_field->isVisible());
+    QVERIFY(w.actionChakras->isVisible());
+    QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("ChakrasFieldTab"));
+    QCOMPARE(w.compareFields->count(), 1);
+    QVERIFY(w.stackedWidget->isVisible());
+}
+
+void TestBAWindow::pictures()
+{
+    auto guard = ScriptedDialogHandler::install();
+    BAWindow empty(nullptr, nullptr);
+    empty.on_CompareSaveAsPictureButton_clicked();
+    QVERIFY(guard->handler->fileRequests.isEmpty());
+
+    auto file = load(m_complete);
+    QVERIFY(file);
+    BAWindow w(nullptr, nullptr);
+    QVERIFY(w.loadFile(file.get()));
+    struct Case
+    {
+        QToolButton *button;
+        const char *caption;
+        QString name;
+    };
+    const Case cases[] = {
+        { w.energySaveButton, "Save energy field",
+          file->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(energy field)")) },
+        { w.chakraSaveButton, "Save as picture",
+          file->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(chakras)")) },
+        { w.compareSaveButton, "Save as picture", QStringLiteral("Compare fields ") },
+    };
+    int k = 0;
+    for (const Case &c : cases) {
+        const QString path = m_dir.filePath(QStringLiteral("ba%1.png").arg(k++));
+        guard->handler->answerFile(path);
+        c.button->click();
+        QCOMPARE(guard->handler->fileRequests.last().caption, QString::fromLatin1(c.caption));
+        QVERIFY2(QFileInfo(guard->handler->fileRequests.last().startPath).fileName().startsWith(c.name),
+                 qPrintable(guard->handler->fileRequests.last().startPath));
+        QCOMPARE(guard->handler->fileRequests.last().filter, QStringLiteral("PNG files (*.png)"));
+        QImage picture(path);
+        QVERIFY2(!picture.isNull(), c.caption);
+    }
+    // The comparison grid: two cells side by side.
+    QCOMPARE(QImage(m_dir.filePath(QStringLiteral("ba2.png"))).size(), w.compareFields->gridPicture().size());
+    QImage(m_dir.filePath(QStringLiteral("ba2.png"))).save(QStringLiteral("/tmp/compare2-ba-grid.png"));
+}
+
+QTEST_MAIN(TestBAWindow)
+#include "tst_bawindow.moc"

@@ -1,0 +1,541 @@
+// The comparison window with scans of every comparable kind: environment recordings written here,
+// full, stress-test and one-finger scans computed by the stand-in server, all put into the
+// comparison list and read from the local scan cache. Pages, tabs, bar charts, the sector list of
+// one-finger scans of a woman and a man, pictures and the table exports read back with Python.
+
+#include "analysisparams.h"
+#include "appconfig.h"
+#include "aurawidget.h"
+#include "barchartwidget.h"
+#include "barchartwidgetprivate.h"
+#include "carditem.h"
+#include "chakrawidget.h"
+#include "compare.h"
+#include "comparefieldswidget.h"
+#include "comparescans.h"
+#include "comparewindow.h"
+#include "contentsourcemanager.h"
+#include "diagramparams.h"
+#include "downloadsource.h"
+#include "enneagramparams.h"
+#include "environmentfixture.h"
+#include "expitem.h"
+#include "fingerparam.h"
+#include "fingerparams.h"
+#include "fingerproperty.h"
+#include "fingerpropertylist.h"
+#include "iconsource.h"
+#include "legendwidget.h"
+#include "lineplotwidget.h"
+#include "monstatwindow.h"
+#include "monwindow.h"
+#include "multiplotwidget.h"
+#include "qplotboxwhiskers.h"
+#include "qplotnumericaxis.h"
+#include "qplotsymbolicaxis.h"
+#include "qplotwidget.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class TestCompareWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void construction();
+    void storedTabs();
+    void fullScans();
+    void fullScanExport_data();
+    void fullScanExport();
+    void environment();
+    void stressTests();
+    void oneFingerSectors();
+    void oneFingerExportHasSectors();
+    void missingFilesAreSkipped();
+
+private:
+    void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
+    QJsonArray readTable(const QString &path);
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QString m_full[3];
+    QString m_stress[2];
+    QString m_oneFinger[2];
+};
+
+void TestCompareWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    ContentSourceManager::init();
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    IconSource::registerDefaults();
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    const QString names[] = { QStringLiteral("Boris"), QStringLiteral("Anna"), QStringLiteral("Carl") };
+    for (int j = 0; j < 3; ++j) {
+        m_full[j] = m_server->saveFullScan(m_dir.path(), names[j], j == 1 ? 1 : 0);
+        QVERIFY(!m_full[j].isEmpty());
+    }
+    for (int j = 0; j < 2; ++j) {
+        m_stress[j] = m_dir.filePath(QStringLiteral("stress%1.kvx").arg(j));
+        QVERIFY(comparescans::computeStressTest(*m_server, names[j], j, m_stress[j]));
+        // A woman's and a man's series: their organ sector names differ.
+        m_oneFinger[j] = m_dir.filePath(QStringLiteral("of%1.kvx").arg(j));
+        QVERIFY(comparescans::computeOneFinger(*m_server, names[1 - j], 1 - j, 3, m_oneFinger[j]));
+    }
+}
+
+void TestCompareWindow::cleanup()
+{
+    Compare::instance()->clear();
+    AppConfig::instance()->remove(QStringLiteral("viewCompare/tabs"));
+}
+
+void TestCompareWindow::put(int id, ExperimentTypes::Type kind, const QString &name, int sex,
+                            const QString &file)
+{
+    const QString cached = ContentSourceManager::instance()->getExpFileName(id);
+    QFile::remove(cached);
+    QVERIFY(QFile::copy(file, cached));
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(100 + id);
+    card->setName(name);
+    card->setSex(sex);
+    auto scan = QSharedPointer<ExpItem>::create();
+    scan->setId(id);
+    scan->setExptype(kind);
+    scan->setDt(1700000000 + id);
+    Compare::instance()->addToCompare(card, scan);
+    Compare::instance()->setExpType(int(kind));
+}
+
+QJsonArray TestCompareWindow::readTable(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral(LUMETRA_READTABLE_SCRIPT), path });
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+void TestCompareWindow::construction()
+{
+    CompareWindow w;
+    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnFieldPage));
+    QStringList keys;
+    for (const auto &tab : w.tabActions())
+        keys.append(std::get<2>(tab));
+    QCOMPARE(keys,
+             QStringList({ "lifestyle", "compare", "fullscan", "chakras", "doshas", "enneagram", "analysis",
+                           "balance", "diagramj", "diagrams", "graphs" }));
+    QCOMPARE(std::get<0>(w.tabActions().at(2)), QStringLiteral("Energy field"));
+    // Without stored tabs everything is visible and the first in group order is active.
+    QCOMPARE(w.tabGroup->checkedAction(), w.tabAction(QStringLiteral("lifestyle")));
+    QCOMPARE(
+        w.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"))->currentWidget()->objectName(),
+        QStringLiteral("LifestylePage"));
+    QCOMPARE(w.envCharts.size(), w.monWindow->plots->plotCount());
+    QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("SaveAsCSVButton"))->text(), QStringLiteral("Export"));
+
+    // Nervous centres rename the tab and the alignment chart; switching back restores them.
+    w.nervousCentersButton->click();
+    QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(), QStringLiteral("Nervous centers"));
+    w.nervousCentersButton->click();
+    QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(), QStringLiteral("Chakras"));
+
+    QSignalSpy back(&w, &CompareWindow::backClicked);
+    w.returnButton->click();
+    QCOMPARE(back.count(), 1);
+
+    // Nothing loaded: no picture on the Compare tab, no export dialog.
+    auto guard = ScriptedDialogHandler::install();
+    w.tabAction(QStringLiteral("compare"))->trigger();
+    w.on_SaveAsPictureButton_clicked();
+    w.scanKind = ExperimentTypes::STRESSTEST_SCAN;
+    w.on_actionParametersExport_to_CSV_triggered();
+    QVERIFY(guard->handler->fileRequests.isEmpty());
+    w.clickedOnEnneagram(0);
+    QVERIFY(guard->handler->messageRequests.isEmpty());
+}
+
+void TestCompareWindow::storedTabs()
+{
+    // Graphs first, Lifestyle and Compare hidden: the first visible in group order is Energy field.
+    AppConfig::instance()->setKeyValue<bool>(QStringLiteral("viewCompare/tabs"),
+                                             { { QStringLiteral("graphs"), true },
+                                               { QStringLiteral("lifestyle"), false },
+                                               { QStringLiteral("compare"), false },
+                                               { QStringLiteral("nosuchtab"), true } });
+    CompareWindow w;
+    QCOMPARE(std::get<2>(w.tabActions().at(0)), QStringLiteral("graphs"));
+    QVERIFY(!w.tabAction(QStringLiteral("lifestyle"))->isVisible());
+    QCOMPARE(w.tabAction(QStringLiteral("compare"))->property("hidden").toBool(), true);
+    QCOMPARE(w.tabGroup->checkedAction(), w.tabAction(QStringLiteral("fullscan")));
+}
+
+void TestCompareWindow::fullScans()
+{
+    for (int j = 0; j < 3; ++j)
+        put(501 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna", "Carl" })[j], j == 1,
+            m_full[j]);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 3);
+    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnFieldPage));
+    QCOMPARE(w.compareFields->count(), 3);
+    QCOMPARE(w.auraView->count(), 3);
+    QVERIFY(w.labels[0].endsWith(QStringLiteral(" - Boris")));
+    QCOMPARE(w.leftEnergyChart->chart()->getChardDataCount(), 3);
+    QCOMPARE(w.alignmentChart->chart()->getChardDataCount(), 3);
+    // The front bar carries the corrected front energy of each scan.
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(w.frontEnergyChart->chart()->getBarChartInfo(k)->value, w.auraView->imageInfo(k, 1).energy);
+    QVERIFY(w.tabGroup->checkedAction()->isVisible());
+    QVERIFY(w.reportButton->isVisibleTo(&w));
+    QVERIFY(!w.statisticsButton->isVisibleTo(&w));
+    QCOMPARE(w.balanceLegend->count(), 3);
+
+    auto guard = ScriptedDialogHandler::install();
+    struct Case
+    {
+        const char *key;
+        const char *name;
+    };
+    const Case cases[] = { { "compare", "Compare fields" },   { "fullscan", "Compare energy field" },
+                           { "chakras", "Compare chakras" },  { "diagrams", "Compare diagram" },
+                           { "diagramj", "Compare diagram" }, { "graphs", "Graphs" },
+                           { "analysis", "Compare " } };
+    for (const Case &c : cases) {
+        w.tabAction(QString::fromLatin1(c.key))->trigger();
+        const QString png = m_dir.filePath(QStringLiteral("full-%1.png").arg(QString::fromLatin1(c.key)));
+        guard->handler->answerFile(png);
+        w.on_SaveAsPictureButton_clicked();
+        const QString suggested = QFileInfo(guard->handler->fileRequests.last().startPath).fileName();
+        QVERIFY2(suggested.startsWith(QString::fromLatin1(c.name)), qPrintable(suggested));
+        if (QByteArray(c.key) == "diagrams")
+            QVERIFY(suggested.endsWith(QStringLiteral(" S.png")));
+        if (QByteArray(c.key) == "diagramj")
+            QVERIFY(suggested.endsWith(QStringLiteral(" J.png")));
+        QImage picture(png);
+        QVERIFY2(!picture.isNull(), c.key);
+        QVERIFY(picture.width() > 100);
+        if (QByteArray(c.key) == "compare" || QByteArray(c.key) == "graphs")
+            picture.save(QStringLiteral("/tmp/compare2-full-%1.png").arg(QString::fromLatin1(c.key)));
+    }
+    // The energy reserve under the energy diagram follows its legend; rows outside hide it.
+    const long reserve = std::lround(w.files[1]->diagramParams(false)->hs());
+    w.currentDiagramILegendRowChanged(1);
+    QCOMPARE(!w.energyReserveLabel->isHidden(), reserve >= 0);
+    if (reserve >= 0)
+        QCOMPARE(w.energyReserveLabel->text(), QStringLiteral("Energy reserve* %1%").arg(reserve));
+    w.currentDiagramILegendRowChanged(7);
+    QVERIFY(!!w.energyReserveLabel->isHidden());
+    // An enneagram point names its type in a message.
+    w.clickedOnEnneagram(2);
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
+    QCOMPARE(guard->handler->messageRequests.last().title, w.files[0]->enneagramParams()->title(2));
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.tabAction(QStringLiteral("graphs"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.graphsLegend));
+    w.tabAction(QStringLiteral("chakras"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView->getLegendWidget()));
+    w.grab().save(QStringLiteral("/tmp/compare2-window-chakras.png"));
+    w.tabAction(QStringLiteral("compare"))->trigger();
+    w.grab().save(QStringLiteral("/tmp/compare2-window-compare.png"));
+}
+
+void TestCompareWindow::fullScanExport_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("csv") << QStringLiteral("csv");
+    QTest::newRow("xlsx") << QStringLiteral("xlsx");
+}
+
+void TestCompareWindow::fullScanExport()
+{
+    QFETCH(QString, suffix);
+    for (int j = 0; j < 2; ++j)
+        put(511 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna" })[j], j, m_full[j]);
+    CompareWindow w;
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 2);
+    auto guard = ScriptedDialogHandler::install();
+    const QString path = m_dir.filePath(QStringLiteral("full.") + suffix);
+    guard->handler->answerFile(path);
+    w.exportAction->trigger();
+    QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
+                .fileName()
+                .startsWith(QStringLiteral("Compare parameters ")));
+    const QJsonArray rows = readTable(path);
+    QVERIFY(rows.size() > 10);
+    QString all;
+    for (const QJsonValue &row : rows)
+        all += QString::fromUtf8(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
+    QVERIFY2(all.contains(QStringLiteral("Boris")) && all.contains(QStringLiteral("Anna")),
+             qPrintable(all.left(400)));
+}
+
+void TestCompareWindow::environment()
+{
+    // Two recordings of different lengths; the second one has no valid value at all.
+    EnvironmentRecording first;
+    first.count = 60;
+    first.person = QStringLiteral("Eve");
+    auto a = first.write(m_dir.filePath(QStringLiteral("env0.kvx")));
+    QVERIFY(a);
+    EnvironmentRecording second;
+    second.count = 30;
+    second.firstTime = 1700050000;
+    second.person = QStringLiteral("Finn");
+    auto b = second.write(m_dir.filePath(QStringLiteral("env1.kvx")));
+    QVERIFY(b);
+    put(521, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Eve"), 1, a->fileName());
+    put(522, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Finn"), 0, b->fileName());
+
+    CompareWindow w;
+    w.resize(1200, 700);
+    w.show();
+    w.compare(ExperimentTypes::ENVIRONMENT_SCAN);
+    QCOMPARE(w.files.size(), 2);
+    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnvPage));
+    QVERIFY(w.statisticsButton->isVisibleTo(&w));
+    QVERIFY(!w.reportButton->isVisibleTo(&w));
+    QVERIFY(w.plotsButton->isChecked());
+    QCOMPARE(w.plotsLegend->count(), 2);
+    // Area is plot 0: its Min/Max/Mid bars are the extremes and mean of each recording.
+    const QVector<LinePlotValue> area = first.series(true);
+    double lo = 1e300, hi = -1e300, sum = 0;
+    for (const LinePlotValue &v : area) {
+        lo = std::min(lo, v.value);
+        hi = std::max(hi, v.value);
+        sum += v.value;
+    }
+    QCOMPARE(w.envCharts[0].min->chart()->getBarChartInfo(0)->value, lo);
+    QCOMPARE(w.envCharts[0].max->chart()->getBarChartInfo(0)->value, hi);
+    QVERIFY(qAbs(w.envCharts[0].mid->chart()->getBarChartInfo(0)->value - sum / area.size()) < 1e-6);
+    QCOMPARE(w.envCharts[0].max->chart()->getChardDataCount(), 2);
+    w.grab().save(QStringLiteral("/tmp/compare2-window-env-plots.png"));
+
+    auto guard = ScriptedDialogHandler::install();
+    const char *const names[] = { "plots", "charts", "cloud" };
+    for (int page = 0; page < 3; ++page) {
+        (page == 0 ? w.plotsButton : page == 1 ? w.chartsButton : w.cloudButton)->click();
+        QCOMPARE(w.envPages->currentIndex(), page);
+        QCOMPARE(w.chartsButton->isChecked(), page == 1);
+        const QString png
+            = m_dir.filePath(QStringLiteral("env-%1.png").arg(QString::fromLatin1(names[page])));
+        guard->handler->answerFile(png);
+        w.on_SaveAsPictureButton_clicked();
+        QVERIFY2(QFileInfo(guard->handler->fileRequests.last().startPath)
+                         .fileName()
+                         .endsWith(QStringLiteral(" - %1 ").arg(QString::fromLatin1(names[page])),
+                                   Qt::CaseInsensitive)
+                     || guard->handler->fileRequests.last().startPath.contains(
+                         QStringLiteral(" - %1 ").arg(QString::fromLatin1(names[page]))),
+                 qPrintable(guard->handler->fileRequests.last().startPath));
+        QImage picture(png);
+        QVERIFY2(!picture.isNull(), names[page]);
+        if (page == 1)
+            w.grab().save(QStringLiteral("/tmp/compare2-window-env-charts.png"));
+    }
+
+    // The statistics window over both recordings, without the labels.
+    int statisticsPlots = -1;
+    guard->handler->answerDialog(QDialog::Rejected, [&statisticsPlots](QDialog *dialog) {
+        auto *statistics = qobject_cast<MonStatwindow *>(dialog);
+        QVERIFY(statistics);
+        QVERIFY(statistics->windowTitle().contains(QStringLiteral(" - Compare ")));
+        statisticsPlots
+            = statistics->plots->plotCount() > 0 ? statistics->plots->plotInfo(0).plot->getDataSetCount() : 0;
+    });
+    w.statisticsButton->click();
+    QCOMPARE(guard->handler->dialogs.size(), 1);
+    QCOMPARE(statisticsPlots, 2);
+
+    const QString csv = m_dir.filePath(QStringLiteral("env.csv"));
+    guard->handler->answerFile(csv);
+    w.exportAction->trigger();
+    const QJsonArray rows = readTable(csv);
+    // The scan names, a blank row, the column titles, then the longer recording's 60 samples;
+    // the recordings side by side, seven columns each.
+    QCOMPARE(rows.size(), 63);
+    QVERIFY(rows[0].toArray()[0].toString().endsWith(QStringLiteral(" - Eve")));
+    QVERIFY(rows[0].toArray()[7].toString().endsWith(QStringLiteral(" - Finn")));
+    QCOMPARE(rows[2].toArray()[2].toString(), QStringLiteral("Area"));
+    QCOMPARE(rows[2].toArray()[9].toString(), QStringLiteral("Area"));
+    QCOMPARE(rows[3].toArray()[2].toString().toDouble(), std::round(area[0].value * 100) / 100);
+    QCOMPARE(rows[62].toArray()[9].toString(), QString());
+}
+
+void TestCompareWindow::stressTests()
+{
+    put(531, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Boris"), 0, m_stress[0]);
+    put(532, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"), 1, m_stress[1]);
+    CompareWindow w;
+    w.resize(1000, 600);
+    w.show();
+    w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    QCOMPARE(w.files.size(), 2);
+    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
+    QVERIFY(!w.reportButton->isVisibleTo(&w));
+    w.grab().save(QStringLiteral("/tmp/compare2-window-stress.png"));
+
+    auto guard = ScriptedDialogHandler::install();
+    const QString png = m_dir.filePath(QStringLiteral("stress.png"));
+    guard->handler->answerFile(png);
+    w.on_SaveAsPictureButton_clicked();
+    QVERIFY(!QImage(png).isNull());
+
+    const QString xlsx = m_dir.filePath(QStringLiteral("stress.xlsx"));
+    guard->handler->answerFile(xlsx);
+    w.exportAction->trigger();
+    const QJsonArray rows = readTable(xlsx);
+    QVERIFY(rows.size() >= 4);
+    QCOMPARE(rows[2].toArray()[0].toString(), QStringLiteral("Stress"));
+    QCOMPARE(rows[3].toArray()[1].toDouble(), w.files[0]->analysisParams(false)->energy());
+    QVERIFY(rows[0].toArray()[2].toString().endsWith(QStringLiteral(" - Anna")));
+}
+
+void TestCompareWindow::oneFingerSectors()
+{
+    // The first scan is a woman's, the second a man's.
+    put(541, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, m_oneFinger[0]);
+    put(542, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Boris"), 0, m_oneFinger[1]);
+    CompareWindow w;
+    w.compare(ExperimentTypes::ONEFINGER_SCAN);
+    QCOMPARE(w.files.size(), 2);
+    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::OfPage));
+    QCOMPARE(w.statLegend->count(), 2);
+    QCOMPARE(w.ofSectorCombo->itemText(0), QStringLiteral("Whole image"));
+    const QStringList woman = w.files[0]->fingerParams(false)->fingers().value(0)->sectorNames();
+    const QStringList man = w.files[1]->fingerParams(false)->fingers().value(0)->sectorNames();
+    QVERIFY(!woman.isEmpty());
+    const int n = std::min(woman.size(), man.size());
+    QCOMPARE(w.ofSectorCombo->count(), n + 1);
+    bool anyJoined = false;
+    for (int j = 0; j < n; ++j) {
+        const QString expected
+            = (man[j].isEmpty() || man[j] == woman[j]) ? woman[j] : woman[j] + QStringLiteral(" / ") + man[j];
+        anyJoined = anyJoined || expected != woman[j];
+        QCOMPARE(w.ofSectorCombo->itemText(j + 1), expected);
+    }
+    Q_UNUSED(anyJoined);
+
+    // Points mode: one series per scan, x labels numbered up to the longest series.
+    QCOMPARE(w.ofParamCombo->currentIndex(), 0);
+    const QString key = FingerPropertyList::instance()->items().at(0)->propertyName();
+    QCOMPARE(w.statPlot->getPlotsNumber(), 2);
+    auto *xAxis = dynamic_cast<QPlotSymbolicAxis *>(w.statPlot->getXAxis());
+    QCOMPARE(xAxis->getMarksNumber(), 3);
+    QCOMPARE(xAxis->getMarkLabel(2), QStringLiteral("3"));
+    // Box mode: one box per scan at the median of its values, labelled with the scan.
+    w.ofAnalysisButton->click();
+    QCOMPARE(w.statPlot->getPlotsNumber(), 1);
+    QCOMPARE(xAxis->getMarksNumber(), 2);
+    QCOMPARE(xAxis->getMarkLabel(1), w.labels[1]);
+    for (int k = 0; k < 2; ++k) {
+        std::vector<double> v;
+        for (const QVariant &value : w.files[k]->getFingerStatValues(0, key))
+            v.push_back(value.toDouble());
+        std::sort(v.begin(), v.end());
+        QCOMPARE(v.size(), size_t(3));
+        auto *boxes = dynamic_cast<QPlotBoxWhiskers *>(w.statPlot->getPlot(0));
+        QVERIFY(boxes);
+        QCOMPARE(boxes->points().at(k).value, v[1]);
+    }
+    auto *yAxis = dynamic_cast<QPlotNumericAxis *>(w.statPlot->getYAxis());
+    QVERIFY(std::isfinite(yAxis->getStart()) && std::isfinite(yAxis->getEnd()));
+    QVERIFY(yAxis->getStart() < yAxis->getEnd());
+    w.resize(1000, 600);
+    w.show();
+    w.grab().save(QStringLiteral("/tmp/compare2-window-onefinger-boxes.png"));
+    // The picture: the plot above its legend.
+    auto guard = ScriptedDialogHandler::install();
+    const QString png = m_dir.filePath(QStringLiteral("onefinger.png"));
+    guard->handler->answerFile(png);
+    w.on_SaveAsPictureButton_clicked();
+    QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
+                .fileName()
+                .startsWith(QStringLiteral("Compare ")));
+    QVERIFY(guard->handler->fileRequests.last().startPath.contains(QStringLiteral(" Statistics ")));
+    const QImage picture(png);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.height() > w.statPlot->getAsPicture(QSize(-1, -1), 1.0).height());
+    picture.save(QStringLiteral("/tmp/compare2-onefinger-picture.png"));
+    w.ofAnalysisButton->click();
+    w.grab().save(QStringLiteral("/tmp/compare2-window-onefinger-points.png"));
+}
+
+void TestCompareWindow::oneFingerExportHasSectors()
+{
+    put(551, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, m_oneFinger[0]);
+    CompareWindow w;
+    w.compare(ExperimentTypes::ONEFINGER_SCAN);
+    QCOMPARE(w.files.size(), 1);
+    // Finger mode (the account option is not set): the finger's sector names, not an empty list.
+    const QStringList names = CompareWindow::oneFingerExportSectorNames(w.files, false);
+    QCOMPARE(names, w.files[0]->fingerParams(false)->fingers().value(0)->sectorNames());
+    QVERIFY(!names.isEmpty());
+    QVERIFY(CompareWindow::oneFingerExportSectorNames({}, false).isEmpty());
+
+    auto guard = ScriptedDialogHandler::install();
+    const QString csv = m_dir.filePath(QStringLiteral("of.csv"));
+    guard->handler->answerFile(csv);
+    w.exportAction->trigger();
+    const QJsonArray rows = readTable(csv);
+    // The header block and, below it, value rows for the sectors.
+    QString all;
+    for (const QJsonValue &row : rows)
+        all += QString::fromUtf8(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
+    QVERIFY2(all.contains(names.first()), qPrintable(all.left(600)));
+    QVERIFY(rows.size() > names.size());
+}
+
+void TestCompareWindow::missingFilesAreSkipped()
+{
+    put(561, ExperimentTypes::FULL_SCAN, QStringLiteral("Boris"), 0, m_full[0]);
+    put(562, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna"), 1, m_full[1]);
+    QFile::remove(ContentSourceManager::instance()->getExpFileName(562));
+    // A broken file does not load either.
+    put(563, ExperimentTypes::FULL_SCAN, QStringLiteral("Carl"), 0, m_full[2]);
+    {
+        QFile broken(ContentSourceManager::instance()->getExpFileName(563));
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a scan");
+    }
+    CompareWindow w;
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 1);
+    QCOMPARE(w.compareFields->count(), 1);
+    // Any other kind only clears the scans.
+    w.compare(ExperimentTypes::MEDITATION_SCAN);
+    QVERIFY(w.files.isEmpty());
+}
+
+QTEST_MAIN(TestCompareWindow)
+#include "tst_comparewindow.moc"
