@@ -1,5 +1,6 @@
 #include "resultwindows.h"
 
+#include "bawindow.h"
 #include "dialogseam.h"
 #include "exportfingerparamsdialog.h"
 #include "expwindowfactory.h"
@@ -18,6 +19,8 @@ void installResultWindows()
     factory->registerWindow(ExperimentTypes::ENVIRONMENT_SCAN, [](QWidget *viewer) -> ExpWindow * {
         return new MonWindow(nullptr, viewer, { 0, 1 });
     });
+    factory->registerWindow(ExperimentTypes::BA_SCAN,
+                            [](QWidget *viewer) -> ExpWindow * { return new BAWindow(nullptr, viewer); });
     for (const ExperimentTypes::Type kind :
          { ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::MEDITATION_SCAN,
            ExperimentTypes::ONEFINGER_SCAN }) {

@@ -33,6 +33,7 @@ private slots:
     void viewerOpensEachKindInItsWindow_data();
     void viewerOpensEachKindInItsWindow();
     void exportAsksTheDialog();
+    void everyKindWithAWindowIsRegistered();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -144,6 +145,21 @@ void TestResultWindows::exportAsksTheDialog()
     // Cancelled: no export.
     (*m_dialogs)->answerDialog(QDialog::Rejected);
     QVERIFY(!FingerWindows::chooseFingerExport(nullptr, sectors, &choice));
+}
+
+void TestResultWindows::everyKindWithAWindowIsRegistered()
+{
+    for (const ExperimentTypes::Type kind :
+         { ExperimentTypes::ENVIRONMENT_SCAN, ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::BA_SCAN,
+           ExperimentTypes::MEDITATION_SCAN, ExperimentTypes::ONEFINGER_SCAN }) {
+        QVERIFY2(ExpWindowFactory::defaultFactory()->hasCreator(kind),
+                 qPrintable(QString::number(int(kind))));
+        ViewExpWidget viewer;
+        ExpWindow *window = ExpWindowFactory::defaultFactory()->createWindow(kind, &viewer);
+        QVERIFY(window);
+        QCOMPARE(window->viewWidget(), &viewer);
+        delete window;
+    }
 }
 
 QTEST_MAIN(TestResultWindows)
