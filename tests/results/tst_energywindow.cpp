@@ -731,6 +731,8 @@ void TestEnergyWindow::conclusionsReport()
                  ->document()
                  ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("aura.png")))
                  .isNull());
+    editor->resize(1000, 800);
+    QVERIFY(editor->grab().save(QStringLiteral("/tmp/results-conclusions-editor.png")));
     QVERIFY(editor->close());
     QTRY_VERIFY(window.findChildren<EditDocumentWindow *>().isEmpty());
 }
