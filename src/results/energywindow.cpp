@@ -7,6 +7,7 @@
 #include "biorhythmsform.h"
 #include "cardwidget.h"
 #include "chakraparams.h"
+#include "chakrasdynamicwindow.h"
 #include "chakrawidget.h"
 #include "contentsourcemanager.h"
 #include "custommessageform.h"
@@ -16,12 +17,12 @@
 #include "downloadsource.h"
 #include "drawingutils.h"
 #include "energybalanceplot.h"
-#include "exttextbrowser.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "networkmanager.h"
+#include "productsbrowser.h"
 #include "radardiagramwidget.h"
 #include "resultsresources.h"
 #include "sebcontainerwidget.h"
@@ -72,11 +73,10 @@ int storedPalette(const QString &key)
 } // namespace
 
 EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
-    : ExpWindow(parent)
+    : ExpWindow(parent, host)
     , m_ui(std::make_unique<Ui_EnergyWindow>())
 {
     ResultsResources::init();
-    setViewWidget(host);
     m_ui->setupUi(this);
     correctToolBar(m_ui->mainToolBar, true);
 
@@ -115,8 +115,8 @@ EnergyWindow::~EnergyWindow()
     AppConfig *config = AppConfig::instance();
     if (m_chakra)
         m_chakra->saveToConfig(kChakraGroup);
-    if (m_fingers && !m_fingers->panels().isEmpty())
-        config->setValue(kPaletteKey, m_fingers->panels().first()->showImagePalette());
+    if (m_fingers && !m_fingers->getPanels().isEmpty())
+        config->setValue(kPaletteKey, m_fingers->getPanels().first()->showImagePalette());
     if (m_aura)
         config->setValue(kPaletteAuraKey, static_cast<int>(m_aura->imagePalette()));
     config->setValue(kAreaDiagramKey, m_ui->DiagramStack->currentWidget() == m_ui->AreaDiagramPage);
@@ -204,9 +204,7 @@ void EnergyWindow::buildPages()
 
     // Fingers
     m_fingers = new FingersGridWidget(this);
-    m_fingers->setupTenFingersGrid();
-    for (FingerPanel *panel : m_fingers->panels())
-        connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
+    setupFingersGrid();
     m_ui->FingersTabLayout->addWidget(m_fingers);
     auto *fingerPalettes = new QActionGroup(this);
     for (QAction *action :
@@ -295,7 +293,7 @@ void EnergyWindow::buildPages()
 
     // Product pages
     m_reportLoaded = false;
-    auto *products = new ExtTextBrowser(NetworkManager::getManager(true), this);
+    auto *products = new ProductsBrowser(NetworkManager::getManager(true), this);
     products->addAnimation(QStringLiteral("zf-wait-loader.gif"), QStringLiteral(":/images/loader@2x.gif"));
     products->setOpenLinksInBrowser(true);
     m_products = products;
@@ -303,7 +301,7 @@ void EnergyWindow::buildPages()
     if (DownloadSource *reports
         = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE))
         connect(reports, &DownloadSource::finished, this, &EnergyWindow::reportDownloadFinished);
-    auto *products2 = new ExtTextBrowser(NetworkManager::getManager(true), this);
+    auto *products2 = new ProductsBrowser(NetworkManager::getManager(true), this);
     products2->setOpenLinksInBrowser(true);
     m_products2 = products2;
     m_ui->Products2Layout->addWidget(m_products2);
@@ -414,9 +412,17 @@ void EnergyWindow::reloadChakrasNames()
         m_cards.at(2)->setTitle(name);
 }
 
+void EnergyWindow::setupFingersGrid()
+{
+    // Ten fingers, right hand above the left.
+    m_fingers->setupKestoGrid();
+    for (FingerPanel *panel : m_fingers->getPanels())
+        connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
+}
+
 void EnergyWindow::setCurrentPalette(ImagePaletteOptions palette)
 {
-    for (FingerPanel *panel : m_fingers->panels()) {
+    for (FingerPanel *panel : m_fingers->getPanels()) {
         if (panel->showImagePalette() != palette) {
             panel->setShowImagePalette(palette);
             panel->update();
@@ -496,7 +502,12 @@ void EnergyWindow::on_BalancedChakrasButton_clicked()
 
 void EnergyWindow::on_ChakrasDynamicButton_clicked()
 {
-    // The chakra dynamics window of the person plugs in here.
+    if (!document())
+        return;
+    // A top-level window of its own that deletes itself when closed.
+    auto *dynamics = new ChakrasDynamicWindow(document()->cardId(), m_chakra->onlyCenters());
+    dynamics->setAttribute(Qt::WA_DeleteOnClose);
+    dynamics->show();
 }
 
 void EnergyWindow::on_OptimalHealthStatusButton_clicked()
@@ -529,9 +540,4 @@ void EnergyWindow::resizeEvent(QResizeEvent *event)
 QWidget *EnergyWindow::getToolbarWidget() const
 {
     return m_ui->mainToolBar;
-}
-
-QString EnergyWindow::getDefaultSaveFileName(const QString &extension, const QString &suffix) const
-{
-    return document() ? document()->defaultSaveFileName(extension, suffix) : QString();
 }

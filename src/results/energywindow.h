@@ -32,6 +32,8 @@ class CustomMessageForm;
 class DiagramWidget;
 class DoshasWidget;
 class EnergyBalancePlot;
+class EnergyFullReport;
+class FingerParam;
 class FingerPanel;
 class FingersGridWidget;
 class LifeStyleWidget;
@@ -57,6 +59,11 @@ class EnergyWindow : public ExpWindow
 
 public:
     using TabAction = std::tuple<QString, QIcon, QString>;
+    // Opens the finger window of one finger record: the sectors to select (from 0, -1 for none),
+    // the window title (the scan's default name) and the finger grid's image palette. The record
+    // belongs to the shown document and is only read during the call.
+    using FingerWindowOpener = std::function<void(const FingerParam *record, const QVector<int> &sectors,
+                                                  const QString &title, ImagePaletteOptions palette)>;
 
     explicit EnergyWindow(QWidget *parent = nullptr, QWidget *host = nullptr);
     ~EnergyWindow() override;
@@ -76,6 +83,10 @@ public:
 
     // Writes the chosen sections of the scans into a CSV or XLSX file the user picks; false when
     // cancelled or when the file could not be written (the user is told).
+    // The finger window library sits above this one, so the program installs its opener at
+    // start-up; without one, finger clicks open nothing.
+    static void setFingerWindowOpener(FingerWindowOpener opener);
+
     static bool exportData(QWidget *parent, const QString &chakrasTitle, bool centers,
                            const QString &defaultFileName, const QVector<DataFile *> &scans);
 
@@ -85,10 +96,10 @@ public:
 
     // The full energy report of the shown scan with the chosen modules, the pictures of those
     // modules rendered from this window's charts and the window's texts.
-    std::unique_ptr<class EnergyFullReport> createConclusionsReport(const QStringList &modules);
+    std::unique_ptr<EnergyFullReport> createConclusionsReport(const QStringList &modules);
 
-    // Opens the finger window of a finger with sectors selected; a finger without a result record
-    // opens nothing. Returns whether a window would be opened.
+    // Opens the finger window of a finger with sectors selected through the installed opener; a
+    // finger without a result record opens nothing. Returns whether the finger has a record.
     bool viewFinger(FingerType::Type finger, int sector) const;
     bool viewFinger(FingerType::Type finger, const QVector<int> &sectors) const;
 
@@ -99,10 +110,6 @@ public:
     // The interpretation video for an interface language ("ru" has its own).
     static QUrl interpretationVideo(const QString &language);
     void showQuickInfo(QWidget *over, const QString &content);
-
-    // The document's default file name with a suffix; the person's name is left out when asked
-    // (titles that leave this computer).
-    QString getDefaultSaveFileName(const QString &extension, const QString &suffix) const;
 
     // Share content of the chakras, energy-field and analysis pages.
     void getChakraShareContent(QString &name, QString &picture, QString &text);
@@ -248,6 +255,10 @@ private slots:
 
 private:
     void buildPages();
+    void setupFingersGrid();
+    // The report of the shown scan with its module flags, before modules are chosen.
+    std::unique_ptr<EnergyFullReport> newConclusionsReport();
+    void fillConclusionsReport(EnergyFullReport *report, const QStringList &modules);
     void buildSummary();
     void setAuraPalette(ImagePaletteOptions palette);
     void showPage(QWidget *page);
@@ -298,6 +309,8 @@ private:
     QToolButton *m_interpretationButton = nullptr;
     QVector<int> m_numberList;
     bool m_reportLoaded = false;
+    // The finger grid holds an offline scan's pictures and is rebuilt for the next scan.
+    bool m_offlineFingers = false;
     QString m_chakraText;
     QVector<CardWidget *> m_cards;
     TrackerWidget *m_energyTracker = nullptr;
@@ -305,4 +318,5 @@ private:
     QPointer<QWidget> m_quickInfo;
     QSize m_largePictureSize { 512, 512 };
     QSize m_smallPictureSize { 256, 256 };
+    static inline FingerWindowOpener s_fingerWindowOpener;
 };

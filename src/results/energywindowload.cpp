@@ -89,9 +89,8 @@ bool EnergyWindow::loadFile(DataFile *document)
     const QString title = getDefaultSaveFileName(QString(), QString());
 
     if (document->isOffline()) {
-        m_fingers->setupTenFingersGrid();
-        for (FingerPanel *panel : m_fingers->panels())
-            connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
+        setupFingersGrid();
+        m_offlineFingers = true;
         m_ui->actionFingers->setVisible(m_fingers->loadFromOfflineString(document->offlineDataString(), 0));
         for (QAction *action : pageActions())
             if (action != m_ui->actionFingers)
@@ -260,17 +259,16 @@ void EnergyWindow::loadDiagrams(DataFile *document, const QString &title)
 void EnergyWindow::loadFingers(DataFile *document)
 {
     // An offline scan may have rebuilt the grid; every full scan shows the ten-finger grid.
-    if (m_fingers->gridLayout() != FingersGridWidget::TenFingers) {
-        m_fingers->setupTenFingersGrid();
-        for (FingerPanel *panel : m_fingers->panels())
-            connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
+    if (m_offlineFingers || m_fingers->count() != FingerType::FINGER_5L + 1) {
+        setupFingersGrid();
+        m_offlineFingers = false;
         setCurrentPalette(m_ui->actionShowOriginalImage->isChecked()
                               ? PALETTE_GREY
                               : (m_ui->actionShowOldPalette->isChecked() ? PALETTE_OLD : PALETTE_NEW));
     }
     const FingerParams *fingers = document->fingerParams(false);
     bool any = false;
-    for (FingerPanel *panel : m_fingers->panels()) {
+    for (FingerPanel *panel : m_fingers->getPanels()) {
         const FingerParam *record = fingers->loaded() ? fingers->get(panel->finger()) : nullptr;
         panel->load(record);
         any = any || record;
@@ -453,10 +451,23 @@ bool EnergyWindow::viewFinger(FingerType::Type finger, int sector) const
 
 bool EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int> &sectors) const
 {
-    Q_UNUSED(sectors)
     if (!document())
         return false;
     const FingerParam *record = document()->fingerParams(false)->get(finger);
-    // A finger without a result record opens nothing; the finger window plugs in here.
-    return record != nullptr;
+    // A finger without a result record opens nothing.
+    if (!record)
+        return false;
+    if (s_fingerWindowOpener) {
+        const QVector<FingerPanel *> panels = m_fingers->getPanels();
+        const ImagePaletteOptions palette = panels.isEmpty()
+            ? PALETTE_NEW
+            : static_cast<ImagePaletteOptions>(panels.first()->showImagePalette());
+        s_fingerWindowOpener(record, sectors, getDefaultSaveFileName(QString(), QString()), palette);
+    }
+    return true;
+}
+
+void EnergyWindow::setFingerWindowOpener(FingerWindowOpener opener)
+{
+    s_fingerWindowOpener = std::move(opener);
 }

@@ -8,7 +8,7 @@
 #include "datafile.h"
 #include "debuglogger.h"
 #include "energywindow.h"
-#include "exttextbrowser.h"
+#include "productsbrowser.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 #include "utilsgui.h"
@@ -71,7 +71,7 @@ namespace {
 void saveBrowserToPdf(QWidget *parent, const QString &name, QTextBrowser *browser)
 {
     std::unique_ptr<QTextDocument> copy;
-    if (auto *ext = qobject_cast<ExtTextBrowser *>(browser))
+    if (auto *ext = qobject_cast<ProductsBrowser *>(browser))
         copy.reset(ext->printableDocument(nullptr));
     else
         copy.reset(browser->document()->clone());

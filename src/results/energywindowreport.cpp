@@ -10,12 +10,15 @@
 #include "dialogseam.h"
 #include "doshaswidget.h"
 #include "drawingutils.h"
+#include "editdocumentwindow.h"
 #include "energyfullreport.h"
 #include "energywindow.h"
+#include "fullreportoptionsdialog.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "organsparams.h"
+#include "productsbrowser.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
@@ -47,15 +50,28 @@ QPixmap halved(const QPixmap &pixmap)
 
 } // namespace
 
-std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QStringList &modules)
+std::unique_ptr<EnergyFullReport> EnergyWindow::newConclusionsReport()
 {
     DataFile *file = document();
     const OrgansParams *organs = file->organsParams();
-    const bool centres = m_chakra->onlyCenters();
     auto report = std::make_unique<EnergyFullReport>(
-        centres, file->lifestyleParams()->loaded(), !organs->doshas().isEmpty(),
+        m_chakra->onlyCenters(), file->lifestyleParams()->loaded(), !organs->doshas().isEmpty(),
         !organs->vertebras().isEmpty(), !organs->teeths().isEmpty(), this);
     report->setDataFile(file);
+    return report;
+}
+
+std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QStringList &modules)
+{
+    std::unique_ptr<EnergyFullReport> report = newConclusionsReport();
+    fillConclusionsReport(report.get(), modules);
+    return report;
+}
+
+void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QStringList &modules)
+{
+    DataFile *file = document();
+    const bool centres = m_chakra->onlyCenters();
     report->setActiveModules(modules);
     const bool description = report->contain(QStringLiteral("chakrasdescr"));
     report->setReportFlag(QStringLiteral("CHAKRASCENTERS"), centres && description);
@@ -132,32 +148,33 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QS
         for (int i = 0; i < m_meridianPictures->count(); ++i)
             report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
                               printPixmap(m_meridianPictures->getImage(i)));
+    // The product pictures, once the product report has been shown.
+    if (m_reportLoaded)
+        if (auto *products = qobject_cast<ProductsBrowser *>(m_products))
+            report->addImageResources(products->getImageResources());
     if (report->contain(QStringLiteral("lifestyle")))
         for (int i = 1; i <= 6 && i <= m_lifestyle->count(); ++i)
             report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i),
                               LifeStyleWidget::getSpherePixmap(m_lifestyle->item(i - 1).pictureNumber,
                                                                QSize(160, 160), 1.0, false, false));
-    return report;
 }
 
 void EnergyWindow::on_actionConclusions_triggered()
 {
     if (!document())
         return;
-    // Until the report editor joins the program, the report is written as a PDF the user picks.
-    const QString name = getSaveFileName(
-        this, tr("Save as PDF"),
-        sanitizeFileName(getDefaultSaveFileName(QStringLiteral("pdf"), tr("(Conclusions)"))),
-        QStringLiteral("*.pdf"));
-    if (name.isEmpty())
-        return;
+    std::unique_ptr<EnergyFullReport> report = newConclusionsReport();
     QStringList modules;
     {
-        EnergyFullReport offered(m_chakra->onlyCenters(), true, true, true, true);
-        for (const ReportItem &item : offered.modules())
-            modules << item.id;
+        FullReportOptionsDialog dialog(report.get(), nullptr, QStringLiteral("fullreport/"));
+        if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+            return;
+        modules = dialog.modules();
     }
-    std::unique_ptr<EnergyFullReport> report = createConclusionsReport(modules);
-    if (!report->saveToPDF(name, 150))
-        DialogSeam::warning(this, tr("Report"), tr("The report could not be saved:\n%1").arg(name));
+    fillConclusionsReport(report.get(), modules);
+    // The editor lives on by itself and deletes itself when closed.
+    auto *editor = new EditDocumentWindow(QStringLiteral("energyfullreport"), this);
+    editor->addImageResources(report->resources());
+    editor->loadHtml(report->content(), getDefaultSaveFileName(QString(), tr("(Conclusions)")));
+    editor->show();
 }

@@ -144,8 +144,7 @@ void EnergyWindow::fillPanels(const QVector<const Organ *> &organs, QLayout *rig
             const int finger = pair->finger();
             FingerPanel *panel = made.value(finger);
             if (!panel) {
-                panel = new FingerPanel(pair->finger(), finger, this);
-                panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+                panel = FingerPanel::create(this, pair->finger());
                 if (FingerPanel *source = m_fingers->panelForFinger(pair->finger())) {
                     panel->load(fingers->get(pair->finger()));
                     panel->setShowImagePalette(source->showImagePalette());

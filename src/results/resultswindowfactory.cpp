@@ -2,9 +2,18 @@
 
 #include "energywindow.h"
 
-ExpWindow *ResultsWindowFactory::create(ExperimentTypes::Type kind) const
+void registerResultsWindows()
 {
-    if (kind == ExperimentTypes::FULL_SCAN)
-        return new EnergyWindow(nullptr, nullptr);
-    return ExpWindowFactory::create(kind);
+    ExpWindowFactory::defaultFactory()->registerWindow(ExperimentTypes::FULL_SCAN,
+                                                       &ResultsWindowFactory::createFullScanWindow);
+}
+
+ResultsWindowFactory::ResultsWindowFactory()
+{
+    registerWindow(ExperimentTypes::FULL_SCAN, &ResultsWindowFactory::createFullScanWindow);
+}
+
+ExpWindow *ResultsWindowFactory::createFullScanWindow(QWidget *viewWidget)
+{
+    return new EnergyWindow(nullptr, viewWidget);
 }

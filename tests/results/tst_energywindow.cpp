@@ -7,23 +7,32 @@
 #include "aurawidget.h"
 #include "cardwidget.h"
 #include "chakraparams.h"
+#include "chakrasdynamicwindow.h"
+#include "chakrawidget.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "diagramwidget.h"
 #include "downloadsource.h"
 #include "drawingutils.h"
+#include "editdocumentwindow.h"
 #include "energyfullreport.h"
 #include "energywindow.h"
-#include "exttextbrowser.h"
+#include "experimentpropertymodel.h"
+#include "expwindowfactory.h"
+#include "exttextedit.h"
 #include "fingerpanel.h"
+#include "fingerparams.h"
 #include "fingersgridwidget.h"
+#include "fullreportoptionsdialog.h"
 #include "linkopener.h"
 #include "loginmanager.h"
 #include "multiimagepanel.h"
 #include "organsparams.h"
 #include "paramsexportdialog.h"
+#include "productsbrowser.h"
 #include "programcolors.h"
 #include "quickinfowidget.h"
+#include "resultswindowfactory.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverdatabase.h"
@@ -35,11 +44,13 @@
 #include "userdata.h"
 #include "utils.h"
 #include "vertebraswidget.h"
+#include "viewexpwidget.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -92,6 +103,8 @@ private slots:
     void informationPopups();
     void offlineThenOnline();
     void fingerWithoutRecordOpensNothing();
+    void chakraDynamics();
+    void viewerShowsFullScans();
     void failedLoadKeepsTheShownScan();
     void conclusionsReport_data();
     void conclusionsReport();
@@ -352,9 +365,9 @@ void TestEnergyWindow::summaryCards()
 void TestEnergyWindow::productsFromTheServer()
 {
     EnergyWindow window;
-    auto *products = qobject_cast<ExtTextBrowser *>(window.productsBrowser());
+    auto *products = qobject_cast<ProductsBrowser *>(window.productsBrowser());
     QVERIFY(products);
-    QSignalSpy pictures(products, &ExtTextBrowser::pictureLoaded);
+    QSignalSpy pictures(products, &ProductsBrowser::pictureLoaded);
     QVERIFY(window.openFile(m_scans[2].path, m_scans[2].id, 1));
     window.show();
     window.form()->actionProducts->trigger();
@@ -376,7 +389,7 @@ void TestEnergyWindow::productsFromTheServer()
         opened << url;
         return true;
     });
-    QSignalSpy refused(products, &ExtTextBrowser::linkRefused);
+    QSignalSpy refused(products, &ProductsBrowser::linkRefused);
     emit products->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
     emit products->anchorClicked(QUrl(QStringLiteral("mailto:a@b.c")));
     emit products->anchorClicked(QUrl(m_server->base() + QStringLiteral("/products/1")));
@@ -387,6 +400,13 @@ void TestEnergyWindow::productsFromTheServer()
                 .isNull());
     QTRY_VERIFY_WITH_TIMEOUT(products->pendingPictures().isEmpty(), 20000);
     LinkOpener::setOpener([](const QUrl &) { return true; });
+
+    // Once the product report is shown, its pictures go into the conclusions report too.
+    const std::unique_ptr<EnergyFullReport> report
+        = window.createConclusionsReport({ QStringLiteral("efield") });
+    const QUrl picture = pictures.first().first().toUrl();
+    QVERIFY(report->resources().contains(picture));
+    QVERIFY(!report->resources().value(picture).value<QImage>().isNull());
 
     // The scan's report is now in the cache: a second window shows it at once.
     EnergyWindow second;
@@ -492,26 +512,117 @@ void TestEnergyWindow::offlineThenOnline()
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->FingersTab);
     QVERIFY(!ui->actionConclusions->isVisible());
     QVERIFY(!ui->actionExportParameters->isVisible());
-    for (FingerPanel *panel : window.fingersGrid()->panels())
+    for (FingerPanel *panel : window.fingersGrid()->getPanels())
         QVERIFY(!panel->getOriginalImage().isNull());
 
     // The same window then shows an online scan: the partner products page comes back.
     QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
     QVERIFY(ui->actionProducts2->isVisible());
     QCOMPARE(visiblePages(window), kAllPages);
-    QCOMPARE(window.fingersGrid()->panels().size(), 10);
+    QCOMPARE(window.fingersGrid()->getPanels().size(), 10);
 }
 
 void TestEnergyWindow::fingerWithoutRecordOpensNothing()
 {
+    struct Opened
+    {
+        const FingerParam *record;
+        QVector<int> sectors;
+        QString title;
+        ImagePaletteOptions palette;
+    };
+    QVector<Opened> opened;
+    EnergyWindow::setFingerWindowOpener([&opened](const FingerParam *record, const QVector<int> &sectors,
+                                                  const QString &title, ImagePaletteOptions palette) {
+        opened.append({ record, sectors, title, palette });
+    });
+
     EnergyWindow window;
     QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.form()->actionShowOldPalette->trigger();
     QVERIFY(window.viewFinger(FingerType::FINGER_3R, 2));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.at(0).record, window.document()->fingerParams(false)->get(FingerType::FINGER_3R));
+    QVERIFY(opened.at(0).record);
+    QCOMPARE(opened.at(0).sectors, QVector<int> { 2 });
+    QCOMPARE(opened.at(0).title, window.getDefaultSaveFileName(QString(), QString()));
+    QVERIFY(opened.at(0).title.contains(QStringLiteral("Boris")));
+    QCOMPARE(opened.at(0).palette, PALETTE_OLD);
+    // A click on a panel of the finger grid opens that finger with no sector chosen.
+    FingerPanel *panel = window.fingersGrid()->panelForFinger(FingerType::FINGER_2L);
+    QVERIFY(panel);
+    emit panel->clicked(FingerType::FINGER_2L);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.at(1).record, window.document()->fingerParams(false)->get(FingerType::FINGER_2L));
+    QCOMPARE(opened.at(1).sectors, QVector<int> { -1 });
+    // An energy-field click on a sector opens it; sector -1 opens nothing.
+    emit window.auraWidget()->clickedOnSector(FingerType::FINGER_1R, 5);
+    emit window.auraWidget()->clickedOnSector(FingerType::FINGER_1R, -1);
+    QCOMPARE(opened.size(), 3);
+    QCOMPARE(opened.at(2).sectors, QVector<int> { 5 });
+
     // The offline scan has no finger results: clicks and hovering open and show nothing.
     QVERIFY(window.openFile(m_scans[5].path));
     QVERIFY(!window.viewFinger(FingerType::FINGER_3R, 2));
     emit window.auraWidget()->currentSelectionChanged(FingerType::FINGER_3R, 2);
     emit window.auraWidget()->clickedOnSector(FingerType::FINGER_3R, 2);
+    QCOMPARE(opened.size(), 3);
+
+    // Without an installed opener a finger with a record still opens nothing, and nothing breaks.
+    EnergyWindow::setFingerWindowOpener({});
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    QVERIFY(window.viewFinger(FingerType::FINGER_3R, 2));
+    QCOMPARE(opened.size(), 3);
+}
+
+void TestEnergyWindow::chakraDynamics()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    window.form()->ChakraOnlyCentersButton->click();
+    QVERIFY(window.chakraWidget()->onlyCenters());
+    window.form()->ChakrasDynamicButton->click();
+    ChakrasDynamicWindow *dynamics = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<ChakrasDynamicWindow *>(widget))
+            dynamics = found;
+    QVERIFY(dynamics);
+    QVERIFY(dynamics->isVisible());
+    QVERIFY(dynamics->isWindow());
+    QVERIFY(dynamics->testAttribute(Qt::WA_DeleteOnClose));
+    // The scans of the shown card arrive from the server.
+    QTRY_VERIFY_WITH_TIMEOUT(!dynamics->model()->loading() && dynamics->model()->rowCount() > 0, 20000);
+    QVERIFY2(!dynamics->model()->isError(), qPrintable(dynamics->model()->errorString()));
+    QPointer<ChakrasDynamicWindow> guard(dynamics);
+    QVERIFY(dynamics->close());
+    QTRY_VERIFY(guard.isNull());
+    window.form()->ChakraOnlyCentersButton->click();
+}
+
+void TestEnergyWindow::viewerShowsFullScans()
+{
+    registerResultsWindows();
+    QVERIFY(ExpWindowFactory::defaultFactory()->hasCreator(ExperimentTypes::FULL_SCAN));
+    {
+        ViewExpWidget viewer;
+        QVERIFY(viewer.loadFile(m_scans[0].path));
+        auto *window = qobject_cast<EnergyWindow *>(viewer.shownWindow());
+        QVERIFY(window);
+        QCOMPARE(window->viewWidget(), &viewer);
+        QCOMPARE(window->document()->userName(), QStringLiteral("Boris"));
+        QVERIFY(window->form()->actionChakras->isVisible());
+        // A second scan reuses the viewer's full-scan window.
+        QVERIFY(viewer.loadFile(m_scans[1].path));
+        QCOMPARE(viewer.shownWindow(), window);
+        QCOMPARE(window->document()->userName(), QStringLiteral("Anna"));
+    }
+    // A viewer given the results factory of its own does the same.
+    ExpWindowFactory::setDefaultFactory(nullptr);
+    QVERIFY(!ExpWindowFactory::defaultFactory()->hasCreator(ExperimentTypes::FULL_SCAN));
+    ViewExpWidget viewer;
+    viewer.setWindowFactory(std::make_shared<ResultsWindowFactory>());
+    QVERIFY(viewer.loadFile(m_scans[2].path));
+    QVERIFY(qobject_cast<EnergyWindow *>(viewer.shownWindow()));
 }
 
 void TestEnergyWindow::failedLoadKeepsTheShownScan()
@@ -585,18 +696,45 @@ void TestEnergyWindow::conclusionsReport()
     QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
     QVERIFY(report->content().contains(QStringLiteral("aura.png")));
 
+    // No product report was shown: none of its pictures joins the report.
+    for (const QUrl &url : resources.keys())
+        QVERIFY2(!url.scheme().startsWith(QStringLiteral("http")), qPrintable(url.toString()));
+
     if (scan != 0 || !allModules)
         return;
     auto seam = ScriptedDialogHandler::install();
-    const QString path = m_dir.filePath(QStringLiteral("conclusions.pdf"));
-    seam->handler->answerFile(path);
+    // Cancelling the module choice opens no editor and leaves the charts as they were.
+    QStringList offered;
+    seam->handler->answerDialog(QDialog::Rejected, [&offered](QDialog *dialog) {
+        if (auto *options = qobject_cast<FullReportOptionsDialog *>(dialog))
+            offered = options->modules();
+    });
     window.form()->SummaryReportButton->click();
-    QVERIFY(
-        seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" - Boris (Conclusions).pdf")));
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), { path });
-    QVERIFY(info.waitForFinished(60000));
-    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:")));
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QVERIFY(offered.contains(QStringLiteral("efield")));
+    QVERIFY(window.findChildren<EditDocumentWindow *>().isEmpty());
+    QCOMPARE(window.vertebrasWidget()->selectedValue(), spine);
+
+    seam->handler->answerDialog(QDialog::Accepted);
+    window.form()->SummaryReportButton->click();
+    const QList<EditDocumentWindow *> editors = window.findChildren<EditDocumentWindow *>();
+    QCOMPARE(editors.size(), 1);
+    EditDocumentWindow *editor = editors.first();
+    QVERIFY(editor->isWindow());
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY2(editor->title().endsWith(QStringLiteral(" - Boris (Conclusions)")), qPrintable(editor->title()));
+    QVERIFY(!editor->editor()->toPlainText().trimmed().isEmpty());
+    // The report's pictures came along: the energy field is there to print.
+    QVERIFY(editor->editor()->toHtml().contains(QStringLiteral("aura.png")));
+    QVERIFY(!editor->editor()
+                 ->document()
+                 ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("aura.png")))
+                 .isNull());
+    editor->resize(1000, 800);
+    QVERIFY(editor->grab().save(QStringLiteral("/tmp/results-conclusions-editor.png")));
+    QVERIFY(editor->close());
+    QTRY_VERIFY(window.findChildren<EditDocumentWindow *>().isEmpty());
 }
 
 void TestEnergyWindow::shareTitlesLeaveOutThePerson()

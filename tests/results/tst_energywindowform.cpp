@@ -342,7 +342,7 @@ void TestEnergyWindowForm::viewSettings()
         const int shown = palette >= 0 && palette <= 2 ? palette : 2;
         for (int i = 0; i < 3; ++i)
             QCOMPARE(fingerActions.at(i)->isChecked(), i == shown);
-        for (FingerPanel *panel : window.fingersGrid()->panels())
+        for (FingerPanel *panel : window.fingersGrid()->getPanels())
             QCOMPARE(panel->showImagePalette(), shown);
         QCOMPARE(int(window.auraWidget()->imagePalette()), shown);
         QCOMPARE(ui->DiagramStack->currentWidget(), areaOn ? ui->AreaDiagramPage : ui->EnergyDiagramPage);
@@ -362,7 +362,7 @@ void TestEnergyWindowForm::paletteSwitches()
 {
     EnergyWindow window;
     Ui_EnergyWindow *ui = window.form();
-    FingerPanel *first = window.fingersGrid()->panels().first();
+    FingerPanel *first = window.fingersGrid()->getPanels().first();
     QSignalSpy changed(first, &FingerPanel::showImagePaletteChanged);
     // The contrast palette is already shown: choosing it again changes nothing.
     ui->ShowNewPaletteButton->click();
@@ -371,7 +371,7 @@ void TestEnergyWindowForm::paletteSwitches()
     QCOMPARE(changed.count(), 1);
     QVERIFY(ui->actionShowOldPalette->isChecked());
     QVERIFY(!ui->actionShowNewPalette->isChecked());
-    for (FingerPanel *panel : window.fingersGrid()->panels())
+    for (FingerPanel *panel : window.fingersGrid()->getPanels())
         QCOMPARE(panel->showImagePalette(), 1);
     ui->ShowOriginalImageButtonAura->click();
     QCOMPARE(int(window.auraWidget()->imagePalette()), 0);

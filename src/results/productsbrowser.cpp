@@ -1,4 +1,4 @@
-#include "exttextbrowser.h"
+#include "productsbrowser.h"
 
 #include "linkopener.h"
 
@@ -13,33 +13,33 @@ namespace {
 constexpr qint64 kMaxPictureBytes = 8 * 1024 * 1024;
 }
 
-ExtTextBrowser::ExtTextBrowser(QNetworkAccessManager *network, QWidget *parent)
+ProductsBrowser::ProductsBrowser(QNetworkAccessManager *network, QWidget *parent)
     : QTextBrowser(parent)
     , m_network(network)
 {
-    connect(this, &QTextBrowser::anchorClicked, this, &ExtTextBrowser::linkClicked);
+    connect(this, &QTextBrowser::anchorClicked, this, &ProductsBrowser::linkClicked);
 }
 
-void ExtTextBrowser::addAnimation(const QString &imageName, const QString &resourcePath)
+void ProductsBrowser::addAnimation(const QString &imageName, const QString &resourcePath)
 {
     m_animations.insert(imageName, resourcePath);
 }
 
-void ExtTextBrowser::setOpenLinksInBrowser(bool on)
+void ProductsBrowser::setOpenLinksInBrowser(bool on)
 {
     m_openInBrowser = on;
     setOpenLinks(false);
     setOpenExternalLinks(false);
 }
 
-bool ExtTextBrowser::isWebUrl(const QUrl &url)
+bool ProductsBrowser::isWebUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
+QVariant ProductsBrowser::loadResource(int type, const QUrl &name)
 {
     if (type != QTextDocument::ImageResource)
         return {};
@@ -60,7 +60,7 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
     return {};
 }
 
-void ExtTextBrowser::pictureFinished(QNetworkReply *reply, const QUrl &url)
+void ProductsBrowser::pictureFinished(QNetworkReply *reply, const QUrl &url)
 {
     reply->deleteLater();
     m_pending.remove(url);
@@ -77,7 +77,7 @@ void ExtTextBrowser::pictureFinished(QNetworkReply *reply, const QUrl &url)
     emit pictureLoaded(url);
 }
 
-QTextDocument *ExtTextBrowser::printableDocument(QObject *parent) const
+QTextDocument *ProductsBrowser::printableDocument(QObject *parent) const
 {
     QTextDocument *copy = document()->clone(parent);
     for (auto it = m_pictures.constBegin(); it != m_pictures.constEnd(); ++it)
@@ -87,7 +87,15 @@ QTextDocument *ExtTextBrowser::printableDocument(QObject *parent) const
     return copy;
 }
 
-void ExtTextBrowser::linkClicked(const QUrl &url)
+QMap<QUrl, QVariant> ProductsBrowser::getImageResources() const
+{
+    QMap<QUrl, QVariant> resources;
+    for (auto it = m_pictures.constBegin(); it != m_pictures.constEnd(); ++it)
+        resources.insert(it.key(), it.value());
+    return resources;
+}
+
+void ProductsBrowser::linkClicked(const QUrl &url)
 {
     if (!m_openInBrowser)
         return;

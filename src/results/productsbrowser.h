@@ -6,20 +6,22 @@
 // Every other link or picture address is ignored. GUI thread only.
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVariant>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTextDocument;
 
-class ExtTextBrowser : public QTextBrowser
+class ProductsBrowser : public QTextBrowser
 {
     Q_OBJECT
 
 public:
-    ExtTextBrowser(QNetworkAccessManager *network, QWidget *parent = nullptr);
+    ProductsBrowser(QNetworkAccessManager *network, QWidget *parent = nullptr);
 
     // Shows the picture of `resourcePath` wherever the HTML names `imageName`.
     void addAnimation(const QString &imageName, const QString &resourcePath);
@@ -30,6 +32,9 @@ public:
     // A copy of the shown document with the pictures fetched so far, for printing without
     // touching the page on screen.
     QTextDocument *printableDocument(QObject *parent) const;
+    // The pictures fetched so far, keyed by their address as the HTML writes it, for documents
+    // that show the same pictures (the conclusions report).
+    QMap<QUrl, QVariant> getImageResources() const;
     QVariant loadResource(int type, const QUrl &name) override;
 
     // Addresses of pictures asked for and not fetched (refused schemes are never asked).
