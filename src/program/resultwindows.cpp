@@ -2,11 +2,14 @@
 
 #include "bawindow.h"
 #include "dialogseam.h"
+#include "energywindow.h"
 #include "exportfingerparamsdialog.h"
 #include "expwindowfactory.h"
 #include "fingerresultwindows.h"
 #include "fingerwindowsupport.h"
 #include "monwindow.h"
+#include "resultswindowfactory.h"
+#include "viewfingerwindow.h"
 
 #include <QDialog>
 
@@ -14,6 +17,12 @@
 
 void installResultWindows()
 {
+    registerResultsWindows();
+    // A finger of a full scan opens in the finger view.
+    EnergyWindow::setFingerWindowOpener([](const FingerParam *record, const QVector<int> &sectors,
+                                           const QString &title, ImagePaletteOptions palette) {
+        ViewFingerWindow::showFingerWindow(record, sectors, title, false, palette);
+    });
     const std::shared_ptr<ExpWindowFactory> factory = ExpWindowFactory::defaultFactory();
     // The environment window starts with the area and intensity plots shown.
     factory->registerWindow(ExperimentTypes::ENVIRONMENT_SCAN, [](QWidget *viewer) -> ExpWindow * {

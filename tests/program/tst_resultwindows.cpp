@@ -150,8 +150,8 @@ void TestResultWindows::exportAsksTheDialog()
 void TestResultWindows::everyKindWithAWindowIsRegistered()
 {
     for (const ExperimentTypes::Type kind :
-         { ExperimentTypes::ENVIRONMENT_SCAN, ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::BA_SCAN,
-           ExperimentTypes::MEDITATION_SCAN, ExperimentTypes::ONEFINGER_SCAN }) {
+         { ExperimentTypes::ENVIRONMENT_SCAN, ExperimentTypes::FULL_SCAN, ExperimentTypes::STRESSTEST_SCAN,
+           ExperimentTypes::BA_SCAN, ExperimentTypes::MEDITATION_SCAN, ExperimentTypes::ONEFINGER_SCAN }) {
         QVERIFY2(ExpWindowFactory::defaultFactory()->hasCreator(kind),
                  qPrintable(QString::number(int(kind))));
         ViewExpWidget viewer;
