@@ -31,8 +31,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QBoxLayout>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -96,8 +96,8 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     setRTL(this);
     m_ui.setupUi(this);
     setWindowTitle(QStringLiteral("%1 %2 - %3")
-                       .arg(QString::fromLatin1(AppEngine::ProductName), QString::fromLatin1(AppEngine::Version),
-                            UserData::instance()->login()));
+                       .arg(QString::fromLatin1(AppEngine::ProductName),
+                            QString::fromLatin1(AppEngine::Version), UserData::instance()->login()));
     centerWindowOnDesktop(this);
 
     // 3: Ctrl+I works although the action is on no tool bar.
@@ -133,8 +133,8 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     accountMenu->addSeparator();
     accountMenu->addAction(m_ui.actionLog_out);
     m_ui.actionAccount->setMenu(accountMenu);
-    if (QToolButton *button = addActionToToolBar(m_ui.toolBar, m_ui.actionAccount, QString(),
-                                                 Qt::ToolButtonTextUnderIcon))
+    if (QToolButton *button
+        = addActionToToolBar(m_ui.toolBar, m_ui.actionAccount, QString(), Qt::ToolButtonTextUnderIcon))
         button->setPopupMode(QToolButton::InstantPopup);
 
     // 7: icon size.
@@ -153,7 +153,8 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
                         { m_ui.actionNewOneFingerScan, "one_finger_name" },
                         { m_ui.actionNewEnv, "environment_name" } };
     for (const auto &scan : scanActions) {
-        const QString text = UserData::instance()->getTranslated(QStringLiteral("scan"), QString::fromLatin1(scan.option));
+        const QString text
+            = UserData::instance()->getTranslated(QStringLiteral("scan"), QString::fromLatin1(scan.option));
         if (!text.isEmpty()) {
             scan.action->setText(text);
             scan.action->setToolTip(text);
@@ -168,7 +169,8 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     m_databaseSplitter->addWidget(m_cardList);
     m_databaseSplitter->addWidget(m_expListView);
     m_databaseSplitter->setSizes({ 200, 1000 });
-    const QByteArray cardsState = AppConfig::instance()->value(QStringLiteral("main/cardsSplitter")).toByteArray();
+    const QByteArray cardsState
+        = AppConfig::instance()->value(QStringLiteral("main/cardsSplitter")).toByteArray();
     if (!cardsState.isEmpty())
         m_databaseSplitter->restoreState(cardsState);
     decorateSplitter(m_databaseSplitter);
@@ -186,9 +188,9 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     // 18: first loads (lists load once their tables know their height).
     m_cardList->cardsModel->refreshData();
     m_cardList->labelModel->refreshData();
-    for (ExpListWidgetBase *page : { static_cast<ExpListWidgetBase *>(m_expList),
-                                     static_cast<ExpListWidgetBase *>(m_expLast),
-                                     static_cast<ExpListWidgetBase *>(m_expRecv) })
+    for (ExpListWidgetBase *page :
+         { static_cast<ExpListWidgetBase *>(m_expList), static_cast<ExpListWidgetBase *>(m_expLast),
+           static_cast<ExpListWidgetBase *>(m_expRecv) })
         page->container->labelModel()->refreshData();
 
     // 19: uploads of offline scans.
@@ -207,7 +209,8 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     if (UserData::instance()->sentExperimentCount() > 0) {
         if (UserData::instance()->receivedExperimentsCount() > 0)
             setOnOffIconCounter(m_ui.actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
-                                toolBarIconSize(), UserData::instance()->receivedExperimentsCount(), true, false);
+                                toolBarIconSize(), UserData::instance()->receivedExperimentsCount(), true,
+                                false);
         UserData::instance()->viewReceived();
     }
 
@@ -259,7 +262,8 @@ void MainWindow::buildDatabasePage()
     m_expList->enableDragAndDrop(true, QAbstractItemView::DragOnly);
     connect(m_expList, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
     connect(m_expList, &ExpListWidgetBase::dataChanged, this, &MainWindow::expListChanged);
-    connect(m_expList->container, &ExpListContainer::labelListChanged, this, &MainWindow::expListLabelListChanged);
+    connect(m_expList->container, &ExpListContainer::labelListChanged, this,
+            &MainWindow::expListLabelListChanged);
     m_expListView = makeListView(m_expList, QStringLiteral("main/expListSplitter"), 220);
 }
 
@@ -291,7 +295,8 @@ void MainWindow::buildScanPages()
     m_expLast->enableDragAndDrop(true, QAbstractItemView::DragOnly);
     connect(m_expLast, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
     connect(m_expLast, &ExpListWidgetBase::dataChanged, this, &MainWindow::expLastChanged);
-    connect(m_expLast->container, &ExpListContainer::labelListChanged, this, &MainWindow::expLastLabelListChanged);
+    connect(m_expLast->container, &ExpListContainer::labelListChanged, this,
+            &MainWindow::expLastLabelListChanged);
     connect(m_expLast, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
     connect(m_expLast, &ExpLastWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
     m_expLastView = makeListView(m_expLast, QStringLiteral("main/lastScansSplitter"), 320);
@@ -304,7 +309,8 @@ void MainWindow::buildScanPages()
     m_expRecv->enableDragAndDrop(true, QAbstractItemView::DragOnly);
     connect(m_expRecv, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
     connect(m_expRecv, &ExpListWidgetBase::dataChanged, this, &MainWindow::expRecvChanged);
-    connect(m_expRecv->container, &ExpListContainer::labelListChanged, this, &MainWindow::expRecvLabelListChanged);
+    connect(m_expRecv->container, &ExpListContainer::labelListChanged, this,
+            &MainWindow::expRecvLabelListChanged);
     connect(m_expRecv, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
     connect(m_expRecv, &ExpRecvWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
     m_expRecvView = makeListView(m_expRecv, QStringLiteral("main/receivedScansSplitter"), 320);
@@ -571,8 +577,8 @@ void MainWindow::updateUploadButton()
 {
     if (m_upload->isAnyUploadsCanBe()) {
         m_ui.actionUpload->setVisible(true);
-        setOnOffIconCounter(m_ui.actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"), toolBarIconSize(),
-                            m_upload->getNumUploads(), true, false);
+        setOnOffIconCounter(m_ui.actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"),
+                            toolBarIconSize(), m_upload->getNumUploads(), true, false);
         return;
     }
     if (m_ui.actionUpload->isVisible() && m_ui.actionUpload->isChecked()) {
@@ -599,8 +605,8 @@ void MainWindow::openScanFile(const QString &fileName)
 void MainWindow::on_actionExpOpen_triggered()
 {
     const QString product = QString::fromLatin1(AppEngine::ProductName);
-    const QString file
-        = getOpenFileName(this, tr("Open File..."), QString(), tr("%1 files (*.kvx);;All Files (*)").arg(product));
+    const QString file = getOpenFileName(this, tr("Open File..."), QString(),
+                                         tr("%1 files (*.kvx);;All Files (*)").arg(product));
     if (!file.isEmpty())
         openScanFile(file);
 }

@@ -125,7 +125,8 @@ private slots:
     void expRecvLabelListChanged();
     void expListDoubleClicked(QSharedPointer<ExpItem> item);
 
-    void compareClicked(QAction *action, QSharedPointer<CardItem> citem, QVector<QSharedPointer<ExpItem>> expitems);
+    void compareClicked(QAction *action, QSharedPointer<CardItem> citem,
+                        QVector<QSharedPointer<ExpItem>> expitems);
     void updateCompareData();
     void compare(int exptype);
     void backCompareClicked();

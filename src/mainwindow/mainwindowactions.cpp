@@ -5,7 +5,6 @@
 #include "appengine.h"
 #include "appenginewidgets.h"
 #include "cardlistwidget.h"
-#include "thememanager.h"
 #include "compare.h"
 #include "debuginfoactions.h"
 #include "feedreader.h"
@@ -13,6 +12,7 @@
 #include "linkopener.h"
 #include "serverlog.h"
 #include "settingsopener.h"
+#include "thememanager.h"
 #include "updateprompt.h"
 #include "updater.h"
 #include "uploadwidget.h"
@@ -43,13 +43,15 @@ bool MainWindow::isOpenableAddress(const QUrl &url)
 
 void MainWindow::openAccountAddress(const QString &option)
 {
-    const QString text = UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), option, QString());
+    const QString text
+        = UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), option, QString());
     if (text.trimmed().isEmpty())
         return;
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!isOpenableAddress(url)) {
         // Only the option and the scheme: the address itself may carry anything.
-        serverLog(QStringLiteral("Account page '%1' not opened, scheme '%2' is not allowed").arg(option, url.scheme()));
+        serverLog(QStringLiteral("Account page '%1' not opened, scheme '%2' is not allowed")
+                      .arg(option, url.scheme()));
         return;
     }
     LinkOpener::openForUser(this, url);
@@ -112,8 +114,8 @@ void MainWindow::updateCounterIcons()
     }
     compareNumRowsChanged();
     if (m_ui.actionUpload->isVisible())
-        setOnOffIconCounter(m_ui.actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"), toolBarIconSize(),
-                            m_upload->getNumUploads(), true, false);
+        setOnOffIconCounter(m_ui.actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"),
+                            toolBarIconSize(), m_upload->getNumUploads(), true, false);
 }
 
 void MainWindow::startUpdateCheck()
@@ -121,8 +123,8 @@ void MainWindow::startUpdateCheck()
     connect(ThemeManager::instance(), &ThemeManager::changed, this, &MainWindow::updateCounterIcons);
     Updater *updater = Updater::instance();
     connect(updater, &Updater::updateAvailable, this, &MainWindow::updateAvailable);
-    const QString address
-        = UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("update"), QString());
+    const QString address = UserData::instance()->getFunctionOptionString(
+        QStringLiteral("urls"), QStringLiteral("update"), QString());
     // An absent address fetches nothing; the updater itself refuses plain http to other computers.
     if (address.trimmed().isEmpty())
         return;

@@ -31,9 +31,9 @@ void MainWindow::wireComparison()
     connect(selection, &Compare::numRowsChanged, this, &MainWindow::compareNumRowsChanged);
     connect(selection->model(), &BaseListModel::itemRemoved, this, &MainWindow::compareRowsRemoved);
     connect(selection->model(), &CompareModel::expDropped, this, &MainWindow::compareExpDropped);
-    for (ExpListWidgetBase *page : { static_cast<ExpListWidgetBase *>(m_expList),
-                                     static_cast<ExpListWidgetBase *>(m_expLast),
-                                     static_cast<ExpListWidgetBase *>(m_expRecv) })
+    for (ExpListWidgetBase *page :
+         { static_cast<ExpListWidgetBase *>(m_expList), static_cast<ExpListWidgetBase *>(m_expLast),
+           static_cast<ExpListWidgetBase *>(m_expRecv) })
         connect(page, &ExpListWidgetBase::dataChanged, this, &MainWindow::updateCompareData);
     compareNumRowsChanged();
 }
@@ -53,7 +53,8 @@ void MainWindow::buildTrackerPage()
     m_trackerSplitter->addWidget(m_trackerCardList);
     m_trackerSplitter->addWidget(m_tracker);
     m_trackerSplitter->setSizes({ 200, 1000 });
-    const QByteArray state = AppConfig::instance()->value(QStringLiteral("main/trackerSplitter")).toByteArray();
+    const QByteArray state
+        = AppConfig::instance()->value(QStringLiteral("main/trackerSplitter")).toByteArray();
     if (!state.isEmpty())
         m_trackerSplitter->restoreState(state);
     decorateSplitter(m_trackerSplitter);
@@ -87,7 +88,8 @@ void MainWindow::compareClicked(QAction *action, QSharedPointer<CardItem> citem,
         selection->addToCompare(card, scan);
     }
     if (action)
-        action->setEnabled(Compare::enableCompare(expitems) && !selection->allExperimentsExistsInCompare(expitems));
+        action->setEnabled(Compare::enableCompare(expitems)
+                           && !selection->allExperimentsExistsInCompare(expitems));
     if (ExpListView *view = checkedListView())
         if (auto *panel = qobject_cast<CompareListWindow *>(view->comparePanel()))
             panel->enableAddButton(action ? action->isEnabled() : false);
@@ -140,7 +142,8 @@ void MainWindow::compare(int exptype)
 {
     ComparisonPage *window = comparisonWindow();
     if (!window) {
-        DialogSeam::information(this, windowTitle(), tr("The comparison window is not available in this version."));
+        DialogSeam::information(this, windowTitle(),
+                                tr("The comparison window is not available in this version."));
         return;
     }
     m_savedPage = currentPage();
@@ -157,8 +160,8 @@ void MainWindow::backCompareClicked()
 
 void MainWindow::on_actionCompare_triggered()
 {
-    const bool listPage
-        = m_ui.actionDatabase->isChecked() || m_ui.actionRecent->isChecked() || m_ui.actionReceived->isChecked();
+    const bool listPage = m_ui.actionDatabase->isChecked() || m_ui.actionRecent->isChecked()
+        || m_ui.actionReceived->isChecked();
     const bool show = m_ui.actionCompare->isChecked();
     if (!listPage && show)
         return;
@@ -168,15 +171,15 @@ void MainWindow::on_actionCompare_triggered()
 
 void MainWindow::compareNumRowsChanged()
 {
-    setOnOffIconCounter(m_ui.actionCompare, QStringLiteral(":/images/icons/scale-balance.svg"), toolBarIconSize(),
-                        Compare::instance()->model()->rowCount(), true, false);
+    setOnOffIconCounter(m_ui.actionCompare, QStringLiteral(":/images/icons/scale-balance.svg"),
+                        toolBarIconSize(), Compare::instance()->model()->rowCount(), true, false);
 }
 
 void MainWindow::compareRowsRemoved(int id)
 {
-    for (ExpListWidgetBase *page : { static_cast<ExpListWidgetBase *>(m_expList),
-                                     static_cast<ExpListWidgetBase *>(m_expLast),
-                                     static_cast<ExpListWidgetBase *>(m_expRecv) })
+    for (ExpListWidgetBase *page :
+         { static_cast<ExpListWidgetBase *>(m_expList), static_cast<ExpListWidgetBase *>(m_expLast),
+           static_cast<ExpListWidgetBase *>(m_expRecv) })
         page->refreshSelectedCompareRow(id);
 }
 

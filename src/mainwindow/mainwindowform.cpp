@@ -20,8 +20,8 @@ QAction *MainWindowForm::makeAction(QMainWindow *window, const char *name, const
     return action;
 }
 
-QBoxLayout *MainWindowForm::makePage(const char *pageName, const char *layoutName, bool horizontal, int spacing,
-                                     int margin)
+QBoxLayout *MainWindowForm::makePage(const char *pageName, const char *layoutName, bool horizontal,
+                                     int spacing, int margin)
 {
     auto *page = new QWidget(MainStackedWidget);
     page->setObjectName(QString::fromLatin1(pageName));
@@ -45,43 +45,48 @@ void MainWindowForm::setupUi(QMainWindow *window)
                                       ":/images/icons/aura.svg", false);
     actionNewEnv = makeAction(window, "actionNewEnv", tr("Environment"), tr("Environment"),
                               ":/images/icons/environment.svg", false);
-    actionImportOldFiles
-        = makeAction(window, "actionImportOldFiles", tr("Import"), QString(), ":/images/icons/file-import.svg", false);
+    actionImportOldFiles = makeAction(window, "actionImportOldFiles", tr("Import"), QString(),
+                                      ":/images/icons/file-import.svg", false);
     actionImportOldFiles->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     actionNewParameters = makeAction(window, "actionNewParameters", tr("Stress Scan"), tr("Stress Scan"),
                                      ":/images/icons/fingers.svg", false);
-    actionMy_Account
-        = makeAction(window, "actionMy_Account", tr("My Account"), QString(), ":/images/icons/account.svg", false);
-    actionLog_out = makeAction(window, "actionLog_out", tr("Log out"), QString(), ":/images/icons/logout.svg", false);
-    actionExpOpen
-        = makeAction(window, "actionExpOpen", tr("Open file"), tr("Open file"), ":/images/icons/folder-open.svg", false);
-    actionSaveDebugInfo = makeAction(window, "actionSaveDebugInfo", tr("Save debug information..."), QString(),
-                                     ":/images/icons/content-save-cog.svg", false);
+    actionMy_Account = makeAction(window, "actionMy_Account", tr("My Account"), QString(),
+                                  ":/images/icons/account.svg", false);
+    actionLog_out
+        = makeAction(window, "actionLog_out", tr("Log out"), QString(), ":/images/icons/logout.svg", false);
+    actionExpOpen = makeAction(window, "actionExpOpen", tr("Open file"), tr("Open file"),
+                               ":/images/icons/folder-open.svg", false);
+    actionSaveDebugInfo = makeAction(window, "actionSaveDebugInfo", tr("Save debug information..."),
+                                     QString(), ":/images/icons/content-save-cog.svg", false);
     actionNewOneFingerScan = makeAction(window, "actionNewOneFingerScan", tr("One Finger"), QString(),
                                         ":/images/icons/one_finger.svg", false);
-    actionDatabase
-        = makeAction(window, "actionDatabase", tr("Database"), QString(), ":/images/icons/database.svg", true);
-    actionRecent = makeAction(window, "actionRecent", tr("Recent"), QString(), ":/images/icons/folder-clock.svg", true);
-    actionCompare
-        = makeAction(window, "actionCompare", tr("Compare"), QString(), ":/images/icons/scale-balance.svg", true);
+    actionDatabase = makeAction(window, "actionDatabase", tr("Database"), QString(),
+                                ":/images/icons/database.svg", true);
+    actionRecent = makeAction(window, "actionRecent", tr("Recent"), QString(),
+                              ":/images/icons/folder-clock.svg", true);
+    actionCompare = makeAction(window, "actionCompare", tr("Compare"), QString(),
+                               ":/images/icons/scale-balance.svg", true);
     actionReceived = makeAction(window, "actionReceived", tr("Received"), QString(),
                                 ":/images/icons/inbox-arrow-down.svg", true);
     actionUpload = makeAction(window, "actionUpload", tr("Upload"), tr("Upload offline experiments"),
                               ":/images/icons/cloud-upload.svg", true);
-    actionCalibration
-        = makeAction(window, "actionCalibration", tr("Calibration"), QString(), ":/images/icons/adjust.svg", true);
-    actionVideo
-        = makeAction(window, "actionVideo", tr("Video"), tr("Recorded videos"), ":/images/icons/movie-roll.svg", true);
-    actionTracker = makeAction(window, "actionTracker", tr("Tracker"), QString(), ":/images/icons/pulse.svg", true);
-    actionHelp = makeAction(window, "actionHelp", tr("Help"), QString(), ":/images/icons/help-circle.svg", false);
-    actionAccount = makeAction(window, "actionAccount", tr("Account"), QString(), ":/images/icons/account.svg", false);
+    actionCalibration = makeAction(window, "actionCalibration", tr("Calibration"), QString(),
+                                   ":/images/icons/adjust.svg", true);
+    actionVideo = makeAction(window, "actionVideo", tr("Video"), tr("Recorded videos"),
+                             ":/images/icons/movie-roll.svg", true);
+    actionTracker
+        = makeAction(window, "actionTracker", tr("Tracker"), QString(), ":/images/icons/pulse.svg", true);
+    actionHelp
+        = makeAction(window, "actionHelp", tr("Help"), QString(), ":/images/icons/help-circle.svg", false);
+    actionAccount
+        = makeAction(window, "actionAccount", tr("Account"), QString(), ":/images/icons/account.svg", false);
     actionViewDebugInfo
-        = makeAction(window, "actionViewDebugInfo", tr("View debug information..."), tr("View debug information..."),
-                     ":/images/icons/file-cog-outline.svg", false);
-    actionTuneDevice
-        = makeAction(window, "actionTuneDevice", tr("Tune device"), tr("Tune device"), ":/images/icons/tune.svg", false);
-    actionSettings
-        = makeAction(window, "actionSettings", tr("Settings..."), tr("Settings..."), ":/images/icons/cog.svg", false);
+        = makeAction(window, "actionViewDebugInfo", tr("View debug information..."),
+                     tr("View debug information..."), ":/images/icons/file-cog-outline.svg", false);
+    actionTuneDevice = makeAction(window, "actionTuneDevice", tr("Tune device"), tr("Tune device"),
+                                  ":/images/icons/tune.svg", false);
+    actionSettings = makeAction(window, "actionSettings", tr("Settings..."), tr("Settings..."),
+                                ":/images/icons/cog.svg", false);
     actionNews = makeAction(window, "actionNews", tr("News"), QString(), ":/images/icons/bell.svg", false);
 
     centralWidget = new QWidget(window);

@@ -71,5 +71,6 @@ public:
 private:
     QAction *makeAction(QMainWindow *window, const char *name, const QString &text, const QString &toolTip,
                         const char *icon, bool checkable);
-    QBoxLayout *makePage(const char *pageName, const char *layoutName, bool horizontal, int spacing, int margin);
+    QBoxLayout *makePage(const char *pageName, const char *layoutName, bool horizontal, int spacing,
+                         int margin);
 };
