@@ -1,40 +1,45 @@
 #include "appengine.h"
 #include "appsession.h"
+#include "compare.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "deviceconfigform.h"
+#include "devicecontroller.h"
 #include "devicelink.h"
 #include "iconsource.h"
 #include "languagemanager.h"
 #include "loadedlibraries.h"
 #include "logindialog.h"
-#include "placeholdermainwindow.h"
+#include "mainwindow.h"
+#include "mainwindowadapters.h"
 #include "resultwindows.h"
 #include "singleinstance.h"
 #include "styledebug.h"
 #include "thememanager.h"
-#include "uploadwidget.h"
+#include "tunedevicedialog.h"
 #include "userdata.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QDockWidget>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-// Until the real main window exists, the placeholder carries the offline-scan upload page.
 MainWindowBase *makeMainWindow()
 {
-    auto *window = new PlaceholderMainWindow();
-    auto *dock = new QDockWidget(UploadWidget::tr("Offline experiments"), window);
-    dock->setObjectName(QStringLiteral("UploadDock"));
-    dock->setWidget(new UploadWidget(dock));
-    window->addDockWidget(Qt::BottomDockWidgetArea, dock);
-    return window;
+    MainWindowPages pages = MainWindow::defaultPages();
+    installPageAdapters(pages);
+    pages.tuneDeviceWindow = [] {
+        // The tuning window offers this computer's device; it owns the controller it uses.
+        auto *controller = new DeviceController();
+        auto *dialog = new TuneDeviceDialog(controller);
+        controller->setParent(dialog);
+        return dialog;
+    };
+    return new MainWindow(nullptr, pages);
 }
 
 // Start-up measurement: with LUMETRA_STARTUP_PROBE set, the monotonic clock (ns) is printed as
@@ -99,6 +104,7 @@ int main(int argc, char *argv[])
         return login;
     });
     session.setMainWindowFactory(&makeMainWindow);
+    session.addLogoutHook([] { Compare::instance()->clear(); });
     probeStartup(session);
     return session.run(arguments);
 }

@@ -1,5 +1,6 @@
 #include "appconfig.h"
 #include "appenginewidgets.h"
+#include "comparewindow.h"
 #include "datafile.h"
 #include "environmentfixture.h"
 #include "expwindow.h"
@@ -7,9 +8,11 @@
 #include "fingerpropertylist.h"
 #include "fingerscans.h"
 #include "fingerwindowsupport.h"
+#include "mainwindowadapters.h"
 #include "resultwindows.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
+#include "videolistwindow.h"
 #include "viewexpwidget.h"
 
 #include <QDialog>
@@ -34,6 +37,7 @@ private slots:
     void viewerOpensEachKindInItsWindow();
     void exportAsksTheDialog();
     void everyKindWithAWindowIsRegistered();
+    void mainWindowGetsTheRealPages();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -160,6 +164,30 @@ void TestResultWindows::everyKindWithAWindowIsRegistered()
         QCOMPARE(window->viewWidget(), &viewer);
         delete window;
     }
+}
+
+void TestResultWindows::mainWindowGetsTheRealPages()
+{
+    MainWindowPages pages;
+    installPageAdapters(pages);
+    QWidget parent;
+    QVERIFY(pages.videoList && pages.comparisonWindow && pages.openScanFile && pages.hiddenFullScanWindow);
+    VideoListPage *videos = pages.videoList(&parent);
+    QVERIFY(videos && videos->findChild<VideoListWindow *>());
+    ComparisonPage *comparison = pages.comparisonWindow(&parent);
+    QVERIFY(comparison && comparison->findChild<CompareWindow *>());
+    QSignalSpy back(comparison, &ComparisonPage::backClicked);
+    emit comparison->findChild<CompareWindow *>()->backClicked();
+    QCOMPARE(back.count(), 1);
+    QVERIFY(!comparison->tabActions().isEmpty());
+    const std::unique_ptr<TabbedResultWindow> fullScan = pages.hiddenFullScanWindow();
+    QVERIFY(fullScan);
+    const QList<TabActionInfo> tabs = fullScan->tabActions();
+    QVERIFY(!tabs.isEmpty());
+    QVERIFY(
+        std::all_of(tabs.cbegin(), tabs.cend(), [](const TabActionInfo &tab) { return !tab.key.isEmpty(); }));
+    // A file that is not a scan opens nothing.
+    QVERIFY(!pages.openScanFile(m_dir.filePath(QStringLiteral("missing.kvx"))));
 }
 
 QTEST_MAIN(TestResultWindows)

@@ -1,0 +1,653 @@
+#include "mainwindow.h"
+
+#include "appconfig.h"
+#include "appengine.h"
+#include "appenginewidgets.h"
+#include "cardlistjsontable.h"
+#include "cardlistwidget.h"
+#include "cardsjsonmodel.h"
+#include "compare.h"
+#include "comparelistwindow.h"
+#include "debuginfoactions.h"
+#include "dialogseam.h"
+#include "drawingutils.h"
+#include "explastwidget.h"
+#include "explistcontainer.h"
+#include "explistmodel.h"
+#include "explistview.h"
+#include "explistwidget.h"
+#include "exprecvwidget.h"
+#include "feedreader.h"
+#include "feedwindow.h"
+#include "jsontableview.h"
+#include "labeljsonmodel.h"
+#include "lastexpitem.h"
+#include "stubpages.h"
+#include "trackerwidget.h"
+#include "uploadwidget.h"
+#include "userdata.h"
+#include "utilsgui.h"
+#include "viewexpwidget.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+
+static void initMainWindowResourcesOutsideNamespace()
+{
+    // Q_INIT_RESOURCE must stand outside any namespace.
+    Q_INIT_RESOURCE(mainwindowicons);
+}
+
+namespace {
+
+// The scan file window used until the single-scan window exists: a viewer of its own.
+bool openInOwnViewer(const QString &fileName)
+{
+    auto *viewer = new ViewExpWidget(nullptr);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    if (!viewer->loadFile(fileName, ViewExpWidget::Person(), -1, QString())) {
+        delete viewer;
+        DialogSeam::warning(nullptr, QString::fromLatin1(AppEngine::ProductName),
+                            QCoreApplication::translate("MainWindow", "Can't open the file %1.")
+                                .arg(fileName.toHtmlEscaped()));
+        return false;
+    }
+    viewer->setWindowTitle(fileName);
+    viewer->resize(1000, 700);
+    viewer->show();
+    return true;
+}
+
+} // namespace
+
+MainWindowPages MainWindow::defaultPages()
+{
+    MainWindowPages pages;
+    pages.newScanPage = [](QWidget *parent) { return new StubNewScanPage(parent); };
+    pages.videoList = [](QWidget *parent) { return new StubVideoListPage(parent); };
+    pages.openScanFile = &openInOwnViewer;
+    return pages;
+}
+
+MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
+    : MainWindowBase(parent)
+    , m_debugInfo(std::make_unique<DebugInfoActions>())
+    , m_pages(std::move(pages))
+{
+    initMainWindowResourcesOutsideNamespace();
+    const MainWindowPages defaults = defaultPages();
+    if (!m_pages.newScanPage)
+        m_pages.newScanPage = defaults.newScanPage;
+    if (!m_pages.videoList)
+        m_pages.videoList = defaults.videoList;
+    if (!m_pages.openScanFile)
+        m_pages.openScanFile = defaults.openScanFile;
+
+    // 1-2: form, title, centring.
+    setRTL(this);
+    m_ui.setupUi(this);
+    setWindowTitle(QStringLiteral("%1 %2 - %3")
+                       .arg(QString::fromLatin1(AppEngine::ProductName),
+                            QString::fromLatin1(AppEngine::Version), UserData::instance()->login()));
+    centerWindowOnDesktop(this);
+
+    // 3: Ctrl+I works although the action is on no tool bar.
+    addAction(m_ui.actionImportOldFiles);
+
+    // 4: the logo before the page actions.
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("LogoLabel"));
+    logo->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo_small.png")));
+    logo->setScaledContents(true);
+    logo->setFixedSize(103, 32);
+    logo->setContentsMargins(4, 1, 4, 1);
+    m_ui.toolBar->insertWidget(m_ui.actionDatabase, logo);
+
+    // 5: the page actions are exclusive; Compare is a toggle of its own.
+    auto *pagesGroup = new QActionGroup(this);
+    pagesGroup->setExclusive(true);
+    for (QAction *action : { m_ui.actionDatabase, m_ui.actionRecent, m_ui.actionReceived, m_ui.actionUpload,
+                             m_ui.actionCalibration, m_ui.actionVideo, m_ui.actionTracker })
+        pagesGroup->addAction(action);
+
+    // 6: the account menu.
+    auto *accountMenu = new QMenu(this);
+    accountMenu->setObjectName(QStringLiteral("AccountMenu"));
+    accountMenu->addAction(m_ui.actionMy_Account);
+    accountMenu->addSeparator();
+    accountMenu->addAction(m_ui.actionSettings);
+    accountMenu->addSeparator();
+    accountMenu->addAction(m_ui.actionViewDebugInfo);
+    accountMenu->addAction(m_ui.actionSaveDebugInfo);
+    accountMenu->addSeparator();
+    accountMenu->addAction(m_ui.actionTuneDevice);
+    accountMenu->addSeparator();
+    accountMenu->addAction(m_ui.actionLog_out);
+    m_ui.actionAccount->setMenu(accountMenu);
+    if (QToolButton *button
+        = addActionToToolBar(m_ui.toolBar, m_ui.actionAccount, QString(), Qt::ToolButtonTextUnderIcon))
+        button->setPopupMode(QToolButton::InstantPopup);
+
+    // 7: icon size.
+    m_ui.toolBar->setIconSize(toolBarIconSize());
+
+    buildDatabasePage();
+
+    // 11: the scan actions after a spacer, named by the account.
+    addSpacerToToolBar(m_ui.toolBar, nullptr, 0);
+    const struct
+    {
+        QAction *action;
+        const char *option;
+    } scanActions[] = { { m_ui.actionNewEnergyField, "full_scan_name" },
+                        { m_ui.actionNewParameters, "stress_test_name" },
+                        { m_ui.actionNewOneFingerScan, "one_finger_name" },
+                        { m_ui.actionNewEnv, "environment_name" } };
+    for (const auto &scan : scanActions) {
+        const QString text
+            = UserData::instance()->getTranslated(QStringLiteral("scan"), QString::fromLatin1(scan.option));
+        if (!text.isEmpty()) {
+            scan.action->setText(text);
+            scan.action->setToolTip(text);
+        }
+        addActionToToolBar(m_ui.toolBar, scan.action, QString(), Qt::ToolButtonTextUnderIcon);
+    }
+
+    // 12: the database page splitter.
+    m_databaseSplitter = new QSplitter(this);
+    m_databaseSplitter->setObjectName(QStringLiteral("DatabaseSplitter"));
+    m_databaseSplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_databaseSplitter->addWidget(m_cardList);
+    m_databaseSplitter->addWidget(m_expListView);
+    m_databaseSplitter->setSizes({ 200, 1000 });
+    const QByteArray cardsState
+        = AppConfig::instance()->value(QStringLiteral("main/cardsSplitter")).toByteArray();
+    if (!cardsState.isEmpty())
+        m_databaseSplitter->restoreState(cardsState);
+    decorateSplitter(m_databaseSplitter);
+    m_ui.DatabaseLayout->addWidget(m_databaseSplitter);
+
+    buildScanPages();
+    wireComparison();
+    buildTrackerPage();
+
+    // 17: a stored geometry wins over the centring.
+    const QByteArray geometry = AppConfig::instance()->value(QStringLiteral("main/geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+
+    // 18: first loads (lists load once their tables know their height).
+    m_cardList->cardsModel->refreshData();
+    m_cardList->labelModel->refreshData();
+    for (ExpListWidgetBase *page :
+         { static_cast<ExpListWidgetBase *>(m_expList), static_cast<ExpListWidgetBase *>(m_expLast),
+           static_cast<ExpListWidgetBase *>(m_expRecv) })
+        page->container->labelModel()->refreshData();
+
+    // 19: uploads of offline scans.
+    m_upload = new UploadWidget(this);
+    connect(m_upload, &UploadWidget::endUploading, this, &MainWindow::endUploading);
+    connect(m_upload, &UploadWidget::uploadRemoved, this, &MainWindow::updateUploadButton);
+    m_ui.UploadLayout->addWidget(m_upload);
+    updateUploadButton();
+
+    // 21: recorded videos.
+    m_videos = m_pages.videoList(this);
+    connect(m_videos, &VideoListPage::videoRemoved, this, &MainWindow::onVideoRemoved);
+    m_ui.VideosLayout->addWidget(m_videos);
+
+    // 22: received badge; the received scans count as seen from now on.
+    if (UserData::instance()->sentExperimentCount() > 0) {
+        if (UserData::instance()->receivedExperimentsCount() > 0)
+            setOnOffIconCounter(m_ui.actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
+                                toolBarIconSize(), UserData::instance()->receivedExperimentsCount(), true,
+                                false);
+        UserData::instance()->viewReceived();
+    }
+
+    // 23: start on the database page.
+    connect(m_ui.MainStackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
+    m_ui.actionDatabase->setChecked(true);
+    m_ui.MainStackedWidget->setCurrentIndex(MainWindowForm::DatabasePage);
+    updateScanActions();
+
+    // 24: update check, theme, news.
+    startUpdateCheck();
+    m_feedReader = new FeedReader(this);
+    connect(m_feedReader, &FeedReader::newItemsChanged, this, &MainWindow::feedNewItemsChanged);
+    m_feedWindow = new FeedWindow(m_feedReader, this);
+    m_feedWindow->hide();
+    feedNewItemsChanged();
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+QSize MainWindow::toolBarIconSize() const
+{
+    return AppEngineWidgets::instance()->largeIcons() ? QSize(32, 32) : QSize(24, 24);
+}
+
+int MainWindow::currentPage() const
+{
+    return m_ui.MainStackedWidget->currentIndex();
+}
+
+void MainWindow::buildDatabasePage()
+{
+    // 8: the card list.
+    m_cardList = new CardListWidget(true, this);
+    m_cardList->setObjectName(QStringLiteral("DatabaseCardList"));
+    m_cardList->setMinimumWidth(130);
+    m_cardList->cardsTable->enableDragAndDrop(true, QAbstractItemView::DropOnly);
+    connect(m_cardList->cardsModel, &CardsJSONModel::dropped, this, &MainWindow::expDropped);
+    connect(m_cardList->cardsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MainWindow::currentCardsRowChanged);
+    connect(m_cardList, &CardListWidget::onUpdateCardList, this, &MainWindow::updateScanActions);
+
+    // 9-10: the current card's scans beside it.
+    m_expList = new ExpListWidget(m_cardList, this);
+    m_expList->setObjectName(QStringLiteral("DatabaseScanList"));
+    m_expList->setMinimumWidth(170);
+    m_expList->enableDragAndDrop(true, QAbstractItemView::DragOnly);
+    connect(m_expList, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
+    connect(m_expList, &ExpListWidgetBase::dataChanged, this, &MainWindow::expListChanged);
+    connect(m_expList->container, &ExpListContainer::labelListChanged, this,
+            &MainWindow::expListLabelListChanged);
+    m_expListView = makeListView(m_expList, QStringLiteral("main/expListSplitter"), 220);
+}
+
+ExpListView *MainWindow::makeListView(ExpListWidgetBase *page, const QString &key, int width)
+{
+    ExpListView::CurrentCard currentCard;
+    if (page == m_expList)
+        currentCard = [this] { return currentDatabaseCard(); };
+    auto *view = new ExpListView(page, page->container, std::move(currentCard), key, width, this);
+    view->setCompareCheck([](const QVector<QSharedPointer<ExpItem>> &scans) {
+        return !scans.isEmpty() && Compare::enableCompare(scans)
+            && !Compare::instance()->allExperimentsExistsInCompare(scans);
+    });
+    auto *panel = new CompareListWindow(view);
+    view->setComparePanel(panel);
+    connect(panel, &CompareListWindow::compare, this, &MainWindow::compare);
+    connect(panel, &CompareListWindow::addClicked, this, [this] { compareExpDropped({}); });
+    connect(view, &ExpListView::closeCompare, m_ui.actionCompare, &QAction::trigger);
+    return view;
+}
+
+void MainWindow::buildScanPages()
+{
+    // 13: recent scans.
+    m_expLast = new ExpLastWidget(this);
+    m_expLast->setObjectName(QStringLiteral("RecentScanList"));
+    m_expLast->setMinimumWidth(170);
+    m_expLast->table->setColumnWidth(1, 130);
+    m_expLast->enableDragAndDrop(true, QAbstractItemView::DragOnly);
+    connect(m_expLast, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
+    connect(m_expLast, &ExpListWidgetBase::dataChanged, this, &MainWindow::expLastChanged);
+    connect(m_expLast->container, &ExpListContainer::labelListChanged, this,
+            &MainWindow::expLastLabelListChanged);
+    connect(m_expLast, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
+    connect(m_expLast, &ExpLastWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
+    m_expLastView = makeListView(m_expLast, QStringLiteral("main/lastScansSplitter"), 320);
+    m_ui.LastScansLayout->addWidget(m_expLastView);
+
+    // 14: received scans.
+    m_expRecv = new ExpRecvWidget(this);
+    m_expRecv->setObjectName(QStringLiteral("ReceivedScanList"));
+    m_expRecv->setMinimumWidth(170);
+    m_expRecv->enableDragAndDrop(true, QAbstractItemView::DragOnly);
+    connect(m_expRecv, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
+    connect(m_expRecv, &ExpListWidgetBase::dataChanged, this, &MainWindow::expRecvChanged);
+    connect(m_expRecv->container, &ExpListContainer::labelListChanged, this,
+            &MainWindow::expRecvLabelListChanged);
+    connect(m_expRecv, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
+    connect(m_expRecv, &ExpRecvWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
+    m_expRecvView = makeListView(m_expRecv, QStringLiteral("main/receivedScansSplitter"), 320);
+    m_ui.RecvScansLayout->addWidget(m_expRecvView);
+}
+
+QSharedPointer<CardItem> MainWindow::currentDatabaseCard() const
+{
+    const int row = m_cardList->cardsTable->currentRow();
+    if (row < 0)
+        return {};
+    return m_cardList->cardsModel->getItemByRow(row).dynamicCast<CardItem>();
+}
+
+void MainWindow::showPage(int page)
+{
+    m_ui.MainStackedWidget->setCurrentIndex(page);
+}
+
+void MainWindow::on_actionDatabase_triggered()
+{
+    showPage(MainWindowForm::DatabasePage);
+}
+
+void MainWindow::on_actionRecent_triggered()
+{
+    showPage(MainWindowForm::LastScansPage);
+}
+
+void MainWindow::on_actionReceived_triggered()
+{
+    showPage(MainWindowForm::ReceivedScansPage);
+}
+
+void MainWindow::on_actionUpload_triggered()
+{
+    showPage(MainWindowForm::UploadPage);
+}
+
+void MainWindow::on_actionVideo_triggered()
+{
+    m_videos->refresh();
+    showPage(MainWindowForm::VideoPage);
+}
+
+void MainWindow::on_actionTracker_triggered()
+{
+    m_trackerCardList->cardsModel->refreshData();
+    m_trackerCardList->labelModel->refreshData();
+    showPage(MainWindowForm::TrackerPage);
+}
+
+void MainWindow::updateScanActions()
+{
+    JSONModel *model = nullptr;
+    if (m_ui.actionDatabase->isChecked())
+        model = m_cardList->cardsModel;
+    else if (m_ui.actionRecent->isChecked())
+        model = m_expLast->model;
+    else if (m_ui.actionReceived->isChecked())
+        model = m_expRecv->model;
+    else if (m_ui.actionTracker->isChecked())
+        model = m_trackerCardList ? m_trackerCardList->cardsModel : nullptr;
+    // On a list page the scan actions stay visible and follow whether the list has rows.
+    const bool listPage = m_ui.actionDatabase->isChecked() || m_ui.actionRecent->isChecked()
+        || m_ui.actionReceived->isChecked() || m_ui.actionTracker->isChecked();
+    const bool enabled = model && model->rowCount() > 0;
+    for (QAction *action : { m_ui.actionNewEnergyField, m_ui.actionNewParameters, m_ui.actionNewOneFingerScan,
+                             m_ui.actionNewEnv }) {
+        action->setVisible(listPage);
+        action->setEnabled(listPage && enabled);
+    }
+}
+
+NewScanPage *MainWindow::getExperimentWidget()
+{
+    if (!m_newExp) {
+        m_newExp = m_pages.newScanPage(this);
+        connect(m_newExp, &NewScanPage::expEnded, this, &MainWindow::expEnded);
+        m_ui.NewExpLayout->addWidget(m_newExp);
+    }
+    return m_newExp;
+}
+
+void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
+{
+    if (mode != ExperimentTypes::CALIBRATION_SCAN) {
+        int cardId = -1;
+        QString name;
+        int sex = 0;
+        QDate birthday;
+        auto fromCard = [&](CardListWidget *list) {
+            const int row = list->cardsTable->currentRow();
+            if (row < 0)
+                return false;
+            auto card = list->cardsModel->getItemByRow(row).dynamicCast<CardItem>();
+            if (!card)
+                return false;
+            cardId = card->id();
+            name = card->name();
+            sex = card->sex();
+            birthday = card->birthday();
+            return true;
+        };
+        auto fromScan = [&](ExpListWidgetBase *page) {
+            const int row = page->table->currentRow();
+            if (row < 0)
+                return false;
+            auto scan = page->model->getItemByRow(row).dynamicCast<LastExpItem>();
+            if (!scan)
+                return false;
+            cardId = scan->cardid();
+            name = scan->name();
+            sex = scan->sex();
+            birthday = scan->birthday();
+            return true;
+        };
+        bool found = false;
+        if (m_ui.actionDatabase->isChecked())
+            found = fromCard(m_cardList);
+        else if (m_ui.actionRecent->isChecked())
+            found = fromScan(m_expLast);
+        else if (m_ui.actionReceived->isChecked())
+            found = fromScan(m_expRecv);
+        else if (m_ui.actionTracker->isChecked())
+            found = fromCard(m_trackerCardList);
+        if (!found)
+            return;
+        NewScanPage *page = getExperimentWidget();
+        page->setCardId(cardId);
+        page->setUserName(name);
+        page->setUserSex(sex);
+        page->setUserBirthday(birthday);
+    }
+    getExperimentWidget()->beginNewExperiment(mode);
+    showPage(MainWindowForm::NewExpPage);
+    m_ui.toolBar->hide();
+}
+
+void MainWindow::on_actionNewEnergyField_triggered()
+{
+    beginNewExperiment(ExperimentTypes::FULL_SCAN);
+}
+
+void MainWindow::on_actionNewParameters_triggered()
+{
+    beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+}
+
+void MainWindow::on_actionNewEnv_triggered()
+{
+    beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+}
+
+void MainWindow::on_actionNewOneFingerScan_triggered()
+{
+    beginNewExperiment(ExperimentTypes::ONEFINGER_SCAN);
+}
+
+void MainWindow::on_actionCalibration_triggered()
+{
+    beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN);
+}
+
+void MainWindow::expEnded(bool iscalc, bool cancel)
+{
+    if (!iscalc && !cancel)
+        return;
+    if (iscalc) {
+        m_expList->table->refreshToFirstRow();
+        m_expLast->refreshData();
+        m_trackerCardList->cardsModel->refreshData();
+    }
+    m_ui.toolBar->show();
+    if (m_ui.actionDatabase->isChecked()) {
+        showPage(MainWindowForm::DatabasePage);
+    } else if (m_ui.actionRecent->isChecked()) {
+        showPage(MainWindowForm::LastScansPage);
+    } else if (m_ui.actionReceived->isChecked()) {
+        showPage(MainWindowForm::ReceivedScansPage);
+    } else if (m_ui.actionTracker->isChecked()) {
+        m_trackerCardList->cardsModel->refreshData();
+        m_trackerCardList->labelModel->refreshData();
+        showPage(MainWindowForm::TrackerPage);
+    } else {
+        m_ui.actionDatabase->setChecked(true);
+        showPage(MainWindowForm::DatabasePage);
+    }
+    updateUploadButton();
+}
+
+void MainWindow::expListChanged()
+{
+    m_expLast->refreshData();
+    m_expRecv->refreshData();
+}
+
+void MainWindow::expLastChanged()
+{
+    m_expList->refreshData();
+    m_expRecv->refreshData();
+    updateScanActions();
+}
+
+void MainWindow::expRecvChanged()
+{
+    m_expLast->refreshData();
+    m_expList->refreshData();
+    updateScanActions();
+}
+
+void MainWindow::expListLabelListChanged()
+{
+    m_expLast->container->labelModel()->refreshData();
+    m_expRecv->container->labelModel()->refreshData();
+}
+
+void MainWindow::expLastLabelListChanged()
+{
+    m_expList->container->labelModel()->refreshData();
+    m_expRecv->container->labelModel()->refreshData();
+}
+
+void MainWindow::expRecvLabelListChanged()
+{
+    m_expList->container->labelModel()->refreshData();
+    m_expLast->container->labelModel()->refreshData();
+}
+
+void MainWindow::onVideoRemoved()
+{
+    m_expLast->refreshData();
+    m_expList->refreshData();
+}
+
+void MainWindow::expDropped(int expid, int destcardid)
+{
+    m_expList->moveExperiment(expid, destcardid);
+}
+
+void MainWindow::currentCardsRowChanged(const QModelIndex &current, const QModelIndex &)
+{
+    if (auto *model = qobject_cast<ExpListModel *>(m_expList->model))
+        model->setCardId(m_cardList->cardsModel->getIdByRow(current.row()));
+}
+
+void MainWindow::expListDoubleClicked(QSharedPointer<ExpItem> item)
+{
+    auto scan = item.dynamicCast<LastExpItem>();
+    if (!scan)
+        return;
+    m_cardList->findCard(scan->cardid());
+    m_ui.actionDatabase->trigger();
+}
+
+void MainWindow::endUploading()
+{
+    m_cardList->cardsModel->refreshData();
+    m_expLast->refreshData();
+    updateUploadButton();
+}
+
+void MainWindow::updateUploadButton()
+{
+    if (m_upload->isAnyUploadsCanBe()) {
+        m_ui.actionUpload->setVisible(true);
+        setOnOffIconCounter(m_ui.actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"),
+                            toolBarIconSize(), m_upload->getNumUploads(), true, false);
+        return;
+    }
+    if (m_ui.actionUpload->isVisible() && m_ui.actionUpload->isChecked()) {
+        m_ui.actionDatabase->setChecked(true);
+        showPage(MainWindowForm::DatabasePage);
+    }
+    m_ui.actionUpload->setVisible(false);
+}
+
+void MainWindow::handleMessage(const QString &message)
+{
+    const QString file = fileToOpen(message);
+    if (!file.isEmpty())
+        openScanFile(file);
+    emit needToShow();
+}
+
+void MainWindow::openScanFile(const QString &fileName)
+{
+    if (m_pages.openScanFile)
+        m_pages.openScanFile(fileName);
+}
+
+void MainWindow::on_actionExpOpen_triggered()
+{
+    const QString product = QString::fromLatin1(AppEngine::ProductName);
+    const QString file = getOpenFileName(this, tr("Open File..."), QString(),
+                                         tr("%1 files (*.kvx);;All Files (*)").arg(product));
+    if (!file.isEmpty())
+        openScanFile(file);
+}
+
+void MainWindow::on_actionImportOldFiles_triggered()
+{
+    if (currentPage() == MainWindowForm::NewExpPage && m_newExp)
+        m_newExp->processImportEvent();
+}
+
+bool MainWindow::canCloseOrPrompt()
+{
+    QString text;
+    if (m_newExp && m_newExp->isExpStarted())
+        text = tr("Please stop the experiment.");
+    else if (m_upload && m_upload->isSubmitting())
+        text = tr("Can't close while uploading.");
+    if (text.isEmpty())
+        return false;
+    DialogSeam::information(this, windowTitle(), text);
+    return true;
+}
+
+void MainWindow::on_actionLog_out_triggered()
+{
+    // Logging out destroys the window and its pages: the same guard as closing it.
+    if (canCloseOrPrompt())
+        return;
+    QCoreApplication::exit(LogoutResult);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (canCloseOrPrompt()) {
+        event->ignore();
+        return;
+    }
+    AppConfig *config = AppConfig::instance();
+    config->setValue(QStringLiteral("main/geometry"), saveGeometry());
+    config->setValue(QStringLiteral("main/cardsSplitter"), m_databaseSplitter->saveState());
+    config->setValue(QStringLiteral("main/trackerSplitter"), m_trackerSplitter->saveState());
+    event->accept();
+    QCoreApplication::quit();
+}

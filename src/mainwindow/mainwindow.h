@@ -1,0 +1,173 @@
+#pragma once
+
+// The window the user works in after logging in: a tool bar of page and scan actions over a stack
+// of eight pages (cards with their scans, recent scans, comparison, received scans, uploads, new
+// scan, videos, tracker). The checked page action, not the current page, is the state that
+// decides whose person a new scan is for, which list the scan actions follow and where the
+// window returns after a scan. Leaving the window (close, log-out, installing an update) is
+// refused while a scan runs or an upload is sent. Pages built elsewhere come through
+// MainWindowPages. GUI thread only.
+
+#include "carditem.h"
+#include "expitem.h"
+#include "mainwindowbase.h"
+#include "mainwindowform.h"
+#include "mainwindowpages.h"
+#include "settingshost.h"
+
+#include <QModelIndex>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+
+class CardListWidget;
+class DebugInfoActions;
+class ExpLastWidget;
+class ExpListView;
+class ExpListWidget;
+class ExpListWidgetBase;
+class ExpRecvWidget;
+class FeedReader;
+class FeedWindow;
+class QSplitter;
+class TrackerWidget;
+class UploadWidget;
+
+class MainWindow : public MainWindowBase, public SettingsHost
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr, MainWindowPages pages = {});
+    ~MainWindow() override;
+
+    // The stand-ins used until the real pages are plugged in by the program.
+    static MainWindowPages defaultPages();
+    // Help, account and update addresses open only over https (plain http for this computer)
+    // and with a host.
+    static bool isOpenableAddress(const QUrl &url);
+
+    NewScanPage *getExperimentWidget();
+    // The comparison window, made on first use; null while none is available.
+    ComparisonPage *comparisonWindow();
+    // True when leaving the window must be refused (the user has been told why).
+    bool canCloseOrPrompt();
+
+    const MainWindowForm &form() const { return m_ui; }
+    CardListWidget *cardList() const { return m_cardList; }
+    CardListWidget *trackerCardList() const { return m_trackerCardList; }
+    ExpListWidget *expList() const { return m_expList; }
+    ExpLastWidget *expLast() const { return m_expLast; }
+    ExpRecvWidget *expRecv() const { return m_expRecv; }
+    ExpListView *expListView() const { return m_expListView; }
+    ExpListView *expLastView() const { return m_expLastView; }
+    ExpListView *expRecvView() const { return m_expRecvView; }
+    UploadWidget *uploadPage() const { return m_upload; }
+    VideoListPage *videoList() const { return m_videos; }
+    TrackerWidget *tracker() const { return m_tracker; }
+    FeedReader *feedReader() const { return m_feedReader; }
+    FeedWindow *feedWindow() const { return m_feedWindow; }
+    int currentPage() const;
+
+    // SettingsHost
+    QWidget *settingsParent() override { return this; }
+    std::unique_ptr<TabbedResultWindow> createHiddenFullScanWindow() override;
+    TabbedResultWindow *getCompareWindow() override;
+    QList<QWidget *> openWindows() override;
+
+public slots:
+    void handleMessage(const QString &message) override;
+    void beginNewExperiment(ExperimentTypes::Type mode);
+
+    void on_actionNewEnergyField_triggered();
+    void on_actionNewParameters_triggered();
+    void on_actionNewEnv_triggered();
+    void on_actionNewOneFingerScan_triggered();
+    void on_actionCalibration_triggered();
+    void on_actionImportOldFiles_triggered();
+    void on_actionExpOpen_triggered();
+    void on_actionLog_out_triggered();
+    void on_actionDatabase_triggered();
+    void on_actionRecent_triggered();
+    void on_actionReceived_triggered();
+    void on_actionUpload_triggered();
+    void on_actionVideo_triggered();
+    void on_actionTracker_triggered();
+    void on_actionCompare_triggered();
+    void on_actionSettings_triggered();
+    void on_actionNews_triggered();
+    void on_actionHelp_triggered();
+    void on_actionMy_Account_triggered();
+    void on_actionSaveDebugInfo_triggered();
+    void on_actionViewDebugInfo_triggered();
+    void on_actionTuneDevice_triggered();
+
+    void updateCounterIcons();
+    void feedNewItemsChanged();
+    void updateAvailable(const QString &newVersion);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void expEnded(bool iscalc, bool cancel);
+    void updateScanActions();
+    void updateUploadButton();
+    void endUploading();
+    void onVideoRemoved();
+    void expDropped(int expid, int destcardid);
+    void currentCardsRowChanged(const QModelIndex &current, const QModelIndex &previous);
+    void expListChanged();
+    void expLastChanged();
+    void expRecvChanged();
+    void expListLabelListChanged();
+    void expLastLabelListChanged();
+    void expRecvLabelListChanged();
+    void expListDoubleClicked(QSharedPointer<ExpItem> item);
+
+    void compareClicked(QAction *action, QSharedPointer<CardItem> citem,
+                        QVector<QSharedPointer<ExpItem>> expitems);
+    void updateCompareData();
+    void compare(int exptype);
+    void backCompareClicked();
+    void compareNumRowsChanged();
+    void compareRowsRemoved(int id);
+    void compareExpDropped(QVector<int> idlist);
+    void currentTrackerCardsRowChanged(const QModelIndex &current, const QModelIndex &previous);
+
+private:
+    void buildDatabasePage();
+    void buildScanPages();
+    void wireComparison();
+    void buildTrackerPage();
+    ExpListView *makeListView(ExpListWidgetBase *page, const QString &key, int width);
+    QSharedPointer<CardItem> currentDatabaseCard() const;
+    ExpListView *checkedListView() const;
+    void showPage(int page);
+    void openScanFile(const QString &fileName);
+    void openAccountAddress(const QString &option);
+    void startUpdateCheck();
+    QSize toolBarIconSize() const;
+
+    CardListWidget *m_cardList = nullptr;
+    MainWindowForm m_ui;
+    ComparisonPage *m_compareWindow = nullptr;
+    QSplitter *m_databaseSplitter = nullptr;
+    ExpListView *m_expListView = nullptr;
+    ExpListWidget *m_expList = nullptr;
+    ExpListView *m_expLastView = nullptr;
+    ExpLastWidget *m_expLast = nullptr;
+    ExpListView *m_expRecvView = nullptr;
+    ExpRecvWidget *m_expRecv = nullptr;
+    NewScanPage *m_newExp = nullptr;
+    UploadWidget *m_upload = nullptr;
+    CardListWidget *m_trackerCardList = nullptr;
+    TrackerWidget *m_tracker = nullptr;
+    QSplitter *m_trackerSplitter = nullptr;
+    std::unique_ptr<DebugInfoActions> m_debugInfo;
+    VideoListPage *m_videos = nullptr;
+    FeedReader *m_feedReader = nullptr;
+    FeedWindow *m_feedWindow = nullptr;
+    int m_savedPage = 0;
+    MainWindowPages m_pages;
+};

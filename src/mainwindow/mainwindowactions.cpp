@@ -1,0 +1,164 @@
+// The account menu, news, badges, settings and update actions of the main window.
+
+#include "mainwindow.h"
+
+#include "appengine.h"
+#include "appenginewidgets.h"
+#include "cardlistwidget.h"
+#include "compare.h"
+#include "debuginfoactions.h"
+#include "feedreader.h"
+#include "feedwindow.h"
+#include "linkopener.h"
+#include "serverlog.h"
+#include "settingsopener.h"
+#include "thememanager.h"
+#include "updateprompt.h"
+#include "updater.h"
+#include "uploadwidget.h"
+#include "userdata.h"
+#include "utilsgui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHostAddress>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+bool MainWindow::isOpenableAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+void MainWindow::openAccountAddress(const QString &option)
+{
+    const QString text
+        = UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), option, QString());
+    if (text.trimmed().isEmpty())
+        return;
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!isOpenableAddress(url)) {
+        // Only the option and the scheme: the address itself may carry anything.
+        serverLog(QStringLiteral("Account page '%1' not opened, scheme '%2' is not allowed")
+                      .arg(option, url.scheme()));
+        return;
+    }
+    LinkOpener::openForUser(this, url);
+}
+
+void MainWindow::on_actionHelp_triggered()
+{
+    openAccountAddress(QStringLiteral("help"));
+}
+
+void MainWindow::on_actionMy_Account_triggered()
+{
+    openAccountAddress(QStringLiteral("account"));
+}
+
+void MainWindow::on_actionSaveDebugInfo_triggered()
+{
+    m_debugInfo->saveDebugInfo(this);
+}
+
+void MainWindow::on_actionViewDebugInfo_triggered()
+{
+    m_debugInfo->viewDebugInfo(this);
+}
+
+void MainWindow::on_actionTuneDevice_triggered()
+{
+    if (!m_pages.tuneDeviceWindow)
+        return;
+    if (QWidget *window = m_pages.tuneDeviceWindow()) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+}
+
+void MainWindow::on_actionNews_triggered()
+{
+    QToolButton *button = getActionButton(m_ui.actionNews);
+    if (!button)
+        return;
+    m_feedWindow->move(button->mapToGlobal(QPoint(0, button->height())));
+    m_feedWindow->move(positionWindowFitDesktop(m_feedWindow));
+    m_feedWindow->show();
+}
+
+void MainWindow::feedNewItemsChanged()
+{
+    const QString name = m_feedReader->newItems() ? QStringLiteral("bell-badge") : QStringLiteral("bell");
+    m_ui.actionNews->setIcon(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(name)));
+}
+
+void MainWindow::updateCounterIcons()
+{
+    UserData *user = UserData::instance();
+    if (user->sentExperimentCount() > 0) {
+        if (user->receivedExperimentsCount() > 0)
+            setOnOffIconCounter(m_ui.actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
+                                toolBarIconSize(), user->receivedExperimentsCount(), true, false);
+        user->viewReceived();
+    }
+    compareNumRowsChanged();
+    if (m_ui.actionUpload->isVisible())
+        setOnOffIconCounter(m_ui.actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"),
+                            toolBarIconSize(), m_upload->getNumUploads(), true, false);
+}
+
+void MainWindow::startUpdateCheck()
+{
+    connect(ThemeManager::instance(), &ThemeManager::changed, this, &MainWindow::updateCounterIcons);
+    Updater *updater = Updater::instance();
+    connect(updater, &Updater::updateAvailable, this, &MainWindow::updateAvailable);
+    const QString address = UserData::instance()->getFunctionOptionString(
+        QStringLiteral("urls"), QStringLiteral("update"), QString());
+    // An absent address fetches nothing; the updater itself refuses plain http to other computers.
+    if (address.trimmed().isEmpty())
+        return;
+    updater->check(address.trimmed() + QStringLiteral("%1"), QString::fromLatin1(AppEngine::Version));
+}
+
+void MainWindow::updateAvailable(const QString &newVersion)
+{
+    if (!UpdatePrompt::ask(nullptr, newVersion))
+        return;
+    // Installing ends the program: refused like closing while a scan or an upload runs.
+    if (canCloseOrPrompt())
+        return;
+    Updater::instance()->startUpdate();
+}
+
+std::unique_ptr<TabbedResultWindow> MainWindow::createHiddenFullScanWindow()
+{
+    return m_pages.hiddenFullScanWindow ? m_pages.hiddenFullScanWindow() : nullptr;
+}
+
+QList<QWidget *> MainWindow::openWindows()
+{
+    return QApplication::topLevelWidgets();
+}
+
+void MainWindow::on_actionSettings_triggered()
+{
+    SettingsOpener opener(*this);
+    if (!opener.run())
+        return;
+    const bool large = AppEngineWidgets::instance()->largeIcons();
+    m_ui.toolBar->setIconSize(large ? QSize(32, 32) : QSize(24, 24));
+    for (CardListWidget *list : findChildren<CardListWidget *>())
+        changeToolBarIconsSize(list, large);
+    updateCounterIcons();
+}

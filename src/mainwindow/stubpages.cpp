@@ -1,0 +1,41 @@
+#include "stubpages.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+StubNewScanPage::StubNewScanPage(QWidget *parent)
+    : NewScanPage(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_label = new QLabel(this);
+    m_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_label);
+    auto *back = new QPushButton(tr("Back"), this);
+    back->setObjectName(QStringLiteral("StubBackButton"));
+    layout->addWidget(back, 0, Qt::AlignCenter);
+    connect(back, &QPushButton::clicked, this, [this] { endScan(false, true); });
+}
+
+void StubNewScanPage::beginNewExperiment(ExperimentTypes::Type mode)
+{
+    m_mode = mode;
+    m_started = true;
+    ++m_begins;
+    m_label->setText(tr("Scans cannot be recorded in this version.\n%1").arg(m_name));
+}
+
+void StubNewScanPage::endScan(bool iscalc, bool cancel)
+{
+    m_started = false;
+    emit expEnded(iscalc, cancel);
+}
+
+StubVideoListPage::StubVideoListPage(QWidget *parent)
+    : VideoListPage(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *label = new QLabel(tr("No recorded videos."), this);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+}

@@ -1,0 +1,231 @@
+// The program as a user meets it, on the offscreen platform against the stand-in server: log in
+// as the login dialog does, create a card, see the scans of that card, open one in the viewer,
+// put two into the comparison, look at every page, log out (the comparison is emptied) and log
+// in again, then close the window.
+
+#include "appconfig.h"
+#include "appengine.h"
+#include "appenginewidgets.h"
+#include "appfolders.h"
+#include "appsession.h"
+#include "cardlistjsontable.h"
+#include "cardlistwidget.h"
+#include "cardsjsonmodel.h"
+#include "compare.h"
+#include "comparelistwindow.h"
+#include "contentsourcemanager.h"
+#include "downloadsource.h"
+#include "explastwidget.h"
+#include "explistview.h"
+#include "explistwidget.h"
+#include "expmodel.h"
+#include "exprecvwidget.h"
+#include "expwindow.h"
+#include "jsontableview.h"
+#include "loginmanager.h"
+#include "mainwindow.h"
+#include "networkmanager.h"
+#include "scripteddialoghandler.h"
+#include "servercore.h"
+#include "serverdatabase.h"
+#include "serverfixture.h"
+#include "userdata.h"
+#include "viewexpwidget.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+class TestMainWindowSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void logInWorkLogOutAndBack();
+
+private:
+    void firstVisit(MainWindow *window);
+    void secondVisit(MainWindow *window);
+    void screenshot(MainWindow *window, const QString &name);
+    bool logIn();
+
+    ServerFixture m_server;
+    QList<qint64> m_scans;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestMainWindowSession::initTestCase()
+{
+    AppEngine::init();
+    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
+    QVERIFY(m_server.start());
+    {
+        AppConfig config;
+        config.load(getSettingsFileName());
+        config.setValue(QStringLiteral("server/address"), m_server.base());
+    }
+    // Two calculated full scans; the test moves them to the card it creates.
+    for (const QString &name : { QStringLiteral("First Scan"), QStringLiteral("Second Scan") })
+        QVERIFY(!m_server.computeFullScan(name, 1).isEmpty());
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT id FROM scans ORDER BY id DESC LIMIT 2");
+    while (st->next())
+        m_scans.append(st->integer(0));
+    QCOMPARE(m_scans.size(), 2);
+}
+
+void TestMainWindowSession::screenshot(MainWindow *window, const QString &name)
+{
+    QTest::qWait(0);
+    window->grab().save(QStringLiteral("/tmp/mainwin-%1.png").arg(name));
+}
+
+void TestMainWindowSession::firstVisit(MainWindow *window)
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Lumetra 6.1.3.88 - alice"));
+    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    CardListWidget *cards = window->cardList();
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
+
+    // A new card through the card dialog; the user then picks it in the list.
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("NameEdit"))->setText(QStringLiteral("Erika Muster"));
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    cards->actionAddCard->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->findByProperty("name", QStringLiteral("Erika Muster")) >= 0,
+                             30000);
+    // The list goes to the new card and makes it current.
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
+    const int cardId = cards->cardsModel->findByProperty("name", QStringLiteral("Erika Muster"));
+    QVERIFY(cardId > 0);
+    cards->findCard(cardId);
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0
+                                 && cards->cardsModel->getIdByRow(cards->cardsTable->currentRow()) == cardId,
+                             30000);
+    QVERIFY(window->form().actionNewEnergyField->isEnabled());
+
+    // Its scans: the two calculated scans now belong to it.
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        for (qint64 scan : qAsConst(m_scans)) {
+            auto st = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
+            st->bind(1, cardId).bind(2, scan);
+            QVERIFY(st->exec());
+        }
+    }
+    ExpListWidget *scans = window->expList();
+    scans->refreshData();
+    QTRY_COMPARE_WITH_TIMEOUT(scans->model->rowCount(), 2, 30000);
+
+    // The first scan opens in the viewer once downloaded.
+    scans->table->selectRow(0);
+    ViewExpWidget *viewer = window->expListView()->viewer();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr, 60000);
+    QVERIFY(!viewer->isLoadingShown());
+    QVERIFY(viewer->document());
+    screenshot(window, QStringLiteral("database"));
+
+    // Both scans into the comparison through the panel's Add button.
+    scans->table->selectAll();
+    DownloadSource *downloads
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    for (qint64 scan : qAsConst(m_scans))
+        QTRY_VERIFY_WITH_TIMEOUT(downloads->exists(int(scan)), 60000);
+    window->form().actionCompare->trigger();
+    auto *panel = qobject_cast<CompareListWindow *>(window->expListView()->comparePanel());
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    panel->findChild<QToolButton *>(QStringLiteral("AddButton"))->click();
+    QTRY_COMPARE(Compare::instance()->model()->rowCount(), 2);
+    screenshot(window, QStringLiteral("compare-panel"));
+    // No comparison window in this version: the user is told so and the page stays.
+    const int messages = (*m_dialogs)->messageRequests.size();
+    emit panel->compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE((*m_dialogs)->messageRequests.size(), messages + 1);
+    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    window->form().actionCompare->trigger();
+    QVERIFY(!panel->isVisible());
+
+    // Every page once.
+    window->form().actionRecent->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->expLast()->model->rowCount() >= 2, 30000);
+    screenshot(window, QStringLiteral("recent"));
+    window->form().actionReceived->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindowForm::ReceivedScansPage));
+    screenshot(window, QStringLiteral("received"));
+    window->form().actionTracker->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->trackerCardList()->cardsModel->rowCount() > 0, 30000);
+    screenshot(window, QStringLiteral("tracker"));
+    window->form().actionVideo->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindowForm::VideoPage));
+    QVERIFY(!window->form().actionNewEnergyField->isVisible());
+    window->form().actionDatabase->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+}
+
+void TestMainWindowSession::secondVisit(MainWindow *window)
+{
+    // The comparison was emptied at log-out; the cards load again for the new window.
+    QCOMPARE(Compare::instance()->model()->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->cardList()->cardsModel->findByProperty("name", QStringLiteral("Erika Muster")) >= 0, 30000);
+}
+
+bool TestMainWindowSession::logIn()
+{
+    LoginManager manager;
+    QSignalSpy ended(&manager, &LoginManager::endlogin);
+    manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
+    if (!ended.wait(30000))
+        return false;
+    return ended.first().first().toString().isEmpty() && UserData::instance()->loaded();
+}
+
+void TestMainWindowSession::logInWorkLogOutAndBack()
+{
+    AppEngineWidgets::instance();
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    m_dialogs = ScriptedDialogHandler::install();
+
+    // First visit; log-out ends the event loop with 1000.
+    QVERIFY(logIn());
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        firstVisit(&window);
+        if (QTest::currentTestFailed())
+            return;
+        QTimer::singleShot(0, &window, [&window] { window.form().actionLog_out->trigger(); });
+        QCOMPARE(QApplication::exec(), int(MainWindowBase::LogoutResult));
+    }
+    // What the start-up loop runs at log-out.
+    Compare::instance()->clear();
+
+    // Second visit; closing the window ends the loop with 0 and keeps the window's geometry.
+    QVERIFY(logIn());
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    secondVisit(&window);
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!AppConfig::instance()->value(QStringLiteral("main/geometry")).toByteArray().isEmpty());
+    m_dialogs.reset();
+}
+
+QTEST_MAIN(TestMainWindowSession)
+#include "tst_mainwindowsession.moc"
