@@ -3,7 +3,6 @@
 #include "comparewindow.h"
 #include "energywindow.h"
 #include "singleexperimentwindow.h"
-#include "videolistwindow.h"
 
 #include <QVBoxLayout>
 
@@ -18,23 +17,6 @@ QVBoxLayout *bareLayout(QWidget *page)
     layout->setSpacing(0);
     return layout;
 }
-
-class VideoListAdapter : public VideoListPage
-{
-public:
-    explicit VideoListAdapter(QWidget *parent)
-        : VideoListPage(parent)
-        , m_window(new VideoListWindow(this))
-    {
-        bareLayout(this)->addWidget(m_window);
-        connect(m_window, &VideoListWindow::videoRemoved, this, &VideoListPage::videoRemoved);
-    }
-
-    void refresh() override { m_window->refresh(); }
-
-private:
-    VideoListWindow *m_window;
-};
 
 class ComparisonAdapter : public ComparisonPage
 {
@@ -92,7 +74,6 @@ private:
 
 void installPageAdapters(MainWindowPages &pages)
 {
-    pages.videoList = [](QWidget *parent) -> VideoListPage * { return new VideoListAdapter(parent); };
     pages.comparisonWindow
         = [](QWidget *parent) -> ComparisonPage * { return new ComparisonAdapter(parent); };
     pages.hiddenFullScanWindow

@@ -25,6 +25,7 @@
 #include "loginmanager.h"
 #include "mainwindow.h"
 #include "networkmanager.h"
+#include "resultswindowfactory.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverdatabase.h"
@@ -65,6 +66,8 @@ void TestMainWindowSession::initTestCase()
 {
     AppEngine::init();
     QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
+    // Full scans open in the results window, as in the program.
+    registerResultsWindows();
     QVERIFY(m_server.start());
     {
         AppConfig config;
@@ -133,6 +136,8 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
     scans->table->selectRow(0);
     ViewExpWidget *viewer = window->expListView()->viewer();
     QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr, 60000);
+    QCOMPARE(QString::fromLatin1(viewer->shownWindow()->metaObject()->className()),
+             QStringLiteral("EnergyWindow"));
     QVERIFY(!viewer->isLoadingShown());
     QVERIFY(viewer->document());
     screenshot(window, QStringLiteral("database"));

@@ -12,7 +12,6 @@
 #include "resultwindows.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
-#include "videolistwindow.h"
 #include "viewexpwidget.h"
 
 #include <QDialog>
@@ -171,9 +170,7 @@ void TestResultWindows::mainWindowGetsTheRealPages()
     MainWindowPages pages;
     installPageAdapters(pages);
     QWidget parent;
-    QVERIFY(pages.videoList && pages.comparisonWindow && pages.openScanFile && pages.hiddenFullScanWindow);
-    VideoListPage *videos = pages.videoList(&parent);
-    QVERIFY(videos && videos->findChild<VideoListWindow *>());
+    QVERIFY(pages.comparisonWindow && pages.openScanFile && pages.hiddenFullScanWindow);
     ComparisonPage *comparison = pages.comparisonWindow(&parent);
     QVERIFY(comparison && comparison->findChild<CompareWindow *>());
     QSignalSpy back(comparison, &ComparisonPage::backClicked);
