@@ -15,13 +15,16 @@
 // over the runs looks at the runs of the row above that touch each run (4-connectivity). Fragments
 // are kept in a union-find forest: a merge makes the larger fragment (the upper one on equal
 // counts) the survivor, where the counts are those of the pixels labelled so far in raster order,
-// exactly as a pixel-by-pixel labelling would compare them. The survivors in creation order are
-// the fragment list. No label per pixel is kept; removed fragments are cleared run by run.
+// exactly as a pixel-by-pixel labelling would compare them. That pass keeps nothing but the parent
+// and the count per fragment; whether a fragment stays depends on its count alone, so afterwards
+// the runs clear the removed fragments' pixels and hand theirs to the kept fragments' figures. The
+// survivors in creation order are the fragment list. No label per pixel is kept.
 
 namespace {
 
 using Node = AnalysisWorkspace::Node;
 using PixelRun = AnalysisWorkspace::PixelRun;
+using Figures = AnalysisWorkspace::Figures;
 
 int findRoot(Node *nodes, int i)
 {
@@ -111,46 +114,35 @@ int64_t sumBytes(const unsigned char *p, int n, int64_t available)
 #define NOISEFILTER_INLINE inline
 #endif
 
-// Hands the pixels first..last of row y to a fragment; nothing for an empty stretch.
-NOISEFILTER_INLINE void flushStretch(Node &n, const unsigned char *row, int first, int last, int y,
-                                     int rowStart, int64_t available)
-{
-    if (last < first)
-        return;
-    const int count = last - first + 1;
-    n.count += count;
-    n.intensity += sumBytes(row + first, count, available - first);
-    n.minX = std::min(n.minX, first);
-    n.maxX = std::max(n.maxX, last);
-    n.minY = std::min(n.minY, y);
-    n.maxY = std::max(n.maxY, y);
-    n.sumX += (static_cast<int64_t>(first) + last) * count / 2;
-    n.sumY += static_cast<int64_t>(y) * count;
-    n.lastIndex = std::max(n.lastIndex, rowStart + last);
-}
-
-// The survivor absorbs the victim's figures; the victim stays in the forest pointing at it.
+// The survivor absorbs the victim's count; the victim stays in the forest pointing at it.
 NOISEFILTER_INLINE int merge(Node *nodes, int left, int up)
 {
     Node &l = nodes[static_cast<size_t>(left)];
     Node &u = nodes[static_cast<size_t>(up)];
-    Node &survivor = l.count > u.count ? l : u;
-    Node &victim = l.count > u.count ? u : l;
-    const int survivorId = l.count > u.count ? left : up;
-    survivor.count += victim.count;
-    survivor.intensity += victim.intensity;
-    survivor.minX = std::min(survivor.minX, victim.minX);
-    survivor.maxX = std::max(survivor.maxX, victim.maxX);
-    survivor.minY = std::min(survivor.minY, victim.minY);
-    survivor.maxY = std::max(survivor.maxY, victim.maxY);
-    survivor.sumX += victim.sumX;
-    survivor.sumY += victim.sumY;
-    survivor.lastIndex = std::max(survivor.lastIndex, victim.lastIndex);
-    victim.parent = survivorId;
+    const bool leftSurvives = l.count > u.count;
+    const int survivorId = leftSurvives ? left : up;
+    const int victimId = leftSurvives ? up : left;
+    nodes[static_cast<size_t>(survivorId)].count += nodes[static_cast<size_t>(victimId)].count;
+    nodes[static_cast<size_t>(victimId)].parent = survivorId;
     return survivorId;
 }
 
-ImageFragment toFragment(const Node &n)
+// Hands the pixels of a run (row y, first..last) to a kept fragment's figures.
+NOISEFILTER_INLINE void addRun(Figures &f, const unsigned char *row, int first, int last, int y, int rowStart,
+                               int64_t available)
+{
+    const int count = last - first + 1;
+    f.intensity += sumBytes(row + first, count, available - first);
+    f.minX = std::min(f.minX, first);
+    f.maxX = std::max(f.maxX, last);
+    f.minY = std::min(f.minY, y);
+    f.maxY = std::max(f.maxY, y);
+    f.sumX += (static_cast<int64_t>(first) + last) * count / 2;
+    f.sumY += static_cast<int64_t>(y) * count;
+    f.lastIndex = std::max(f.lastIndex, rowStart + last);
+}
+
+ImageFragment toFragment(const Figures &n, int count)
 {
     ImageFragment f;
     f.minX = n.minX;
@@ -159,7 +151,7 @@ ImageFragment toFragment(const Node &n)
     f.maxY = n.maxY;
     f.sumX = saturateToInt(n.sumX);
     f.sumY = saturateToInt(n.sumY);
-    f.count = n.count;
+    f.count = count;
     f.intensity = saturateToInt(n.intensity);
     f.lastIndex = n.lastIndex;
     return f;
@@ -168,16 +160,14 @@ ImageFragment toFragment(const Node &n)
 // Stands for "no run above any more": it starts right of every pixel.
 const PixelRun kNoRunAbove { INT_MAX, INT_MAX, 0 };
 
-// Labels the runs of row y against the runs of the row above (runs[aboveBegin..aboveEnd)), appending
+// Labels the runs of a row against the runs of the row above (runs[aboveBegin..aboveEnd)), appending
 // the row's runs at runCount. runs and nodes hold room for a run and a node per two pixels of the
 // row past their counts. On speckled pictures whether a run starts below a bright pixel is a coin
 // toss, so that choice is made without a branch: the next free node is always written, and only
-// counted when the run starts a fragment. Runs and nodes are written field by field: a record
-// built whole on the stack and copied costs a stalled load per run.
-void labelRow(const unsigned char *row, int width, int y, int64_t available, PixelRun *runs, size_t &runCount,
-              size_t aboveBegin, size_t aboveEnd, Node *nodes, int &nodeCount)
+// counted when the run starts a fragment.
+void labelRow(const unsigned char *row, int width, PixelRun *runs, size_t &runCount, size_t aboveBegin,
+              size_t aboveEnd, Node *nodes, int &nodeCount)
 {
-    const int rowStart = y * width;
     size_t p = aboveBegin;
     int x = 0;
     while (true) {
@@ -194,16 +184,7 @@ void labelRow(const unsigned char *row, int width, int y, int64_t available, Pix
         const bool continues = first.first <= a;
         Node &fresh = nodes[static_cast<size_t>(nodeCount)];
         fresh.parent = nodeCount;
-        fresh.minX = a;
-        fresh.maxX = a;
-        fresh.minY = y;
-        fresh.maxY = y;
         fresh.count = 0;
-        fresh.lastIndex = rowStart + a;
-        fresh.sumX = 0;
-        fresh.sumY = 0;
-        fresh.intensity = 0;
-        fresh.removed = false;
         int owner = findRoot(nodes, continues ? first.node : nodeCount);
         nodeCount += continues ? 0 : 1;
         q += continues ? 1 : 0;
@@ -214,11 +195,11 @@ void labelRow(const unsigned char *row, int width, int y, int64_t available, Pix
                 continue;
             // the counts compared are those of the pixels before (runs[q].first, y) in raster order
             const int meet = runs[q].first;
-            flushStretch(nodes[static_cast<size_t>(owner)], row, stretch, meet - 1, y, rowStart, available);
+            nodes[static_cast<size_t>(owner)].count += meet - stretch;
             owner = merge(nodes, owner, u);
             stretch = meet;
         }
-        flushStretch(nodes[static_cast<size_t>(owner)], row, stretch, b, y, rowStart, available);
+        nodes[static_cast<size_t>(owner)].count += b + 1 - stretch;
         PixelRun &run = runs[runCount++];
         run.first = a;
         run.last = b;
@@ -274,65 +255,95 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
                 nodes.resize(std::max(nodes.size() * 2, static_cast<size_t>(nodeCount) + rowNodes));
             if (runs.size() < runCount + rowNodes)
                 runs.resize(std::max(runs.size() * 2, runCount + rowNodes));
-            labelRow(image + rowOffset, width, y, static_cast<int64_t>(pixels - rowOffset), runs.data(),
-                     runCount, aboveBegin, runCount, nodes.data(), nodeCount);
+            labelRow(image + rowOffset, width, runs.data(), runCount, aboveBegin, runCount, nodes.data(),
+                     nodeCount);
         }
         rowRuns[static_cast<size_t>(height)] = runCount;
         const size_t usedNodes = static_cast<size_t>(nodeCount);
 
-        // Survivors in creation order form the fragment list.
+        // The verdict of every fragment: a survivor decides by its count, the others point at it.
+        std::vector<unsigned char> &verdict = workspace.verdict;
+        std::vector<Figures> &figures = workspace.figures;
+        if (verdict.size() < usedNodes)
+            verdict.resize(usedNodes);
+        if (figures.size() < usedNodes)
+            figures.resize(usedNodes);
         bool anyRemoved = false;
         const bool filter = usedNodes > 0 && pixels >= 4;
         for (size_t i = 0; i < usedNodes; ++i) {
-            Node &n = nodes[i];
+            const Node &n = nodes[i];
             if (n.parent != static_cast<int>(i))
                 continue;
-            if (filter && n.count < minFragmentSize) {
+            const bool gone = filter && n.count < minFragmentSize;
+            verdict[i] = gone ? 0 : static_cast<unsigned char>(0xff);
+            if (gone) {
                 removed += n.count;
-                n.removed = true;
                 anyRemoved = true;
                 continue;
             }
-            if (filter) {
-                area += n.count;
-                intensity += n.intensity;
-                sumX += n.sumX;
-                sumY += n.sumY;
-            }
-            record.fragments.push_back(toFragment(n));
+            Figures &f = figures[i];
+            f.minX = INT_MAX;
+            f.maxX = INT_MIN;
+            f.minY = INT_MAX;
+            f.maxY = INT_MIN;
+            f.lastIndex = INT_MIN;
+            f.sumX = 0;
+            f.sumY = 0;
+            f.intensity = 0;
         }
-        record.fragmentCount = static_cast<int>(record.fragments.size());
+        // Every fragment points at its survivor directly, so each run needs one look-up.
+        for (size_t i = 0; i < usedNodes; ++i)
+            nodes[i].parent = findRoot(nodes.data(), static_cast<int>(i));
 
-        if (anyRemoved) {
-            // Every fragment takes its root's verdict first, so each run needs one look-up.
-            for (size_t i = 0; i < usedNodes; ++i)
-                nodes[i].removed
-                    = nodes[static_cast<size_t>(findRoot(nodes.data(), static_cast<int>(i)))].removed;
-            // Each run writes its verdict (0xff kept, 0 removed) over its pixels in a row of masks,
-            // short runs as one word without a branch on the verdict (the bytes past the run are
-            // written again by the next run or lie on dark pixels); the row is then masked whole.
-            std::vector<unsigned char> &keep = workspace.keepRow;
-            keep.resize(static_cast<size_t>(width) + 8);
-            for (int y = 0; y < height; ++y) {
-                unsigned char *row = image + static_cast<size_t>(y) * width;
-                for (size_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1];
-                     ++r) {
-                    const PixelRun &run = runs[r];
-                    const int n = run.last - run.first + 1;
-                    const unsigned char verdict
-                        = nodes[static_cast<size_t>(run.node)].removed ? 0 : static_cast<unsigned char>(0xff);
-                    if (n <= 8) {
-                        const uint64_t word = kLowBytes * verdict;
-                        std::memcpy(keep.data() + run.first, &word, sizeof word);
-                    } else {
-                        std::memset(keep.data() + run.first, verdict, static_cast<size_t>(n));
-                    }
+        // Each run writes its verdict (0xff kept, 0 removed) over its pixels in a row of masks,
+        // short runs as one word without a branch on the verdict (the bytes past the run are
+        // written again by the next run or lie on dark pixels); the row is then masked whole. Runs
+        // of kept fragments add their pixels to the figures.
+        std::vector<unsigned char> &keep = workspace.keepRow;
+        keep.resize(static_cast<size_t>(width) + 8);
+        for (int y = 0; y < height; ++y) {
+            const size_t rowOffset = static_cast<size_t>(y) * width;
+            unsigned char *row = image + rowOffset;
+            const int rowStart = static_cast<int>(rowOffset);
+            const int64_t available = static_cast<int64_t>(pixels - rowOffset);
+            for (size_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1]; ++r) {
+                const PixelRun &run = runs[r];
+                const int n = run.last - run.first + 1;
+                const size_t root = static_cast<size_t>(nodes[static_cast<size_t>(run.node)].parent);
+                const unsigned char v = verdict[root];
+                if (v != 0)
+                    addRun(figures[root], row, run.first, run.last, y, rowStart, available);
+                if (!anyRemoved)
+                    continue;
+                if (n <= 8) {
+                    const uint64_t word = kLowBytes * v;
+                    std::memcpy(keep.data() + run.first, &word, sizeof word);
+                } else {
+                    std::memset(keep.data() + run.first, v, static_cast<size_t>(n));
                 }
+            }
+            if (anyRemoved) {
                 const unsigned char *k = keep.data();
                 for (int x = 0; x < width; ++x)
                     row[x] &= k[x];
             }
         }
+
+        // Survivors in creation order form the fragment list.
+        for (size_t i = 0; i < usedNodes; ++i) {
+            const Node &n = nodes[i];
+            if (n.parent != static_cast<int>(i) || verdict[i] == 0)
+                continue;
+            const Figures &f = figures[i];
+            if (filter) {
+                area += n.count;
+                intensity += f.intensity;
+                sumX += f.sumX;
+                sumY += f.sumY;
+            }
+            record.fragments.push_back(toFragment(f, n.count));
+        }
+        record.fragmentCount = static_cast<int>(record.fragments.size());
     }
 
     record.Area = saturateToInt(area);
