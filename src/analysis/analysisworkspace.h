@@ -31,6 +31,8 @@ public:
         int64_t sumX, sumY, intensity;
     };
     std::vector<PixelRun> runs;
+    // One bit per pixel of the row being labelled (bright or not), with a zero word past the row.
+    std::vector<uint64_t> rowBits;
     std::vector<size_t> rowRuns;
     std::vector<Node> nodes;
     // Per fragment: 0 removed, 0xff kept (after the labelling pass), and the figures of kept ones.

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The labelling works on runs: the bright pixels of a row that follow one another. One raster pass
 // over the runs looks at the runs of the row above that touch each run (4-connectivity). Fragments
 // are kept in a union-find forest: a merge makes the larger fragment (the upper one on equal
@@ -60,38 +64,63 @@ uint64_t loadWord(const unsigned char *p)
     return word;
 }
 
-// First x in from..end - 1 with row[x] != 0, or end.
-int nextBright(const unsigned char *row, int from, int end)
+int lowestBit(uint64_t word)
 {
-    int x = from;
-    if (kWordScan) {
-        for (; x + 8 <= end; x += 8) {
-            const uint64_t word = loadWord(row + x);
-            if (word != 0)
-                return x + __builtin_ctzll(word) / 8;
-        }
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(word);
+#else
+    int n = 0;
+    while ((word & 1) == 0) {
+        word >>= 1;
+        ++n;
     }
-    while (x < end && row[x] == 0)
-        ++x;
-    return x;
+    return n;
+#endif
 }
 
-// First x in from..end - 1 with row[x] == 0, or end.
-int nextDark(const unsigned char *row, int from, int end)
+// Clears the pixels of a row that are not above t and sets bit x of bits (the row's (width + 63)
+// / 64 words, cleared by the caller) for every pixel that stays.
+void thresholdRow(unsigned char *row, int width, unsigned char t, uint64_t *bits)
 {
-    int x = from;
-    if (kWordScan) {
-        for (; x + 8 <= end; x += 8) {
-            const uint64_t word = loadWord(row + x);
-            // the lowest zero byte is flagged exactly; only flags above it can be false
-            const uint64_t zeros = (word - kLowBytes) & ~word & kHighBits;
-            if (zeros != 0)
-                return x + __builtin_ctzll(zeros) / 8;
-        }
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i level = _mm_set1_epi8(static_cast<char>(t));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= width; x += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+        const __m128i dark = _mm_cmpeq_epi8(_mm_subs_epu8(v, level), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), _mm_andnot_si128(dark, v));
+        const auto bright = static_cast<uint64_t>(~_mm_movemask_epi8(dark) & 0xffff);
+        bits[x >> 6] |= bright << (x & 63);
     }
-    while (x < end && row[x] != 0)
-        ++x;
-    return x;
+#endif
+    for (; x < width; ++x) {
+        const bool bright = row[x] > t;
+        row[x] = bright ? row[x] : 0;
+        bits[x >> 6] |= static_cast<uint64_t>(bright) << (x & 63);
+    }
+}
+
+// Writes first and last of the runs of a row's bits to runs and returns their number; bits holds a
+// zero word past its words. A run starts at a set bit whose left neighbour is clear and ends at one
+// whose right neighbour is clear, so starts and ends are found a word at a time without a branch
+// per pixel.
+size_t extractRuns(const uint64_t *bits, int words, AnalysisWorkspace::PixelRun *runs)
+{
+    size_t starts = 0, ends = 0;
+    uint64_t carry = 0;
+    for (int w = 0; w < words; ++w) {
+        const uint64_t b = bits[w];
+        uint64_t first = b & ~((b << 1) | carry);
+        uint64_t last = b & ~((b >> 1) | (bits[w + 1] << 63));
+        carry = b >> 63;
+        const int base = w * 64;
+        for (; first != 0; first &= first - 1)
+            runs[starts++].first = base + lowestBit(first);
+        for (; last != 0; last &= last - 1)
+            runs[ends++].last = base + lowestBit(last);
+    }
+    return starts;
 }
 
 // Sum of row[first..last]; `available` bytes from row + first may be read.
@@ -160,22 +189,18 @@ ImageFragment toFragment(const Figures &n, int count)
 // Stands for "no run above any more": it starts right of every pixel.
 const PixelRun kNoRunAbove { INT_MAX, INT_MAX, 0 };
 
-// Labels the runs of a row against the runs of the row above (runs[aboveBegin..aboveEnd)), appending
-// the row's runs at runCount. runs and nodes hold room for a run and a node per two pixels of the
-// row past their counts. On speckled pictures whether a run starts below a bright pixel is a coin
-// toss, so that choice is made without a branch: the next free node is always written, and only
-// counted when the run starts a fragment.
-void labelRow(const unsigned char *row, int width, PixelRun *runs, size_t &runCount, size_t aboveBegin,
-              size_t aboveEnd, Node *nodes, int &nodeCount)
+// Labels the runs of a row (runs[rowBegin..rowEnd), first and last already set) against the runs
+// of the row above (runs[aboveBegin..rowBegin)). nodes holds room for a node per run past its
+// count. On speckled pictures whether a run starts below a bright pixel is a coin toss, so that
+// choice is made without a branch: the next free node is always written, and only counted when
+// the run starts a fragment.
+void labelRow(PixelRun *runs, size_t aboveBegin, size_t rowBegin, size_t rowEnd, Node *nodes, int &nodeCount)
 {
+    const size_t aboveEnd = rowBegin;
     size_t p = aboveBegin;
-    int x = 0;
-    while (true) {
-        const int a = nextBright(row, x, width);
-        if (a >= width)
-            break;
-        const int b = nextDark(row, a + 1, width) - 1;
-        x = b + 1;
+    for (size_t r = rowBegin; r < rowEnd; ++r) {
+        const int a = runs[r].first;
+        const int b = runs[r].last;
         while (p < aboveEnd && runs[p].last < a)
             ++p;
         size_t q = p;
@@ -200,10 +225,7 @@ void labelRow(const unsigned char *row, int width, PixelRun *runs, size_t &runCo
             stretch = meet;
         }
         nodes[static_cast<size_t>(owner)].count += b + 1 - stretch;
-        PixelRun &run = runs[runCount++];
-        run.first = a;
-        run.last = b;
-        run.node = owner;
+        runs[r].node = owner;
     }
 }
 
@@ -242,10 +264,10 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         int nodeCount = 0;
         const size_t rowNodes = (static_cast<size_t>(width) + 1) / 2;
 
-        // Dark pixels are cleared first, in one simple pass the compiler vectorises; the labelling
-        // then only has to find the runs of non-zero pixels (bright ones exceed t >= 0).
-        for (size_t i = 0; i < pixels; ++i)
-            image[i] = image[i] > t ? image[i] : 0;
+        // Each row is thresholded into a row of bits, one per pixel, from which its runs are read.
+        const int words = (width + 63) / 64;
+        std::vector<uint64_t> &bits = workspace.rowBits;
+        bits.resize(static_cast<size_t>(words) + 1);
         size_t runCount = 0;
         for (int y = 0; y < height; ++y) {
             const size_t rowOffset = static_cast<size_t>(y) * width;
@@ -255,8 +277,11 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
                 nodes.resize(std::max(nodes.size() * 2, static_cast<size_t>(nodeCount) + rowNodes));
             if (runs.size() < runCount + rowNodes)
                 runs.resize(std::max(runs.size() * 2, runCount + rowNodes));
-            labelRow(image + rowOffset, width, runs.data(), runCount, aboveBegin, runCount, nodes.data(),
-                     nodeCount);
+            std::fill(bits.begin(), bits.end(), 0);
+            thresholdRow(image + rowOffset, width, t, bits.data());
+            const size_t rowEnd = runCount + extractRuns(bits.data(), words, runs.data() + runCount);
+            labelRow(runs.data(), aboveBegin, runCount, rowEnd, nodes.data(), nodeCount);
+            runCount = rowEnd;
         }
         rowRuns[static_cast<size_t>(height)] = runCount;
         const size_t usedNodes = static_cast<size_t>(nodeCount);
@@ -291,9 +316,13 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
             f.sumY = 0;
             f.intensity = 0;
         }
-        // Every fragment points at its survivor directly, so each run needs one look-up.
-        for (size_t i = 0; i < usedNodes; ++i)
-            nodes[i].parent = findRoot(nodes.data(), static_cast<int>(i));
+        // Every fragment points at its survivor directly and takes its verdict, so each run needs
+        // one look-up.
+        for (size_t i = 0; i < usedNodes; ++i) {
+            const int root = findRoot(nodes.data(), static_cast<int>(i));
+            nodes[i].parent = root;
+            verdict[i] = verdict[static_cast<size_t>(root)];
+        }
 
         // Each run writes its verdict (0xff kept, 0 removed) over its pixels in a row of masks,
         // short runs as one word without a branch on the verdict (the bytes past the run are
@@ -309,10 +338,10 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
             for (size_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1]; ++r) {
                 const PixelRun &run = runs[r];
                 const int n = run.last - run.first + 1;
-                const size_t root = static_cast<size_t>(nodes[static_cast<size_t>(run.node)].parent);
-                const unsigned char v = verdict[root];
+                const unsigned char v = verdict[static_cast<size_t>(run.node)];
                 if (v != 0)
-                    addRun(figures[root], row, run.first, run.last, y, rowStart, available);
+                    addRun(figures[static_cast<size_t>(nodes[static_cast<size_t>(run.node)].parent)], row,
+                           run.first, run.last, y, rowStart, available);
                 if (!anyRemoved)
                     continue;
                 if (n <= 8) {
