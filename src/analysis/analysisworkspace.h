@@ -38,6 +38,7 @@ public:
     // Per fragment: 0 removed, 0xff kept (after the labelling pass), and the figures of kept ones.
     std::vector<unsigned char> verdict;
     std::vector<Figures> figures;
+    std::vector<int> keptNodes;
     // The noise filter's verdict per pixel of one row (0 removed, 0xff kept), 8 bytes longer.
     std::vector<unsigned char> keepRow;
     // Sector measurement: the grey values of the pixels no sector has counted yet, and which of

@@ -210,7 +210,9 @@ void labelRow(PixelRun *runs, size_t aboveBegin, size_t rowBegin, size_t rowEnd,
         Node &fresh = nodes[static_cast<size_t>(nodeCount)];
         fresh.parent = nodeCount;
         fresh.count = 0;
-        int owner = findRoot(nodes, continues ? first.node : nodeCount);
+        // a mask rather than a choice: compilers turn the choice into a branch
+        const int pick = -static_cast<int>(continues);
+        int owner = findRoot(nodes, (first.node & pick) | (nodeCount & ~pick));
         nodeCount += continues ? 0 : 1;
         q += continues ? 1 : 0;
         int stretch = a;
@@ -293,20 +295,28 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
             verdict.resize(usedNodes);
         if (figures.size() < usedNodes)
             figures.resize(usedNodes);
-        bool anyRemoved = false;
         const bool filter = usedNodes > 0 && pixels >= 4;
+        // Whether a node is a survivor is a coin toss on speckled pictures: no branch on it. The
+        // kept survivors are listed in creation order.
+        std::vector<int> &keptNodes = workspace.keptNodes;
+        if (keptNodes.size() < usedNodes)
+            keptNodes.resize(usedNodes);
+        size_t keptCount = 0;
+        int64_t removedCount = 0;
         for (size_t i = 0; i < usedNodes; ++i) {
             const Node &n = nodes[i];
-            if (n.parent != static_cast<int>(i))
-                continue;
+            const bool survivor = n.parent == static_cast<int>(i);
             const bool gone = filter && n.count < minFragmentSize;
-            verdict[i] = gone ? 0 : static_cast<unsigned char>(0xff);
-            if (gone) {
-                removed += n.count;
-                anyRemoved = true;
-                continue;
-            }
-            Figures &f = figures[i];
+            const bool kept = survivor && !gone;
+            verdict[i] = kept ? static_cast<unsigned char>(0xff) : 0;
+            removedCount += survivor && gone ? n.count : 0;
+            keptNodes[keptCount] = static_cast<int>(i);
+            keptCount += kept ? 1 : 0;
+        }
+        removed += removedCount;
+        const bool anyRemoved = removedCount > 0;
+        for (size_t k = 0; k < keptCount; ++k) {
+            Figures &f = figures[static_cast<size_t>(keptNodes[k])];
             f.minX = INT_MAX;
             f.maxX = INT_MIN;
             f.minY = INT_MAX;
@@ -359,18 +369,17 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         }
 
         // Survivors in creation order form the fragment list.
-        for (size_t i = 0; i < usedNodes; ++i) {
-            const Node &n = nodes[i];
-            if (n.parent != static_cast<int>(i) || verdict[i] == 0)
-                continue;
+        for (size_t k = 0; k < keptCount; ++k) {
+            const size_t i = static_cast<size_t>(keptNodes[k]);
             const Figures &f = figures[i];
+            const int count = nodes[i].count;
             if (filter) {
-                area += n.count;
+                area += count;
                 intensity += f.intensity;
                 sumX += f.sumX;
                 sumY += f.sumY;
             }
-            record.fragments.push_back(toFragment(f, n.count));
+            record.fragments.push_back(toFragment(f, count));
         }
         record.fragmentCount = static_cast<int>(record.fragments.size());
     }
