@@ -210,11 +210,15 @@ void labelRow(PixelRun *runs, size_t aboveBegin, size_t rowBegin, size_t rowEnd,
         Node &fresh = nodes[static_cast<size_t>(nodeCount)];
         fresh.parent = nodeCount;
         fresh.count = 0;
-        // a mask rather than a choice: compilers turn the choice into a branch
-        const int pick = -static_cast<int>(continues);
+        // a mask rather than a choice, hidden from the optimiser: it would otherwise branch on it to
+        // skip the root look-up of the fresh node
+        int pick = -static_cast<int>(continues);
+#if defined(__GNUC__) || defined(__clang__)
+        asm("" : "+r"(pick));
+#endif
         int owner = findRoot(nodes, (first.node & pick) | (nodeCount & ~pick));
-        nodeCount += continues ? 0 : 1;
-        q += continues ? 1 : 0;
+        nodeCount += 1 + pick;
+        q += static_cast<size_t>(-pick);
         int stretch = a;
         for (; q < aboveEnd && runs[q].first <= b; ++q) {
             const int u = findRoot(nodes, runs[q].node);
@@ -307,11 +311,11 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
             const Node &n = nodes[i];
             const bool survivor = n.parent == static_cast<int>(i);
             const bool gone = filter && n.count < minFragmentSize;
-            const bool kept = survivor && !gone;
-            verdict[i] = kept ? static_cast<unsigned char>(0xff) : 0;
-            removedCount += survivor && gone ? n.count : 0;
+            const int kept = static_cast<int>(survivor) & static_cast<int>(!gone);
+            verdict[i] = static_cast<unsigned char>(-kept);
+            removedCount += n.count & -(static_cast<int>(survivor) & static_cast<int>(gone));
             keptNodes[keptCount] = static_cast<int>(i);
-            keptCount += kept ? 1 : 0;
+            keptCount += static_cast<size_t>(kept);
         }
         removed += removedCount;
         const bool anyRemoved = removedCount > 0;
