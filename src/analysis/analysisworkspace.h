@@ -11,7 +11,9 @@ class AnalysisWorkspace
 {
 public:
     // Noise filter: the runs of bright pixels row by row (rowRuns[y] is the first of row y), each
-    // with a fragment of its own or one it joined, and the fragments under construction.
+    // with a fragment of its own or one it joined. The labelling pass keeps only what merging needs
+    // per fragment (its parent and the pixels counted so far); the figures of the fragments that
+    // are kept are gathered afterwards from their runs.
     struct PixelRun
     {
         int first, last; // x of the run's first and last pixel
@@ -20,15 +22,23 @@ public:
     struct Node
     {
         int parent;
-        int minX, maxX, minY, maxY;
         int count;
+    };
+    struct Figures
+    {
+        int minX, maxX, minY, maxY;
         int lastIndex;
         int64_t sumX, sumY, intensity;
-        bool removed;
     };
     std::vector<PixelRun> runs;
+    // One bit per pixel of the row being labelled (bright or not), with a zero word past the row.
+    std::vector<uint64_t> rowBits;
     std::vector<size_t> rowRuns;
     std::vector<Node> nodes;
+    // Per fragment: 0 removed, 0xff kept (after the labelling pass), and the figures of kept ones.
+    std::vector<unsigned char> verdict;
+    std::vector<Figures> figures;
+    std::vector<int> keptNodes;
     // The noise filter's verdict per pixel of one row (0 removed, 0xff kept), 8 bytes longer.
     std::vector<unsigned char> keepRow;
     // Sector measurement: the grey values of the pixels no sector has counted yet, and which of

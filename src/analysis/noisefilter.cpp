@@ -11,17 +11,24 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The labelling works on runs: the bright pixels of a row that follow one another. One raster pass
 // over the runs looks at the runs of the row above that touch each run (4-connectivity). Fragments
 // are kept in a union-find forest: a merge makes the larger fragment (the upper one on equal
 // counts) the survivor, where the counts are those of the pixels labelled so far in raster order,
-// exactly as a pixel-by-pixel labelling would compare them. The survivors in creation order are
-// the fragment list. No label per pixel is kept; removed fragments are cleared run by run.
+// exactly as a pixel-by-pixel labelling would compare them. That pass keeps nothing but the parent
+// and the count per fragment; whether a fragment stays depends on its count alone, so afterwards
+// the runs clear the removed fragments' pixels and hand theirs to the kept fragments' figures. The
+// survivors in creation order are the fragment list. No label per pixel is kept.
 
 namespace {
 
 using Node = AnalysisWorkspace::Node;
 using PixelRun = AnalysisWorkspace::PixelRun;
+using Figures = AnalysisWorkspace::Figures;
 
 int findRoot(Node *nodes, int i)
 {
@@ -57,38 +64,63 @@ uint64_t loadWord(const unsigned char *p)
     return word;
 }
 
-// First x in from..end - 1 with row[x] != 0, or end.
-int nextBright(const unsigned char *row, int from, int end)
+int lowestBit(uint64_t word)
 {
-    int x = from;
-    if (kWordScan) {
-        for (; x + 8 <= end; x += 8) {
-            const uint64_t word = loadWord(row + x);
-            if (word != 0)
-                return x + __builtin_ctzll(word) / 8;
-        }
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(word);
+#else
+    int n = 0;
+    while ((word & 1) == 0) {
+        word >>= 1;
+        ++n;
     }
-    while (x < end && row[x] == 0)
-        ++x;
-    return x;
+    return n;
+#endif
 }
 
-// First x in from..end - 1 with row[x] == 0, or end.
-int nextDark(const unsigned char *row, int from, int end)
+// Clears the pixels of a row that are not above t and sets bit x of bits (the row's (width + 63)
+// / 64 words, cleared by the caller) for every pixel that stays.
+void thresholdRow(unsigned char *row, int width, unsigned char t, uint64_t *bits)
 {
-    int x = from;
-    if (kWordScan) {
-        for (; x + 8 <= end; x += 8) {
-            const uint64_t word = loadWord(row + x);
-            // the lowest zero byte is flagged exactly; only flags above it can be false
-            const uint64_t zeros = (word - kLowBytes) & ~word & kHighBits;
-            if (zeros != 0)
-                return x + __builtin_ctzll(zeros) / 8;
-        }
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i level = _mm_set1_epi8(static_cast<char>(t));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= width; x += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+        const __m128i dark = _mm_cmpeq_epi8(_mm_subs_epu8(v, level), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), _mm_andnot_si128(dark, v));
+        const auto bright = static_cast<uint64_t>(~_mm_movemask_epi8(dark) & 0xffff);
+        bits[x >> 6] |= bright << (x & 63);
     }
-    while (x < end && row[x] != 0)
-        ++x;
-    return x;
+#endif
+    for (; x < width; ++x) {
+        const bool bright = row[x] > t;
+        row[x] = bright ? row[x] : 0;
+        bits[x >> 6] |= static_cast<uint64_t>(bright) << (x & 63);
+    }
+}
+
+// Writes first and last of the runs of a row's bits to runs and returns their number; bits holds a
+// zero word past its words. A run starts at a set bit whose left neighbour is clear and ends at one
+// whose right neighbour is clear, so starts and ends are found a word at a time without a branch
+// per pixel.
+size_t extractRuns(const uint64_t *bits, int words, AnalysisWorkspace::PixelRun *runs)
+{
+    size_t starts = 0, ends = 0;
+    uint64_t carry = 0;
+    for (int w = 0; w < words; ++w) {
+        const uint64_t b = bits[w];
+        uint64_t first = b & ~((b << 1) | carry);
+        uint64_t last = b & ~((b >> 1) | (bits[w + 1] << 63));
+        carry = b >> 63;
+        const int base = w * 64;
+        for (; first != 0; first &= first - 1)
+            runs[starts++].first = base + lowestBit(first);
+        for (; last != 0; last &= last - 1)
+            runs[ends++].last = base + lowestBit(last);
+    }
+    return starts;
 }
 
 // Sum of row[first..last]; `available` bytes from row + first may be read.
@@ -111,46 +143,35 @@ int64_t sumBytes(const unsigned char *p, int n, int64_t available)
 #define NOISEFILTER_INLINE inline
 #endif
 
-// Hands the pixels first..last of row y to a fragment; nothing for an empty stretch.
-NOISEFILTER_INLINE void flushStretch(Node &n, const unsigned char *row, int first, int last, int y,
-                                     int rowStart, int64_t available)
-{
-    if (last < first)
-        return;
-    const int count = last - first + 1;
-    n.count += count;
-    n.intensity += sumBytes(row + first, count, available - first);
-    n.minX = std::min(n.minX, first);
-    n.maxX = std::max(n.maxX, last);
-    n.minY = std::min(n.minY, y);
-    n.maxY = std::max(n.maxY, y);
-    n.sumX += (static_cast<int64_t>(first) + last) * count / 2;
-    n.sumY += static_cast<int64_t>(y) * count;
-    n.lastIndex = std::max(n.lastIndex, rowStart + last);
-}
-
-// The survivor absorbs the victim's figures; the victim stays in the forest pointing at it.
+// The survivor absorbs the victim's count; the victim stays in the forest pointing at it.
 NOISEFILTER_INLINE int merge(Node *nodes, int left, int up)
 {
     Node &l = nodes[static_cast<size_t>(left)];
     Node &u = nodes[static_cast<size_t>(up)];
-    Node &survivor = l.count > u.count ? l : u;
-    Node &victim = l.count > u.count ? u : l;
-    const int survivorId = l.count > u.count ? left : up;
-    survivor.count += victim.count;
-    survivor.intensity += victim.intensity;
-    survivor.minX = std::min(survivor.minX, victim.minX);
-    survivor.maxX = std::max(survivor.maxX, victim.maxX);
-    survivor.minY = std::min(survivor.minY, victim.minY);
-    survivor.maxY = std::max(survivor.maxY, victim.maxY);
-    survivor.sumX += victim.sumX;
-    survivor.sumY += victim.sumY;
-    survivor.lastIndex = std::max(survivor.lastIndex, victim.lastIndex);
-    victim.parent = survivorId;
+    const bool leftSurvives = l.count > u.count;
+    const int survivorId = leftSurvives ? left : up;
+    const int victimId = leftSurvives ? up : left;
+    nodes[static_cast<size_t>(survivorId)].count += nodes[static_cast<size_t>(victimId)].count;
+    nodes[static_cast<size_t>(victimId)].parent = survivorId;
     return survivorId;
 }
 
-ImageFragment toFragment(const Node &n)
+// Hands the pixels of a run (row y, first..last) to a kept fragment's figures.
+NOISEFILTER_INLINE void addRun(Figures &f, const unsigned char *row, int first, int last, int y, int rowStart,
+                               int64_t available)
+{
+    const int count = last - first + 1;
+    f.intensity += sumBytes(row + first, count, available - first);
+    f.minX = std::min(f.minX, first);
+    f.maxX = std::max(f.maxX, last);
+    f.minY = std::min(f.minY, y);
+    f.maxY = std::max(f.maxY, y);
+    f.sumX += (static_cast<int64_t>(first) + last) * count / 2;
+    f.sumY += static_cast<int64_t>(y) * count;
+    f.lastIndex = std::max(f.lastIndex, rowStart + last);
+}
+
+ImageFragment toFragment(const Figures &n, int count)
 {
     ImageFragment f;
     f.minX = n.minX;
@@ -159,7 +180,7 @@ ImageFragment toFragment(const Node &n)
     f.maxY = n.maxY;
     f.sumX = saturateToInt(n.sumX);
     f.sumY = saturateToInt(n.sumY);
-    f.count = n.count;
+    f.count = count;
     f.intensity = saturateToInt(n.intensity);
     f.lastIndex = n.lastIndex;
     return f;
@@ -168,24 +189,18 @@ ImageFragment toFragment(const Node &n)
 // Stands for "no run above any more": it starts right of every pixel.
 const PixelRun kNoRunAbove { INT_MAX, INT_MAX, 0 };
 
-// Labels the runs of row y against the runs of the row above (runs[aboveBegin..aboveEnd)), appending
-// the row's runs at runCount. runs and nodes hold room for a run and a node per two pixels of the
-// row past their counts. On speckled pictures whether a run starts below a bright pixel is a coin
-// toss, so that choice is made without a branch: the next free node is always written, and only
-// counted when the run starts a fragment. Runs and nodes are written field by field: a record
-// built whole on the stack and copied costs a stalled load per run.
-void labelRow(const unsigned char *row, int width, int y, int64_t available, PixelRun *runs, size_t &runCount,
-              size_t aboveBegin, size_t aboveEnd, Node *nodes, int &nodeCount)
+// Labels the runs of a row (runs[rowBegin..rowEnd), first and last already set) against the runs
+// of the row above (runs[aboveBegin..rowBegin)). nodes holds room for a node per run past its
+// count. On speckled pictures whether a run starts below a bright pixel is a coin toss, so that
+// choice is made without a branch: the next free node is always written, and only counted when
+// the run starts a fragment.
+void labelRow(PixelRun *runs, size_t aboveBegin, size_t rowBegin, size_t rowEnd, Node *nodes, int &nodeCount)
 {
-    const int rowStart = y * width;
+    const size_t aboveEnd = rowBegin;
     size_t p = aboveBegin;
-    int x = 0;
-    while (true) {
-        const int a = nextBright(row, x, width);
-        if (a >= width)
-            break;
-        const int b = nextDark(row, a + 1, width) - 1;
-        x = b + 1;
+    for (size_t r = rowBegin; r < rowEnd; ++r) {
+        const int a = runs[r].first;
+        const int b = runs[r].last;
         while (p < aboveEnd && runs[p].last < a)
             ++p;
         size_t q = p;
@@ -194,19 +209,16 @@ void labelRow(const unsigned char *row, int width, int y, int64_t available, Pix
         const bool continues = first.first <= a;
         Node &fresh = nodes[static_cast<size_t>(nodeCount)];
         fresh.parent = nodeCount;
-        fresh.minX = a;
-        fresh.maxX = a;
-        fresh.minY = y;
-        fresh.maxY = y;
         fresh.count = 0;
-        fresh.lastIndex = rowStart + a;
-        fresh.sumX = 0;
-        fresh.sumY = 0;
-        fresh.intensity = 0;
-        fresh.removed = false;
-        int owner = findRoot(nodes, continues ? first.node : nodeCount);
-        nodeCount += continues ? 0 : 1;
-        q += continues ? 1 : 0;
+        // a mask rather than a choice, hidden from the optimiser: it would otherwise branch on it to
+        // skip the root look-up of the fresh node
+        int pick = -static_cast<int>(continues);
+#if defined(__GNUC__) || defined(__clang__)
+        asm("" : "+r"(pick));
+#endif
+        int owner = findRoot(nodes, (first.node & pick) | (nodeCount & ~pick));
+        nodeCount += 1 + pick;
+        q += static_cast<size_t>(-pick);
         int stretch = a;
         for (; q < aboveEnd && runs[q].first <= b; ++q) {
             const int u = findRoot(nodes, runs[q].node);
@@ -214,15 +226,12 @@ void labelRow(const unsigned char *row, int width, int y, int64_t available, Pix
                 continue;
             // the counts compared are those of the pixels before (runs[q].first, y) in raster order
             const int meet = runs[q].first;
-            flushStretch(nodes[static_cast<size_t>(owner)], row, stretch, meet - 1, y, rowStart, available);
+            nodes[static_cast<size_t>(owner)].count += meet - stretch;
             owner = merge(nodes, owner, u);
             stretch = meet;
         }
-        flushStretch(nodes[static_cast<size_t>(owner)], row, stretch, b, y, rowStart, available);
-        PixelRun &run = runs[runCount++];
-        run.first = a;
-        run.last = b;
-        run.node = owner;
+        nodes[static_cast<size_t>(owner)].count += b + 1 - stretch;
+        runs[r].node = owner;
     }
 }
 
@@ -261,10 +270,10 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         int nodeCount = 0;
         const size_t rowNodes = (static_cast<size_t>(width) + 1) / 2;
 
-        // Dark pixels are cleared first, in one simple pass the compiler vectorises; the labelling
-        // then only has to find the runs of non-zero pixels (bright ones exceed t >= 0).
-        for (size_t i = 0; i < pixels; ++i)
-            image[i] = image[i] > t ? image[i] : 0;
+        // Each row is thresholded into a row of bits, one per pixel, from which its runs are read.
+        const int words = (width + 63) / 64;
+        std::vector<uint64_t> &bits = workspace.rowBits;
+        bits.resize(static_cast<size_t>(words) + 1);
         size_t runCount = 0;
         for (int y = 0; y < height; ++y) {
             const size_t rowOffset = static_cast<size_t>(y) * width;
@@ -274,65 +283,109 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
                 nodes.resize(std::max(nodes.size() * 2, static_cast<size_t>(nodeCount) + rowNodes));
             if (runs.size() < runCount + rowNodes)
                 runs.resize(std::max(runs.size() * 2, runCount + rowNodes));
-            labelRow(image + rowOffset, width, y, static_cast<int64_t>(pixels - rowOffset), runs.data(),
-                     runCount, aboveBegin, runCount, nodes.data(), nodeCount);
+            std::fill(bits.begin(), bits.end(), 0);
+            thresholdRow(image + rowOffset, width, t, bits.data());
+            const size_t rowEnd = runCount + extractRuns(bits.data(), words, runs.data() + runCount);
+            labelRow(runs.data(), aboveBegin, runCount, rowEnd, nodes.data(), nodeCount);
+            runCount = rowEnd;
         }
         rowRuns[static_cast<size_t>(height)] = runCount;
         const size_t usedNodes = static_cast<size_t>(nodeCount);
 
-        // Survivors in creation order form the fragment list.
-        bool anyRemoved = false;
+        // The verdict of every fragment: a survivor decides by its count, the others point at it.
+        std::vector<unsigned char> &verdict = workspace.verdict;
+        std::vector<Figures> &figures = workspace.figures;
+        if (verdict.size() < usedNodes)
+            verdict.resize(usedNodes);
+        if (figures.size() < usedNodes)
+            figures.resize(usedNodes);
         const bool filter = usedNodes > 0 && pixels >= 4;
+        // Whether a node is a survivor is a coin toss on speckled pictures: no branch on it. The
+        // kept survivors are listed in creation order.
+        std::vector<int> &keptNodes = workspace.keptNodes;
+        if (keptNodes.size() < usedNodes)
+            keptNodes.resize(usedNodes);
+        size_t keptCount = 0;
+        int64_t removedCount = 0;
         for (size_t i = 0; i < usedNodes; ++i) {
-            Node &n = nodes[i];
-            if (n.parent != static_cast<int>(i))
-                continue;
-            if (filter && n.count < minFragmentSize) {
-                removed += n.count;
-                n.removed = true;
-                anyRemoved = true;
-                continue;
-            }
-            if (filter) {
-                area += n.count;
-                intensity += n.intensity;
-                sumX += n.sumX;
-                sumY += n.sumY;
-            }
-            record.fragments.push_back(toFragment(n));
+            const Node &n = nodes[i];
+            const bool survivor = n.parent == static_cast<int>(i);
+            const bool gone = filter && n.count < minFragmentSize;
+            const int kept = static_cast<int>(survivor) & static_cast<int>(!gone);
+            verdict[i] = static_cast<unsigned char>(-kept);
+            removedCount += n.count & -(static_cast<int>(survivor) & static_cast<int>(gone));
+            keptNodes[keptCount] = static_cast<int>(i);
+            keptCount += static_cast<size_t>(kept);
         }
-        record.fragmentCount = static_cast<int>(record.fragments.size());
+        removed += removedCount;
+        const bool anyRemoved = removedCount > 0;
+        for (size_t k = 0; k < keptCount; ++k) {
+            Figures &f = figures[static_cast<size_t>(keptNodes[k])];
+            f.minX = INT_MAX;
+            f.maxX = INT_MIN;
+            f.minY = INT_MAX;
+            f.maxY = INT_MIN;
+            f.lastIndex = INT_MIN;
+            f.sumX = 0;
+            f.sumY = 0;
+            f.intensity = 0;
+        }
+        // Every fragment points at its survivor directly and takes its verdict, so each run needs
+        // one look-up.
+        for (size_t i = 0; i < usedNodes; ++i) {
+            const int root = findRoot(nodes.data(), static_cast<int>(i));
+            nodes[i].parent = root;
+            verdict[i] = verdict[static_cast<size_t>(root)];
+        }
 
-        if (anyRemoved) {
-            // Every fragment takes its root's verdict first, so each run needs one look-up.
-            for (size_t i = 0; i < usedNodes; ++i)
-                nodes[i].removed
-                    = nodes[static_cast<size_t>(findRoot(nodes.data(), static_cast<int>(i)))].removed;
-            // Each run writes its verdict (0xff kept, 0 removed) over its pixels in a row of masks,
-            // short runs as one word without a branch on the verdict (the bytes past the run are
-            // written again by the next run or lie on dark pixels); the row is then masked whole.
-            std::vector<unsigned char> &keep = workspace.keepRow;
-            keep.resize(static_cast<size_t>(width) + 8);
-            for (int y = 0; y < height; ++y) {
-                unsigned char *row = image + static_cast<size_t>(y) * width;
-                for (size_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1];
-                     ++r) {
-                    const PixelRun &run = runs[r];
-                    const int n = run.last - run.first + 1;
-                    const unsigned char verdict
-                        = nodes[static_cast<size_t>(run.node)].removed ? 0 : static_cast<unsigned char>(0xff);
-                    if (n <= 8) {
-                        const uint64_t word = kLowBytes * verdict;
-                        std::memcpy(keep.data() + run.first, &word, sizeof word);
-                    } else {
-                        std::memset(keep.data() + run.first, verdict, static_cast<size_t>(n));
-                    }
+        // Each run writes its verdict (0xff kept, 0 removed) over its pixels in a row of masks,
+        // short runs as one word without a branch on the verdict (the bytes past the run are
+        // written again by the next run or lie on dark pixels); the row is then masked whole. Runs
+        // of kept fragments add their pixels to the figures.
+        std::vector<unsigned char> &keep = workspace.keepRow;
+        keep.resize(static_cast<size_t>(width) + 8);
+        for (int y = 0; y < height; ++y) {
+            const size_t rowOffset = static_cast<size_t>(y) * width;
+            unsigned char *row = image + rowOffset;
+            const int rowStart = static_cast<int>(rowOffset);
+            const int64_t available = static_cast<int64_t>(pixels - rowOffset);
+            for (size_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1]; ++r) {
+                const PixelRun &run = runs[r];
+                const int n = run.last - run.first + 1;
+                const unsigned char v = verdict[static_cast<size_t>(run.node)];
+                if (v != 0)
+                    addRun(figures[static_cast<size_t>(nodes[static_cast<size_t>(run.node)].parent)], row,
+                           run.first, run.last, y, rowStart, available);
+                if (!anyRemoved)
+                    continue;
+                if (n <= 8) {
+                    const uint64_t word = kLowBytes * v;
+                    std::memcpy(keep.data() + run.first, &word, sizeof word);
+                } else {
+                    std::memset(keep.data() + run.first, v, static_cast<size_t>(n));
                 }
+            }
+            if (anyRemoved) {
                 const unsigned char *k = keep.data();
                 for (int x = 0; x < width; ++x)
                     row[x] &= k[x];
             }
         }
+
+        // Survivors in creation order form the fragment list.
+        for (size_t k = 0; k < keptCount; ++k) {
+            const size_t i = static_cast<size_t>(keptNodes[k]);
+            const Figures &f = figures[i];
+            const int count = nodes[i].count;
+            if (filter) {
+                area += count;
+                intensity += f.intensity;
+                sumX += f.sumX;
+                sumY += f.sumY;
+            }
+            record.fragments.push_back(toFragment(f, count));
+        }
+        record.fragmentCount = static_cast<int>(record.fragments.size());
     }
 
     record.Area = saturateToInt(area);

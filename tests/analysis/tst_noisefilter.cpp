@@ -23,6 +23,8 @@ private slots:
     void workspaceReuseGivesSameResult();
     void agreesWithPixelByPixelLabelling_data();
     void agreesWithPixelByPixelLabelling();
+    void agreesOnAdversarialShapes_data();
+    void agreesOnAdversarialShapes();
     void runsOfEveryLengthAreClearedExactly();
     void circleCut();
     void fragmentHelpers();
@@ -335,6 +337,38 @@ struct ReferenceFilter
 
 } // namespace
 
+// Runs the filter and the pixel rules on the same image and compares every figure and pixel.
+static void compareWithReference(TestImage img, int minSize, unsigned char t)
+{
+    std::vector<unsigned char> expected = img.pixels;
+    ReferenceFilter reference;
+    reference.run(expected, img.width, img.height, minSize, t);
+
+    AnalysisWorkspace workspace;
+    CalcParams record(0);
+    filterImageAndCalcParams(img.data(), img.width, img.height, minSize, record, t, workspace);
+    QCOMPARE(record.fragmentCount, int(reference.kept.size()));
+    for (size_t i = 0; i < reference.kept.size(); ++i) {
+        const ImageFragment &a = record.fragments[i];
+        const ImageFragment &b = reference.kept[i];
+        QCOMPARE(a.count, b.count);
+        QCOMPARE(a.intensity, b.intensity);
+        QCOMPARE(a.sumX, b.sumX);
+        QCOMPARE(a.sumY, b.sumY);
+        QCOMPARE(a.minX, b.minX);
+        QCOMPARE(a.maxX, b.maxX);
+        QCOMPARE(a.minY, b.minY);
+        QCOMPARE(a.maxY, b.maxY);
+        QCOMPARE(a.lastIndex, b.lastIndex);
+    }
+    QCOMPARE(record.Area, int(reference.area));
+    QCOMPARE(record.RemovedArea, int(reference.removed));
+    QCOMPARE(record.Intensity, int(reference.intensity));
+    QCOMPARE(record.SumX, int(reference.sumX));
+    QCOMPARE(record.SumY, int(reference.sumY));
+    QCOMPARE(img.pixels, expected);
+}
+
 void TestNoiseFilter::agreesWithPixelByPixelLabelling_data()
 {
     QTest::addColumn<int>("width");
@@ -370,35 +404,92 @@ void TestNoiseFilter::agreesWithPixelByPixelLabelling()
     if (width != 0)
         for (unsigned char &v : img.pixels)
             v = static_cast<int>(rnd() % 100) < percent ? static_cast<unsigned char>(1 + rnd() % 255) : 0;
-    const unsigned char t = 20;
-    std::vector<unsigned char> expected = img.pixels;
-    ReferenceFilter reference;
-    reference.run(expected, img.width, img.height, minSize, t);
-
-    AnalysisWorkspace workspace;
-    CalcParams record(0);
-    filterImageAndCalcParams(img.data(), img.width, img.height, minSize, record, t, workspace);
-    QVERIFY(reference.kept.size() > 1 || width == 1 || width == 0);
-    QCOMPARE(record.fragmentCount, int(reference.kept.size()));
-    for (size_t i = 0; i < reference.kept.size(); ++i) {
-        const ImageFragment &a = record.fragments[i];
-        const ImageFragment &b = reference.kept[i];
-        QCOMPARE(a.count, b.count);
-        QCOMPARE(a.intensity, b.intensity);
-        QCOMPARE(a.sumX, b.sumX);
-        QCOMPARE(a.sumY, b.sumY);
-        QCOMPARE(a.minX, b.minX);
-        QCOMPARE(a.maxX, b.maxX);
-        QCOMPARE(a.minY, b.minY);
-        QCOMPARE(a.maxY, b.maxY);
-        QCOMPARE(a.lastIndex, b.lastIndex);
+    {
+        std::vector<unsigned char> probe = img.pixels;
+        ReferenceFilter reference;
+        reference.run(probe, img.width, img.height, minSize, 20);
+        QVERIFY(reference.kept.size() > 1 || width == 1 || width == 0);
     }
-    QCOMPARE(record.Area, int(reference.area));
-    QCOMPARE(record.RemovedArea, int(reference.removed));
-    QCOMPARE(record.Intensity, int(reference.intensity));
-    QCOMPARE(record.SumX, int(reference.sumX));
-    QCOMPARE(record.SumY, int(reference.sumY));
-    QCOMPARE(img.pixels, expected);
+    compareWithReference(img, minSize, 20);
+}
+
+void TestNoiseFilter::agreesOnAdversarialShapes_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("minSize");
+    for (const char *shape : { "diagonals", "spiral", "border pixels", "combs", "joined bars" })
+        for (const int minSize : { 1, 4, 40 })
+            QTest::addRow("%s, min %d", shape, minSize) << QString::fromLatin1(shape) << minSize;
+}
+
+// Shapes that stress the merge order: thin diagonals (4-connectivity splits them into single
+// pixels), a spiral whose arms meet only at the end, lone pixels on every border and corner,
+// combs whose teeth join below at the last row, and bars that merge at equal and near-equal counts.
+void TestNoiseFilter::agreesOnAdversarialShapes()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, minSize);
+    TestImage img(61, 47);
+    uint32_t state = 99;
+    auto value = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<unsigned char>(21 + (state >> 8) % 235);
+    };
+    const int w = img.width, h = img.height;
+    if (shape == "diagonals") {
+        for (int d = -h; d < w; d += 3)
+            for (int y = 0; y < h; ++y)
+                if (d + y >= 0 && d + y < w)
+                    img.at(d + y, y) = value();
+        for (int y = 0; y < h; ++y)
+            img.at(w - 1 - (y % w), y) = value();
+    } else if (shape == "spiral") {
+        int x0 = 0, y0 = 0, x1 = w - 1, y1 = h - 1;
+        while (x0 <= x1 && y0 <= y1) {
+            for (int x = x0; x <= x1; ++x)
+                img.at(x, y0) = value();
+            for (int y = y0; y <= y1; ++y)
+                img.at(x1, y) = value();
+            for (int x = x0; x <= x1 && y1 > y0; ++x)
+                img.at(x, y1) = value();
+            for (int y = y0 + 2; y <= y1 && x1 > x0; ++y)
+                img.at(x0, y) = value();
+            x0 += 2;
+            y0 += 2;
+            x1 -= 2;
+            y1 -= 2;
+        }
+    } else if (shape == "border pixels") {
+        for (int x = 0; x < w; x += 2) {
+            img.at(x, 0) = value();
+            img.at(x, h - 1) = value();
+        }
+        for (int y = 0; y < h; y += 2) {
+            img.at(0, y) = value();
+            img.at(w - 1, y) = value();
+        }
+        img.at(w / 2, h / 2) = value();
+    } else if (shape == "combs") {
+        for (int x = 0; x < w; x += 2)
+            for (int y = 0; y < h - 1 - (x % 7); ++y)
+                img.at(x, y) = value();
+        for (int x = 0; x < w; ++x)
+            img.at(x, h - 1) = value();
+    } else {
+        // pairs of bars joined by a row below them: when the row reaches the right bar the left
+        // fragment has one pixel fewer, as many, or one more than it
+        for (int s = 0; s * 5 + 2 < w; ++s) {
+            const int x = s * 5, bottom = 10 + (s % 4) * 9, left = 4 + s % 5;
+            const int right = left + 2 + (s % 3) - 1;
+            for (int y = bottom - left; y < bottom; ++y)
+                img.at(x, y) = value();
+            for (int y = bottom - right; y < bottom; ++y)
+                img.at(x + 2, y) = value();
+            for (int i = 0; i < 3; ++i)
+                img.at(x + i, bottom) = value();
+        }
+    }
+    compareWithReference(img, minSize, 20);
 }
 
 // Removed runs are cleared as whole words when short: lines of every length from 1 to 20 next to
