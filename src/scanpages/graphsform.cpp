@@ -1,5 +1,6 @@
 #include "graphsform.h"
 
+#include "lineplotwidget.h"
 #include "multiplotwidget.h"
 
 #include <QResizeEvent>
@@ -14,8 +15,13 @@ GraphsForm::GraphsForm(MultiPlotWidget *source, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_plots = new MultiPlotWidget(this);
     m_plots->loadFromConfig(QStringLiteral("envplotsget"));
-    if (source)
+    if (source) {
         m_plots->assign(source);
+        // The copy takes the plots the user left on, also when the source itself is not on the
+        // screen at the moment (assign copies what is visible right now).
+        for (int i = 0; i < source->plotCount() && i < m_plots->plotCount(); ++i)
+            m_plots->plotInfo(i).plot->setVisible(!source->plotInfo(i).plot->isHidden());
+    }
     layout->addWidget(m_plots);
 
     m_back = new QToolButton(this);

@@ -170,8 +170,9 @@ void TestCalibrationPage::successfulCalibration()
     bool shownWhileWorking = false;
     int imagesWhileWorking = 0;
     connect(m_controller.get(), &DeviceController::imageReady, this, [&]() {
-        if (m_calibrator->working() && !m_page->calibrationPanel()->isEmptyImage())
-            ++imagesWhileWorking;
+        if (m_calibrator->working() && !m_page->calibrationPanel()->isEmptyImage()
+            && ++imagesWhileWorking == 1)
+            m_page->grab().save(QStringLiteral("/tmp/pages-calibration-running.png"));
     });
     connect(m_calibrator.get(), &Calibrator::workingChanged, this, [&]() {
         if (m_calibrator->working())
@@ -234,6 +235,7 @@ void TestCalibrationPage::failedCalibration()
     m_page->grab().save(QStringLiteral("/tmp/pages-calibration-failed.png"));
 
     // The next start hides the panel.
+    QTRY_VERIFY(!m_controller->busy()); // the failed run's last series is over
     bool hiddenAtStart = false;
     connect(m_calibrator.get(), &Calibrator::workingChanged, this, [&]() {
         if (m_calibrator->working())
@@ -261,6 +263,8 @@ void TestCalibrationPage::pauseText()
     emit m_calibrator->wait(1);
     QCOMPARE(topText(), head + QStringLiteral("Next cycle will start in 1 second(s)"));
     QVERIFY(!m_page->pausePanel()->isVisible());
+    m_page->pausePanel()->show();
+    m_page->grab().save(QStringLiteral("/tmp/pages-calibration-pause.png"));
 }
 
 void TestCalibrationPage::imagesOutsideACalibrationAreIgnored()

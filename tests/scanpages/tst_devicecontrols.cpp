@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // Stands for the scan controller where a test needs a connection or device kind the simulated
@@ -246,17 +248,17 @@ void TestDeviceControls::fanButtons()
     QCOMPARE(m_controller->fanTimer(), 42);
 
     // Turning the fan on from the stress page shows the count on all three; the fan cannot be
-    // stopped from here. The count is frozen first so that it reads 42 for the check.
-    QSignalSpy fanOn(m_controller.get(), &DeviceController::fanOnChanged);
+    // stopped from here.
     m_controls->paramsFanButton()->click();
     QVERIFY(m_controller->fanOn());
-    QTRY_COMPARE(QVariant(sim->paramValue(QStringLiteral("fan_on"))).toInt(), 1);
-    const QString expected = QStringLiteral("Fan (%1)").arg(m_controller->fanTimer());
+    QCOMPARE(m_controller->fanTimer(), 42); // the count starts at the device's fan time
+    const QString expected = QStringLiteral("Fan (42)");
     for (QToolButton *fan : fans) {
         QVERIFY(fan->isChecked());
         QVERIFY(!fan->isEnabled());
         QCOMPARE(fan->text(), expected);
     }
+    QTRY_COMPARE(QVariant(sim->paramValue(QStringLiteral("fan_on"))).toInt(), 1);
     // A countdown step reaches every button.
     QSignalSpy ticks(m_controller.get(), &DeviceController::fanTimerChanged);
     QVERIFY(ticks.wait(5000));
@@ -306,25 +308,29 @@ void TestDeviceControls::tenFingerMenus()
     QCOMPARE(ring[1]->text(), QStringLiteral("Right ring"));
     QCOMPARE(ring[1]->property("fingertype").toInt(), 3);
 
-    // A menu finger becomes the current one and is captured by the device.
+    // A menu finger becomes the current one and is captured by the device. Each capture waits
+    // until the device is idle again, as the operator would.
     QSignalSpy images(m_controller.get(), &DeviceController::imageReady);
     QSignalSpy fingerChanged(m_controller.get(), &DeviceController::currentFingerChanged);
-    ring[0]->trigger();
+    const auto captureAfter = [&](const std::function<void()> &press) {
+        if (!QTest::qWaitFor([this]() { return !m_controller->busy(); }, 30000))
+            return false;
+        const int before = images.count();
+        press();
+        return QTest::qWaitFor([&]() { return images.count() > before; }, 30000);
+    };
+    QVERIFY(captureAfter([&]() { ring[0]->trigger(); }));
     QCOMPARE(m_controller->currentFinger(), 8);
     QCOMPARE(fingerChanged.count(), 1);
-    QVERIFY(images.wait(30000));
-    ring[0]->trigger(); // the same finger again: no change signal
+    QVERIFY(captureAfter([&]() { ring[0]->trigger(); })); // the same finger again: no change signal
     QCOMPARE(fingerChanged.count(), 1);
-    QVERIFY(images.wait(30000));
     m_page->grab().save(QStringLiteral("/tmp/pages-ten-finger.png"));
 
     // The main parts start at the first finger of each hand.
-    energy->click();
+    QVERIFY(captureAfter([&]() { energy->click(); }));
     QCOMPARE(m_controller->currentFinger(), int(FingerType::FINGER_1R));
-    QVERIFY(images.wait(30000));
-    params->click();
+    QVERIFY(captureAfter([&]() { params->click(); }));
     QCOMPARE(m_controller->currentFinger(), int(FingerType::FINGER_1L));
-    QVERIFY(images.wait(30000));
 }
 
 void TestDeviceControls::otherDevicesHaveNoMenus()

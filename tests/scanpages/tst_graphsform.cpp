@@ -1,5 +1,6 @@
 #include "appconfig.h"
 #include "graphsform.h"
+#include "lineplotwidget.h"
 #include "lumetraresources.h"
 #include "multiplotwidget.h"
 
@@ -52,12 +53,17 @@ void TestGraphsForm::copiesTheSourceAndClosesOnBack()
     source.addNewPlotData(QStringLiteral("rec"));
     feed(source, 90);
     source.setShowPoints(true);
+    source.setVisiblePlot(QStringLiteral("plotm"), false, true);
     QPointer<GraphsForm> form = new GraphsForm(&source, nullptr);
     QVERIFY(form->isWindow());
     QVERIFY(form->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(form->plots()->getMaxValuesCount(), source.getMaxValuesCount());
     QVERIFY(form->plots()->getShowPoints());
+    // The source is not on the screen; the copy still shows the plots left on there.
+    for (int i = 0; i < source.plotCount(); ++i)
+        QCOMPARE(form->plots()->plotInfo(i).plot->isHidden(), source.plotInfo(i).plot->isHidden());
+    QVERIFY(form->plots()->plotInfo(0).plot->isVisibleTo(form));
 
     QToolButton *back = form->backButton();
     QCOMPARE(back->text(), QStringLiteral("Back"));
