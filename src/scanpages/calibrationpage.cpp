@@ -127,14 +127,16 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
 
     m_failedPanel = new CustomMessageForm(
         CustomMessageForm::AlertMessage, tr("Calibration failed!"),
-        tr("Please check the position of the metal cylinder and both contact ends of the calibration wire and "
+        tr("Please check the position of the metal cylinder and both contact ends of the calibration wire "
+           "and "
            "try again. If this message will appear again - please contact your dealer."),
         this);
     m_failedPanel->hide();
     // The calibrator keeps its rest between cycles in whole seconds (setting "interval" of the
     // group "calibration"), the unit the countdown uses too.
     const int interval = calibrator ? calibrator->calibrationInterval() : 0;
-    m_pausePanel = new CustomMessageForm(CustomMessageForm::WaitMessage, pauseText(interval), QString(), this);
+    m_pausePanel
+        = new CustomMessageForm(CustomMessageForm::WaitMessage, pauseText(interval), QString(), this);
     m_pausePanel->hide();
 
     if (calibrator) {
@@ -161,7 +163,8 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
 
 QString CalibrationPage::pauseText(int seconds)
 {
-    return tr("Please take out the metal cylinder insert, ventilate the area around the glass electrode and put "
+    return tr("Please take out the metal cylinder insert, ventilate the area around the glass electrode and "
+              "put "
               "the metal cylinder insert back.")
         + QStringLiteral("\n\n") + tr("Next cycle will start in %n second(s)", nullptr, seconds);
 }

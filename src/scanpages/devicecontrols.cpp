@@ -52,7 +52,8 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     for (int k = FingerType::FINGER_1R; k <= FingerType::FINGER_5L; ++k)
         fingerAction(m_tenFingerMenu, FingerType::name(FingerType::Type(k)), k);
     m_ringFingerMenu = new QMenu(page);
-    fingerAction(m_ringFingerMenu, QCoreApplication::translate("FingerType", "Left ring"), FingerType::FINGER_4L);
+    fingerAction(m_ringFingerMenu, QCoreApplication::translate("FingerType", "Left ring"),
+                 FingerType::FINGER_4L);
     fingerAction(m_ringFingerMenu, QCoreApplication::translate("FingerType", "Right ring"),
                  FingerType::FINGER_4R);
     for (QMenu *menu : { m_tenFingerMenu, m_ringFingerMenu })
@@ -77,8 +78,10 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     m_energyGetData->setObjectName(QStringLiteral("Energy_GetDataButton"));
     m_paramsGetData = new QToolButton(page);
     m_paramsGetData->setObjectName(QStringLiteral("Params_GetDataButton"));
-    connect(m_energyGetData, &QToolButton::clicked, this, [this]() { scanButtonClicked(FingerType::FINGER_1R); });
-    connect(m_paramsGetData, &QToolButton::clicked, this, [this]() { scanButtonClicked(FingerType::FINGER_1L); });
+    connect(m_energyGetData, &QToolButton::clicked, this,
+            [this]() { scanButtonClicked(FingerType::FINGER_1R); });
+    connect(m_paramsGetData, &QToolButton::clicked, this,
+            [this]() { scanButtonClicked(FingerType::FINGER_1L); });
 
     m_selectDevice = new QAction(tr("Select device"), page);
     m_selectDevice->setObjectName(QStringLiteral("actionSelectDevice"));
@@ -125,7 +128,8 @@ void DeviceControls::deviceConnected()
     const bool tenFinger = m_scanner && m_scanner->deviceType() == DeviceType::KESTO;
     m_energyGetData->setMenu(tenFinger ? m_tenFingerMenu : nullptr);
     m_paramsGetData->setMenu(tenFinger ? m_ringFingerMenu : nullptr);
-    const QToolButton::ToolButtonPopupMode mode = tenFinger ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup;
+    const QToolButton::ToolButtonPopupMode mode
+        = tenFinger ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup;
     m_energyGetData->setPopupMode(mode);
     m_paramsGetData->setPopupMode(mode);
 }
@@ -191,7 +195,8 @@ void DeviceControls::on_DeviceInfoButton_clicked()
 {
     if (!m_controller)
         return;
-    auto dialog = std::make_unique<DeviceInfoDialog>(m_controller->chipId(), m_controller->serialNumber(), m_page);
+    auto dialog
+        = std::make_unique<DeviceInfoDialog>(m_controller->chipId(), m_controller->serialNumber(), m_page);
     DialogSeam::exec(dialog.get());
 }
 

@@ -152,9 +152,10 @@ void TestCalibrationPage::successfulCalibration()
     QVERIFY(m_page->resetButton()->isEnabled()); // third generation
     QVERIFY(!m_page->stopButton()->isEnabled());
     QVERIFY(!m_page->progressWidget()->isVisible());
-    QCOMPARE(m_page->findChild<QLabel *>(QStringLiteral("Calibration_InfoLabel"))->text(),
-             QStringLiteral("Insert the metal cylinder to the lens window of the device and click <b>Start</b>. "
-                            "Before calibration clean glass surfaces with dry cloth."));
+    QCOMPARE(
+        m_page->findChild<QLabel *>(QStringLiteral("Calibration_InfoLabel"))->text(),
+        QStringLiteral("Insert the metal cylinder to the lens window of the device and click <b>Start</b>. "
+                       "Before calibration clean glass surfaces with dry cloth."));
 
     QSignalSpy ended(m_page.get(), &CalibrationPage::expEnded);
     QSignalSpy uploads(m_calibrator.get(), &Calibrator::uploadCalibration);
@@ -230,7 +231,8 @@ void TestCalibrationPage::failedCalibration()
         return list;
     }();
     QVERIFY2(texts.contains(QStringLiteral("Calibration failed!")), qPrintable(texts.join('|')));
-    QVERIFY2(texts.contains(QStringLiteral("Wrong position of titanium cylinder.")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("Wrong position of titanium cylinder.")),
+             qPrintable(texts.join('|')));
     QVERIFY(!m_page->progressWidget()->isVisible());
     m_page->grab().save(QStringLiteral("/tmp/pages-calibration-failed.png"));
 
@@ -256,8 +258,9 @@ void TestCalibrationPage::pauseText()
     const auto topText = [this]() {
         return m_page->pausePanel()->findChild<QLabel *>(QStringLiteral("TopTextLabel"))->text();
     };
-    const QString head = QStringLiteral("Please take out the metal cylinder insert, ventilate the area around the "
-                                        "glass electrode and put the metal cylinder insert back.\n\n");
+    const QString head
+        = QStringLiteral("Please take out the metal cylinder insert, ventilate the area around the "
+                         "glass electrode and put the metal cylinder insert back.\n\n");
     QCOMPARE(m_page->pausePanel()->messageType(), CustomMessageForm::WaitMessage);
     QCOMPARE(topText(), head + QStringLiteral("Next cycle will start in 45 second(s)"));
     emit m_calibrator->wait(1);

@@ -1,8 +1,8 @@
 #include "calibrationpage.h"
 #include "calibrator.h"
 #include "custommessageform.h"
-#include "devicecontrols.h"
 #include "devicecontroller.h"
+#include "devicecontrols.h"
 #include "deviceinfodialog.h"
 #include "deviceservices.h"
 #include "devicesimulator.h"
@@ -150,9 +150,9 @@ void TestDeviceControls::makePage(ScannerSeam *scanner)
     m_calibrationPage = new CalibrationPage(m_controller.get(), m_calibrator.get(), scanner, m_page.get());
     m_controls = new DeviceControls(m_controller.get(), scanner, m_page.get(), m_calibrationPage);
     auto *buttons = new QVBoxLayout;
-    for (QToolButton *b : { m_controls->energyGetDataButton(), m_controls->paramsGetDataButton(),
-                            m_controls->energyFanButton(), m_controls->paramsFanButton(),
-                            m_controls->oneFingerFanButton() })
+    for (QToolButton *b :
+         { m_controls->energyGetDataButton(), m_controls->paramsGetDataButton(),
+           m_controls->energyFanButton(), m_controls->paramsFanButton(), m_controls->oneFingerFanButton() })
         buttons->addWidget(b);
     m_controls->energyGetDataButton()->setText(QStringLiteral("Scan"));
     m_controls->paramsGetDataButton()->setText(QStringLiteral("Stress"));
@@ -174,7 +174,8 @@ void TestDeviceControls::deviceSearch()
     CustomMessageForm *panel = m_controls->deviceNotFoundPanel();
     QCOMPARE(panel->messageType(), CustomMessageForm::UsbMessage);
     QCOMPARE(labelText(panel, "TopTextLabel"), QStringLiteral("Unable to find your Lumetra device!"));
-    QCOMPARE(labelText(panel, "BottomTextLabel"), QStringLiteral("Please connect the device to your computer now."));
+    QCOMPARE(labelText(panel, "BottomTextLabel"),
+             QStringLiteral("Please connect the device to your computer now."));
     QVERIFY(!panel->isVisible());
     QVERIFY(!m_calibrationPage->deviceInfoButton()->isEnabled());
     QVERIFY(!m_calibrationPage->startButton()->isEnabled());
