@@ -181,8 +181,11 @@ void TestCalibrationPage::successfulCalibration()
                 && !m_page->startButton()->isEnabled() && !m_page->resetButton()->isEnabled()
                 && !m_page->cancelButton()->isEnabled() && m_page->isExpStarted()
                 && m_page->calibrationPanel()->noImageText() == QLatin1String("No image")
-                && m_page->calibrationPanel()->isEmptyImage();
+                && m_page->calibrationPanel()->isEmptyImage() && !m_page->failedPanel()->isVisible();
     });
+    // A start hides the panel of an earlier failure.
+    m_page->errorCalibration(QStringLiteral("Earlier failure."));
+    QVERIFY(m_page->failedPanel()->isVisible());
 
     m_page->startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
@@ -235,18 +238,6 @@ void TestCalibrationPage::failedCalibration()
              qPrintable(texts.join('|')));
     QVERIFY(!m_page->progressWidget()->isVisible());
     m_page->grab().save(QStringLiteral("/tmp/pages-calibration-failed.png"));
-
-    // The next start hides the panel.
-    QTRY_VERIFY(!m_controller->busy()); // the failed run's last series is over
-    bool hiddenAtStart = false;
-    connect(m_calibrator.get(), &Calibrator::workingChanged, this, [&]() {
-        if (m_calibrator->working())
-            hiddenAtStart = !m_page->failedPanel()->isVisible();
-    });
-    m_page->startButton()->click();
-    QTRY_VERIFY(hiddenAtStart);
-    m_calibrator->stop();
-    QTRY_VERIFY(!m_calibrator->working());
 }
 
 void TestCalibrationPage::pauseText()
