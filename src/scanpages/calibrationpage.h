@@ -1,0 +1,83 @@
+#pragma once
+
+// The calibration page of the new-scan screen: starts, stops and resets a calibration of the
+// device (the metal cylinder on the lens) and shows its progress, images, pauses, server
+// exchanges, errors and end. The calibration steps are the Calibrator's.
+
+#include <QPointer>
+#include <QWidget>
+
+class Calibrator;
+class CustomMessageForm;
+class DeviceController;
+class FingerPanel;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+class ScannerSeam;
+
+class CalibrationPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CalibrationPage(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
+                    QWidget *parent = nullptr);
+
+    FingerPanel *calibrationPanel() const { return m_panel; }
+    CustomMessageForm *failedPanel() const { return m_failedPanel; }
+    CustomMessageForm *pausePanel() const { return m_pausePanel; }
+    QToolButton *startButton() const { return m_start; }
+    QToolButton *resetButton() const { return m_reset; }
+    QToolButton *stopButton() const { return m_stop; }
+    QToolButton *cancelButton() const { return m_cancel; }
+    QToolButton *deviceInfoButton() const { return m_deviceInfo; }
+    QWidget *progressWidget() const { return m_progressWidget; }
+    QProgressBar *progressBar() const { return m_progressBar; }
+    QWidget *waitPanel() const { return m_waitPanel; }
+
+    // True while the calibration runs, so that the owner keeps the page.
+    bool isExpStarted() const;
+    // Offline: no device information and no cancel.
+    void setOffline(bool offline);
+
+    static QString pauseText(int seconds);
+
+public slots:
+    void calibrationWorking();
+    void waitCalibration(int seconds);
+    void waitingCalibrationChanged();
+    void calibrationProgressChanged();
+    void uploadCalibration();
+    void endUploadCalibration();
+    void downloadParams();
+    void endDownloadParams();
+    void completeCalibration(bool ok);
+    void errorCalibration(const QString &error);
+    void completeReset();
+    void calibrationImageReceived(int id);
+    // The device connection changed: Start and Reset follow it.
+    void connectionChanged(bool connected);
+
+signals:
+    void expEnded(bool ok, bool canceled);
+
+private:
+    void showServerExchange(bool download);
+    void endServerExchange();
+
+    QPointer<DeviceController> m_controller;
+    QPointer<Calibrator> m_calibrator;
+    QPointer<ScannerSeam> m_scanner;
+    FingerPanel *m_panel = nullptr;
+    CustomMessageForm *m_failedPanel = nullptr;
+    CustomMessageForm *m_pausePanel = nullptr;
+    QToolButton *m_deviceInfo = nullptr;
+    QToolButton *m_start = nullptr;
+    QToolButton *m_reset = nullptr;
+    QToolButton *m_stop = nullptr;
+    QToolButton *m_cancel = nullptr;
+    QWidget *m_progressWidget = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QWidget *m_waitPanel = nullptr;
+};

@@ -1,0 +1,215 @@
+#include "devicecontrols.h"
+
+#include "calibrationpage.h"
+#include "custommessageform.h"
+#include "devicecontroller.h"
+#include "deviceinfodialog.h"
+#include "devicetype.h"
+#include "dialogseam.h"
+#include "fingertype.h"
+#include "scannerseam.h"
+#include "selectdevicedialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+QAction *fingerAction(QMenu *menu, const QString &text, int finger)
+{
+    QAction *action = menu->addAction(text);
+    action->setProperty("fingertype", finger);
+    return action;
+}
+
+} // namespace
+
+DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanner, QWidget *page,
+                               CalibrationPage *calibrationPage)
+    : QObject(page)
+    , m_controller(controller)
+    , m_scanner(scanner)
+    , m_page(page)
+    , m_calibrationPage(calibrationPage)
+{
+    m_notFound = new CustomMessageForm(CustomMessageForm::UsbMessage,
+                                       tr("Unable to find your %1 device!").arg(QStringLiteral("Lumetra")),
+                                       tr("Please connect the device to your computer now."), page);
+    m_notFound->hide();
+
+    m_searchTimer = new QTimer(page);
+    m_searchTimer->setInterval(DeviceSearchInterval);
+    m_searchTimer->setSingleShot(true);
+    connect(m_searchTimer, &QTimer::timeout, m_notFound, &QWidget::show);
+
+    m_tenFingerMenu = new QMenu(page);
+    for (int k = FingerType::FINGER_1R; k <= FingerType::FINGER_5L; ++k)
+        fingerAction(m_tenFingerMenu, FingerType::name(FingerType::Type(k)), k);
+    m_ringFingerMenu = new QMenu(page);
+    fingerAction(m_ringFingerMenu, QCoreApplication::translate("FingerType", "Left ring"),
+                 FingerType::FINGER_4L);
+    fingerAction(m_ringFingerMenu, QCoreApplication::translate("FingerType", "Right ring"),
+                 FingerType::FINGER_4R);
+    for (QMenu *menu : { m_tenFingerMenu, m_ringFingerMenu })
+        for (QAction *action : menu->actions())
+            connect(action, &QAction::triggered, this, &DeviceControls::scanSpecificFinger);
+
+    static const char *const fanNames[3] = { "EnergyFanButton", "ParamsFanButton", "OneFingerFanButton" };
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QToolButton(page);
+        button->setObjectName(QLatin1String(fanNames[i]));
+        button->setCheckable(true);
+        button->setIcon(QIcon(QStringLiteral(":/images/icons/fan.svg")));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setText(tr("Fan"));
+        m_fanButtons[i] = button;
+    }
+    connect(m_fanButtons[0], &QToolButton::clicked, this, &DeviceControls::on_EnergyFanButton_clicked);
+    connect(m_fanButtons[1], &QToolButton::clicked, this, &DeviceControls::on_ParamsFanButton_clicked);
+    connect(m_fanButtons[2], &QToolButton::clicked, this, &DeviceControls::on_OneFingerFanButton_clicked);
+
+    m_energyGetData = new QToolButton(page);
+    m_energyGetData->setObjectName(QStringLiteral("Energy_GetDataButton"));
+    m_paramsGetData = new QToolButton(page);
+    m_paramsGetData->setObjectName(QStringLiteral("Params_GetDataButton"));
+    connect(m_energyGetData, &QToolButton::clicked, this,
+            [this]() { scanButtonClicked(FingerType::FINGER_1R); });
+    connect(m_paramsGetData, &QToolButton::clicked, this,
+            [this]() { scanButtonClicked(FingerType::FINGER_1L); });
+
+    m_selectDevice = new QAction(tr("Select device"), page);
+    m_selectDevice->setObjectName(QStringLiteral("actionSelectDevice"));
+    m_selectDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_selectDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    page->addAction(m_selectDevice);
+    connect(m_selectDevice, &QAction::triggered, this, &DeviceControls::on_actionSelectDevice_triggered);
+
+    if (m_calibrationPage)
+        connect(m_calibrationPage->deviceInfoButton(), &QToolButton::clicked, this,
+                &DeviceControls::on_DeviceInfoButton_clicked);
+    if (scanner)
+        connect(scanner, &ScannerSeam::connectedChanged, this, &DeviceControls::deviceConnected);
+    if (controller) {
+        connect(controller, &DeviceController::fanSupportedChanged, this, &DeviceControls::updateFanButtons);
+        connect(controller, &DeviceController::fanOnChanged, this, &DeviceControls::updateFanButtons);
+        connect(controller, &DeviceController::fanTimerChanged, this, &DeviceControls::updateFanButtons);
+    }
+    deviceConnected();
+    updateFanButtons();
+}
+
+void DeviceControls::expireDeviceSearchNow()
+{
+    if (!m_searchTimer->isActive())
+        return;
+    m_searchTimer->stop();
+    m_notFound->show();
+}
+
+void DeviceControls::deviceConnected()
+{
+    const bool connected = m_scanner && m_scanner->connected();
+    if (connected) {
+        m_searchTimer->stop();
+        m_notFound->hide();
+    } else {
+        m_searchTimer->start();
+    }
+    if (m_calibrationPage) {
+        m_calibrationPage->deviceInfoButton()->setEnabled(connected);
+        m_calibrationPage->connectionChanged(connected);
+    }
+    const bool tenFinger = m_scanner && m_scanner->deviceType() == DeviceType::KESTO;
+    m_energyGetData->setMenu(tenFinger ? m_tenFingerMenu : nullptr);
+    m_paramsGetData->setMenu(tenFinger ? m_ringFingerMenu : nullptr);
+    const QToolButton::ToolButtonPopupMode mode
+        = tenFinger ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup;
+    m_energyGetData->setPopupMode(mode);
+    m_paramsGetData->setPopupMode(mode);
+}
+
+void DeviceControls::updateFanButtons()
+{
+    const bool supported = m_controller && m_controller->fanSupported();
+    if (!supported) {
+        for (QToolButton *button : m_fanButtons)
+            button->hide();
+        return;
+    }
+    const bool on = m_controller->fanOn();
+    const QString text = on ? tr("Fan (%1)").arg(m_controller->fanTimer()) : tr("Fan");
+    for (QToolButton *button : m_fanButtons) {
+        button->show();
+        button->setChecked(on);
+        button->setEnabled(!on);
+        button->setText(text);
+    }
+}
+
+void DeviceControls::scanSpecificFinger()
+{
+    const QObject *action = sender();
+    if (!action || !m_scanner)
+        return;
+    bool ok = false;
+    const int finger = action->property("fingertype").toInt(&ok);
+    if (!ok)
+        return;
+    if (m_scanner->currentFinger() != finger)
+        m_scanner->setCurrentFinger(finger);
+    m_scanner->scan(finger);
+}
+
+void DeviceControls::scanButtonClicked(int tenFingerStart)
+{
+    if (!m_scanner)
+        return;
+    if (m_scanner->deviceType() == DeviceType::KESTO && m_scanner->currentFinger() != tenFingerStart)
+        m_scanner->setCurrentFinger(tenFingerStart);
+    m_scanner->scan(-1);
+}
+
+void DeviceControls::on_EnergyFanButton_clicked()
+{
+    if (m_controller)
+        m_controller->turnFan(true);
+}
+
+void DeviceControls::on_ParamsFanButton_clicked()
+{
+    on_EnergyFanButton_clicked();
+}
+
+void DeviceControls::on_OneFingerFanButton_clicked()
+{
+    on_EnergyFanButton_clicked();
+}
+
+void DeviceControls::on_DeviceInfoButton_clicked()
+{
+    if (!m_controller)
+        return;
+    auto dialog
+        = std::make_unique<DeviceInfoDialog>(m_controller->chipId(), m_controller->serialNumber(), m_page);
+    DialogSeam::exec(dialog.get());
+}
+
+void DeviceControls::on_actionSelectDevice_triggered()
+{
+    if (!m_controller)
+        return;
+    auto dialog = std::make_unique<SelectDeviceDialog>(m_controller, m_page);
+    dialog->setPrefferedHardware(m_controller->prefferedHardware(), m_controller->prefferedHardwareName());
+    if (DialogSeam::exec(dialog.get()) != QDialog::Accepted)
+        return;
+    QString hardware;
+    QString name;
+    dialog->prefferedHardware(hardware, name);
+    m_controller->setPrefferedHardwareAndName(hardware, name);
+}

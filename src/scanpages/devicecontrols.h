@@ -1,0 +1,71 @@
+#pragma once
+
+// The device controls of the new-scan page: the device-not-found panel shown when no device turns
+// up within seven seconds, the fan buttons, the device information and device choice, and the
+// finger menus of the scan buttons for the ten-finger device. The page places the widgets it
+// makes; the scan controller is reached through ScannerSeam.
+
+#include <QObject>
+#include <QPointer>
+
+class CalibrationPage;
+class CustomMessageForm;
+class DeviceController;
+class QAction;
+class QMenu;
+class QTimer;
+class QToolButton;
+class QWidget;
+class ScannerSeam;
+
+class DeviceControls : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DeviceSearchInterval = 7000;
+
+    DeviceControls(DeviceController *controller, ScannerSeam *scanner, QWidget *page,
+                   CalibrationPage *calibrationPage = nullptr);
+
+    CustomMessageForm *deviceNotFoundPanel() const { return m_notFound; }
+    QTimer *deviceSearchTimer() const { return m_searchTimer; }
+    QMenu *tenFingerMenu() const { return m_tenFingerMenu; }
+    QMenu *ringFingerMenu() const { return m_ringFingerMenu; }
+    QToolButton *energyFanButton() const { return m_fanButtons[0]; }
+    QToolButton *paramsFanButton() const { return m_fanButtons[1]; }
+    QToolButton *oneFingerFanButton() const { return m_fanButtons[2]; }
+    QToolButton *energyGetDataButton() const { return m_energyGetData; }
+    QToolButton *paramsGetDataButton() const { return m_paramsGetData; }
+    QAction *selectDeviceAction() const { return m_selectDevice; }
+
+    // Test hook: runs the device-search timeout now when the search is still running (as the
+    // timer would after its seven seconds), nothing otherwise.
+    void expireDeviceSearchNow();
+
+public slots:
+    void deviceConnected();
+    void updateFanButtons();
+    void scanSpecificFinger();
+    void on_EnergyFanButton_clicked();
+    void on_ParamsFanButton_clicked();
+    void on_OneFingerFanButton_clicked();
+    void on_DeviceInfoButton_clicked();
+    void on_actionSelectDevice_triggered();
+
+private:
+    void scanButtonClicked(int tenFingerStart);
+
+    QPointer<DeviceController> m_controller;
+    QPointer<ScannerSeam> m_scanner;
+    QWidget *m_page = nullptr;
+    QPointer<CalibrationPage> m_calibrationPage;
+    CustomMessageForm *m_notFound = nullptr;
+    QTimer *m_searchTimer = nullptr;
+    QMenu *m_tenFingerMenu = nullptr;
+    QMenu *m_ringFingerMenu = nullptr;
+    QToolButton *m_fanButtons[3] = {};
+    QToolButton *m_energyGetData = nullptr;
+    QToolButton *m_paramsGetData = nullptr;
+    QAction *m_selectDevice = nullptr;
+};

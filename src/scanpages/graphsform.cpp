@@ -1,0 +1,55 @@
+#include "graphsform.h"
+
+#include "lineplotwidget.h"
+#include "multiplotwidget.h"
+
+#include <QResizeEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+GraphsForm::GraphsForm(MultiPlotWidget *source, QWidget *parent)
+    : QWidget(parent, Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_plots = new MultiPlotWidget(this);
+    m_plots->loadFromConfig(QStringLiteral("envplotsget"));
+    if (source) {
+        m_plots->assign(source);
+        // The copy takes the plots the user left on, also when the source itself is not on the
+        // screen at the moment (assign copies what is visible right now).
+        for (int i = 0; i < source->plotCount() && i < m_plots->plotCount(); ++i)
+            m_plots->plotInfo(i).plot->setVisible(!source->plotInfo(i).plot->isHidden());
+    }
+    layout->addWidget(m_plots);
+
+    m_back = new QToolButton(this);
+    m_back->setObjectName(QStringLiteral("BackButton"));
+    m_back->setText(tr("Back"));
+    m_back->setIcon(QIcon(QStringLiteral(":/images/icons/fullscreen-exit.svg")));
+    m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_back->setFocusPolicy(Qt::NoFocus);
+    m_back->adjustSize();
+    m_back->raise();
+    connect(m_back, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void GraphsForm::environmentValuesReceived(int area, double midIntensity, uint time, bool refresh)
+{
+    m_plots->addValues(area, midIntensity, int(time), refresh);
+    const int seconds = m_plots->getSelectedExpLength(0);
+    if (seconds >= 1200)
+        m_plots->setScaleX(1);
+    else if (seconds >= 600)
+        m_plots->setScaleX(2);
+    else if (seconds >= 240)
+        m_plots->setScaleX(5);
+}
+
+void GraphsForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_back->move(width() - m_back->width() - 1, 0);
+    m_back->raise();
+}

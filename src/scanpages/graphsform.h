@@ -1,0 +1,30 @@
+#pragma once
+
+// A full-screen, stay-on-top copy of the plots of a running environment recording. It takes every
+// new sample while it lives and deletes itself when closed.
+
+#include <QWidget>
+
+class MultiPlotWidget;
+class QToolButton;
+
+class GraphsForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    GraphsForm(MultiPlotWidget *source, QWidget *parent = nullptr);
+
+    MultiPlotWidget *plots() const { return m_plots; }
+    QToolButton *backButton() const { return m_back; }
+
+public slots:
+    void environmentValuesReceived(int area, double midIntensity, uint time, bool refresh);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    MultiPlotWidget *m_plots = nullptr;
+    QToolButton *m_back = nullptr;
+};

@@ -1,0 +1,118 @@
+#include "appconfig.h"
+#include "graphsform.h"
+#include "lineplotwidget.h"
+#include "lumetraresources.h"
+#include "multiplotwidget.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+// The full-screen copy of a recording's plots: what it copies, its window, the Back button and
+// the time scale that follows the length of the recording.
+class TestGraphsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void copiesTheSourceAndClosesOnBack();
+    void scaleFollowsTheLength_data();
+    void scaleFollowsTheLength();
+
+private:
+    QTemporaryDir m_home;
+};
+
+namespace {
+
+constexpr uint kStart = 1600000000;
+
+void feed(MultiPlotWidget &stack, int count)
+{
+    for (int i = 0; i < count; ++i)
+        stack.addValues(1000 + (i % 17) * 5, 50 + (i % 11), int(kStart) + i, false);
+}
+
+} // namespace
+
+void TestGraphsForm::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    lumetraInitResources();
+}
+
+void TestGraphsForm::copiesTheSourceAndClosesOnBack()
+{
+    MultiPlotWidget source;
+    source.addNewPlotData(QStringLiteral("rec"));
+    feed(source, 90);
+    source.setShowPoints(true);
+    source.setVisiblePlot(QStringLiteral("plotm"), false, true);
+    QPointer<GraphsForm> form = new GraphsForm(&source, nullptr);
+    QVERIFY(form->isWindow());
+    QVERIFY(form->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(form->plots()->getMaxValuesCount(), source.getMaxValuesCount());
+    QVERIFY(form->plots()->getShowPoints());
+    // The source is not on the screen; the copy still shows the plots left on there.
+    for (int i = 0; i < source.plotCount(); ++i)
+        QCOMPARE(form->plots()->plotInfo(i).plot->isHidden(), source.plotInfo(i).plot->isHidden());
+    QVERIFY(form->plots()->plotInfo(0).plot->isVisibleTo(form));
+
+    QToolButton *back = form->backButton();
+    QCOMPARE(back->text(), QStringLiteral("Back"));
+    QCOMPARE(back->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(back->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QVERIFY(!back->icon().isNull());
+    for (const QSize size : { QSize(1024, 700), QSize(640, 480) }) {
+        form->resize(size);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(back->pos(), QPoint(size.width() - back->width() - 1, 0));
+    }
+    // New samples reach the copy, not the source.
+    form->environmentValuesReceived(1100, 60, kStart + 90, true);
+    QCOMPARE(form->plots()->getMaxValuesCount(), source.getMaxValuesCount() + 1);
+    form->grab().save(QStringLiteral("/tmp/pages-graphsform.png"));
+
+    back->click();
+    QTRY_VERIFY(form.isNull());
+}
+
+void TestGraphsForm::scaleFollowsTheLength_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("239 keeps the scale") << 239 << 10;
+    QTest::newRow("240") << 240 << 5;
+    QTest::newRow("599") << 599 << 5;
+    QTest::newRow("600") << 600 << 2;
+    QTest::newRow("1199") << 1199 << 2;
+    QTest::newRow("1200") << 1200 << 1;
+}
+
+void TestGraphsForm::scaleFollowsTheLength()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, scale);
+    MultiPlotWidget source;
+    source.addNewPlotData(QStringLiteral("rec"));
+    GraphsForm form(&source, nullptr);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(form.plots()->getScaleX(), 10);
+    // A sample every 20 seconds, the last one at the given length.
+    for (int t = 0; t < seconds; t += 20)
+        form.environmentValuesReceived(1000, 50, kStart + uint(t), false);
+    form.environmentValuesReceived(1000, 50, kStart + uint(seconds), true);
+    QCOMPARE(form.plots()->getSelectedExpLength(0), seconds);
+    QCOMPARE(form.plots()->getScaleX(), scale);
+}
+
+QTEST_MAIN(TestGraphsForm)
+#include "tst_graphsform.moc"
