@@ -44,6 +44,7 @@ private slots:
     void cancelEndsTheScan();
     void kindWithoutPageOnlyClearsTheComment();
     void stressScan();
+    void energyWaitShowsItsSeconds();
     void oneImageSeries();
     void oneImageUploadErrorRemovesThePanel();
     void offlinePageHidesCancelAndImport();
@@ -396,6 +397,34 @@ void TestNewExpWidget::stressScan()
     button(QStringLiteral("Params_NextButton"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
     QCOMPARE(ended.first(), QVariantList({ true, false }));
+}
+
+void TestNewExpWidget::energyWaitShowsItsSeconds()
+{
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    s->captureTimes()->setEnergyWaitTime(2000);
+    auto *waitPanel = page.findChild<QWidget *>(QStringLiteral("Params_WaitPanel"));
+    QVERIFY(!waitPanel->isVisible());
+    // While the device captures, the wait panel says so.
+    bool shownWhileScanning = false;
+    connect(s, &Scanner::scanningChanged, this, [&]() {
+        if (s->scanning())
+            shownWhileScanning
+                = waitPanel->isVisible() && label(QStringLiteral("Params_WaitLabel")) == "Please wait...";
+    });
+    QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
+    QVERIFY(shownWhileScanning);
+    QVERIFY(s->isWaiting());
+    QVERIFY(waitPanel->isVisible());
+    QVERIFY(!button(QStringLiteral("Params_GetDataButton"))->isEnabled());
+    QCOMPARE(label(QStringLiteral("Params_WaitLabel")),
+             QStringLiteral("Please wait %1 seconds...").arg(s->waitSeconds()));
+    QTRY_VERIFY_WITH_TIMEOUT(!s->isWaiting(), 30000);
+    QVERIFY(!waitPanel->isVisible());
+    QVERIFY(button(QStringLiteral("Params_GetDataButton"))->isEnabled());
+    s->captureTimes()->setEnergyWaitTime(0);
 }
 
 void TestNewExpWidget::oneImageSeries()
