@@ -1,0 +1,631 @@
+// The new-scan page against the emulated device and the stand-in server: the full scan from the
+// first capture to Analyze, its prompts, keyboard and per-finger states; the stress and
+// one-image pages; the calculation failure, the cancel, the offline variant, editing a captured
+// finger and importing a folder of finger images. Modal boxes are answered through the dialog
+// seam.
+
+#include "capturerig.h"
+#include "custommessageform.h"
+#include "editimagewindow.h"
+#include "experimenttempfile.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "imageareawidget.h"
+#include "informationlabel.h"
+#include "newexpwidget.h"
+#include "scripteddialoghandler.h"
+#include "selectdirdialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+
+class TestNewExpWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fullScanEndToEnd();
+    void keyboard_data();
+    void keyboard();
+    void spaceWithoutCanScanIsConsumed();
+    void calculationErrorKeepsTheScan();
+    void cancelEndsTheScan();
+    void kindWithoutPageOnlyClearsTheComment();
+    void stressScan();
+    void energyWaitShowsItsSeconds();
+    void oneImageSeries();
+    void oneImageUploadErrorRemovesThePanel();
+    void offlinePageHidesCancelAndImport();
+    void editingAFinger();
+    void importingAFolder();
+
+private:
+    QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
+    QString label(const QString &name) const { return m_page->findChild<QLabel *>(name)->text(); }
+    bool sendKey(QObject *to, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        return QApplication::sendEvent(to, &press);
+    }
+    // Clicks "Scan" (or presses Space) and waits until the image is on the page.
+    bool captureBy(QToolButton *scan)
+    {
+        QSignalSpy received(m_page->scanner(), &Scanner::endUploadFinger);
+        scan->click();
+        return received.wait(60000) || !received.isEmpty();
+    }
+    void grab(const QString &name)
+    {
+        QApplication::processEvents();
+        QVERIFY(m_page->grab().save(QStringLiteral("/tmp/newexp-%1.png").arg(name)));
+    }
+    QString writeBitmaps(const QStringList &names);
+
+    QTemporaryDir m_dir;
+    CaptureRig m_rig;
+    std::unique_ptr<NewExpWidget> m_page;
+    qint64 m_card = 0;
+    int m_folders = 0;
+};
+
+void TestNewExpWidget::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_rig.start(m_dir.path()));
+    m_card = m_rig.server().addCard(QStringLiteral("Page Person"), 0, QStringLiteral("1980-01-02"));
+    QVERIFY(m_card > 0);
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+        QVERIFY(cache.remove(name));
+}
+
+void TestNewExpWidget::init()
+{
+    m_page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    m_page->setCardId(int(m_card));
+    m_page->setUserName(QStringLiteral("Page Person"));
+    m_page->setUserBirthday(QDate(1980, 1, 2));
+    m_page->setScanNames(QStringLiteral("Page Person"));
+    m_page->resize(1280, 900);
+    m_page->show();
+}
+
+void TestNewExpWidget::cleanup()
+{
+    m_rig.clearFaults();
+    if (m_rig.device->isSerie()) {
+        QSignalSpy ended(m_rig.device.get(), &DeviceController::endSerie);
+        m_rig.device->stopSerie();
+        ended.wait(30000);
+    }
+    m_page.reset();
+}
+
+void TestNewExpWidget::fullScanEndToEnd()
+{
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("EnergyPage"));
+    QVERIFY(page.findChild<QWidget *>(QStringLiteral("ExpcommentWidget"))->isVisible());
+    QCOMPARE(label(QStringLiteral("EnergyLabel")), QStringLiteral("Full Scan"));
+    QCOMPARE(label(QStringLiteral("FullScanUserNameLabel")), QStringLiteral("Page Person"));
+    QCOMPARE(
+        label(QStringLiteral("Energy_InfoLabel")),
+        QStringLiteral("Place your <b>%1</b> on the device lens and either press the spacebar or click on "
+                       "<b>Scan</b>.")
+            .arg(FingerType::longName(FingerType::FINGER_1R)));
+    QVERIFY(button(QStringLiteral("Energy_GetDataButton"))->isEnabled());
+    QVERIFY(!button(QStringLiteral("Energy_NextButton"))->isEnabled());
+    QVERIFY(!button(QStringLiteral("Energy_EllipseUpButton"))->isEnabled());
+    QCOMPARE(page.focusWidget(), button(QStringLiteral("Energy_GetDataButton")));
+    FingersGridWidget *grid = page.tenFingersGrid();
+    QCOMPARE(grid->count(), 10);
+    QVERIFY(grid->getPanel(0)->active());
+
+    // A note typed during the scan goes with it, without its surrounding blanks.
+    page.findChild<QPlainTextEdit *>(QStringLiteral("CommentsTextEdit"))
+        ->setPlainText(QStringLiteral("  calm  "));
+    QCOMPARE(s->comments(), QStringLiteral("calm"));
+
+    QMap<int, int> published;
+    connect(s, &Scanner::panelStateChanged, this,
+            [&published](int index, Scanner::FingerCheckState state) { published[index] = int(state); });
+    for (int finger = 0; finger < 10; ++finger) {
+        QCOMPARE(int(s->currentFinger()), finger);
+        QVERIFY(grid->getPanel(finger)->active());
+        QVERIFY(grid->getPanel(finger)->isEmptyImage());
+        // Half by the button, half by the space bar on the page.
+        if (finger % 2 == 0) {
+            QVERIFY(captureBy(button(QStringLiteral("Energy_GetDataButton"))));
+        } else {
+            QSignalSpy received(s, &Scanner::endUploadFinger);
+            QVERIFY(sendKey(&page, Qt::Key_Space));
+            QVERIFY(received.wait(60000) || !received.isEmpty());
+        }
+        FingerPanel *panel = grid->getPanel(finger);
+        QVERIFY2(!panel->isEmptyImage(), qPrintable(s->errorString()));
+        QVERIFY(panel->panelState() != NO_STATE);
+        QVERIFY(panel->isEditButtonShown());
+        QVERIFY(panel->ellipse().axisA > 0);
+        QVERIFY(!page.findChild<QWidget *>(QStringLiteral("Energy_WaitPanel"))->isVisible());
+        QVERIFY(!page.findChild<QWidget *>(QStringLiteral("ErrorLabel"))->isVisible());
+        if (finger == 4)
+            grab(QStringLiteral("full-mid"));
+    }
+    QVERIFY(s->canAnalyze());
+    QVERIFY(button(QStringLiteral("Energy_NextButton"))->isEnabled());
+    QVERIFY(button(QStringLiteral("Energy_EllipseUpButton"))->isEnabled());
+    QCOMPARE(label(QStringLiteral("Energy_InfoLabel")),
+             QStringLiteral("Scan complete. Please click <b>Analyze</b> to submit."));
+    // The last verdict published for each finger (the placement check's included) is on its panel.
+    QCOMPARE(published.size(), 10);
+    for (int finger = 0; finger < 10; ++finger)
+        QCOMPARE(int(grid->getPanel(finger)->panelState()), published.value(finger));
+    auto *fingerErrors = page.findChild<QLabel *>(QStringLiteral("EnergyErrorFingersLabel"));
+    QCOMPARE(fingerErrors->isVisible(), s->isErrorFingers());
+    if (s->isErrorFingers())
+        QCOMPARE(fingerErrors->text(), s->errorFingersString());
+    grab(QStringLiteral("full-done"));
+
+    // A panel click makes its finger the current one; the prompt follows.
+    QTest::mouseClick(grid->getPanel(7), Qt::LeftButton, {}, QPoint(20, 40));
+    QCOMPARE(int(s->currentFinger()), 7);
+    QVERIFY(grid->getPanel(7)->active());
+    QVERIFY(label(QStringLiteral("Energy_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_3L)));
+
+    QSignalSpy begun(s, &Scanner::beginCalculate);
+    bool resultsShownDuringCalc = false;
+    connect(s, &Scanner::beginCalculate, this, [&]() {
+        resultsShownDuringCalc
+            = page.resultsPanel()->isVisible() && !button(QStringLiteral("Energy_NextButton"))->isEnabled();
+    });
+    button(QStringLiteral("Energy_NextButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QVERIFY(resultsShownDuringCalc);
+    QVERIFY(!page.resultsPanel()->isVisible());
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(ended.first().at(1).toBool(), false);
+    QVERIFY(!page.isExpStarted());
+    bool found = false;
+    for (const QJsonValue &scan : m_rig.scansOf(m_card)) {
+        const QJsonObject o = scan.toObject();
+        if (o.value(QStringLiteral("id")).toInt() == s->expId()) {
+            found = true;
+            QCOMPARE(o.value(QStringLiteral("exptype")).toInt(), 2);
+            QCOMPARE(o.value(QStringLiteral("comments")).toString(), QStringLiteral("calm"));
+        }
+    }
+    QVERIFY(found);
+
+    // The page serves the next scan: empty panels, the first finger, a cleared note.
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    QVERIFY(page.findChild<QPlainTextEdit *>(QStringLiteral("CommentsTextEdit"))->toPlainText().isEmpty());
+    QVERIFY(grid->getPanel(0)->active());
+    QCOMPARE(int(grid->getPanel(3)->panelState()), int(NO_STATE));
+    QVERIFY(!grid->getPanel(3)->isEditButtonShown());
+}
+
+void TestNewExpWidget::keyboard_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("consumed");
+    const int full = ExperimentTypes::FULL_SCAN;
+    const int stress = ExperimentTypes::STRESSTEST_SCAN;
+    QTest::newRow("4 right") << full << 4 << int(Qt::Key_Right) << 5 << true;
+    QTest::newRow("4 down") << full << 4 << int(Qt::Key_Down) << 9 << true;
+    QTest::newRow("5 down") << full << 5 << int(Qt::Key_Down) << 5 << true;
+    QTest::newRow("5 up") << full << 5 << int(Qt::Key_Up) << 0 << true;
+    QTest::newRow("0 left") << full << 0 << int(Qt::Key_Left) << 0 << true;
+    QTest::newRow("0 home") << full << 0 << int(Qt::Key_Home) << 0 << true;
+    QTest::newRow("6 home") << full << 6 << int(Qt::Key_Home) << 0 << true;
+    QTest::newRow("2 end") << full << 2 << int(Qt::Key_End) << 9 << true;
+    QTest::newRow("9 right") << full << 9 << int(Qt::Key_Right) << 9 << true;
+    QTest::newRow("3 up") << full << 3 << int(Qt::Key_Up) << 3 << true;
+    QTest::newRow("full other key") << full << 3 << int(Qt::Key_A) << 3 << false;
+    QTest::newRow("stress 3 left") << stress << 3 << int(Qt::Key_Left) << 8 << true;
+    QTest::newRow("stress 8 left") << stress << 8 << int(Qt::Key_Left) << 8 << true;
+    QTest::newRow("stress 8 right") << stress << 8 << int(Qt::Key_Right) << 3 << true;
+    QTest::newRow("stress 3 right") << stress << 3 << int(Qt::Key_Right) << 3 << true;
+    QTest::newRow("stress home") << stress << 3 << int(Qt::Key_Home) << 3 << true;
+    QTest::newRow("stress down") << stress << 3 << int(Qt::Key_Down) << 3 << true;
+    QTest::newRow("stress other key") << stress << 3 << int(Qt::Key_B) << 3 << false;
+}
+
+void TestNewExpWidget::keyboard()
+{
+    QFETCH(int, kind);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QFETCH(bool, consumed);
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::Type(kind));
+    s->setCurrentFinger(FingerType::Type(start));
+    QSignalSpy changes(s, &Scanner::currentFingerChanged);
+    // The page watches itself and both scan buttons.
+    const QString scanName = kind == ExperimentTypes::FULL_SCAN ? QStringLiteral("Energy_GetDataButton")
+                                                                : QStringLiteral("Params_GetDataButton");
+    for (QObject *target : { static_cast<QObject *>(&page), static_cast<QObject *>(button(scanName)) }) {
+        s->setCurrentFinger(FingerType::Type(start));
+        changes.clear();
+        const bool result = sendKey(target, key);
+        if (consumed)
+            QVERIFY(result);
+        QCOMPARE(int(s->currentFinger()), expected);
+        QCOMPARE(changes.count(), expected == start ? 0 : 1);
+    }
+    if (kind == ExperimentTypes::STRESSTEST_SCAN)
+        QVERIFY(page.twoFingersGrid()->getPanel(expected == 8 ? 0 : 1)->active());
+    else
+        QVERIFY(page.tenFingersGrid()->getPanel(expected)->active());
+}
+
+void TestNewExpWidget::spaceWithoutCanScanIsConsumed()
+{
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    s->setCanScan(false);
+    QVERIFY(!button(QStringLiteral("Params_GetDataButton"))->isEnabled());
+    QSignalSpy images(m_rig.device.get(), &DeviceController::imageReady);
+    QVERIFY(sendKey(&page, Qt::Key_Space));
+    QVERIFY(!s->scanning());
+    QTest::qWait(0);
+    QVERIFY(images.isEmpty());
+    s->setCanScan(true);
+    QVERIFY(button(QStringLiteral("Params_GetDataButton"))->isEnabled());
+}
+
+void TestNewExpWidget::calculationErrorKeepsTheScan()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
+    QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
+    QVERIFY(button(QStringLiteral("Params_NextButton"))->isEnabled());
+    Fault fault;
+    fault.result = 1;
+    m_rig.setFault(QStringLiteral("exp_calcExp"), fault);
+    button(QStringLiteral("Params_NextButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT((*dialogs).handler->messageRequests.size(), 1, 60000);
+    const MessageRequest box = (*dialogs).handler->messageRequests.first();
+    QCOMPARE(box.kind, MessageRequest::Critical);
+    QCOMPARE(box.title, QStringLiteral("Experiment"));
+    QCOMPARE(box.text, QStringLiteral("Error calculating data. Please try again."));
+    QVERIFY(ended.isEmpty());
+    QVERIFY(!page.resultsPanel()->isVisible());
+    QVERIFY(button(QStringLiteral("Params_NextButton"))->isEnabled());
+
+    // Another Analyze once the server answers again ends the scan.
+    m_rig.clearFaults();
+    button(QStringLiteral("Params_NextButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+}
+
+void TestNewExpWidget::cancelEndsTheScan()
+{
+    NewExpWidget &page = *m_page;
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    for (auto kind :
+         { ExperimentTypes::FULL_SCAN, ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::ONEFINGER_SCAN }) {
+        page.beginNewExperiment(kind);
+        const QString name = kind == ExperimentTypes::FULL_SCAN ? QStringLiteral("Energy_CancelButton")
+            : kind == ExperimentTypes::STRESSTEST_SCAN          ? QStringLiteral("Params_CancelButton")
+                                                                : QStringLiteral("OneFinger_CancelButton");
+        QVERIFY(button(name)->isVisible());
+        button(name)->click();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.takeFirst(), QVariantList({ false, true }));
+    }
+    // "Stop" only resets.
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    QVERIFY(captureBy(button(QStringLiteral("Energy_GetDataButton"))));
+    QVERIFY(page.isExpStarted());
+    QCOMPARE(int(page.scanner()->currentFinger()), 1);
+    QVERIFY(button(QStringLiteral("EnergyResetButton"))->isEnabled());
+    button(QStringLiteral("EnergyResetButton"))->click();
+    QVERIFY(ended.isEmpty());
+    QVERIFY(!page.isExpStarted());
+    QCOMPARE(int(page.scanner()->currentFinger()), 0);
+    QVERIFY(page.tenFingersGrid()->getPanel(0)->active());
+}
+
+void TestNewExpWidget::kindWithoutPageOnlyClearsTheComment()
+{
+    NewExpWidget &page = *m_page;
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    auto *edit = page.findChild<QPlainTextEdit *>(QStringLiteral("CommentsTextEdit"));
+    edit->setPlainText(QStringLiteral("note"));
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    page.beginNewExperiment(ExperimentTypes::BA_SCAN);
+    QVERIFY(edit->toPlainText().isEmpty());
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("ParamsPage"));
+    QCOMPARE(page.scanner()->currentMode(), ExperimentTypes::STRESSTEST_SCAN);
+}
+
+void TestNewExpWidget::stressScan()
+{
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QCOMPARE(page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+             QStringLiteral("ParamsPage"));
+    QCOMPARE(label(QStringLiteral("StressTestLabel")), QStringLiteral("Stress Scan"));
+    FingersGridWidget *grid = page.twoFingersGrid();
+    QCOMPARE(grid->count(), 2);
+    QCOMPARE(grid->getPanel(0)->finger(), FingerType::FINGER_4L);
+    QVERIFY(grid->getPanel(0)->active());
+    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_4L)));
+    QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
+    QVERIFY(!grid->getPanel(0)->isEmptyImage());
+    QVERIFY(grid->getPanel(1)->active());
+    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_4R)));
+    QVERIFY(!button(QStringLiteral("Params_NextButton"))->isEnabled());
+    QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
+    QVERIFY(!grid->getPanel(1)->isEmptyImage());
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(int(grid->getPanel(i)->panelState()), int(s->fingerState(i)));
+    QCOMPARE(label(QStringLiteral("Params_InfoLabel")),
+             QStringLiteral("Scan complete. Please click <b>Analyze</b> to submit."));
+    grab(QStringLiteral("stress-done"));
+    // The ten-finger panels stay untouched by a stress scan.
+    QVERIFY(page.tenFingersGrid()->getPanel(0)->isEmptyImage());
+    button(QStringLiteral("Params_NextButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QCOMPARE(ended.first(), QVariantList({ true, false }));
+}
+
+void TestNewExpWidget::energyWaitShowsItsSeconds()
+{
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    s->captureTimes()->setEnergyWaitTime(2000);
+    auto *waitPanel = page.findChild<QWidget *>(QStringLiteral("Params_WaitPanel"));
+    QVERIFY(!waitPanel->isVisible());
+    // While the device captures, the wait panel says so.
+    bool shownWhileScanning = false;
+    connect(s, &Scanner::scanningChanged, this, [&]() {
+        if (s->scanning())
+            shownWhileScanning
+                = waitPanel->isVisible() && label(QStringLiteral("Params_WaitLabel")) == "Please wait...";
+    });
+    QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
+    QVERIFY(shownWhileScanning);
+    QVERIFY(s->isWaiting());
+    QVERIFY(waitPanel->isVisible());
+    QVERIFY(!button(QStringLiteral("Params_GetDataButton"))->isEnabled());
+    QCOMPARE(label(QStringLiteral("Params_WaitLabel")),
+             QStringLiteral("Please wait %1 seconds...").arg(s->waitSeconds()));
+    QTRY_VERIFY_WITH_TIMEOUT(!s->isWaiting(), 30000);
+    QVERIFY(!waitPanel->isVisible());
+    QVERIFY(button(QStringLiteral("Params_GetDataButton"))->isEnabled());
+    s->captureTimes()->setEnergyWaitTime(0);
+}
+
+void TestNewExpWidget::oneImageSeries()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    auto *sectors = page.findChild<QComboBox *>(QStringLiteral("OneFingerSelectSectorCombo"));
+    QCOMPARE(sectors->count(), 17);
+    QCOMPARE(sectors->itemText(0), QStringLiteral("Whole image"));
+    QCOMPARE(sectors->itemText(16), QStringLiteral("Sector 16"));
+    QCOMPARE(page.sectorSeries().size(), 17);
+    QCOMPARE(label(QStringLiteral("OneFinger_InfoLabel")),
+             QStringLiteral(
+                 "Place item on the device lens and either press the spacebar or click on <b>Scan</b>."));
+    QVERIFY(!page.findChild<QWidget *>(QStringLiteral("OneFingerSelectFingerWidget"))->isVisible());
+
+    // One image by "Scan", then a timed series of four.
+    QVERIFY(captureBy(button(QStringLiteral("OneFinger_GetDataButton"))));
+    FingersGridWidget *grid = page.oneImageGrid();
+    QCOMPARE(grid->count(), 1);
+    page.findChild<QDoubleSpinBox *>(QStringLiteral("OneFinger_IntervalEdit"))->setValue(0.2);
+    page.findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit"))->setValue(4);
+    QSignalSpy serieEnded(m_rig.device.get(), &DeviceController::endSerie);
+    button(QStringLiteral("OneFinger_ScanSerieButton"))->click();
+    QVERIFY(s->canStop());
+    QVERIFY(button(QStringLiteral("OneFinger_StopSerieButton"))->isVisible());
+    QVERIFY(!button(QStringLiteral("OneFinger_GetDataButton"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!serieEnded.isEmpty() && !s->canStop(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->count(), 5, 30000);
+    QVERIFY(!button(QStringLiteral("OneFinger_StopSerieButton"))->isVisible());
+    for (int i = 0; i < 5; ++i) {
+        FingerPanel *panel = grid->getPanel(i);
+        QCOMPARE(panel->overrideFingerName(), QStringLiteral("Image %1").arg(i + 1));
+        QVERIFY(!panel->isEmptyImage());
+        QVERIFY(panel->isEditButtonShown());
+        QVERIFY(panel->getUseStatSectors());
+    }
+    QCOMPARE(page.sectorSeries().at(0).size(), 5);
+    QCOMPARE(page.sectorSeries().at(5).size(), 5);
+    for (double v : page.sectorSeries().at(0))
+        QCOMPARE(v, std::round(v * 100) / 100);
+
+    // Entry 5 selects sector 4 on every panel; entry 0 none.
+    sectors->setCurrentIndex(5);
+    for (FingerPanel *panel : grid->getPanels())
+        QCOMPARE(panel->getSelectedSectors(), QVector<int>({ 4 }));
+    sectors->setCurrentIndex(0);
+    for (FingerPanel *panel : grid->getPanels())
+        QVERIFY(panel->getSelectedSectors().isEmpty());
+    grab(QStringLiteral("oneimage-done"));
+
+    // Removing an image asks first; No keeps it.
+    (*dialogs).handler->answerMessage(QMessageBox::No);
+    emit grid->getPanel(1)->removeButtonClicked(grid->getPanel(1)->finger());
+    QCOMPARE(grid->count(), 5);
+    QCOMPARE((*dialogs).handler->messageRequests.last().text, QStringLiteral("Remove finger image?"));
+    (*dialogs).handler->answerMessage(QMessageBox::Yes);
+    emit grid->getPanel(1)->removeButtonClicked(grid->getPanel(1)->finger());
+    QCOMPARE(grid->count(), 4);
+    QCOMPARE(s->fingerCache()->count(), 4);
+
+    // A finger change with images asks; No puts the box back.
+    auto *fingers = page.findChild<QComboBox *>(QStringLiteral("OneFingerSelectFingerCombo"));
+    (*dialogs).handler->answerMessage(QMessageBox::No);
+    fingers->setCurrentIndex(3);
+    QCOMPARE(fingers->currentIndex(), int(s->currentFinger()));
+    QCOMPARE((*dialogs).handler->messageRequests.last().text,
+             QStringLiteral("Change current finger and recalculate?"));
+    // Yes recalculates every image as that finger.
+    (*dialogs).handler->answerMessage(QMessageBox::Yes);
+    QSignalSpy recalculated(s, &Scanner::endRecalcFingers);
+    fingers->setCurrentIndex(3);
+    QTRY_COMPARE_WITH_TIMEOUT(recalculated.count(), 1, 60000);
+    QCOMPARE(recalculated.first().first().toBool(), false);
+    QCOMPARE(int(s->currentFinger()), 3);
+    QVERIFY(!page.recalcPanel()->isVisible());
+    QVERIFY(fingers->isEnabled());
+    for (FingerPanel *panel : grid->getPanels())
+        QCOMPARE(panel->finger(), FingerType::Type(3));
+
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    button(QStringLiteral("OneFinger_NextButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QCOMPARE(grid->count(), 0);
+}
+
+void TestNewExpWidget::oneImageUploadErrorRemovesThePanel()
+{
+    NewExpWidget &page = *m_page;
+    page.beginNewExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(captureBy(button(QStringLiteral("OneFinger_GetDataButton")))); // opens the scan
+    QCOMPARE(page.oneImageGrid()->count(), 1);
+    Fault drop;
+    drop.drop = true;
+    m_rig.setFault(QStringLiteral("exp_postNewFinger"), drop);
+    QVERIFY(captureBy(button(QStringLiteral("OneFinger_GetDataButton"))));
+    QCOMPARE(page.oneImageGrid()->count(), 1);
+    QVERIFY(page.findChild<QWidget *>(QStringLiteral("ErrorLabel"))->isVisible());
+    QCOMPARE(page.findChild<InformationLabel *>(QStringLiteral("ErrorLabel"))->text(),
+             page.scanner()->errorString());
+}
+
+void TestNewExpWidget::offlinePageHidesCancelAndImport()
+{
+    NewExpWidget page(m_rig.device.get(), true);
+    page.resize(1000, 700);
+    page.show();
+    QVERIFY(page.scanner()->offline());
+    for (auto kind :
+         { ExperimentTypes::FULL_SCAN, ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::ONEFINGER_SCAN }) {
+        page.beginNewExperiment(kind);
+        for (const char *name : { "Energy_CancelButton", "Params_CancelButton", "OneFinger_CancelButton",
+                                  "EnergyImportButton", "ParamsImportButton", "OneFingerImportButton" })
+            QVERIFY2(page.findChild<QWidget *>(QLatin1String(name))->isHidden(), name);
+    }
+    for (FingersGridWidget *grid : page.findChildren<FingersGridWidget *>())
+        QVERIFY(grid->isOffline());
+}
+
+void TestNewExpWidget::editingAFinger()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    QVERIFY(captureBy(button(QStringLiteral("Energy_GetDataButton"))));
+    FingerPanel *panel = page.tenFingersGrid()->getPanel(0);
+
+    // A rejected editor changes nothing.
+    QSignalSpy uploads(s, &Scanner::startUploadFinger);
+    emit panel->editButtonClicked(FingerType::FINGER_1R);
+    QCOMPARE((*dialogs).handler->dialogs.size(), 1);
+    QTest::qWait(0);
+    QVERIFY(uploads.isEmpty());
+
+    // An accepted one sends the edited picture again under the same index.
+    QImage painted = s->fingerImage(0);
+    QVERIFY(!painted.isNull());
+    QSize editedSize;
+    (*dialogs).handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *editor = qobject_cast<EditImageWindow *>(dialog);
+        QVERIFY(editor);
+        editedSize = editor->imageArea->getIndexedImage().size();
+    });
+    QSignalSpy received(s, &Scanner::imageReceived);
+    emit panel->editButtonClicked(FingerType::FINGER_1R);
+    QVERIFY(received.wait(60000));
+    QCOMPARE(received.first().first().toInt(), 0);
+    QCOMPARE(editedSize, painted.size());
+    QVERIFY(!panel->isEmptyImage());
+    QCOMPARE(s->fingerCache()->count(), 1);
+}
+
+QString TestNewExpWidget::writeBitmaps(const QStringList &names)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("bitmaps%1").arg(m_folders++));
+    QDir().mkpath(folder);
+    int seed = 0;
+    for (const QString &name : names) {
+        QImage image;
+        image.loadFromData(ServerFixture::fingerPng(seed++), "PNG");
+        image.save(folder + QLatin1Char('/') + name, "BMP");
+    }
+    return folder;
+}
+
+void TestNewExpWidget::importingAFolder()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    // A cancelled chooser imports nothing.
+    button(QStringLiteral("ParamsImportButton"))->click();
+    QCOMPARE((*dialogs).handler->dialogs.size(), 1);
+    QVERIFY(s->importQueue().isEmpty());
+
+    const QString folder = writeBitmaps({ "4R.bmp", "4L.bmp" });
+    QString title;
+    (*dialogs).handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        QVERIFY(chooser);
+        title = chooser->windowTitle();
+        chooser->model()->setRootPath(QString());
+        const QModelIndex index = chooser->model()->index(folder);
+        QVERIFY(index.isValid());
+        chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"))->setCurrentIndex(index);
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    QSignalSpy received(s, &Scanner::imageReceived);
+    button(QStringLiteral("ParamsImportButton"))->click();
+    QCOMPARE(title, QStringLiteral("Select directory containing finger images"));
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 120000);
+    QVERIFY(!page.twoFingersGrid()->getPanel(0)->isEmptyImage());
+    QVERIFY(!page.twoFingersGrid()->getPanel(1)->isEmptyImage());
+    QTRY_VERIFY(button(QStringLiteral("Params_NextButton"))->isEnabled());
+}
+
+QTEST_MAIN(TestNewExpWidget)
+#include "tst_newexpwidget.moc"
