@@ -1,6 +1,7 @@
 // EnergyWindow::loadFile of a full scan computed by the stand-in server: every chart, the organ
 // tree, the meridian list, the analysis text and the summary card pictures (goal: at most 300 ms
-// on one core). The scan has no server id, so no download is started.
+// on one core), and saving all its pictures (goal: at most 2 s). The scan has no server id, so no
+// download is started.
 
 #include "appconfig.h"
 #include "datafile.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -60,6 +62,23 @@ void BM_LoadFullScan(benchmark::State &state)
         state.SkipWithError("the scan did not fill every page");
 }
 BENCHMARK(BM_LoadFullScan)->Unit(benchmark::kMillisecond);
+
+// Save all pictures of the loaded scan into a folder (goal: at most 2 s).
+void BM_SaveAllPictures(benchmark::State &state)
+{
+    DataFile *file = benchScan();
+    EnergyWindow window;
+    window.resize(1400, 900);
+    window.loadFile(file);
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        const QStringList failed = window.saveAllPictures(folder.path());
+        if (!failed.isEmpty())
+            state.SkipWithError("a picture could not be written");
+    }
+    state.counters["files"] = double(QDir(folder.path()).entryList(QDir::Files).size());
+}
+BENCHMARK(BM_SaveAllPictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -20,6 +20,6 @@ inline void connectClientToStandIn(ServerFixture &server, const QTemporaryDir &h
     DebugLogger::instance()->setLogPath(home.filePath(QStringLiteral("logs")));
     NetworkManager::instance()->setCountry(QStringLiteral("en"));
     ContentSourceManager::init();
-    ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"),
-                                                   AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
 }
