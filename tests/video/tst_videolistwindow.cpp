@@ -11,7 +11,6 @@
 #include "videoencoder.h"
 #include "videolistwindow.h"
 
-#include <QAbstractItemModelTester>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -158,8 +157,10 @@ void TestVideoListWindow::answerFolder(ScriptedDialogHandler::Guard &dialogs, co
 
 void TestVideoListWindow::emptyFolder()
 {
+    // No model tester on the page's file-system model: walking it lists the folder's ancestors,
+    // which other programs change meanwhile (a checkout under /tmp), and the tester then reports
+    // the file-system model's own asynchronous updates.
     VideoListWindow page;
-    QAbstractItemModelTester tester(page.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(page.windowTitle(), QStringLiteral("Videos"));
     QVERIFY(page.videoFolder().endsWith(QStringLiteral("/video/")));
     QVERIFY(QDir(page.videoFolder()).exists());
@@ -182,8 +183,6 @@ void TestVideoListWindow::listsVideosNewestFirst()
     writeFile(QStringLiteral("notes.txt"), "text", now);
 
     VideoListWindow page;
-    new QAbstractItemModelTester(page.model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                 page.model());
     waitForRows(page, 3);
     QTableView *view = table(page);
     QTRY_COMPARE(page.model()->index(0, 0, view->rootIndex()).data().toString(),
