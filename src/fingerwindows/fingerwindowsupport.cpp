@@ -1,5 +1,8 @@
 #include "fingerwindowsupport.h"
 
+#include <QAction>
+#include <QIcon>
+
 #include "baseoutfile.h"
 #include "csvfile.h"
 #include "dialogseam.h"
@@ -109,6 +112,15 @@ bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerE
     if (!chooser)
         return true;
     return chooser(parent, sectorNames, choice);
+}
+
+QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon, bool checkable)
+{
+    auto *action = new QAction(QIcon(QString::fromLatin1(icon)), text, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(text);
+    action->setCheckable(checkable);
+    return action;
 }
 
 } // namespace FingerWindows

@@ -11,6 +11,9 @@
 
 #include <functional>
 
+class QAction;
+class QObject;
+
 class BaseOutFile;
 class FingerProperty;
 class FingerParam;
@@ -49,5 +52,9 @@ using FingerExportChooser
     = std::function<bool(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice)>;
 void setFingerExportChooser(FingerExportChooser chooser);
 bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice);
+
+// A page action of a window's tab tool bar: object name, text doubling as tool tip, icon path.
+QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon,
+                      bool checkable);
 
 } // namespace FingerWindows

@@ -98,10 +98,7 @@ void OfWindow::buildForm()
     layout->addWidget(m_stack, 1);
 
     auto makeAction = [this](const char *name, const QString &text, const char *icon, bool checkable) {
-        auto *action = new QAction(QIcon(QString::fromLatin1(icon)), text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(text);
-        action->setCheckable(checkable);
+        QAction *action = FingerWindows::newTabAction(this, name, text, icon, checkable);
         m_toolBar->addAction(action);
         return action;
     };

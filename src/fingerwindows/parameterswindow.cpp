@@ -85,11 +85,7 @@ void ParametersWindow::buildForm()
     layout->addWidget(m_stack, 1);
 
     auto makeAction = [this](const char *name, const QString &text, const char *icon, bool checkable) {
-        auto *action = new QAction(QIcon(QString::fromLatin1(icon)), text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(text);
-        action->setCheckable(checkable);
-        return action;
+        return FingerWindows::newTabAction(this, name, text, icon, checkable);
     };
     m_actionParameters = makeAction("actionParameters", tr("Parameters"), ":/images/icons/fingers.svg", true);
     m_actionFingers = makeAction("actionFingers", tr("Fingers"), ":/images/icons/one_finger.svg", true);
