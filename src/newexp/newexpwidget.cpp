@@ -1,12 +1,16 @@
 #include "newexpwidget.h"
 
 #include "calcparams.h"
+#include "calibrationpage.h"
+#include "calibrator.h"
 #include "custommessageform.h"
 #include "devicecontroller.h"
+#include "devicecontrols.h"
 #include "dialogseam.h"
 #include "editimagewindow.h"
 #include "ellipse.h"
 #include "ellipsepossettings.h"
+#include "environmentview.h"
 #include "fingerpanel.h"
 #include "fingerparam.h"
 #include "fingersgridwidget.h"
@@ -15,6 +19,7 @@
 #include "informationlabel.h"
 #include "onefingerstatplot.h"
 #include "progressindicator.h"
+#include "scannerseamadapter.h"
 #include "selectdirdialog.h"
 #include "singleton.h"
 #include "tsectorset.h"
@@ -37,12 +42,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 namespace {
-
-constexpr int DeviceSearchMs = 7000;
-constexpr int KestoDeviceType = 7;
 
 QString scanTitle(const QString &option, const QString &fallback)
 {
@@ -67,41 +70,38 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     , m_device(device)
     , m_offline(offline)
     , m_scanner(new Scanner(device, this))
+    , m_calibrator(new Calibrator(device, this))
+    , m_seam(new ScannerSeamAdapter(m_scanner, this))
 {
-    buildForm();
     m_scanner->setOffline(offline);
+    m_calibrator->setOffline(offline);
+    // The calibration page and the device controls come first: the capture pages take the fan
+    // and scan buttons of the device controls into their rows.
+    m_calibration = new CalibrationPage(device, m_calibrator, m_seam, this);
+    m_controls = new DeviceControls(device, m_seam, this, m_calibration);
+    buildForm();
 
     installEventFilter(this);
     m_full.scan->installEventFilter(this);
     m_stress.scan->installEventFilter(this);
 
-    m_usbPanel = new CustomMessageForm(CustomMessageForm::UsbMessage,
-                                       tr("Unable to find your %1 device!").arg(QStringLiteral("Lumetra")),
-                                       tr("Please connect the device to your computer now."), this);
-    m_calibrationFailedPanel
-        = new CustomMessageForm(CustomMessageForm::AlertMessage, tr("Calibration failed!"), QString(), this);
-    m_calibrationPausePanel
-        = new CustomMessageForm(CustomMessageForm::WaitMessage, QString(), QString(), this);
     m_resultsPanel = new CustomMessageForm(CustomMessageForm::WaitMessage, tr("Preparing your results"),
                                            tr("Please be patient. This may take a few moments."), this);
     m_recalcPanel = new CustomMessageForm(CustomMessageForm::WaitMessage, tr("Recalculating fingers"),
                                           tr("Please be patient. This may take a few moments."), this);
-    for (CustomMessageForm *panel :
-         { m_usbPanel, m_calibrationFailedPanel, m_calibrationPausePanel, m_resultsPanel, m_recalcPanel })
+    for (CustomMessageForm *panel : { m_resultsPanel, m_recalcPanel })
         panel->hide();
-    m_deviceSearchTimer = new QTimer(this);
-    m_deviceSearchTimer->setInterval(DeviceSearchMs);
-    m_deviceSearchTimer->setSingleShot(true);
-    connect(m_deviceSearchTimer, &QTimer::timeout, m_usbPanel, &QWidget::show);
 
     m_errorLabel->hide();
     m_errorLabel->setStyle(InformationLabel::ErrorStyle);
     m_commentWidget->hide();
     m_calibrationWarning->setStyle(InformationLabel::AlertStyle);
     m_calibrationWarning->hide();
+    connect(m_calibrationWarning, &QLabel::linkActivated, this,
+            [this]() { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
 
     m_preview = new GrabImagePreviewWidget(this);
-    for (QToolButton *button : { m_full.import, m_stress.import, m_one.import })
+    for (QToolButton *button : { m_env->importButton(), m_full.import, m_stress.import, m_one.import })
         connect(button, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
 
     m_tenGrid = new FingersGridWidget(m_full.page);
@@ -127,14 +127,13 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
             button->hide();
         for (FingersGridWidget *grid : findChildren<FingersGridWidget *>())
             grid->setOffline(true);
+        m_calibration->setOffline(true);
     }
 
     m_stack->setCurrentWidget(m_full.page);
-    addAction(m_selectDevice);
 
     connectScanner();
 
-    deviceConnected();
     isError();
     isErrorFingers();
     canScan();
@@ -150,6 +149,11 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
 }
 
 NewExpWidget::~NewExpWidget() = default;
+
+QTimer *NewExpWidget::deviceSearchTimer() const
+{
+    return m_controls->deviceSearchTimer();
+}
 
 QToolButton *NewExpWidget::makeButton(QWidget *parent, const QString &name, const QString &text,
                                       const QString &cls)
@@ -189,21 +193,9 @@ void NewExpWidget::buildForm()
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
     layout->addWidget(m_stack, 1);
 
-    m_environmentPage = new QWidget(m_stack);
-    m_environmentPage->setObjectName(QStringLiteral("EnergyStatePage"));
-    auto *envLayout = new QVBoxLayout(m_environmentPage);
-    auto *envTop = new QHBoxLayout;
-    m_environmentTitle = new QLabel(scanTitle(QStringLiteral("environment_name"), tr("Environment")));
-    m_environmentTitle->setObjectName(QStringLiteral("SattrelLabel"));
-    setClass(m_environmentTitle, QStringLiteral("largetitle"));
-    m_environmentUserName = new QLabel;
-    m_environmentUserName->setObjectName(QStringLiteral("EnvironmentUserNameLabel"));
-    setClass(m_environmentUserName, QStringLiteral("title"));
-    m_environmentUserName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    envTop->addWidget(m_environmentTitle);
-    envTop->addWidget(m_environmentUserName, 1);
-    envLayout->addLayout(envTop);
-    m_stack->addWidget(m_environmentPage);
+    m_env = new EnvironmentView(m_scanner, m_offline, m_stack);
+    m_env->titleLabel()->setText(scanTitle(QStringLiteral("environment_name"), tr("Environment")));
+    m_stack->addWidget(m_env);
 
     m_full = buildCapturePage(QStringLiteral("Energy"),
                               QStringLiteral("EnergyFanButton EnergyImportButton "
@@ -241,14 +233,7 @@ void NewExpWidget::buildForm()
     m_stack->addWidget(m_one.page);
     m_one.page->setObjectName(QStringLiteral("OneFingerPage"));
 
-    m_calibrationPage = new QWidget(m_stack);
-    m_calibrationPage->setObjectName(QStringLiteral("CalibrationPage"));
-    auto *calLayout = new QVBoxLayout(m_calibrationPage);
-    auto *calTitle = new QLabel(tr("Calibration"));
-    calTitle->setObjectName(QStringLiteral("label_12"));
-    setClass(calTitle, QStringLiteral("largetitle"));
-    calLayout->addWidget(calTitle);
-    m_stack->addWidget(m_calibrationPage);
+    m_stack->addWidget(m_calibration);
 
     m_commentWidget = new QWidget(this);
     m_commentWidget->setObjectName(QStringLiteral("ExpcommentWidget"));
@@ -263,10 +248,6 @@ void NewExpWidget::buildForm()
     commentLayout->addWidget(caption);
     commentLayout->addWidget(m_comments);
     layout->addWidget(m_commentWidget);
-
-    m_selectDevice = new QAction(tr("Select device"), this);
-    m_selectDevice->setObjectName(QStringLiteral("actionSelectDevice"));
-    m_selectDevice->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_D));
 }
 
 NewExpWidget::CapturePage NewExpWidget::buildCapturePage(const QString &prefix, const QString &names,
@@ -287,12 +268,10 @@ NewExpWidget::CapturePage NewExpWidget::buildCapturePage(const QString &prefix, 
     p.userName->setObjectName(n.at(4));
     setClass(p.userName, QStringLiteral("title"));
     p.userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    p.fan = new QToolButton;
-    p.fan->setObjectName(n.at(0));
-    p.fan->setText(tr("Fan"));
-    p.fan->setCheckable(true);
-    p.fan->setIcon(QIcon(QStringLiteral(":/images/icons/fan.svg")));
-    p.fan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The fan buttons belong to the device controls, which keep them in step with the fan.
+    p.fan = prefix == QLatin1String("Energy") ? m_controls->energyFanButton()
+        : prefix == QLatin1String("Params")   ? m_controls->paramsFanButton()
+                                              : m_controls->oneFingerFanButton();
     p.import = makeButton(p.page, n.at(1), tr("Import"), QString());
     p.import->setToolTip(tr("Import"));
     p.import->setIcon(QIcon(QStringLiteral(":/images/icons/file-import.svg")));
@@ -331,8 +310,18 @@ NewExpWidget::CapturePage NewExpWidget::buildCapturePage(const QString &prefix, 
     }
 
     auto *controls = new QHBoxLayout;
-    p.scan = makeButton(p.page, prefix + QStringLiteral("_GetDataButton"), tr("Scan"),
-                        QStringLiteral("btn-success btn_big"));
+    // The full-scan and stress scan buttons are the device controls' (they carry the finger menus
+    // of the ten-finger device and run the capture); the one-image button is the page's.
+    if (prefix == QLatin1String("Energy") || prefix == QLatin1String("Params")) {
+        p.scan = prefix == QLatin1String("Energy") ? m_controls->energyGetDataButton()
+                                                   : m_controls->paramsGetDataButton();
+        p.scan->setText(tr("Scan"));
+        p.scan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        setClass(p.scan, QStringLiteral("btn-success btn_big"));
+    } else {
+        p.scan = makeButton(p.page, prefix + QStringLiteral("_GetDataButton"), tr("Scan"),
+                            QStringLiteral("btn-success btn_big"));
+    }
     p.scan->setFocusPolicy(Qt::StrongFocus);
     controls->addWidget(p.scan);
     if (oneImage) {
@@ -436,22 +425,9 @@ void NewExpWidget::buildOneImageExtras()
     connect(m_oneSettings, &QToolButton::clicked, this, [this]() { m_scanner->editCaptureSettings(this); });
 }
 
-void NewExpWidget::setEnvironmentView(QWidget *view)
-{
-    if (view)
-        m_environmentPage->layout()->addWidget(view);
-}
-
-void NewExpWidget::setCalibrationView(QWidget *view)
-{
-    if (view)
-        m_calibrationPage->layout()->addWidget(view);
-}
-
 void NewExpWidget::connectScanner()
 {
     Scanner *s = m_scanner;
-    connect(s, &Scanner::connectedChanged, this, &NewExpWidget::deviceConnected);
     connect(s, &Scanner::isErrorChanged, this, &NewExpWidget::isError);
     connect(s, &Scanner::errorStringChanged, this, &NewExpWidget::isError);
     connect(s, &Scanner::isErrorFingersChanged, this, &NewExpWidget::isErrorFingers);
@@ -494,15 +470,12 @@ void NewExpWidget::connectScanner()
         if (p->ellipseUp)
             connect(p->ellipseUp, &QToolButton::clicked, s, &Scanner::ellipseUp);
     }
-    connect(m_full.scan, &QToolButton::clicked, this, [this]() {
-        if (m_scanner->deviceType() == KestoDeviceType)
-            m_scanner->setCurrentFinger(FingerType::FINGER_1R);
-        m_scanner->scan(-1);
-    });
-    connect(m_stress.scan, &QToolButton::clicked, this, [this]() {
-        if (m_scanner->deviceType() == KestoDeviceType)
-            m_scanner->setCurrentFinger(FingerType::FINGER_1L);
-        m_scanner->scan(-1);
+    connect(m_env, &EnvironmentView::environmentValuesReceived, this, &NewExpWidget::environmentValuesReceived);
+    connect(m_env->cancelButton(), &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
+    connect(m_calibration, &CalibrationPage::expEnded, this, [this](bool ok, bool cancel) {
+        if (cancel)
+            m_scanner->reset();
+        emit expEnded(ok, cancel);
     });
     connect(m_one.scan, &QToolButton::clicked, this, [this]() { m_scanner->scan(0); });
 }
@@ -515,7 +488,7 @@ void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
         m_scanner->startExperiment(kind);
         m_preview->hide();
         m_commentWidget->hide();
-        m_stack->setCurrentWidget(m_calibrationPage);
+        m_stack->setCurrentWidget(m_calibration);
         break;
     case ExperimentTypes::ENVIRONMENT_SCAN:
     case ExperimentTypes::FULL_SCAN:
@@ -523,7 +496,7 @@ void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
     case ExperimentTypes::ONEFINGER_SCAN:
         m_scanner->startExperiment(kind);
         m_commentWidget->show();
-        m_stack->setCurrentWidget(kind == ExperimentTypes::ENVIRONMENT_SCAN      ? m_environmentPage
+        m_stack->setCurrentWidget(kind == ExperimentTypes::ENVIRONMENT_SCAN      ? static_cast<QWidget *>(m_env)
                                       : kind == ExperimentTypes::FULL_SCAN       ? m_full.page
                                       : kind == ExperimentTypes::STRESSTEST_SCAN ? m_stress.page
                                                                                  : m_one.page);
@@ -535,7 +508,7 @@ void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
 
 bool NewExpWidget::isExpStarted() const
 {
-    return m_scanner->expStarted();
+    return m_scanner->expStarted() || m_calibrator->working();
 }
 
 void NewExpWidget::setCardId(int cardId)
@@ -560,7 +533,7 @@ void NewExpWidget::setUserBirthday(const QDate &birthday)
 
 void NewExpWidget::setScanNames(const QString &names)
 {
-    for (QLabel *label : { m_environmentUserName, m_full.userName, m_stress.userName, m_one.userName })
+    for (QLabel *label : { m_env->userNameLabel(), m_full.userName, m_stress.userName, m_one.userName })
         label->setText(names);
 }
 
@@ -592,18 +565,6 @@ FingersGridWidget *NewExpWidget::gridOfKind() const
     }
 }
 
-void NewExpWidget::deviceConnected()
-{
-    // The device-not-found panel, the fan and the device choice belong to the device controls;
-    // the page keeps the search timer so that a missing device is announced after 7 s.
-    if (m_scanner->connected()) {
-        m_deviceSearchTimer->stop();
-        m_usbPanel->hide();
-    } else {
-        m_deviceSearchTimer->start();
-    }
-}
-
 void NewExpWidget::isError()
 {
     m_errorLabel->setText(m_scanner->errorString());
@@ -627,15 +588,14 @@ void NewExpWidget::canScan()
     for (QWidget *w : std::initializer_list<QWidget *> { m_full.scan, m_stress.scan, m_one.scan, m_scanSerie,
                                                          m_oneSettings })
         w->setEnabled(on);
-    for (const char *name : { "StartEStateButton", "EnergyStateSettingsButton" })
-        if (QWidget *w = child<QWidget>(QLatin1String(name)))
-            w->setEnabled(on);
+    m_env->startButton()->setEnabled(on);
+    m_env->settingsButton()->setEnabled(on);
     if (!on)
         return;
     QWidget *focus = nullptr;
     switch (m_scanner->currentMode()) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
-        focus = child<QWidget>(QStringLiteral("StartEStateButton"));
+        focus = m_env->startButton();
         break;
     case ExperimentTypes::FULL_SCAN:
         focus = m_full.scan;
@@ -656,10 +616,8 @@ void NewExpWidget::canScan()
 void NewExpWidget::canStop()
 {
     const bool on = m_scanner->canStop();
-    if (QWidget *w = child<QWidget>(QStringLiteral("StopEStateButton")))
-        w->setEnabled(on);
-    if (QWidget *w = child<QWidget>(QStringLiteral("ViewEStateTimerLabel")))
-        w->setVisible(on);
+    m_env->stopButton()->setEnabled(on);
+    m_env->timerLabel()->setVisible(on);
     m_stopSerie->setVisible(on);
     m_imageNum->setVisible(on);
 }
@@ -669,9 +627,8 @@ void NewExpWidget::canReset()
     const bool on = m_scanner->canReset();
     for (QWidget *w : std::initializer_list<QWidget *> { m_full.reset, m_stress.reset, m_one.reset })
         w->setEnabled(on);
-    for (const char *name : { "EState_CancelButton", "EnergyStateSettingsButton" })
-        if (QWidget *w = child<QWidget>(QLatin1String(name)))
-            w->setEnabled(on);
+    m_env->cancelButton()->setEnabled(on);
+    m_env->settingsButton()->setEnabled(on);
 }
 
 void NewExpWidget::canAnalyze()
@@ -697,6 +654,12 @@ void NewExpWidget::needToCalibrate()
 void NewExpWidget::prepare()
 {
     switch (m_scanner->currentMode()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        m_env->prepare();
+        break;
+    case ExperimentTypes::CALIBRATION_SCAN:
+        m_calibration->calibrationWorking();
+        break;
     case ExperimentTypes::FULL_SCAN:
         m_tenGrid->setNoImage();
         break;
@@ -742,13 +705,16 @@ void NewExpWidget::waiting()
     for (QWidget *w :
          std::initializer_list<QWidget *> { m_full.waitPanel, m_stress.waitPanel, m_one.waitPanel })
         w->setVisible(on);
-    if (QWidget *w = child<QWidget>(QStringLiteral("EStateWaitLabel")))
-        w->setVisible(on);
+    m_env->waitLabel()->setVisible(on);
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN)
+        m_env->waitingChanged();
 }
 
 void NewExpWidget::waitSeconds()
 {
-    if (CapturePage *p = pageOfKind())
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN)
+        m_env->waitSecondsChanged();
+    else if (CapturePage *p = pageOfKind())
         p->waitLabel->setText(tr("Please wait %1 seconds...").arg(m_scanner->waitSeconds()));
 }
 
@@ -860,6 +826,16 @@ void NewExpWidget::endRecalcFingers(bool error)
 
 void NewExpWidget::imageReceived(int index)
 {
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN) {
+        if (m_scanner->onPreview()) {
+            std::array<int, 256> histogram {};
+            if (const std::shared_ptr<const CalcParams> record = m_scanner->fingerParameters())
+                histogram = record->filtered;
+            m_preview->setPreviewImage(m_scanner->imageFiltered(), histogram);
+        }
+        m_env->imageReceived();
+        return;
+    }
     const std::shared_ptr<const CalcParams> record = m_scanner->fingerParameters();
     FingersGridWidget *grid = gridOfKind();
     if (!grid || !record)
@@ -1097,7 +1073,7 @@ void NewExpWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_preview->resizeToParent();
-    for (CustomMessageForm *panel :
-         { m_usbPanel, m_calibrationFailedPanel, m_calibrationPausePanel, m_resultsPanel, m_recalcPanel })
+    for (CustomMessageForm *panel : { m_controls->deviceNotFoundPanel(), m_calibration->failedPanel(),
+                                      m_calibration->pausePanel(), m_resultsPanel, m_recalcPanel })
         panel->resizeToParent();
 }

@@ -6,9 +6,11 @@
 // to enable controls and show prompts, waiting indicators, captured images and finger verdicts.
 // It knows nothing of the server or the device protocol.
 //
-// The environment view, the calibration page and the device controls are made by their own
-// parts: each is handed to the page through a slot of its own (setEnvironmentView,
-// setCalibrationView, deviceControlsSlot) and the page keeps the stack page it sits on.
+// The environment recording page (EnvironmentView), the calibration page (CalibrationPage, run
+// by the page's own Calibrator) and the device controls (DeviceControls: device search, fan,
+// device information and choice, finger menus) are classes of their own that the page builds
+// into its stack and layouts; the latter two reach the scan controller through a
+// ScannerSeamAdapter.
 //
 // Threads: GUI thread only.
 
@@ -21,8 +23,12 @@
 #include <QVector>
 #include <QWidget>
 
+class CalibrationPage;
+class Calibrator;
 class CustomMessageForm;
+class DeviceControls;
 class DeviceController;
+class EnvironmentView;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
 class InformationLabel;
@@ -39,6 +45,7 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
+class ScannerSeamAdapter;
 
 class NewExpWidget : public QWidget
 {
@@ -66,12 +73,11 @@ public:
     GrabImagePreviewWidget *capturePreview() const { return m_preview; }
     CustomMessageForm *resultsPanel() const { return m_resultsPanel; }
     CustomMessageForm *recalcPanel() const { return m_recalcPanel; }
-    QTimer *deviceSearchTimer() const { return m_deviceSearchTimer; }
-
-    // Where the other parts of the page plug in: the environment view fills "EnergyStatePage",
-    // the calibration view "CalibrationPage"; the page takes both over.
-    void setEnvironmentView(QWidget *view);
-    void setCalibrationView(QWidget *view);
+    QTimer *deviceSearchTimer() const;
+    Calibrator *calibrator() const { return m_calibrator; }
+    EnvironmentView *environmentView() const { return m_env; }
+    CalibrationPage *calibrationPage() const { return m_calibration; }
+    DeviceControls *deviceControls() const { return m_controls; }
 
 public slots:
     void processImportEvent();
@@ -86,7 +92,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    void deviceConnected();
     void isError();
     void isErrorFingers();
     void canScan();
@@ -156,17 +161,17 @@ private:
     DeviceController *m_device;
     bool m_offline;
     Scanner *m_scanner;
+    Calibrator *m_calibrator;
+    ScannerSeamAdapter *m_seam;
+    EnvironmentView *m_env = nullptr;
+    CalibrationPage *m_calibration = nullptr;
+    DeviceControls *m_controls = nullptr;
 
     InformationLabel *m_errorLabel = nullptr;
     InformationLabel *m_calibrationWarning = nullptr;
     QStackedWidget *m_stack = nullptr;
     QWidget *m_commentWidget = nullptr;
     QPlainTextEdit *m_comments = nullptr;
-    QAction *m_selectDevice = nullptr;
-    QWidget *m_environmentPage = nullptr;
-    QWidget *m_calibrationPage = nullptr;
-    QLabel *m_environmentTitle = nullptr;
-    QLabel *m_environmentUserName = nullptr;
 
     CapturePage m_full;
     CapturePage m_stress;
@@ -188,11 +193,7 @@ private:
     QVector<QVector<double>> m_sectorSeries;
 
     GrabImagePreviewWidget *m_preview = nullptr;
-    CustomMessageForm *m_usbPanel = nullptr;
-    CustomMessageForm *m_calibrationFailedPanel = nullptr;
-    CustomMessageForm *m_calibrationPausePanel = nullptr;
     CustomMessageForm *m_resultsPanel = nullptr;
     CustomMessageForm *m_recalcPanel = nullptr;
-    QTimer *m_deviceSearchTimer = nullptr;
     bool m_comboReverting = false;
 };

@@ -38,13 +38,19 @@ GraphsForm::GraphsForm(MultiPlotWidget *source, QWidget *parent)
 void GraphsForm::environmentValuesReceived(int area, double midIntensity, uint time, bool refresh)
 {
     m_plots->addValues(area, midIntensity, int(time), refresh);
-    const int seconds = m_plots->getSelectedExpLength(0);
+    if (const int scale = scaleForLength(m_plots->getSelectedExpLength(0)))
+        m_plots->setScaleX(scale);
+}
+
+int GraphsForm::scaleForLength(int seconds)
+{
     if (seconds >= 1200)
-        m_plots->setScaleX(1);
-    else if (seconds >= 600)
-        m_plots->setScaleX(2);
-    else if (seconds >= 240)
-        m_plots->setScaleX(5);
+        return 1;
+    if (seconds >= 600)
+        return 2;
+    if (seconds >= 240)
+        return 5;
+    return 0;
 }
 
 void GraphsForm::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,10 @@ public:
     GraphsForm(MultiPlotWidget *source, QWidget *parent = nullptr);
 
     MultiPlotWidget *plots() const { return m_plots; }
+
+    // The time scale that suits a recording of that many seconds on the live plots: 5 from four
+    // minutes, 2 from ten, 1 from twenty; 0 below four minutes, where the scale is left alone.
+    static int scaleForLength(int seconds);
     QToolButton *backButton() const { return m_back; }
 
 public slots:

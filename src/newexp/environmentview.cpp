@@ -1,0 +1,272 @@
+#include "environmentview.h"
+
+#include "calcparams.h"
+#include "dialogseam.h"
+#include "graphsform.h"
+#include "multiplotwidget.h"
+#include "programcolors.h"
+#include "scanner.h"
+#include "utils.h"
+#include "utilsgui.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+const QString EnvironmentView::PlotSettingsGroup = QStringLiteral("envplotsget");
+
+EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent)
+    : QWidget(parent)
+    , m_scanner(scanner)
+    , m_offline(offline)
+{
+    setObjectName(QStringLiteral("EnergyStatePage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
+
+    auto *top = new QHBoxLayout;
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("SattrelLabel"));
+    m_title->setProperty("class", QStringLiteral("largetitle"));
+    m_userName = new QLabel(this);
+    m_userName->setObjectName(QStringLiteral("EnvironmentUserNameLabel"));
+    m_userName->setProperty("class", QStringLiteral("title"));
+    m_userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_import = makeButton(QStringLiteral("SattrelImportButton"), tr("Import"), QString());
+    m_import->setToolTip(tr("Import"));
+    m_import->setIcon(QIcon(QStringLiteral(":/images/icons/file-import.svg")));
+    m_import->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    top->addWidget(m_title);
+    top->addWidget(m_userName, 1);
+    top->addWidget(m_import);
+    layout->addLayout(top);
+
+    auto *buttons = new QHBoxLayout;
+    m_start = makeButton(QStringLiteral("StartEStateButton"), tr("Start"), QStringLiteral("btn-success btn_big"));
+    m_start->setFocusPolicy(Qt::StrongFocus);
+    m_stop = makeButton(QStringLiteral("StopEStateButton"), tr("Stop"), QStringLiteral("btn-warning btn_big"));
+    m_settings = makeButton(QStringLiteral("EnergyStateSettingsButton"), tr("Settings..."),
+                            QStringLiteral("btn_big"));
+    m_settings->setToolTip(tr("Settings..."));
+    m_addLabel = makeButton(QStringLiteral("AddLabelEStateButton"), tr("Add label"),
+                            QStringLiteral("btn-primary btn_big"));
+    m_fullScreen = makeButton(QStringLiteral("EState_OnlyGraphsButton"), tr("Full screen"),
+                              QStringLiteral("btn_big"));
+    m_cancel = makeButton(QStringLiteral("EState_CancelButton"), tr("Cancel"), QStringLiteral("btn-danger btn_big"));
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_stop);
+    buttons->addWidget(m_settings);
+    buttons->addWidget(m_addLabel);
+    buttons->addStretch(1);
+    buttons->addWidget(m_fullScreen);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
+
+    auto *status = new QHBoxLayout;
+    m_waitLabel = new QLabel(tr("<b>Please wait. Background evaluation.</b>"), this);
+    m_waitLabel->setObjectName(QStringLiteral("EStateWaitLabel"));
+    m_timerLabel = new QLabel(QStringLiteral("<font size=\"+3\" color=\"red\">00:00:00</font>"), this);
+    m_timerLabel->setObjectName(QStringLiteral("ViewEStateTimerLabel"));
+    m_timerLabel->setAlignment(Qt::AlignCenter);
+    status->addWidget(m_waitLabel);
+    status->addStretch(1);
+    status->addWidget(m_timerLabel);
+    layout->addLayout(status);
+
+    auto *plotsLayout = new QVBoxLayout;
+    plotsLayout->setObjectName(QStringLiteral("PlotsLayout"));
+    m_plots = new MultiPlotWidget(this);
+    m_plots->setObjectName(QStringLiteral("EnvironmentPlots"));
+    m_plots->setVisibleAll(false, true);
+    m_plots->setVisiblePlot(0, true, true);
+    m_plots->setVisiblePlot(1, true, true);
+    m_plots->setPrecission(0);
+    m_plots->setGraduation(5);
+    m_plots->setShowSeconds(true);
+    m_plots->addNewPlotData(QStringLiteral("New"));
+    plotsLayout->addWidget(m_plots);
+    layout->addLayout(plotsLayout, 1);
+
+    if (m_offline) {
+        m_plots->hide();
+        m_offlineNotice = new QLabel(this);
+        m_offlineNotice->setObjectName(QStringLiteral("EnvironmentOfflineNotice"));
+        m_offlineNotice->setWordWrap(true);
+        m_offlineNotice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_offlineNotice->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_offlineNotice->setContentsMargins(1, 1, 1, 1);
+        m_offlineNotice->setText(
+            QStringLiteral("<p align=\"center\" style=\"font-size:14pt;\">%1</p>")
+                .arg(tr("Calculation and visualization not available in offline mode. Conduct Sattrel scan "
+                        "offline and log into the %1 software to view results.")
+                         .arg(QStringLiteral("Lumetra"))));
+        plotsLayout->addWidget(m_offlineNotice);
+        m_import->hide();
+        m_fullScreen->hide();
+        m_cancel->hide();
+    } else {
+        m_view = makeButton(QStringLiteral("selectGraphsBtn"), tr("View"), QStringLiteral("btn_big"));
+        m_view->setIcon(QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")));
+        m_view->setIconSize(QSize(24, 24));
+        m_view->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_view->setPopupMode(QToolButton::InstantPopup);
+        m_view->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+        m_view->setMenu(m_plots->getSelectPlotsMenu());
+        buttons->insertWidget(3, m_view);
+        m_plots->loadFromConfig(PlotSettingsGroup);
+    }
+    m_addLabel->setEnabled(false);
+    m_fullScreen->setEnabled(false);
+    m_waitLabel->hide();
+
+    connect(m_start, &QToolButton::clicked, this, &EnvironmentView::on_StartEStateButton_clicked);
+    connect(m_stop, &QToolButton::clicked, this, &EnvironmentView::on_StopEStateButton_clicked);
+    connect(m_addLabel, &QToolButton::clicked, this, &EnvironmentView::on_AddLabelEStateButton_clicked);
+    connect(m_settings, &QToolButton::clicked, this, &EnvironmentView::on_EnergyStateSettingsButton_clicked);
+    connect(m_fullScreen, &QToolButton::clicked, this, &EnvironmentView::on_EState_OnlyGraphsButton_clicked);
+}
+
+EnvironmentView::~EnvironmentView()
+{
+    if (!m_offline)
+        m_plots->saveToConfig(PlotSettingsGroup);
+    // The full-screen graphs have no parent: they go with the page.
+    if (m_graphs)
+        m_graphs->close();
+}
+
+GraphsForm *EnvironmentView::graphsForm() const
+{
+    return m_graphs.data();
+}
+
+QToolButton *EnvironmentView::makeButton(const QString &name, const QString &text, const QString &cls)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (!cls.isEmpty())
+        button->setProperty("class", cls);
+    return button;
+}
+
+bool EnvironmentView::refreshFor(int count, int intervalMs)
+{
+    if (intervalMs < 1 || intervalMs > 499)
+        return true;
+    return count % (500 / intervalMs) == 0;
+}
+
+QString EnvironmentView::timerText(int waitSeconds)
+{
+    const QColor colour = waitSeconds > 0 ? ProgramColors::PRed : ProgramColors::PDarkGreen;
+    return QStringLiteral("<font size=\"+3\" color=\"%1\">%2</font>")
+        .arg(colour.name(), secondsToTimeString(quint64(std::abs(qint64(waitSeconds))), true));
+}
+
+void EnvironmentView::imageReceived()
+{
+    if (!m_scanner)
+        return;
+    const std::shared_ptr<const CalcParams> record = m_scanner->fingerParameters();
+    if (!record)
+        return;
+    const bool refresh = refreshFor(m_plots->getMaxValuesCount(), m_scanner->captureDelayTime());
+    const uint time = m_scanner->imageDateTimeT();
+    const int area = record->Area;
+    const double midIntensity = record->MidIntensity;
+    m_plots->addValues(area, midIntensity, int(time), refresh);
+    emit environmentValuesReceived(area, midIntensity, time, refresh);
+    if (const int scale = GraphsForm::scaleForLength(m_plots->getSelectedExpLength(0)))
+        m_plots->setScaleX(scale);
+}
+
+void EnvironmentView::waitSecondsChanged()
+{
+    if (!m_scanner)
+        return;
+    m_timerLabel->setText(timerText(m_scanner->waitSeconds()));
+    const bool recording = !m_scanner->isWaiting();
+    m_addLabel->setEnabled(recording);
+    m_fullScreen->setEnabled(recording);
+}
+
+void EnvironmentView::waitingChanged()
+{
+    if (!m_scanner)
+        return;
+    m_waitLabel->setVisible(m_scanner->isWaiting());
+    if (!m_scanner->isWaiting() && m_scanner->waitSeconds() <= 0 && m_plots->getMaxValuesCount() > 0) {
+        m_plots->addLabel(tr("Start"), -1);
+        m_plots->started();
+    }
+}
+
+void EnvironmentView::prepare()
+{
+    m_plots->clearAll();
+    m_addLabel->setEnabled(false);
+    m_fullScreen->setEnabled(false);
+}
+
+void EnvironmentView::on_StartEStateButton_clicked()
+{
+    if (!m_scanner)
+        return;
+    m_scanner->reset();
+    m_scanner->startSerie(m_scanner->captureDelayTime(), 0, 5);
+}
+
+void EnvironmentView::on_StopEStateButton_clicked()
+{
+    if (m_scanner && askQuestion(this, tr("Experiment"), tr("Stop experiment ?")))
+        m_scanner->stopSerie();
+}
+
+void EnvironmentView::on_AddLabelEStateButton_clicked()
+{
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("Label"));
+    dialog.setLabelText(tr("Please enter label"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(QString());
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return;
+    const QString text = dialog.textValue();
+    if (text.isEmpty() || !m_scanner)
+        return;
+    m_plots->addLabel(text, -1);
+    m_scanner->addLabel(text);
+}
+
+void EnvironmentView::on_EnergyStateSettingsButton_clicked()
+{
+    // The choices apply only when the dialog is accepted: a cancelled dialog changes nothing.
+    if (m_scanner)
+        m_scanner->editCaptureSettings(this);
+}
+
+void EnvironmentView::on_EState_OnlyGraphsButton_clicked()
+{
+    if (m_graphs) {
+        m_graphs->raise();
+        return;
+    }
+    m_graphs = new GraphsForm(m_plots, nullptr);
+    m_graphs->setObjectName(QStringLiteral("EnvironmentGraphsForm"));
+    connect(this, &EnvironmentView::environmentValuesReceived, m_graphs.data(),
+            &GraphsForm::environmentValuesReceived);
+    m_graphs->showFullScreen();
+}
