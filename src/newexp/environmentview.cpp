@@ -1,5 +1,6 @@
 #include "environmentview.h"
 
+#include "appconfig.h"
 #include "calcparams.h"
 #include "dialogseam.h"
 #include "graphsform.h"
@@ -50,17 +51,20 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
     layout->addLayout(top);
 
     auto *buttons = new QHBoxLayout;
-    m_start = makeButton(QStringLiteral("StartEStateButton"), tr("Start"), QStringLiteral("btn-success btn_big"));
+    m_start
+        = makeButton(QStringLiteral("StartEStateButton"), tr("Start"), QStringLiteral("btn-success btn_big"));
     m_start->setFocusPolicy(Qt::StrongFocus);
-    m_stop = makeButton(QStringLiteral("StopEStateButton"), tr("Stop"), QStringLiteral("btn-warning btn_big"));
+    m_stop
+        = makeButton(QStringLiteral("StopEStateButton"), tr("Stop"), QStringLiteral("btn-warning btn_big"));
     m_settings = makeButton(QStringLiteral("EnergyStateSettingsButton"), tr("Settings..."),
                             QStringLiteral("btn_big"));
     m_settings->setToolTip(tr("Settings..."));
     m_addLabel = makeButton(QStringLiteral("AddLabelEStateButton"), tr("Add label"),
                             QStringLiteral("btn-primary btn_big"));
-    m_fullScreen = makeButton(QStringLiteral("EState_OnlyGraphsButton"), tr("Full screen"),
-                              QStringLiteral("btn_big"));
-    m_cancel = makeButton(QStringLiteral("EState_CancelButton"), tr("Cancel"), QStringLiteral("btn-danger btn_big"));
+    m_fullScreen
+        = makeButton(QStringLiteral("EState_OnlyGraphsButton"), tr("Full screen"), QStringLiteral("btn_big"));
+    m_cancel = makeButton(QStringLiteral("EState_CancelButton"), tr("Cancel"),
+                          QStringLiteral("btn-danger btn_big"));
     buttons->addWidget(m_start);
     buttons->addWidget(m_stop);
     buttons->addWidget(m_settings);
@@ -122,7 +126,23 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
         m_view->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
         m_view->setMenu(m_plots->getSelectPlotsMenu());
         buttons->insertWidget(3, m_view);
+        // Stored display settings win; until the operator has stored any, the page's own choices
+        // (whole pixels, five graduations, seconds on the time axis) stay instead of the plots'
+        // general defaults.
+        AppConfig *config = AppConfig::instance();
+        const auto stored = [config](const char *key) {
+            return config->contains(PlotSettingsGroup + QLatin1Char('/') + QLatin1String(key));
+        };
+        const bool precision = stored("Precission");
+        const bool graduation = stored("Graduation");
+        const bool seconds = stored("ShowSeconds");
         m_plots->loadFromConfig(PlotSettingsGroup);
+        if (!precision)
+            m_plots->setPrecission(0);
+        if (!graduation)
+            m_plots->setGraduation(5);
+        if (!seconds)
+            m_plots->setShowSeconds(true);
     }
     m_addLabel->setEnabled(false);
     m_fullScreen->setEnabled(false);
@@ -206,8 +226,15 @@ void EnvironmentView::waitingChanged()
 {
     if (!m_scanner)
         return;
-    m_waitLabel->setVisible(m_scanner->isWaiting());
-    if (!m_scanner->isWaiting() && m_scanner->waitSeconds() <= 0 && m_plots->getMaxValuesCount() > 0) {
+    const bool waiting = m_scanner->isWaiting();
+    m_waitLabel->setVisible(waiting);
+    // The recording proper begins: labels and the full-screen graphs need not wait for the next
+    // tick of the elapsed time.
+    if (!waiting && m_scanner->canStop()) {
+        m_addLabel->setEnabled(true);
+        m_fullScreen->setEnabled(true);
+    }
+    if (!waiting && m_scanner->waitSeconds() <= 0 && m_plots->getMaxValuesCount() > 0) {
         m_plots->addLabel(tr("Start"), -1);
         m_plots->started();
     }

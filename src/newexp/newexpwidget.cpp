@@ -470,7 +470,8 @@ void NewExpWidget::connectScanner()
         if (p->ellipseUp)
             connect(p->ellipseUp, &QToolButton::clicked, s, &Scanner::ellipseUp);
     }
-    connect(m_env, &EnvironmentView::environmentValuesReceived, this, &NewExpWidget::environmentValuesReceived);
+    connect(m_env, &EnvironmentView::environmentValuesReceived, this,
+            &NewExpWidget::environmentValuesReceived);
     connect(m_env->cancelButton(), &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
     connect(m_calibration, &CalibrationPage::expEnded, this, [this](bool ok, bool cancel) {
         if (cancel)
@@ -496,8 +497,8 @@ void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
     case ExperimentTypes::ONEFINGER_SCAN:
         m_scanner->startExperiment(kind);
         m_commentWidget->show();
-        m_stack->setCurrentWidget(kind == ExperimentTypes::ENVIRONMENT_SCAN      ? static_cast<QWidget *>(m_env)
-                                      : kind == ExperimentTypes::FULL_SCAN       ? m_full.page
+        m_stack->setCurrentWidget(kind == ExperimentTypes::ENVIRONMENT_SCAN ? static_cast<QWidget *>(m_env)
+                                      : kind == ExperimentTypes::FULL_SCAN  ? m_full.page
                                       : kind == ExperimentTypes::STRESSTEST_SCAN ? m_stress.page
                                                                                  : m_one.page);
         break;

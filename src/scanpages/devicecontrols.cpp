@@ -46,7 +46,7 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     m_searchTimer = new QTimer(page);
     m_searchTimer->setInterval(DeviceSearchInterval);
     m_searchTimer->setSingleShot(true);
-    connect(m_searchTimer, &QTimer::timeout, m_notFound, &QWidget::show);
+    connect(m_searchTimer, &QTimer::timeout, this, &DeviceControls::showDeviceNotFound);
 
     m_tenFingerMenu = new QMenu(page);
     for (int k = FingerType::FINGER_1R; k <= FingerType::FINGER_5L; ++k)
@@ -109,6 +109,13 @@ void DeviceControls::expireDeviceSearchNow()
     if (!m_searchTimer->isActive())
         return;
     m_searchTimer->stop();
+    showDeviceNotFound();
+}
+
+void DeviceControls::showDeviceNotFound()
+{
+    // The page's own widgets may have been made after the panel: it goes on top of them.
+    m_notFound->raise();
     m_notFound->show();
 }
 

@@ -55,6 +55,7 @@ public slots:
 
 private:
     void scanButtonClicked(int tenFingerStart);
+    void showDeviceNotFound();
 
     QPointer<DeviceController> m_controller;
     QPointer<ScannerSeam> m_scanner;

@@ -5,13 +5,18 @@
 // seam.
 
 #include "capturerig.h"
+#include "capturesettingsdialog.h"
 #include "custommessageform.h"
 #include "editimagewindow.h"
+#include "environmentview.h"
 #include "experimenttempfile.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "graphsform.h"
 #include "imageareawidget.h"
 #include "informationlabel.h"
+#include "lineplotwidget.h"
+#include "multiplotwidget.h"
 #include "newexpwidget.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
@@ -19,7 +24,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -50,6 +57,14 @@ private slots:
     void offlinePageHidesCancelAndImport();
     void editingAFinger();
     void importingAFolder();
+    void environmentRecording();
+    void environmentRefresh_data();
+    void environmentRefresh();
+    void environmentTimerText_data();
+    void environmentTimerText();
+    void environmentWaitEndWithoutValues();
+    void environmentSettings();
+    void offlineEnvironmentPage();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -625,6 +640,269 @@ void TestNewExpWidget::importingAFolder()
     QVERIFY(!page.twoFingersGrid()->getPanel(0)->isEmptyImage());
     QVERIFY(!page.twoFingersGrid()->getPanel(1)->isEmptyImage());
     QTRY_VERIFY(button(QStringLiteral("Params_NextButton"))->isEnabled());
+}
+
+// The labels of the first data set of a plot, by sample index.
+static QMap<int, QString> plotLabels(const MultiPlotWidget *plots, int plot)
+{
+    QMap<int, QString> labels;
+    const LinePlotWidget *line = plots->plotInfo(plot).plot;
+    for (int i = 0; i < plots->getMaxValuesCount(); ++i)
+        if (!line->getLabelFromSelected(i).isEmpty())
+            labels.insert(i, line->getLabelFromSelected(i));
+    return labels;
+}
+
+void TestNewExpWidget::environmentRecording()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    EnvironmentView *view = page.environmentView();
+    MultiPlotWidget *plots = view->plots();
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    QSignalSpy samples(&page, &NewExpWidget::environmentValuesReceived);
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->currentWidget(), view);
+    QCOMPARE(view->objectName(), QStringLiteral("EnergyStatePage"));
+    QCOMPARE(label(QStringLiteral("SattrelLabel")), QStringLiteral("Environment"));
+    QCOMPARE(label(QStringLiteral("EnvironmentUserNameLabel")), QStringLiteral("Page Person"));
+    QVERIFY(page.findChild<QWidget *>(QStringLiteral("ExpcommentWidget"))->isVisible());
+
+    // Idle: only Start, the settings, the plot choice and Cancel; the measured plots are shown.
+    QVERIFY(view->startButton()->isEnabled());
+    QCOMPARE(page.focusWidget(), view->startButton());
+    QVERIFY(!view->stopButton()->isEnabled());
+    QVERIFY(!view->addLabelButton()->isEnabled());
+    QVERIFY(!view->fullScreenButton()->isEnabled());
+    QVERIFY(!view->timerLabel()->isVisible());
+    QVERIFY(!view->waitLabel()->isVisible());
+    QCOMPARE(view->viewButton()->menu(), plots->getSelectPlotsMenu());
+    QVERIFY(plots->plotInfo(0).plot->isVisible());
+    QVERIFY(plots->plotInfo(1).plot->isVisible());
+    QVERIFY(!plots->plotInfo(2).plot->isVisible());
+    // Whole pixels, five graduations and seconds on the time axis until other settings are kept.
+    QCOMPARE(plots->getPrecission(), 0);
+    QCOMPARE(plots->getGraduation(), 5);
+    QVERIFY(plots->getShowSeconds());
+
+    // Ten images a second, of which the first two seconds are the waiting time.
+    s->setCaptureDelayTime(100);
+    s->captureTimes()->setNumSkipTime(2000);
+    QCOMPARE(s->captureDelayTime(), 100);
+    const int before = m_rig.scansOf(m_card).size();
+    QVERIFY(button(QStringLiteral("StartEStateButton"))->isEnabled());
+    button(QStringLiteral("StartEStateButton"))->click();
+    QVERIFY(s->expStarted());
+    QVERIFY(page.isExpStarted());
+    QVERIFY(s->isWaiting());
+    QVERIFY(view->waitLabel()->isVisible());
+    QVERIFY(view->timerLabel()->isVisible());
+    QCOMPARE(view->timerLabel()->text(),
+             QStringLiteral("<font size=\"+3\" color=\"#d31145\">00:00:02</font>"));
+    QVERIFY(view->stopButton()->isEnabled());
+    QVERIFY(!view->startButton()->isEnabled());
+    QVERIFY(!view->settingsButton()->isEnabled());
+    QVERIFY(!view->cancelButton()->isEnabled());
+    QVERIFY(!view->addLabelButton()->isEnabled());
+
+    // Images of the waiting time are plotted too; the end of the waiting puts "Start" on the
+    // last of them.
+    QTRY_VERIFY_WITH_TIMEOUT(plots->getMaxValuesCount() >= 3, 30000);
+    QVERIFY(s->isWaiting());
+    QTRY_VERIFY_WITH_TIMEOUT(!s->isWaiting(), 30000);
+    QVERIFY(!view->waitLabel()->isVisible());
+    const QMap<int, QString> started = plotLabels(plots, 0);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first(), QStringLiteral("Start"));
+    QVERIFY(started.firstKey() >= 10);
+    QCOMPARE(plotLabels(plots, 1), started);
+    QTRY_VERIFY_WITH_TIMEOUT(view->addLabelButton()->isEnabled(), 30000);
+    QVERIFY(view->fullScreenButton()->isEnabled());
+    QVERIFY(view->timerLabel()->text().contains(QStringLiteral("#00a14b")));
+
+    // The full-screen graphs take every following sample.
+    view->fullScreenButton()->click();
+    GraphsForm *graphs = view->graphsForm();
+    QVERIFY(graphs);
+    QVERIFY(graphs->isFullScreen());
+    QVERIFY(!graphs->parentWidget());
+    QVERIFY(graphs->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(graphs->plots()->getMaxValuesCount(), plots->getMaxValuesCount());
+    const int atOpen = plots->getMaxValuesCount();
+    QTRY_VERIFY_WITH_TIMEOUT(plots->getMaxValuesCount() >= atOpen + 5, 30000);
+    QCOMPARE(graphs->plots()->getMaxValuesCount(), plots->getMaxValuesCount());
+
+    // Labels: an entered text goes to the plots and the recording; an empty one adds nothing.
+    const auto enter = [](const QString &text) {
+        return [text](QDialog *dialog) {
+            auto *input = qobject_cast<QInputDialog *>(dialog);
+            QVERIFY(input);
+            QCOMPARE(input->windowTitle(), QStringLiteral("Label"));
+            QCOMPARE(input->labelText(), QStringLiteral("Please enter label"));
+            QCOMPARE(input->textValue(), QString());
+            input->setTextValue(text);
+        };
+    };
+    (*dialogs).handler->answerDialog(QDialog::Accepted, enter(QStringLiteral(" Window open ")));
+    view->addLabelButton()->click();
+    const int labelledAt = plots->getMaxValuesCount() - 1;
+    QCOMPARE(plotLabels(plots, 0).value(labelledAt), QStringLiteral(" Window open "));
+    QVERIFY(s->environmentData().contains(QStringLiteral("; Window open ")));
+    (*dialogs).handler->answerDialog(QDialog::Accepted, enter(QString()));
+    view->addLabelButton()->click();
+    (*dialogs).handler->answerDialog(QDialog::Rejected, enter(QStringLiteral("never")));
+    view->addLabelButton()->click();
+    QCOMPARE(plotLabels(plots, 0).size(), 2);
+    QVERIFY(!s->environmentData().contains(QStringLiteral("never")));
+    grab(QStringLiteral("environment-recording"));
+    QVERIFY(view->grab().save(QStringLiteral("/tmp/envpage-recording.png")));
+    QVERIFY(graphs->grab().save(QStringLiteral("/tmp/envpage-fullscreen.png")));
+
+    // Back closes the full-screen graphs; the page records on.
+    graphs->backButton()->click();
+    QTRY_VERIFY(!view->graphsForm());
+
+    // Stop asks first: No keeps recording, Yes ends it, and the recording is calculated.
+    (*dialogs).handler->answerMessage(QMessageBox::No);
+    view->stopButton()->click();
+    QCOMPARE((*dialogs).handler->messageRequests.last().title, QStringLiteral("Experiment"));
+    QCOMPARE((*dialogs).handler->messageRequests.last().text, QStringLiteral("Stop experiment ?"));
+    QVERIFY(m_rig.device->isSerie());
+    const int atStop = plots->getMaxValuesCount();
+    (*dialogs).handler->answerMessage(QMessageBox::Yes);
+    view->stopButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(ended.first().at(1).toBool(), false);
+    QVERIFY(!page.isExpStarted());
+    QCOMPARE(m_rig.scansOf(m_card).size(), before + 1);
+    QVERIFY(plots->getMaxValuesCount() >= atStop);
+
+    // One emitted sample per plotted value; at 100 ms the plots redraw on every fifth value.
+    QCOMPARE(samples.size(), plots->getMaxValuesCount());
+    for (int i = 0; i < samples.size(); ++i) {
+        QCOMPARE(samples.at(i).at(3).toBool(), i % 5 == 0);
+        if (i > 0)
+            QVERIFY(samples.at(i).at(2).toUInt() >= samples.at(i - 1).at(2).toUInt());
+    }
+    QVERIFY(samples.first().at(0).toInt() > 0);
+
+    // The plots keep their values until the next recording begins.
+    const int kept = plots->getMaxValuesCount();
+    QVERIFY(kept > 0);
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    QCOMPARE(plots->getMaxValuesCount(), 0);
+    QVERIFY(!view->addLabelButton()->isEnabled());
+    QVERIFY(!view->fullScreenButton()->isEnabled());
+    s->setCaptureDelayTime(1000);
+}
+
+void TestNewExpWidget::environmentRefresh_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QList<bool>>("refresh"); // for value counts 0 to 10
+    const QList<bool> always = QVector<bool>(11, true).toList();
+    QTest::newRow("100 ms") << 100 << QList<bool> { true,  false, false, false, false, true,
+                                                    false, false, false, false, true };
+    QTest::newRow("250 ms") << 250 << QList<bool> { true, false, true, false, true, false,
+                                                    true, false, true, false, true };
+    QTest::newRow("499 ms") << 499 << always;
+    QTest::newRow("500 ms") << 500 << always;
+    QTest::newRow("1000 ms") << 1000 << always;
+    QTest::newRow("0 ms") << 0 << always;
+    QTest::newRow("1 ms") << 1 << QList<bool> { true,  false, false, false, false, false,
+                                                false, false, false, false, false };
+}
+
+void TestNewExpWidget::environmentRefresh()
+{
+    QFETCH(int, interval);
+    QFETCH(QList<bool>, refresh);
+    for (int count = 0; count < refresh.size(); ++count)
+        QVERIFY2(EnvironmentView::refreshFor(count, interval) == refresh.at(count),
+                 qPrintable(QString::number(count)));
+    QCOMPARE(EnvironmentView::refreshFor(500, 1), true);
+}
+
+void TestNewExpWidget::environmentTimerText_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("countdown") << 15 << "<font size=\"+3\" color=\"#d31145\">00:00:15</font>";
+    QTest::newRow("elapsed") << -75 << "<font size=\"+3\" color=\"#00a14b\">00:01:15</font>";
+    QTest::newRow("zero") << 0 << "<font size=\"+3\" color=\"#00a14b\">00:00:00</font>";
+    QTest::newRow("hours") << -3725 << "<font size=\"+3\" color=\"#00a14b\">01:02:05</font>";
+}
+
+void TestNewExpWidget::environmentTimerText()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(EnvironmentView::timerText(seconds), text);
+}
+
+void TestNewExpWidget::environmentWaitEndWithoutValues()
+{
+    NewExpWidget &page = *m_page;
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    EnvironmentView *view = page.environmentView();
+    QVERIFY(!page.scanner()->isWaiting());
+    QCOMPARE(page.scanner()->waitSeconds(), 0);
+    view->waitingChanged();
+    QCOMPARE(view->plots()->getMaxValuesCount(), 0);
+    QCOMPARE(view->plots()->getNumLabelsFromSelected(), 0);
+}
+
+void TestNewExpWidget::environmentSettings()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s->setCaptureDelayTime(1000);
+    s->setRecordVideo(false);
+    const auto choose = [](QDialog *dialog) {
+        auto *settings = qobject_cast<CaptureSettingsDialog *>(dialog);
+        QVERIFY(settings);
+        QCOMPARE(settings->FPSIndex(), 0);
+        settings->setFPSIndex(2);
+        settings->setRecordVideo(true);
+    };
+    // A cancelled dialog changes nothing; an accepted one applies the interval and the video.
+    (*dialogs).handler->answerDialog(QDialog::Rejected, choose);
+    button(QStringLiteral("EnergyStateSettingsButton"))->click();
+    QCOMPARE((*dialogs).handler->dialogs.size(), 1);
+    QCOMPARE(s->captureDelayTime(), 1000);
+    QVERIFY(!s->recordVideo());
+    (*dialogs).handler->answerDialog(QDialog::Accepted, choose);
+    button(QStringLiteral("EnergyStateSettingsButton"))->click();
+    QCOMPARE(s->captureDelayTime(), 3000);
+    QVERIFY(s->recordVideo());
+    s->setRecordVideo(false);
+    s->setCaptureDelayTime(1000);
+}
+
+void TestNewExpWidget::offlineEnvironmentPage()
+{
+    NewExpWidget page(m_rig.device.get(), true);
+    page.resize(1000, 700);
+    page.show();
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    EnvironmentView *view = page.environmentView();
+    QVERIFY(view->isVisible());
+    QVERIFY(view->plots()->isHidden());
+    QVERIFY(!view->viewButton());
+    QVERIFY(!page.findChild<QWidget *>(QStringLiteral("selectGraphsBtn")));
+    QVERIFY(view->offlineNotice()->isVisible());
+    QVERIFY(view->offlineNotice()->text().contains(
+        QStringLiteral("Calculation and visualization not available in offline mode. Conduct Sattrel scan "
+                       "offline and log into the Lumetra software to view results.")));
+    for (const char *name : { "SattrelImportButton", "EState_OnlyGraphsButton", "EState_CancelButton",
+                              "DeviceInfoButton", "Calibration_CancelButton" })
+        QVERIFY2(page.findChild<QWidget *>(QLatin1String(name))->isHidden(), name);
+    QVERIFY(view->grab().save(QStringLiteral("/tmp/envpage-offline.png")));
 }
 
 QTEST_MAIN(TestNewExpWidget)

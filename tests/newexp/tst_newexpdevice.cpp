@@ -1,0 +1,311 @@
+// The new-scan page on a simulated third-generation device that shows the calibration cylinder,
+// with the account side on the stand-in server: a calibration started from the page's
+// "Calibrate" link and run to its end, and the device controls following the device as it is
+// unplugged and plugged in again.
+
+#include "calibrationpage.h"
+#include "calibrationrig.h"
+#include "calibrator.h"
+#include "contentsourcemanager.h"
+#include "custommessageform.h"
+#include "devicecontroller.h"
+#include "devicecontrols.h"
+#include "devicelink.h"
+#include "devicesimulator.h"
+#include "fakeftdiapi.h"
+#include "fingerpanel.h"
+#include "grabimagepreviewwidget.h"
+#include "informationlabel.h"
+#include "loginmanager.h"
+#include "newexpwidget.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+#include "testhttpserver.h"
+#include "vorxhardwareftdi.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class TestNewExpDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void calibrationFromThePage();
+    void cancelOnTheCalibrationPage();
+    void deviceFoundAndLost();
+    void scanButtonsOfTheDevice();
+
+private:
+    QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
+    void writeCalibrationParams(const QString &chip);
+
+    QTemporaryDir m_dir;
+    ServerFixture m_server;
+    std::shared_ptr<FakeFtdiApi> m_api;
+    std::shared_ptr<DeviceSimulator> m_sim;
+    std::unique_ptr<DeviceController> m_controller;
+    std::unique_ptr<NewExpWidget> m_page;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+    qint64 m_card = 0;
+};
+
+void TestNewExpDevice::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_server.start());
+    initServerTestEnvironment(m_dir.path(), m_server.base());
+    ContentSourceManager::init();
+    LoginManager manager;
+    QSignalSpy ended(&manager, &LoginManager::endlogin);
+    manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(ended.first().first().toString(), QString());
+    DeviceLink::install();
+    m_card = m_server.addCard(QStringLiteral("Device Person"), 1, QStringLiteral("1979-03-04"));
+    QVERIFY(m_card > 0);
+}
+
+void TestNewExpDevice::cleanupTestCase()
+{
+    DeviceLink::uninstall();
+}
+
+void TestNewExpDevice::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+    // Power and black level from which the calibration reaches its target.
+    m_sim = CalibrationRig::makeCylinderDevice(300, 140);
+    m_api = std::make_shared<FakeFtdiApi>();
+    m_api->addChip("SIM0001", m_sim);
+    std::shared_ptr<FakeFtdiApi> api = m_api;
+    m_controller = std::make_unique<DeviceController>(
+        [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
+    writeCalibrationParams(m_controller->chipId());
+    m_page = std::make_unique<NewExpWidget>(m_controller.get(), false);
+    m_page->setCardId(int(m_card));
+    m_page->setUserName(QStringLiteral("Device Person"));
+    m_page->resize(1100, 800);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+}
+
+void TestNewExpDevice::cleanup()
+{
+    m_page.reset();
+    m_controller.reset();
+    m_api.reset();
+    m_sim.reset();
+    m_dialogs.reset();
+}
+
+void TestNewExpDevice::writeCalibrationParams(const QString &chip)
+{
+    // Short delays and series, sent by the server as the chip's parameter set.
+    QFile file(QDir(m_server.dataDir()).filePath(QStringLiteral("calibration-params.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QJsonObject params { { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } };
+    file.write(QJsonDocument(QJsonObject { { chip, params } }).toJson());
+}
+
+void TestNewExpDevice::calibrationFromThePage()
+{
+    NewExpWidget &page = *m_page;
+    CalibrationPage *calibration = page.calibrationPage();
+    QVERIFY(calibration);
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->indexOf(calibration), 4);
+    QCOMPARE(calibration->objectName(), QStringLiteral("CalibrationPage"));
+
+    // A chip never calibrated asks for it; the link opens the calibration page.
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    page.findChild<QPlainTextEdit *>(QStringLiteral("CommentsTextEdit"))->setPlainText(QStringLiteral("x"));
+    auto *warning = page.findChild<InformationLabel *>(QStringLiteral("WarningCalibrationLabel"));
+    QVERIFY(page.scanner()->needToCalibrate());
+    QVERIFY(warning->isVisible());
+    QVERIFY(warning->text().endsWith(QStringLiteral(" <a href=\"#\">Calibrate</a>.")));
+    emit warning->linkActivated(QStringLiteral("#"));
+    QCOMPARE(stack->currentWidget(), calibration);
+    QCOMPARE(page.scanner()->currentMode(), ExperimentTypes::CALIBRATION_SCAN);
+    QVERIFY(!page.findChild<QWidget *>(QStringLiteral("ExpcommentWidget"))->isVisible());
+    QVERIFY(page.findChild<QPlainTextEdit *>(QStringLiteral("CommentsTextEdit"))->toPlainText().isEmpty());
+    QVERIFY(!page.capturePreview()->isVisible());
+
+    // Idle on a connected third-generation device: Start and Reset, no Stop.
+    QVERIFY(calibration->startButton()->isEnabled());
+    QVERIFY(calibration->resetButton()->isEnabled());
+    QVERIFY(!calibration->stopButton()->isEnabled());
+    QVERIFY(calibration->deviceInfoButton()->isEnabled());
+    QVERIFY(!calibration->progressWidget()->isVisible());
+    QCOMPARE(page.focusWidget(), calibration->startButton());
+
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    bool sawImage = false;
+    bool sawProgress = false;
+    bool pictureTaken = false;
+    connect(m_controller.get(), &DeviceController::imageReady, this, [&]() {
+        if (!page.calibrator()->working())
+            return;
+        sawImage = sawImage || !calibration->calibrationPanel()->isEmptyImage();
+        sawProgress = sawProgress || calibration->progressWidget()->isVisible();
+        if (sawImage && !pictureTaken) {
+            pictureTaken = true;
+            QVERIFY(page.grab().save(QStringLiteral("/tmp/envpage-calibration.png")));
+        }
+    });
+    // The parameters come from the server first, with the page disabled meanwhile; then the
+    // calibration works with Stop as the only button.
+    bool disabledForDownload = false;
+    connect(page.calibrator(), &Calibrator::downloadParams, this, [&]() {
+        disabledForDownload = !calibration->isEnabled() && calibration->waitPanel()->isVisible();
+    });
+    QStringList workingStates;
+    connect(page.calibrator(), &Calibrator::workingChanged, this, [&]() {
+        if (!page.calibrator()->working())
+            return;
+        workingStates << QStringLiteral("%1%2%3%4%5%6%7")
+                             .arg(page.isExpStarted())
+                             .arg(page.scanner()->expStarted())
+                             .arg(calibration->stopButton()->isEnabled())
+                             .arg(calibration->startButton()->isEnabled())
+                             .arg(calibration->resetButton()->isEnabled())
+                             .arg(calibration->cancelButton()->isEnabled())
+                             .arg(calibration->progressWidget()->isVisible());
+    });
+    calibration->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!workingStates.isEmpty(), 30000);
+    QCOMPARE(workingStates.first(), QStringLiteral("1010001"));
+    QVERIFY(disabledForDownload);
+
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QVERIFY(sawImage);
+    QVERIFY(sawProgress);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(ended.first().at(1).toBool(), false);
+    QVERIFY(!page.isExpStarted());
+    QVERIFY(!calibration->progressWidget()->isVisible());
+    QVERIFY(!calibration->failedPanel()->isVisible());
+    const QList<MessageRequest> &messages = (*m_dialogs).handler->messageRequests;
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Experiment"));
+    QCOMPARE(messages.first().text, QStringLiteral("Calibration complete."));
+    QVERIFY(calibration->startButton()->isEnabled());
+    QVERIFY(!Calibrator::needToCalibrate(false, m_controller->chipId(), *m_controller));
+
+    // The page serves the next scan; the warning follows the scan controller's verdict.
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(warning->isVisible(), page.scanner()->needToCalibrate());
+}
+
+void TestNewExpDevice::cancelOnTheCalibrationPage()
+{
+    NewExpWidget &page = *m_page;
+    page.beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN);
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    page.calibrationPage()->cancelButton()->click();
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QCOMPARE(ended.first().at(1).toBool(), true);
+    QVERIFY(!page.isExpStarted());
+}
+
+void TestNewExpDevice::deviceFoundAndLost()
+{
+    NewExpWidget &page = *m_page;
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    DeviceControls *controls = page.deviceControls();
+    QTimer *timer = page.deviceSearchTimer();
+    QCOMPARE(timer, controls->deviceSearchTimer());
+    QCOMPARE(timer->interval(), 7000);
+    CustomMessageForm *notFound = controls->deviceNotFoundPanel();
+    QCOMPARE(notFound->parentWidget(), &page);
+    QVERIFY(!timer->isActive());
+    QVERIFY(!notFound->isVisible());
+    QVERIFY(button(QStringLiteral("Energy_GetDataButton"))->isEnabled());
+
+    // Unplugged: the scan stops being possible and the search starts; a device back within the
+    // seven seconds never shows the notice.
+    m_api->setConnected("SIM0001", false);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanner()->connected(), 30000);
+    QVERIFY(timer->isActive());
+    QVERIFY(!page.calibrationPage()->startButton()->isEnabled());
+    QVERIFY(!page.calibrationPage()->deviceInfoButton()->isEnabled());
+    QTRY_VERIFY(!button(QStringLiteral("Energy_GetDataButton"))->isEnabled());
+    m_api->setConnected("SIM0001", true);
+    QTRY_VERIFY_WITH_TIMEOUT(page.scanner()->connected(), 30000);
+    QVERIFY(!timer->isActive());
+    controls->expireDeviceSearchNow();
+    QVERIFY(!notFound->isVisible());
+    QVERIFY(page.calibrationPage()->startButton()->isEnabled());
+
+    // Gone for longer: after the search time the notice shows, centred on the page, until the
+    // device is back.
+    m_api->setConnected("SIM0001", false);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanner()->connected(), 30000);
+    controls->expireDeviceSearchNow();
+    QVERIFY(notFound->isVisible());
+    // On top of the page's own widgets, so that it is seen.
+    QWidget *onTop = page.childAt(notFound->geometry().center());
+    QVERIFY(onTop == notFound || notFound->isAncestorOf(onTop));
+    const QRect area = notFound->geometry();
+    QVERIFY(qAbs(area.center().x() - page.width() / 2) <= 1);
+    QVERIFY(qAbs(area.center().y() - page.height() / 2) <= 1);
+    QVERIFY(page.grab().save(QStringLiteral("/tmp/envpage-device-not-found.png")));
+    m_api->setConnected("SIM0001", true);
+    QTRY_VERIFY_WITH_TIMEOUT(page.scanner()->connected(), 30000);
+    QVERIFY(!notFound->isVisible());
+    QVERIFY(page.calibrationPage()->deviceInfoButton()->isEnabled());
+    QTRY_VERIFY(button(QStringLiteral("Energy_GetDataButton"))->isEnabled());
+}
+
+void TestNewExpDevice::scanButtonsOfTheDevice()
+{
+    NewExpWidget &page = *m_page;
+    DeviceControls *controls = page.deviceControls();
+    // The page's scan buttons are the device controls' ones, styled and placed by the page; a
+    // device that is not the ten-finger one gives them no menu.
+    QToolButton *full = button(QStringLiteral("Energy_GetDataButton"));
+    QToolButton *stress = button(QStringLiteral("Params_GetDataButton"));
+    QCOMPARE(full, controls->energyGetDataButton());
+    QCOMPARE(stress, controls->paramsGetDataButton());
+    QCOMPARE(page.findChildren<QToolButton *>(QStringLiteral("Energy_GetDataButton")).size(), 1);
+    QCOMPARE(full->text(), QStringLiteral("Scan"));
+    QCOMPARE(full->property("class").toString(), QStringLiteral("btn-success btn_big"));
+    QCOMPARE(full->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(!full->menu());
+    QCOMPARE(full->popupMode(), QToolButton::DelayedPopup);
+    QCOMPARE(page.findChildren<QToolButton *>(QStringLiteral("EnergyFanButton")).size(), 1);
+    QCOMPARE(page.findChild<QToolButton *>(QStringLiteral("EnergyFanButton")), controls->energyFanButton());
+    QCOMPARE(page.findChildren<QAction *>(QStringLiteral("actionSelectDevice")).size(), 1);
+    QVERIFY(page.actions().contains(controls->selectDeviceAction()));
+
+    // One click captures once, through the scan controller.
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QSignalSpy uploads(page.scanner(), &Scanner::startUploadFinger);
+    QSignalSpy done(page.scanner(), &Scanner::endUploadFinger);
+    stress->click();
+    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QCOMPARE(uploads.count(), 1);
+    page.scanner()->reset();
+}
+
+QTEST_MAIN(TestNewExpDevice)
+#include "tst_newexpdevice.moc"
