@@ -679,6 +679,8 @@ void TestNewExpWidget::environmentRecording()
     QVERIFY(!view->timerLabel()->isVisible());
     QVERIFY(!view->waitLabel()->isVisible());
     QCOMPARE(view->viewButton()->menu(), plots->getSelectPlotsMenu());
+    QCOMPARE(view->viewButton()->popupMode(), QToolButton::InstantPopup);
+    QVERIFY(QFile::exists(QStringLiteral(":/images/icons/chart-multiple.svg")));
     QVERIFY(plots->plotInfo(0).plot->isVisible());
     QVERIFY(plots->plotInfo(1).plot->isVisible());
     QVERIFY(!plots->plotInfo(2).plot->isVisible());
