@@ -1,8 +1,9 @@
 #pragma once
 
 // What the pages of the new-scan screen need from the scan controller: the connection, the device
-// kind, the finger to capture and a capture. The scan controller implements it; until it does,
-// DeviceScannerSeam answers straight from the device controller.
+// kind, the finger to capture and a capture. The new-scan page puts its scan controller behind it
+// (ScannerSeamAdapter); DeviceScannerSeam answers straight from the device controller where no
+// scan controller runs.
 
 #include <QObject>
 #include <QPointer>

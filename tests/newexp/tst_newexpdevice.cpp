@@ -294,6 +294,17 @@ void TestNewExpDevice::scanButtonsOfTheDevice()
     QCOMPARE(full->popupMode(), QToolButton::DelayedPopup);
     QCOMPARE(page.findChildren<QToolButton *>(QStringLiteral("EnergyFanButton")).size(), 1);
     QCOMPARE(page.findChild<QToolButton *>(QStringLiteral("EnergyFanButton")), controls->energyFanButton());
+    // Each capture page carries its fan button in its title row, shown while the device has a fan.
+    const QList<QPair<QToolButton *, QString>> fans = { { controls->energyFanButton(), "EnergyPage" },
+                                                        { controls->paramsFanButton(), "ParamsPage" },
+                                                        { controls->oneFingerFanButton(), "OneFingerPage" } };
+    for (const auto &fan : fans) {
+        QCOMPARE(fan.first->parentWidget()->objectName(), fan.second);
+        QCOMPARE(!fan.first->isHidden(), m_controller->fanSupported());
+        QCOMPARE(fan.first->text(), QStringLiteral("Fan"));
+    }
+    QCOMPARE(full->parentWidget()->objectName(), QStringLiteral("EnergyPage"));
+    QCOMPARE(stress->parentWidget()->objectName(), QStringLiteral("ParamsPage"));
     QCOMPARE(page.findChildren<QAction *>(QStringLiteral("actionSelectDevice")).size(), 1);
     QVERIFY(page.actions().contains(controls->selectDeviceAction()));
 
@@ -304,6 +315,7 @@ void TestNewExpDevice::scanButtonsOfTheDevice()
     stress->click();
     QVERIFY(done.wait(60000) || !done.isEmpty());
     QCOMPARE(uploads.count(), 1);
+    QVERIFY(page.grab().save(QStringLiteral("/tmp/envpage-stress.png")));
     page.scanner()->reset();
 }
 
