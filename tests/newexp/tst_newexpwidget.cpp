@@ -12,6 +12,7 @@
 #include "experimenttempfile.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "grabimagepreviewwidget.h"
 #include "graphsform.h"
 #include "imageareawidget.h"
 #include "informationlabel.h"
@@ -65,6 +66,7 @@ private slots:
     void environmentWaitEndWithoutValues();
     void environmentSettings();
     void offlineEnvironmentPage();
+    void environmentPlotChoiceIsKept();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -662,6 +664,10 @@ void TestNewExpWidget::environmentRecording()
     MultiPlotWidget *plots = view->plots();
     QSignalSpy ended(&page, &NewExpWidget::expEnded);
     QSignalSpy samples(&page, &NewExpWidget::environmentValuesReceived);
+    // The first images of a recording also show in the capture preview.
+    QList<bool> previewShown;
+    connect(&page, &NewExpWidget::environmentValuesReceived, this,
+            [&]() { previewShown.append(page.capturePreview()->isVisible()); });
     page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QCOMPARE(stack->currentWidget(), view);
@@ -790,6 +796,8 @@ void TestNewExpWidget::environmentRecording()
             QVERIFY(samples.at(i).at(2).toUInt() >= samples.at(i - 1).at(2).toUInt());
     }
     QVERIFY(samples.first().at(0).toInt() > 0);
+    QVERIFY(previewShown.first());
+    QVERIFY(!previewShown.last());
 
     // The plots keep their values until the next recording begins.
     const int kept = plots->getMaxValuesCount();
@@ -905,6 +913,26 @@ void TestNewExpWidget::offlineEnvironmentPage()
                               "DeviceInfoButton", "Calibration_CancelButton" })
         QVERIFY2(page.findChild<QWidget *>(QLatin1String(name))->isHidden(), name);
     QVERIFY(view->grab().save(QStringLiteral("/tmp/envpage-offline.png")));
+}
+
+void TestNewExpWidget::environmentPlotChoiceIsKept()
+{
+    // The plots chosen under "View" are kept in the settings when the page goes, for the next one.
+    const auto choose = [](NewExpWidget &page, bool energy) {
+        for (QAction *action : page.environmentView()->viewButton()->menu()->actions())
+            if (action->data().toInt() == 2 && action->isChecked() != energy)
+                action->trigger();
+    };
+    choose(*m_page, true);
+    QVERIFY(!m_page->environmentView()->plots()->plotInfo(2).plot->isHidden());
+    m_page.reset();
+    auto page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    QVERIFY(!page->environmentView()->plots()->plotInfo(2).plot->isHidden());
+    QVERIFY(page->environmentView()->plots()->plotInfo(3).plot->isHidden());
+    choose(*page, false);
+    page.reset();
+    page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    QVERIFY(page->environmentView()->plots()->plotInfo(2).plot->isHidden());
 }
 
 QTEST_MAIN(TestNewExpWidget)
