@@ -700,6 +700,8 @@ void TestNewExpWidget::environmentRecording()
     s->captureTimes()->setNumSkipTime(2000);
     QCOMPARE(s->captureDelayTime(), 100);
     const int before = m_rig.scansOf(m_card).size();
+    int whileWaiting = 0;
+    connect(&page, &NewExpWidget::environmentValuesReceived, this, [&]() { whileWaiting += s->isWaiting(); });
     QVERIFY(button(QStringLiteral("StartEStateButton"))->isEnabled());
     button(QStringLiteral("StartEStateButton"))->click();
     QVERIFY(s->expStarted());
@@ -717,14 +719,13 @@ void TestNewExpWidget::environmentRecording()
 
     // Images of the waiting time are plotted too; the end of the waiting puts "Start" on the
     // last of them.
-    QTRY_VERIFY_WITH_TIMEOUT(plots->getMaxValuesCount() >= 3, 30000);
-    QVERIFY(s->isWaiting());
     QTRY_VERIFY_WITH_TIMEOUT(!s->isWaiting(), 30000);
     QVERIFY(!view->waitLabel()->isVisible());
+    QVERIFY(whileWaiting > 0);
     const QMap<int, QString> started = plotLabels(plots, 0);
     QCOMPARE(started.size(), 1);
     QCOMPARE(started.first(), QStringLiteral("Start"));
-    QVERIFY(started.firstKey() >= 10);
+    QCOMPARE(started.firstKey(), whileWaiting - 1);
     QCOMPARE(plotLabels(plots, 1), started);
     QTRY_VERIFY_WITH_TIMEOUT(view->addLabelButton()->isEnabled(), 30000);
     QVERIFY(view->fullScreenButton()->isEnabled());
