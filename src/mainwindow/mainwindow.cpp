@@ -200,6 +200,10 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     m_ui.UploadLayout->addWidget(m_upload);
     updateUploadButton();
 
+    // 20: a recording cut short by a crash goes to the server now.
+    if (m_pages.uploadCrashCopy)
+        m_pages.uploadCrashCopy(UserData::instance()->login());
+
     // 21: recorded videos.
     m_videos = m_pages.videoList(this);
     connect(m_videos, &VideoListPage::videoRemoved, this, &MainWindow::onVideoRemoved);
