@@ -131,9 +131,8 @@ void installPageAdapters(MainWindowPages &pages)
 
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports)
 {
-    pages.newScanPage = [transports](QWidget *parent) -> NewScanPage * {
-        return new NewScanAdapter(transports, parent);
-    };
+    pages.newScanPage
+        = [transports](QWidget *parent) -> NewScanPage * { return new NewScanAdapter(transports, parent); };
 }
 
 void installCrashCopyUpload(MainWindowPages &pages)

@@ -123,7 +123,8 @@ MainWindowPages TestMainWindowSession::programPages()
 QJsonArray TestMainWindowSession::scansOf(qint64 card)
 {
     const QJsonObject list
-        = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } }).toObject();
+        = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } })
+              .toObject();
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it.value().isArray())
             return it.value().toArray();
