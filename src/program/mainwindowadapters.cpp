@@ -1,13 +1,10 @@
 #include "mainwindowadapters.h"
 
-#include "calibrationpage.h"
-#include "calibrator.h"
 #include "comparewindow.h"
 #include "devicecontroller.h"
 #include "energywindow.h"
 #include "experimenttempfile.h"
 #include "newexpwidget.h"
-#include "scannerseam.h"
 #include "singleexperimentwindow.h"
 
 #include <QVBoxLayout>
@@ -51,43 +48,32 @@ private:
     CompareWindow *m_window;
 };
 
-// The scan page on this computer's device, with the calibration page in its calibration slot.
-// The page (with its scan controller and the calibration page) goes first, then the calibrator,
-// then the device controller they all use, which stops its device thread when it goes.
+// The scan page on this computer's device. The page (with its scan controller) goes before the
+// device controller it uses, which stops its device thread when it goes.
 class NewScanAdapter : public NewScanPage
 {
 public:
     NewScanAdapter(DeviceWorker::TransportFactory transports, QWidget *parent)
         : NewScanPage(parent)
         , m_device(std::make_unique<DeviceController>(std::move(transports)))
-        , m_seam(std::make_unique<DeviceScannerSeam>(m_device.get()))
-        , m_calibrator(std::make_unique<Calibrator>(m_device.get()))
         , m_page(new NewExpWidget(m_device.get(), false, this))
-        , m_calibration(new CalibrationPage(m_device.get(), m_calibrator.get(), m_seam.get()))
     {
         bareLayout(this)->addWidget(m_page);
-        m_page->setCalibrationView(m_calibration);
         connect(m_page, &NewExpWidget::expEnded, this, &NewScanPage::expEnded);
-        connect(m_calibration, &CalibrationPage::expEnded, this, &NewScanPage::expEnded);
     }
     ~NewScanAdapter() override { delete m_page; }
-
-    NewExpWidget *page() const { return m_page; }
 
     void setCardId(int id) override { m_page->setCardId(id); }
     void setUserName(const QString &name) override { m_page->setUserName(name); }
     void setUserSex(int sex) override { m_page->setUserSex(sex); }
     void setUserBirthday(const QDate &birthday) override { m_page->setUserBirthday(birthday); }
     void beginNewExperiment(ExperimentTypes::Type mode) override { m_page->beginNewExperiment(mode); }
-    bool isExpStarted() const override { return m_page->isExpStarted() || m_calibration->isExpStarted(); }
+    bool isExpStarted() const override { return m_page->isExpStarted(); }
     void processImportEvent() override { m_page->processImportEvent(); }
 
 private:
     std::unique_ptr<DeviceController> m_device;
-    std::unique_ptr<DeviceScannerSeam> m_seam;
-    std::unique_ptr<Calibrator> m_calibrator;
     NewExpWidget *m_page;
-    CalibrationPage *m_calibration;
 };
 
 // The full-scan results window as the settings run sees it: its tab list, and re-reading the tab

@@ -10,7 +10,6 @@
 #include "appenginewidgets.h"
 #include "appfolders.h"
 #include "appsession.h"
-#include "calibrationpage.h"
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
@@ -333,18 +332,6 @@ void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
     QCOMPARE(QString::fromLatin1(viewer->shownWindow()->metaObject()->className()),
              QStringLiteral("EnergyWindow"));
     screenshot(window, QStringLiteral("scan-results"));
-
-    // The calibration runs on the same page, whose cancel leads back to the database.
-    window->form().actionCalibration->trigger();
-    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
-    auto *calibration = page->findChild<CalibrationPage *>();
-    QVERIFY(calibration);
-    QTRY_VERIFY(calibration->isVisible());
-    screenshot(window, QStringLiteral("calibration"));
-    calibration->cancelButton()->click();
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
-    QVERIFY(window->form().actionDatabase->isChecked());
-    QVERIFY(!window->form().toolBar->isHidden());
 }
 
 void TestMainWindowSession::secondVisit(MainWindow *window)
