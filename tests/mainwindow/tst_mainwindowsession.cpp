@@ -332,6 +332,18 @@ void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
     QCOMPARE(QString::fromLatin1(viewer->shownWindow()->metaObject()->className()),
              QStringLiteral("EnergyWindow"));
     screenshot(window, QStringLiteral("scan-results"));
+
+    // A stress scan for the same card, left with Cancel before any capture: the window is back on
+    // the database page and nothing was stored.
+    window->form().actionNewParameters->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
+    QCOMPARE(int(scanner->currentMode()), int(ExperimentTypes::STRESSTEST_SCAN));
+    QCOMPARE(scanner->cardId(), cardId);
+    page->findChild<QToolButton *>(QStringLiteral("Params_CancelButton"))->click();
+    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    QVERIFY(!window->form().toolBar->isHidden());
+    QVERIFY(!page->isExpStarted());
+    QCOMPARE(scansOf(cardId).size(), before + 1);
 }
 
 void TestMainWindowSession::secondVisit(MainWindow *window)
