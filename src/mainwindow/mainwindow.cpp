@@ -37,9 +37,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
+
+#include <algorithm>
 
 static void initMainWindowResourcesOutsideNamespace()
 {
@@ -199,6 +203,10 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     connect(m_upload, &UploadWidget::uploadRemoved, this, &MainWindow::updateUploadButton);
     m_ui.UploadLayout->addWidget(m_upload);
     updateUploadButton();
+
+    // 20: a recording cut short by a crash goes to the server now.
+    if (m_pages.uploadCrashCopy)
+        m_pages.uploadCrashCopy(UserData::instance()->login());
 
     // 21: recorded videos.
     m_videos = m_pages.videoList(this);
@@ -636,6 +644,27 @@ void MainWindow::on_actionLog_out_triggered()
     if (canCloseOrPrompt())
         return;
     QCoreApplication::exit(LogoutResult);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    MainWindowBase::showEvent(event);
+    if (m_fittedToToolBar)
+        return;
+    m_fittedToToolBar = true;
+    // At the first start the themed tool bar needs more than the form's width, which would hide
+    // the scan actions behind the tool bar's extension button: widen the window to show them all,
+    // within the screen. A stored geometry is the user's own choice and stays.
+    if (!AppConfig::instance()->value(QStringLiteral("main/geometry")).toByteArray().isEmpty())
+        return;
+    const int frame = width() - m_ui.toolBar->width();
+    int wanted = m_ui.toolBar->sizeHint().width() + frame;
+    if (const QScreen *screen = this->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width());
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    centerWindowOnDesktop(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

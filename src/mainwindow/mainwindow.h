@@ -108,6 +108,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void expEnded(bool iscalc, bool cancel);
@@ -169,5 +170,6 @@ private:
     FeedReader *m_feedReader = nullptr;
     FeedWindow *m_feedWindow = nullptr;
     int m_savedPage = 0;
+    bool m_fittedToToolBar = false;
     MainWindowPages m_pages;
 };

@@ -75,4 +75,7 @@ struct MainWindowPages
     std::function<bool(const QString &fileName)> openScanFile;
     // A hidden full-scan results window for the settings run (its tab list); null: none.
     std::function<std::unique_ptr<TabbedResultWindow>()> hiddenFullScanWindow;
+    // Sends the crash copy of an interrupted recording made under this login, when one is left
+    // over, and removes it once the server has it; null: nothing is sent.
+    std::function<void(const QString &login)> uploadCrashCopy;
 };

@@ -1,7 +1,9 @@
 // The program as a user meets it, on the offscreen platform against the stand-in server: log in
 // as the login dialog does, create a card, see the scans of that card, open one in the viewer,
-// put two into the comparison, look at every page, log out (the comparison is emptied) and log
-// in again, then close the window.
+// put two into the comparison, look at every page, run a full scan on the emulated device from
+// the program's new-scan page and open its results, log out (the comparison is emptied) and log
+// in again, then close the window. Before that, a recording left over by a crash is sent when the
+// window is built.
 
 #include "appconfig.h"
 #include "appengine.h"
@@ -14,17 +16,25 @@
 #include "compare.h"
 #include "comparelistwindow.h"
 #include "contentsourcemanager.h"
+#include "datafile.h"
+#include "deviceservices.h"
 #include "downloadsource.h"
+#include "experimenttempfile.h"
 #include "explastwidget.h"
 #include "explistview.h"
 #include "explistwidget.h"
 #include "expmodel.h"
 #include "exprecvwidget.h"
 #include "expwindow.h"
+#include "faultinjector.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
 #include "jsontableview.h"
 #include "loginmanager.h"
 #include "mainwindow.h"
+#include "mainwindowadapters.h"
 #include "networkmanager.h"
+#include "newexpwidget.h"
 #include "resultswindowfactory.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
@@ -32,9 +42,12 @@
 #include "serverfixture.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
+#include "vorxhardwareemulator.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,10 +62,16 @@ class TestMainWindowSession : public QObject
 
 private slots:
     void initTestCase();
+    void crashCopySentAtStart_data();
+    void crashCopySentAtStart();
     void logInWorkLogOutAndBack();
 
 private:
+    // The program's pages, the device being the emulator.
+    static MainWindowPages programPages();
+    QJsonArray scansOf(qint64 card);
     void firstVisit(MainWindow *window);
+    void scanOnTheNewScanPage(MainWindow *window, int cardId);
     void secondVisit(MainWindow *window);
     void screenshot(MainWindow *window, const QString &name);
     bool logIn();
@@ -74,6 +93,13 @@ void TestMainWindowSession::initTestCase()
         config.load(getSettingsFileName());
         config.setValue(QStringLiteral("server/address"), m_server.base());
     }
+    // The device chosen on this computer: the emulator.
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QStringLiteral("Emulator"));
+    AppEngineWidgets::instance();
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    m_dialogs = ScriptedDialogHandler::install();
     // Two calculated full scans; the test moves them to the card it creates.
     for (const QString &name : { QStringLiteral("First Scan"), QStringLiteral("Second Scan") })
         QVERIFY(!m_server.computeFullScan(name, 1).isEmpty());
@@ -83,6 +109,67 @@ void TestMainWindowSession::initTestCase()
     while (st->next())
         m_scans.append(st->integer(0));
     QCOMPARE(m_scans.size(), 2);
+}
+
+MainWindowPages TestMainWindowSession::programPages()
+{
+    MainWindowPages pages = MainWindow::defaultPages();
+    installNewScanPage(pages, [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    installCrashCopyUpload(pages);
+    return pages;
+}
+
+QJsonArray TestMainWindowSession::scansOf(qint64 card)
+{
+    const QJsonObject list
+        = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } })
+              .toObject();
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it.value().isArray())
+            return it.value().toArray();
+    return {};
+}
+
+void TestMainWindowSession::crashCopySentAtStart_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("sent") << false;
+    // Kept for the next start, which sends it.
+    QTest::newRow("server refuses") << true;
+}
+
+void TestMainWindowSession::crashCopySentAtStart()
+{
+    QFETCH(bool, refused);
+    QVERIFY(logIn());
+    const qint64 card = m_server.addCard(QStringLiteral("Crash Person"), 1, QStringLiteral("1980-01-02"));
+    QVERIFY(card > 0);
+    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), int(card), QStringLiteral("Crash Person"), 1,
+                                       QDate(1980, 1, 2), QStringLiteral("CHIP42"),
+                                       QDateTime::currentDateTimeUtc().addSecs(-600),
+                                       ExperimentTypes::ENVIRONMENT_SCAN));
+    for (const QString &record : { QStringLiteral("1773480413;5120;87.25"), QStringLiteral("lbl;0;Start"),
+                                   QStringLiteral("1773480473;5200;88") })
+        QVERIFY(ExperimentTempFile::append(record));
+    if (refused) {
+        Fault fault;
+        fault.result = 1;
+        m_server.server().core().faults().setFault(QStringLiteral("exp_uploadExperiment"), fault);
+    }
+    {
+        MainWindow window(nullptr, programPages());
+        QCOMPARE(QFile::exists(ExperimentTempFile::fileName()), refused);
+    }
+    m_server.server().core().faults().clear();
+    if (refused) {
+        QVERIFY(scansOf(card).isEmpty());
+        MainWindow window(nullptr, programPages());
+        QVERIFY(!QFile::exists(ExperimentTempFile::fileName()));
+    }
+    const QJsonArray scans = scansOf(card);
+    QCOMPARE(scans.size(), 1);
+    QCOMPARE(scans.first().toObject().value(QStringLiteral("exptype")).toInt(),
+             int(ExperimentTypes::ENVIRONMENT_SCAN));
 }
 
 void TestMainWindowSession::screenshot(MainWindow *window, const QString &name)
@@ -178,6 +265,85 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
     QVERIFY(!window->form().actionNewEnergyField->isVisible());
     window->form().actionDatabase->trigger();
     QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+
+    scanOnTheNewScanPage(window, cardId);
+}
+
+void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
+{
+    ExpListWidget *scans = window->expList();
+    const int before = scans->model->rowCount();
+
+    // The full scan starts for the current card, on the new-scan page without the tool bar.
+    window->form().actionNewEnergyField->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
+    QVERIFY(window->form().toolBar->isHidden());
+    auto *page = window->getExperimentWidget()->findChild<NewExpWidget *>();
+    QVERIFY(page);
+    QVERIFY(page->isVisible());
+    Scanner *scanner = page->scanner();
+    QCOMPARE(scanner->cardId(), cardId);
+    QCOMPARE(scanner->userName(), QStringLiteral("Erika Muster"));
+    QCOMPARE(int(scanner->currentMode()), int(ExperimentTypes::FULL_SCAN));
+    QTRY_VERIFY_WITH_TIMEOUT(scanner->connected(), 30000);
+    auto *scan = page->findChild<QToolButton *>(QStringLiteral("Energy_GetDataButton"));
+    FingersGridWidget *grid = page->tenFingersGrid();
+    for (int finger = 0; finger < 10; ++finger) {
+        QTRY_VERIFY_WITH_TIMEOUT(scan->isEnabled(), 30000);
+        QSignalSpy received(scanner, &Scanner::endUploadFinger);
+        scan->click();
+        QVERIFY(received.wait(60000) || !received.isEmpty());
+        QVERIFY2(!grid->getPanel(finger)->isEmptyImage(), qPrintable(scanner->errorString()));
+        if (finger == 4)
+            screenshot(window, QStringLiteral("scan-mid"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(scanner->canAnalyze(), 30000);
+    screenshot(window, QStringLiteral("scan-done"));
+
+    // Neither closing nor logging out leaves a scan that runs.
+    const int messages = (*m_dialogs)->messageRequests.size();
+    QVERIFY(!window->close());
+    window->form().actionLog_out->trigger();
+    QCOMPARE((*m_dialogs)->messageRequests.size(), messages + 2);
+    for (int i = messages; i < messages + 2; ++i)
+        QCOMPARE((*m_dialogs)->messageRequests.at(i).text, QStringLiteral("Please stop the experiment."));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
+
+    // Analyze: the calculated scan appears first in the card's list, the window back on it.
+    QSignalSpy ended(page, &NewExpWidget::expEnded);
+    page->findChild<QToolButton *>(QStringLiteral("Energy_NextButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 120000);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QVERIFY(!page->isExpStarted());
+    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    QVERIFY(!window->form().toolBar->isHidden());
+    const int expId = scanner->expId();
+    QVERIFY(expId > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(scans->model->rowCount(), before + 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!scans->model->isBusy(), 30000);
+    QCOMPARE(scans->model->getIdByRow(0), expId);
+
+    // Its results open in the viewer.
+    scans->table->selectRow(0);
+    ViewExpWidget *viewer = window->expListView()->viewer();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->document() && viewer->document()->expId() == expId, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr && !viewer->isLoadingShown(), 60000);
+    QCOMPARE(QString::fromLatin1(viewer->shownWindow()->metaObject()->className()),
+             QStringLiteral("EnergyWindow"));
+    screenshot(window, QStringLiteral("scan-results"));
+
+    // A stress scan for the same card, left with Cancel before any capture: the window is back on
+    // the database page and nothing was stored.
+    window->form().actionNewParameters->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
+    QCOMPARE(int(scanner->currentMode()), int(ExperimentTypes::STRESSTEST_SCAN));
+    QCOMPARE(scanner->cardId(), cardId);
+    page->findChild<QToolButton *>(QStringLiteral("Params_CancelButton"))->click();
+    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    QVERIFY(!window->form().toolBar->isHidden());
+    QVERIFY(!page->isExpStarted());
+    QCOMPARE(scansOf(cardId).size(), before + 1);
 }
 
 void TestMainWindowSession::secondVisit(MainWindow *window)
@@ -200,15 +366,11 @@ bool TestMainWindowSession::logIn()
 
 void TestMainWindowSession::logInWorkLogOutAndBack()
 {
-    AppEngineWidgets::instance();
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    m_dialogs = ScriptedDialogHandler::install();
 
     // First visit; log-out ends the event loop with 1000.
     QVERIFY(logIn());
     {
-        MainWindow window;
+        MainWindow window(nullptr, programPages());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         firstVisit(&window);
@@ -222,7 +384,7 @@ void TestMainWindowSession::logInWorkLogOutAndBack()
 
     // Second visit; closing the window ends the loop with 0 and keeps the window's geometry.
     QVERIFY(logIn());
-    MainWindow window;
+    MainWindow window(nullptr, programPages());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     secondVisit(&window);

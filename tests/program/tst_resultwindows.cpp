@@ -171,6 +171,8 @@ void TestResultWindows::mainWindowGetsTheRealPages()
     installPageAdapters(pages);
     QWidget parent;
     QVERIFY(pages.comparisonWindow && pages.openScanFile && pages.hiddenFullScanWindow);
+    // The new-scan page and the crash copy at start (both run in the main window's session test).
+    QVERIFY(pages.newScanPage && pages.uploadCrashCopy);
     ComparisonPage *comparison = pages.comparisonWindow(&parent);
     QVERIFY(comparison && comparison->findChild<CompareWindow *>());
     QSignalSpy back(comparison, &ComparisonPage::backClicked);
