@@ -232,9 +232,17 @@ void TestEnergyWindow::summaryTrackerRequests()
     QVERIFY(settled());
     QCOMPARE(log.entries().size(), 0);
 
-    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
-    const int card = window.document()->cardId();
-    QVERIFY(card > 0);
+    int card = -1;
+    {
+        ServerDatabase &db = m_server->server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT card FROM scans WHERE id = ?");
+        st->bind(1, m_scans[1].id);
+        QVERIFY(st->next());
+        card = int(st->integer(0));
+    }
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, card));
+    QCOMPARE(window.document()->cardId(), card);
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QVERIFY2(!energy->isError() && !stress->isError(),
              qPrintable(energy->errorString() + stress->errorString()));
@@ -263,7 +271,7 @@ void TestEnergyWindow::summaryTrackerRequests()
 
     // The same person's scan again: the trackers already show that card and ask nothing.
     log.clear();
-    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, card));
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
     QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
