@@ -13,12 +13,11 @@
 #include "imagehistogramwidget.h"
 #include "utilsgui.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,19 +40,10 @@ CaptureSettingsDialog::CaptureSettingsDialog(DeviceController *controller, QWidg
     resize(839, 585);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    m_actionShowOriginalImage = new QAction(QIcon(QStringLiteral(":/images/icons/finger-gray.svg")),
-                                            tr("Show original image"), this);
-    m_actionShowOldPalette
-        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-energy.svg")), tr("Energy palette"), this);
-    m_actionShowNewPalette = new QAction(QIcon(QStringLiteral(":/images/icons/finger-contrast.svg")),
-                                         tr("Contrast palette"), this);
-    auto *paletteGroup = new QActionGroup(this);
-    paletteGroup->setExclusive(true);
-    for (QAction *action : { m_actionShowOriginalImage, m_actionShowOldPalette, m_actionShowNewPalette }) {
-        action->setCheckable(true);
-        action->setToolTip(action->text());
-        paletteGroup->addAction(action);
-    }
+    const PaletteActions palettes = makePaletteActions(this);
+    m_actionShowOriginalImage = palettes.original;
+    m_actionShowOldPalette = palettes.energy;
+    m_actionShowNewPalette = palettes.contrast;
     m_actionShowNewPalette->setChecked(true);
     connect(m_actionShowOriginalImage, &QAction::triggered, this,
             &CaptureSettingsDialog::on_actionShowOriginalImage_triggered);
@@ -152,134 +142,63 @@ QWidget *CaptureSettingsDialog::buildEllipseTab()
 
 QWidget *CaptureSettingsDialog::buildImageTab()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("ImageTab"));
-    auto *layout = new QVBoxLayout(tab);
-    auto *toolBar = new QWidget(tab);
-    toolBar->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
-    auto *bar = new QHBoxLayout(toolBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    auto *copy = settingsToolButton(toolBar, QStringLiteral("CopyToClipBoardButton"), tr("Copy to clipboard"),
-                                    QStringLiteral(":/images/icons/content-copy.svg"), false);
-    auto *save = settingsToolButton(toolBar, QStringLiteral("SaveAsPictureButton"), tr("Save as picture"),
-                                    QStringLiteral(":/images/icons/image-outline.svg"), false);
-    bar->addWidget(copy);
-    bar->addWidget(save);
+    const ImagePageStart page = buildImagePageStart();
     const std::pair<const char *, QAction *> paletteButtons[]
         = { { "ShowOriginalImageButton", m_actionShowOriginalImage },
             { "ShowOldPaletteButton", m_actionShowOldPalette },
             { "ShowNewPaletteButton", m_actionShowNewPalette } };
     for (const auto &entry : paletteButtons) {
-        auto *button = new QToolButton(toolBar);
+        auto *button = new QToolButton(page.toolBar);
         button->setObjectName(QLatin1String(entry.first));
         button->setDefaultAction(entry.second);
         button->setAutoRaise(true);
-        bar->addWidget(button);
+        page.bar->addWidget(button);
     }
-    auto *sectors = settingsToolButton(toolBar, QStringLiteral("ShowSectorsButton"), tr("Show sectors"),
+    auto *sectors = settingsToolButton(page.toolBar, QStringLiteral("ShowSectorsButton"), tr("Show sectors"),
                                        QString(), true);
-    auto *contours = settingsToolButton(toolBar, QStringLiteral("ShowContoursButton"), tr("Show contours"),
-                                        QString(), true);
-    bar->addWidget(sectors);
-    bar->addWidget(contours);
-    bar->addStretch();
-    layout->addWidget(toolBar);
+    auto *contours = settingsToolButton(page.toolBar, QStringLiteral("ShowContoursButton"),
+                                        tr("Show contours"), QString(), true);
+    page.bar->addWidget(sectors);
+    page.bar->addWidget(contours);
+    page.bar->addStretch();
+    page.layout->addWidget(page.toolBar);
 
     auto *panelLayout = new QHBoxLayout;
     panelLayout->setObjectName(QStringLiteral("FPanelLayout"));
-    m_fingerPanel = new FingerPanel(tab);
-    m_fingerPanel->setShowFingerName(false);
-    m_fingerPanel->setShowSectors(false);
+    m_fingerPanel = settingsFingerPanel(page.tab);
     m_fingerPanel->setShowEllipse(true);
-    m_fingerPanel->setUseStatSectors(true);
     m_fingerPanel->setShowImagePalette(PALETTE_NEW);
-    m_fingerPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     panelLayout->addWidget(m_fingerPanel, 1);
 
-    m_paramsContainer = new QWidget(tab);
-    m_paramsContainer->setObjectName(QStringLiteral("ParamsContainerWidget"));
-    auto *column = new QVBoxLayout(m_paramsContainer);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(tr("Parameters"), m_paramsContainer);
-    title->setObjectName(QStringLiteral("ParamsTitleLabel"));
-    column->addWidget(title);
-    auto *scroll = new QScrollArea(m_paramsContainer);
-    scroll->setObjectName(QStringLiteral("FPanelParamsSrollArea"));
-    scroll->setWidgetResizable(true);
-    m_baseParamsWidget = new QWidget;
-    m_baseParamsWidget->setObjectName(QStringLiteral("BaseParamsWidget"));
-    auto *form = new QFormLayout(m_baseParamsWidget);
-    addValueRow(form, tr("Image size"), QStringLiteral("MainImageSizeLabel"));
-    addValueRow(form, tr("Ellipse dimensions"), QStringLiteral("EllipseDimensionsLabel"));
-    addValueRow(form, tr("Inner circle radius"), QStringLiteral("InnerCircleRadiusLabel"));
-    addValueRow(form, tr("Area"), QStringLiteral("MainAreaLabel"));
-    addValueRow(form, tr("Normalized area"), QStringLiteral("NormAreaLabel"));
-    addValueRow(form, tr("Energy, 10<sup>-2</sup> Joules"), QStringLiteral("MainEnergyLabel"));
-    addValueRow(form, tr("Average glow intensity"), QStringLiteral("MainMidIntensityLabel"));
-    addValueRow(form, tr("Inner noise"), QStringLiteral("InnerNoiseLabel"));
-    addValueRow(form, tr("Inner noise, %"), QStringLiteral("InnerNoisePercentLabel"));
-    addValueRow(form, tr("Inner contour length"), QStringLiteral("InnerContourLengthLabel"));
-    addValueRow(form, tr("Inner contour radius"), QStringLiteral("InnerContourRadiusLabel"));
-    addValueRow(form, tr("Outer contour length"), QStringLiteral("OuterContourLengthLabel"));
-    addValueRow(form, tr("Outer contour radius"), QStringLiteral("OuterContourRadiusLabel"));
-    addValueRow(form, tr("Entropy coefficient"), QStringLiteral("CoeffEntropyLabel"));
-    addValueRow(form, tr("Form coefficient"), QStringLiteral("OuterFormCoeffLabel"));
-    scroll->setWidget(m_baseParamsWidget);
-    column->addWidget(scroll, 1);
-    panelLayout->addWidget(m_paramsContainer);
-    layout->addLayout(panelLayout, 1);
+    m_params = buildFigureColumn(
+        page.tab, tr("Parameters"), QStringLiteral("ParamsContainerWidget"),
+        QStringLiteral("ParamsTitleLabel"), QStringLiteral("BaseParamsWidget"), [](QFormLayout *form) {
+            addImageFigureRows(form, [](QFormLayout *middle) {
+                settingsValueRow(middle, tr("Inner noise"), QStringLiteral("InnerNoiseLabel"));
+                settingsValueRow(middle, tr("Inner noise, %"), QStringLiteral("InnerNoisePercentLabel"));
+            });
+        });
+    m_params.scroll->setObjectName(QStringLiteral("FPanelParamsSrollArea"));
+    panelLayout->addWidget(m_params.container);
+    page.layout->addLayout(panelLayout, 1);
 
-    connect(copy, &QToolButton::clicked, this, &CaptureSettingsDialog::on_CopyToClipBoardButton_clicked);
-    connect(save, &QToolButton::clicked, this, &CaptureSettingsDialog::on_SaveAsPictureButton_clicked);
+    connect(page.copy, &QToolButton::clicked, this, &CaptureSettingsDialog::on_CopyToClipBoardButton_clicked);
+    connect(page.save, &QToolButton::clicked, this, &CaptureSettingsDialog::on_SaveAsPictureButton_clicked);
     connect(sectors, &QToolButton::toggled, this, &CaptureSettingsDialog::on_ShowSectorsButton_toggled);
     connect(contours, &QToolButton::clicked, this, &CaptureSettingsDialog::on_ShowContoursButton_clicked);
-    return tab;
+    return page.tab;
 }
 
 QWidget *CaptureSettingsDialog::buildSpectrumTab()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("SpectrumTab"));
-    auto *layout = new QHBoxLayout(tab);
-    layout->setObjectName(QStringLiteral("SpectrumLayout"));
-    m_histogram = new ImageHistogramWidget(tab);
+    const SpectrumPage page = buildSpectrumPage();
+    m_histogram = page.histogram;
     m_histogram->setObjectName(QStringLiteral("ImageHistogramWidget"));
-    m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
             &CaptureSettingsDialog::histogramSelected);
-    layout->addWidget(m_histogram, 1);
-
-    m_spectrumParamsContainer = new QWidget(tab);
-    m_spectrumParamsContainer->setObjectName(QStringLiteral("SpectrumParamsContainerWidget"));
-    auto *column = new QVBoxLayout(m_spectrumParamsContainer);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(tr("Spectrum parameters"), m_spectrumParamsContainer);
-    title->setObjectName(QStringLiteral("SpectrumParamsTitleLabel"));
-    column->addWidget(title);
-    auto *scroll = new QScrollArea(m_spectrumParamsContainer);
-    scroll->setObjectName(QStringLiteral("SpectrumParamsScrollArea"));
-    scroll->setWidgetResizable(true);
-    m_spectrumParamsWidget = new QWidget;
-    m_spectrumParamsWidget->setObjectName(QStringLiteral("SpectrumParamsWidget"));
-    auto *form = new QFormLayout(m_spectrumParamsWidget);
-    addValueRow(form, tr("Maximum intensity"), QStringLiteral("SpectrumMaxIntesityLabel"));
-    addValueRow(form, tr("Minimum intensity:"), QStringLiteral("SpectrumMinIntesityLabel"));
-    addValueRow(form, tr("Mean intensity:"), QStringLiteral("SpectrumMeanIntesityLabel"));
-    addValueRow(form, tr("Peak intensity:"), QStringLiteral("SpectrumPeakIntesityLabel"));
-    addValueRow(form, tr("Spectrum width:"), QStringLiteral("SpectrumWidthLabel"));
-    auto *heading = new QLabel(tr("Histogram position"), m_spectrumParamsWidget);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    form->addRow(heading);
-    addValueRow(form, tr("Intensity:"), QStringLiteral("SpectrumHistogramIntesityLabel"), tr("No"));
-    QLabel *count
-        = addValueRow(form, tr("Pixel count:"), QStringLiteral("SpectrumHistogramPixelCountLabel"), tr("No"));
-    count->setMinimumWidth(60);
-    scroll->setWidget(m_spectrumParamsWidget);
-    column->addWidget(scroll, 1);
-    layout->addWidget(m_spectrumParamsContainer);
-    return tab;
+    m_spectrumFigures = page.figures;
+    m_spectrumFigures.scroll->setObjectName(QStringLiteral("SpectrumParamsScrollArea"));
+    return page.tab;
 }
 
 QWidget *CaptureSettingsDialog::buildRightColumn()
@@ -292,8 +211,9 @@ QWidget *CaptureSettingsDialog::buildRightColumn()
     auto *common = new QGroupBox(tr("Common"), column);
     common->setObjectName(QStringLiteral("groupBox"));
     auto *commonForm = new QFormLayout(common);
-    m_chipIdLabel = addValueRow(commonForm, tr("Chip ID"), QStringLiteral("ChipIDLabel"));
-    m_serialNumberLabel = addValueRow(commonForm, tr("Serial number"), QStringLiteral("SerialNumberLabel"));
+    m_chipIdLabel = settingsValueRow(commonForm, tr("Chip ID"), QStringLiteral("ChipIDLabel"));
+    m_serialNumberLabel
+        = settingsValueRow(commonForm, tr("Serial number"), QStringLiteral("SerialNumberLabel"));
     m_eraseRadiusSpin = new QSpinBox(common);
     m_eraseRadiusSpin->setObjectName(QStringLiteral("EraseRadiusSpin"));
     m_eraseRadiusSpin->setRange(10, 1000);
@@ -325,18 +245,6 @@ QWidget *CaptureSettingsDialog::buildRightColumn()
     dynamicForm->addRow(m_recordVideoCheck);
     layout->addWidget(dynamic);
     return column;
-}
-
-QLabel *CaptureSettingsDialog::addValueRow(QFormLayout *form, const QString &title, const QString &objectName,
-                                           const QString &initial)
-{
-    auto *value = new QLabel(initial, form->parentWidget());
-    value->setObjectName(objectName);
-    value->setTextFormat(Qt::PlainText);
-    auto *label = new QLabel(title, form->parentWidget());
-    label->setTextFormat(Qt::RichText);
-    form->addRow(label, value);
-    return value;
 }
 
 QLabel *CaptureSettingsDialog::valueLabel(const QString &objectName) const
@@ -410,24 +318,14 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     m_fingerPanel->loadAnalysis(*record);
     m_ellipseWidget->setSectors(m_fingerPanel->getSectorSet());
 
-    showImageFigures(*record, m_controller->imageSize(),
-                     [this](const QString &name, const QString &text) { setFigure(name, text); });
+    const FigureSetter figure = [this](const QString &name, const QString &text) { setFigure(name, text); };
+    showImageFigures(*record, m_controller->imageSize(), figure);
     setFigure(QStringLiteral("InnerNoiseLabel"), QString::number(record->InnerNoiseArea));
     setFigure(QStringLiteral("InnerNoisePercentLabel"), twoDecimalText(record->InnerNoiseAreaPercent));
-    m_paramsContainer->setFixedWidth(m_baseParamsWidget->sizeHint().width()
-                                     + QFontMetrics(font()).horizontalAdvance(QStringLiteral("000")));
+    m_params.fitWidth(font(), QStringLiteral("000"));
 
     m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), record->spectrum);
-    const BrightnessHistogram &spectrum = m_fingerPanel->spectrum();
-    const int maximum = calcSpectrumMaxIntencity(spectrum);
-    const int minimum = calcSpectrumMinIntencity(spectrum, false);
-    setFigure(QStringLiteral("SpectrumMaxIntesityLabel"), QString::number(maximum));
-    setFigure(QStringLiteral("SpectrumMinIntesityLabel"), QString::number(minimum));
-    setFigure(QStringLiteral("SpectrumMeanIntesityLabel"),
-              QString::number(calcSpectrumMidIntencity(spectrum)));
-    setFigure(QStringLiteral("SpectrumPeakIntesityLabel"),
-              QString::number(calcSpectrumPeakIntencity(spectrum, false)));
-    setFigure(QStringLiteral("SpectrumWidthLabel"), QString::number(maximum - minimum));
+    showSpectrumFigures(m_fingerPanel->spectrum(), figure);
     histogramSelected(-1);
     m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
     m_ellipseWidget->setImage(m_controller->image());
@@ -437,16 +335,9 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
 
 void CaptureSettingsDialog::histogramSelected(int index)
 {
-    if (index >= 0 && index <= 255) {
-        setFigure(QStringLiteral("SpectrumHistogramIntesityLabel"), QString::number(index));
-        setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"),
-                  QString::number(m_histogram->spectrumValue(index)));
-    } else {
-        setFigure(QStringLiteral("SpectrumHistogramIntesityLabel"), tr("No"));
-        setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"), tr("No"));
-    }
-    m_spectrumParamsContainer->setFixedWidth(m_spectrumParamsWidget->sizeHint().width()
-                                             + QFontMetrics(font()).horizontalAdvance(QStringLiteral("00")));
+    showHistogramPosition(index, *m_histogram,
+                          [this](const QString &name, const QString &text) { setFigure(name, text); });
+    m_spectrumFigures.fitWidth(font(), QStringLiteral("00"));
 }
 
 void CaptureSettingsDialog::paletteChanged(int palette)

@@ -8,6 +8,8 @@
 // generated test image is analysed when it opens, so the panels are filled without a device.
 // The caller reads the interval row and the video flag after exec() however it was closed.
 
+#include "settingswidgets.h"
+
 #include <QDialog>
 
 class DeviceController;
@@ -18,7 +20,6 @@ class ImageHistogramWidget;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -74,8 +75,6 @@ private:
     QWidget *buildImageTab();
     QWidget *buildSpectrumTab();
     QWidget *buildRightColumn();
-    QLabel *addValueRow(QFormLayout *form, const QString &title, const QString &objectName,
-                        const QString &initial = QString());
     void setFigure(const QString &objectName, const QString &text);
     void paletteChanged(int palette);
 
@@ -93,10 +92,8 @@ private:
     QLabel *m_serialNumberLabel = nullptr;
     QComboBox *m_fpsCombo = nullptr;
     QCheckBox *m_recordVideoCheck = nullptr;
-    QWidget *m_paramsContainer = nullptr;
-    QWidget *m_baseParamsWidget = nullptr;
-    QWidget *m_spectrumParamsContainer = nullptr;
-    QWidget *m_spectrumParamsWidget = nullptr;
+    FigureColumn m_params;
+    FigureColumn m_spectrumFigures;
     QAction *m_actionShowOriginalImage = nullptr;
     QAction *m_actionShowOldPalette = nullptr;
     QAction *m_actionShowNewPalette = nullptr;

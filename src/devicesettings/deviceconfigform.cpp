@@ -20,13 +20,12 @@
 #include "utilsgui.h"
 #include "vorxhardware.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -43,18 +42,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *formValueRow(QFormLayout *form, const QString &title, const QString &objectName,
-                     const QString &initial = QString())
-{
-    auto *value = new QLabel(initial, form->parentWidget());
-    value->setObjectName(objectName);
-    value->setTextFormat(Qt::PlainText);
-    auto *label = new QLabel(title, form->parentWidget());
-    label->setTextFormat(Qt::RichText);
-    form->addRow(label, value);
-    return value;
-}
 
 void formLine(QFormLayout *form)
 {
@@ -85,22 +72,13 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_actionShowOriginalImage = new QAction(QIcon(QStringLiteral(":/images/icons/finger-gray.svg")),
-                                            tr("Show original image"), this);
+    const PaletteActions palettes = makePaletteActions(this);
+    m_actionShowOriginalImage = palettes.original;
     m_actionShowOriginalImage->setObjectName(QStringLiteral("actionShowOriginalImage"));
-    m_actionShowOldPalette
-        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-energy.svg")), tr("Energy palette"), this);
+    m_actionShowOldPalette = palettes.energy;
     m_actionShowOldPalette->setObjectName(QStringLiteral("actionShowOldPalette"));
-    m_actionShowNewPalette = new QAction(QIcon(QStringLiteral(":/images/icons/finger-contrast.svg")),
-                                         tr("Contrast palette"), this);
+    m_actionShowNewPalette = palettes.contrast;
     m_actionShowNewPalette->setObjectName(QStringLiteral("actionShowNewPalette"));
-    auto *paletteGroup = new QActionGroup(this);
-    paletteGroup->setExclusive(true);
-    for (QAction *action : { m_actionShowOriginalImage, m_actionShowOldPalette, m_actionShowNewPalette }) {
-        action->setCheckable(true);
-        action->setToolTip(action->text());
-        paletteGroup->addAction(action);
-    }
     connect(m_actionShowOriginalImage, &QAction::triggered, this, [this] { paletteChanged(PALETTE_GREY); });
     connect(m_actionShowOldPalette, &QAction::triggered, this, [this] { paletteChanged(PALETTE_OLD); });
     connect(m_actionShowNewPalette, &QAction::triggered, this, [this] { paletteChanged(PALETTE_NEW); });
@@ -221,170 +199,99 @@ DeviceConfigForm *DeviceConfigForm::createWithOwnController(DeviceWorker::Transp
 
 QWidget *DeviceConfigForm::buildImageTab()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("ImageTab"));
-    auto *layout = new QVBoxLayout(tab);
-    auto *toolBar = new QWidget(tab);
-    toolBar->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
-    auto *bar = new QHBoxLayout(toolBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    auto *copy = settingsToolButton(toolBar, QStringLiteral("CopyToClipBoardButton"), tr("Copy to clipboard"),
-                                    QStringLiteral("content-copy.svg"), false);
-    auto *save = settingsToolButton(toolBar, QStringLiteral("SaveAsPictureButton"), tr("Save as picture"),
-                                    QStringLiteral("image-outline.svg"), false);
-    bar->addWidget(copy);
-    bar->addWidget(save);
-    bar->addStretch();
+    const ImagePageStart page = buildImagePageStart();
+    page.bar->addStretch();
     m_showNonFilteredButton
-        = settingsToolButton(toolBar, QStringLiteral("ShowNonFilteredImageButton"), tr("Non filtered image"),
-                             QStringLiteral("filter.svg"), true);
+        = settingsToolButton(page.toolBar, QStringLiteral("ShowNonFilteredImageButton"),
+                             tr("Non filtered image"), QStringLiteral("filter.svg"), true);
     m_showNonFilteredButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_showNonFilteredButton->setChecked(true);
-    bar->addWidget(m_showNonFilteredButton);
+    page.bar->addWidget(m_showNonFilteredButton);
     const std::tuple<const char *, const char *, QAction *> paletteButtons[]
         = { { "ShowOriginalImageButton", "noright_border", m_actionShowOriginalImage },
             { "ShowOldPaletteButton", "noradius_border", m_actionShowOldPalette },
             { "ShowNewPaletteButton", "noleft_border", m_actionShowNewPalette } };
     for (const auto &entry : paletteButtons) {
-        auto *button = new QToolButton(toolBar);
+        auto *button = new QToolButton(page.toolBar);
         button->setObjectName(QLatin1String(std::get<0>(entry)));
         button->setProperty("class", QLatin1String(std::get<1>(entry)));
         button->setIconSize(QSize(16, 16));
         button->setDefaultAction(std::get<2>(entry));
-        bar->addWidget(button);
+        page.bar->addWidget(button);
     }
-    auto *contours = settingsToolButton(toolBar, QStringLiteral("ShowContoursButton"), tr("Show contours"),
-                                        QStringLiteral("vector-circle.svg"), true);
+    auto *contours = settingsToolButton(page.toolBar, QStringLiteral("ShowContoursButton"),
+                                        tr("Show contours"), QStringLiteral("vector-circle.svg"), true);
     auto *center
-        = settingsToolButton(toolBar, QStringLiteral("ShowImageCenterButton"), tr("Show image center"),
+        = settingsToolButton(page.toolBar, QStringLiteral("ShowImageCenterButton"), tr("Show image center"),
                              QStringLiteral("image-filter-center-focus.svg"), true);
-    bar->addWidget(contours);
-    bar->addWidget(center);
-    bar->addWidget(new QLabel(tr("Image center (X, Y)"), toolBar));
-    m_centerX = new QSpinBox(toolBar);
+    page.bar->addWidget(contours);
+    page.bar->addWidget(center);
+    page.bar->addWidget(new QLabel(tr("Image center (X, Y)"), page.toolBar));
+    m_centerX = new QSpinBox(page.toolBar);
     m_centerX->setObjectName(QStringLiteral("ImageCenterX"));
     m_centerX->setRange(0, 1000);
-    bar->addWidget(m_centerX);
-    bar->addWidget(new QLabel(QStringLiteral(","), toolBar));
-    m_centerY = new QSpinBox(toolBar);
+    page.bar->addWidget(m_centerX);
+    page.bar->addWidget(new QLabel(QStringLiteral(","), page.toolBar));
+    m_centerY = new QSpinBox(page.toolBar);
     m_centerY->setObjectName(QStringLiteral("ImageCenterY"));
     m_centerY->setRange(0, 1000);
-    bar->addWidget(m_centerY);
-    bar->addStretch();
-    layout->addWidget(toolBar);
+    page.bar->addWidget(m_centerY);
+    page.bar->addStretch();
+    page.layout->addWidget(page.toolBar);
 
     auto *panelLayout = new QHBoxLayout;
     panelLayout->setObjectName(QStringLiteral("FPanelLayout"));
-    m_fingerPanel = new FingerPanel(tab);
-    m_fingerPanel->setShowFingerName(false);
-    m_fingerPanel->setShowSectors(false);
-    m_fingerPanel->setUseStatSectors(true);
-    m_fingerPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_fingerPanel = settingsFingerPanel(page.tab);
     panelLayout->addWidget(m_fingerPanel, 1);
 
-    m_paramsContainer = new QWidget(tab);
-    m_paramsContainer->setObjectName(QStringLiteral("ParamsContainerWidget"));
-    auto *column = new QVBoxLayout(m_paramsContainer);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(tr("Parameters"), m_paramsContainer);
-    title->setObjectName(QStringLiteral("ParamsTitleLabel"));
-    title->setProperty("class", QStringLiteral("panellabel"));
-    column->addWidget(title);
-    auto *scroll = new QScrollArea(m_paramsContainer);
-    scroll->setProperty("class", QStringLiteral("panelwidget"));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_baseParamsWidget = new QWidget;
-    m_baseParamsWidget->setObjectName(QStringLiteral("BaseParamsWidget"));
-    auto *form = new QFormLayout(m_baseParamsWidget);
-    formValueRow(form, tr("Image size"), QStringLiteral("MainImageSizeLabel"));
-    formValueRow(form, tr("Ellipse dimensions"), QStringLiteral("EllipseDimensionsLabel"));
-    formValueRow(form, tr("Inner circle radius"), QStringLiteral("InnerCircleRadiusLabel"));
-    formValueRow(form, tr("Area"), QStringLiteral("MainAreaLabel"));
-    formValueRow(form, tr("Normalized area"), QStringLiteral("NormAreaLabel"));
-    formValueRow(form, tr("Energy, 10<sup>-2</sup> Joules"), QStringLiteral("MainEnergyLabel"));
-    formValueRow(form, tr("Average glow intensity"), QStringLiteral("MainMidIntensityLabel"));
-    formLine(form);
-    formValueRow(form, tr("Inner contour length"), QStringLiteral("InnerContourLengthLabel"));
-    formValueRow(form, tr("Inner contour radius"), QStringLiteral("InnerContourRadiusLabel"));
-    formValueRow(form, tr("Outer contour length"), QStringLiteral("OuterContourLengthLabel"));
-    formValueRow(form, tr("Outer contour radius"), QStringLiteral("OuterContourRadiusLabel"));
-    formValueRow(form, tr("Entropy coefficient"), QStringLiteral("CoeffEntropyLabel"));
-    formValueRow(form, tr("Form coefficient"), QStringLiteral("OuterFormCoeffLabel"));
-    formLine(form);
-    formValueRow(form, tr("Top sector energy, 10<sup>-2</sup> Joules"),
-                 QStringLiteral("TopSectorEnergyLabel"));
-    formValueRow(form, tr("Bottom sector energy, 10<sup>-2</sup> Joules"),
-                 QStringLiteral("BottomSectorEnergyLabel"));
-    formValueRow(form, tr("Left sector energy, 10<sup>-2</sup> Joules"),
-                 QStringLiteral("LeftSectorEnergyLabel"));
-    formValueRow(form, tr("Right sector energy, 10<sup>-2</sup> Joules"),
-                 QStringLiteral("RightSectorEnergyLabel"));
-    formValueRow(form, tr("Top/bottom difference, %"), QStringLiteral("TBDifferenceLabel"));
-    formValueRow(form, tr("Left/right difference, %"), QStringLiteral("LRDifferenceLabel"));
-    scroll->setWidget(m_baseParamsWidget);
-    column->addWidget(scroll, 1);
-    panelLayout->addWidget(m_paramsContainer);
-    layout->addLayout(panelLayout, 1);
+    m_params = buildFigureColumn(
+        page.tab, tr("Parameters"), QStringLiteral("ParamsContainerWidget"),
+        QStringLiteral("ParamsTitleLabel"), QStringLiteral("BaseParamsWidget"), [](QFormLayout *form) {
+            addImageFigureRows(form, formLine);
+            formLine(form);
+            settingsValueRow(form, tr("Top sector energy, 10<sup>-2</sup> Joules"),
+                             QStringLiteral("TopSectorEnergyLabel"));
+            settingsValueRow(form, tr("Bottom sector energy, 10<sup>-2</sup> Joules"),
+                             QStringLiteral("BottomSectorEnergyLabel"));
+            settingsValueRow(form, tr("Left sector energy, 10<sup>-2</sup> Joules"),
+                             QStringLiteral("LeftSectorEnergyLabel"));
+            settingsValueRow(form, tr("Right sector energy, 10<sup>-2</sup> Joules"),
+                             QStringLiteral("RightSectorEnergyLabel"));
+            settingsValueRow(form, tr("Top/bottom difference, %"), QStringLiteral("TBDifferenceLabel"));
+            settingsValueRow(form, tr("Left/right difference, %"), QStringLiteral("LRDifferenceLabel"));
+        });
+    m_params.title->setProperty("class", QStringLiteral("panellabel"));
+    m_params.scroll->setProperty("class", QStringLiteral("panelwidget"));
+    m_params.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelLayout->addWidget(m_params.container);
+    page.layout->addLayout(panelLayout, 1);
 
-    connect(copy, &QToolButton::clicked, this, &DeviceConfigForm::on_CopyToClipBoardButton_clicked);
-    connect(save, &QToolButton::clicked, this, &DeviceConfigForm::on_SaveAsPictureButton_clicked);
+    connect(page.copy, &QToolButton::clicked, this, &DeviceConfigForm::on_CopyToClipBoardButton_clicked);
+    connect(page.save, &QToolButton::clicked, this, &DeviceConfigForm::on_SaveAsPictureButton_clicked);
     connect(m_showNonFilteredButton, &QToolButton::toggled, this,
             &DeviceConfigForm::on_ShowNonFilteredImageButton_toggled);
     connect(contours, &QToolButton::clicked, this, &DeviceConfigForm::on_ShowContoursButton_clicked);
     connect(center, &QToolButton::clicked, this, &DeviceConfigForm::on_ShowImageCenterButton_clicked);
-    return tab;
+    return page.tab;
 }
 
 QWidget *DeviceConfigForm::buildSpectrumTab()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("SpectrumTab"));
-    auto *layout = new QHBoxLayout(tab);
-    layout->setObjectName(QStringLiteral("SpectrumLayout"));
-    m_histogram = new ImageHistogramWidget(tab);
-    m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const SpectrumPage page = buildSpectrumPage([this](QFormLayout *form) {
+        m_showFilteredSpectrumButton = new QToolButton(form->parentWidget());
+        m_showFilteredSpectrumButton->setObjectName(QStringLiteral("ShowFilteredSpectrumButton"));
+        m_showFilteredSpectrumButton->setText(tr("Show filtered spectrum"));
+        m_showFilteredSpectrumButton->setCheckable(true);
+        form->addRow(m_showFilteredSpectrumButton);
+    });
+    m_histogram = page.histogram;
     connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
             &DeviceConfigForm::histogramSelected);
-    layout->addWidget(m_histogram, 1);
-
-    m_spectrumParamsContainer = new QWidget(tab);
-    m_spectrumParamsContainer->setObjectName(QStringLiteral("SpectrumParamsContainerWidget"));
-    auto *column = new QVBoxLayout(m_spectrumParamsContainer);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(tr("Spectrum parameters"), m_spectrumParamsContainer);
-    title->setObjectName(QStringLiteral("SpectrumParamsTitleLabel"));
-    title->setProperty("class", QStringLiteral("panellabel"));
-    column->addWidget(title);
-    auto *scroll = new QScrollArea(m_spectrumParamsContainer);
-    scroll->setWidgetResizable(true);
-    m_spectrumParamsWidget = new QWidget;
-    m_spectrumParamsWidget->setObjectName(QStringLiteral("SpectrumParamsWidget"));
-    auto *form = new QFormLayout(m_spectrumParamsWidget);
-    formValueRow(form, tr("Maximum intensity"), QStringLiteral("SpectrumMaxIntesityLabel"));
-    formValueRow(form, tr("Minimum intensity:"), QStringLiteral("SpectrumMinIntesityLabel"));
-    formValueRow(form, tr("Mean intensity:"), QStringLiteral("SpectrumMeanIntesityLabel"));
-    formValueRow(form, tr("Peak intensity:"), QStringLiteral("SpectrumPeakIntesityLabel"));
-    formValueRow(form, tr("Spectrum width:"), QStringLiteral("SpectrumWidthLabel"));
-    auto *heading = new QLabel(tr("Histogram position"), m_spectrumParamsWidget);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    form->addRow(heading);
-    formValueRow(form, tr("Intensity:"), QStringLiteral("SpectrumHistogramIntesityLabel"), tr("No"));
-    formValueRow(form, tr("Pixel count:"), QStringLiteral("SpectrumHistogramPixelCountLabel"), tr("No"))
-        ->setMinimumWidth(60);
-    auto *filtered = new QToolButton(m_spectrumParamsWidget);
-    filtered->setObjectName(QStringLiteral("ShowFilteredSpectrumButton"));
-    filtered->setText(tr("Show filtered spectrum"));
-    filtered->setCheckable(true);
-    m_showFilteredSpectrumButton = filtered;
-    form->addRow(filtered);
-    connect(filtered, &QToolButton::toggled, this, &DeviceConfigForm::on_ShowFilteredSpectrumButton_toggled);
-    scroll->setWidget(m_spectrumParamsWidget);
-    column->addWidget(scroll, 1);
-    layout->addWidget(m_spectrumParamsContainer);
-    return tab;
+    m_spectrumFigures = page.figures;
+    m_spectrumFigures.title->setProperty("class", QStringLiteral("panellabel"));
+    connect(m_showFilteredSpectrumButton, &QToolButton::toggled, this,
+            &DeviceConfigForm::on_ShowFilteredSpectrumButton_toggled);
+    return page.tab;
 }
 
 QWidget *DeviceConfigForm::buildResultsTab()
@@ -459,10 +366,13 @@ QWidget *DeviceConfigForm::buildQcTab()
     group->setObjectName(QStringLiteral("groupBox_5"));
     auto *form = new QFormLayout(group);
     form->setSpacing(8);
-    m_qcCalibrationLabel = formValueRow(form, tr("Calibration"), QStringLiteral("QCCalibrationLabel"));
-    m_qcInnerEllipseLabel = formValueRow(form, tr("Inner ellipse"), QStringLiteral("QCInnerEllipseLabel"));
-    m_qcEnergyBalanceLabel = formValueRow(form, tr("Energy balance"), QStringLiteral("QCEnergyBalanceLabel"));
-    m_qcChargeControlLabel = formValueRow(form, tr("Charge control"), QStringLiteral("QCChargeControlLabel"));
+    m_qcCalibrationLabel = settingsValueRow(form, tr("Calibration"), QStringLiteral("QCCalibrationLabel"));
+    m_qcInnerEllipseLabel
+        = settingsValueRow(form, tr("Inner ellipse"), QStringLiteral("QCInnerEllipseLabel"));
+    m_qcEnergyBalanceLabel
+        = settingsValueRow(form, tr("Energy balance"), QStringLiteral("QCEnergyBalanceLabel"));
+    m_qcChargeControlLabel
+        = settingsValueRow(form, tr("Charge control"), QStringLiteral("QCChargeControlLabel"));
     resultsLayout->addWidget(group);
     resultsLayout->addStretch();
     layout->addWidget(m_qcResults);
@@ -502,8 +412,9 @@ QWidget *DeviceConfigForm::buildDevicePanel()
 
     auto *info = new QGroupBox(tr("Device info"), m_devicePanel);
     auto *infoForm = new QFormLayout(info);
-    m_chipIdLabel = formValueRow(infoForm, tr("Chip ID"), QStringLiteral("ChipIDLabel"));
-    m_serialNumberLabel = formValueRow(infoForm, tr("Serial number"), QStringLiteral("SerialNumberLabel"));
+    m_chipIdLabel = settingsValueRow(infoForm, tr("Chip ID"), QStringLiteral("ChipIDLabel"));
+    m_serialNumberLabel
+        = settingsValueRow(infoForm, tr("Serial number"), QStringLiteral("SerialNumberLabel"));
     m_chipIdLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_serialNumberLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(info);
@@ -797,8 +708,7 @@ void DeviceConfigForm::imageReady(int currentScanId)
         setFigure(QStringLiteral("LRDifferenceLabel"),
                   twoDecimalText(getPercentDiff(own.left, own.right, true)));
     }
-    m_paramsContainer->setFixedWidth(m_baseParamsWidget->sizeHint().width()
-                                     + QFontMetrics(font()).horizontalAdvance(QStringLiteral("000")));
+    m_params.fitWidth(font(), QStringLiteral("000"));
     m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
 
     Contour contour;
@@ -821,30 +731,16 @@ void DeviceConfigForm::loadSpectrum()
     const BrightnessHistogram &spectrum
         = m_showFilteredSpectrumButton->isChecked() ? m_spectrumFiltered : m_spectrum;
     m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), spectrum);
-    const unsigned char maximum = calcSpectrumMaxIntencity(spectrum);
-    const unsigned char minimum = calcSpectrumMinIntencity(spectrum, false);
-    setFigure(QStringLiteral("SpectrumMaxIntesityLabel"), QString::number(maximum));
-    setFigure(QStringLiteral("SpectrumMinIntesityLabel"), QString::number(minimum));
-    setFigure(QStringLiteral("SpectrumMeanIntesityLabel"),
-              QString::number(calcSpectrumMidIntencity(spectrum)));
-    setFigure(QStringLiteral("SpectrumPeakIntesityLabel"),
-              QString::number(calcSpectrumPeakIntencity(spectrum, false)));
-    setFigure(QStringLiteral("SpectrumWidthLabel"), QString::number(int(maximum) - int(minimum)));
+    showSpectrumFigures(spectrum,
+                        [this](const QString &name, const QString &text) { setFigure(name, text); });
     histogramSelected(-1);
 }
 
 void DeviceConfigForm::histogramSelected(int index)
 {
-    if (index >= 0 && index <= 255) {
-        setFigure(QStringLiteral("SpectrumHistogramIntesityLabel"), QString::number(index));
-        setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"),
-                  QString::number(m_histogram->spectrumValue(index)));
-    } else {
-        setFigure(QStringLiteral("SpectrumHistogramIntesityLabel"), tr("No"));
-        setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"), tr("No"));
-    }
-    m_spectrumParamsContainer->setFixedWidth(m_spectrumParamsWidget->sizeHint().width()
-                                             + QFontMetrics(font()).horizontalAdvance(QStringLiteral("00")));
+    showHistogramPosition(index, *m_histogram,
+                          [this](const QString &name, const QString &text) { setFigure(name, text); });
+    m_spectrumFigures.fitWidth(font(), QStringLiteral("00"));
 }
 
 void DeviceConfigForm::setQcRow(QLabel *label, const QColor &color, const QString &text)

@@ -9,6 +9,7 @@
 #include "calcresultsmodel.h"
 #include "deviceworker.h"
 #include "qccheck.h"
+#include "settingswidgets.h"
 
 #include <QDialog>
 #include <QImage>
@@ -144,10 +145,8 @@ private:
     QToolButton *m_showFilteredSpectrumButton = nullptr;
     QSpinBox *m_centerX = nullptr;
     QSpinBox *m_centerY = nullptr;
-    QWidget *m_paramsContainer = nullptr;
-    QWidget *m_baseParamsWidget = nullptr;
-    QWidget *m_spectrumParamsContainer = nullptr;
-    QWidget *m_spectrumParamsWidget = nullptr;
+    FigureColumn m_params;
+    FigureColumn m_spectrumFigures;
     QAction *m_actionShowOriginalImage = nullptr;
     QAction *m_actionShowOldPalette = nullptr;
     QAction *m_actionShowNewPalette = nullptr;

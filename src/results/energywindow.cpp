@@ -38,7 +38,6 @@
 
 #include <QActionGroup>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
@@ -257,7 +256,7 @@ void EnergyWindow::buildPages()
     m_interpretationButton->setText(tr("How to interpret?"));
     m_interpretationButton->setIcon(QIcon(QStringLiteral(":/images/icons/web.svg")));
     connect(m_interpretationButton, &QToolButton::clicked, this,
-            [this] { openUrl(interpretationVideo(QLocale().name())); });
+            [this] { openUrl(interpretationVideo(interfaceLanguage())); });
     if (auto *barsLayout = qobject_cast<QBoxLayout *>(m_analysisBars->layout()))
         barsLayout->insertWidget(qMax(0, barsLayout->count() - 1), m_interpretationButton, 0,
                                  Qt::AlignHCenter);
@@ -476,6 +475,14 @@ void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)
 {
     m_chakra->setOnlyCenters(checked);
     reloadChakrasNames();
+}
+
+QString EnergyWindow::interfaceLanguage()
+{
+    // The language manager stores the code of the language it switched the interface to; with
+    // nothing stored no translation was installed and the interface speaks English.
+    const QString stored = AppConfig::instance()->stringValue(QStringLiteral("lang/sellang"));
+    return stored.isEmpty() ? QStringLiteral("en") : stored;
 }
 
 QUrl EnergyWindow::interpretationVideo(const QString &language)

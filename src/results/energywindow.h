@@ -109,6 +109,9 @@ public:
     QColor correctSummaryColor(const QColor &color) const;
     // The interpretation video for an interface language ("ru" has its own).
     static QUrl interpretationVideo(const QString &language);
+    // The code of the language the program's interface is shown in ("en", "ru", ...), not the
+    // system's locale.
+    static QString interfaceLanguage();
     void showQuickInfo(QWidget *over, const QString &content);
 
     // Share content of the chakras, energy-field and analysis pages.

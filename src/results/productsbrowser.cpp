@@ -1,6 +1,8 @@
 #include "productsbrowser.h"
 
+#include "documentanimation.h"
 #include "linkopener.h"
+#include "reporteditorresources.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -17,12 +19,15 @@ ProductsBrowser::ProductsBrowser(QNetworkAccessManager *network, QWidget *parent
     : QTextBrowser(parent)
     , m_network(network)
 {
+    initReportEditorResources();
     connect(this, &QTextBrowser::anchorClicked, this, &ProductsBrowser::linkClicked);
 }
 
 void ProductsBrowser::addAnimation(const QString &imageName, const QString &resourcePath)
 {
     m_animations.insert(imageName, resourcePath);
+    delete m_players.take(imageName);
+    m_players.insert(imageName, new DocumentAnimation(this, QUrl(imageName), resourcePath));
 }
 
 void ProductsBrowser::setOpenLinksInBrowser(bool on)
@@ -45,8 +50,9 @@ QVariant ProductsBrowser::loadResource(int type, const QUrl &name)
         return {};
     const auto animation = m_animations.constFind(name.toString());
     if (animation != m_animations.constEnd()) {
-        QImageReader reader(*animation);
-        return reader.read();
+        const DocumentAnimation *player = m_players.value(animation.key());
+        const QImage frame = player ? player->currentFrame() : QImage();
+        return frame.isNull() ? QImageReader(*animation).read() : frame;
     }
     if (m_pictures.contains(name))
         return m_pictures.value(name);

@@ -1,7 +1,7 @@
 #pragma once
 
 // A text browser for HTML that comes from outside (product lists of the account server): it
-// fetches its pictures itself, but only over http and https, shows named local animations in
+// fetches its pictures itself, but only over http and https, plays named local animations in
 // place of image names, and opens clicked links in the system browser only for http and https.
 // Every other link or picture address is ignored. GUI thread only.
 
@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVariant>
 
+class DocumentAnimation;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTextDocument;
@@ -23,7 +24,7 @@ class ProductsBrowser : public QTextBrowser
 public:
     ProductsBrowser(QNetworkAccessManager *network, QWidget *parent = nullptr);
 
-    // Shows the picture of `resourcePath` wherever the HTML names `imageName`.
+    // Plays the (animated) picture of `resourcePath` wherever the HTML names `imageName`.
     void addAnimation(const QString &imageName, const QString &resourcePath);
     void setOpenLinksInBrowser(bool on);
     bool openLinksInBrowser() const { return m_openInBrowser; }
@@ -50,6 +51,7 @@ private:
 
     QNetworkAccessManager *m_network;
     QHash<QString, QString> m_animations;
+    QHash<QString, DocumentAnimation *> m_players;
     QHash<QUrl, QImage> m_pictures;
     QSet<QUrl> m_pending;
     bool m_openInBrowser = false;

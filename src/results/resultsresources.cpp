@@ -1,5 +1,7 @@
 #include "resultsresources.h"
 
+#include "reporteditorresources.h"
+
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
@@ -12,6 +14,7 @@ static void registerResultsResources()
 void ResultsResources::init()
 {
     static const bool registered = [] {
+        initReportEditorResources();
         registerResultsResources();
         return true;
     }();

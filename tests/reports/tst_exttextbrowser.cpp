@@ -10,8 +10,10 @@
 #include "linkopener.h"
 
 #include <QBuffer>
+#include <QMovie>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -120,6 +122,7 @@ private slots:
     void refusedSources();
     void builtInAndDataPictures();
     void animation();
+    void waitingAnimationSource();
     void links();
     void invalidSender();
     void picture();
@@ -383,6 +386,34 @@ void TestExtTextBrowser::animation()
                              }()),
                              10000);
     QCOMPARE(shownPicture(browser, url).size(), QSize(64, 64));
+}
+
+void TestExtTextBrowser::waitingAnimationSource()
+{
+    const QString source
+        = qEnvironmentVariable("LUMETRA_SOURCE_DIR") + QStringLiteral("/src/reports/editor/icons/loader.svg");
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), { QStringLiteral("--noout"), source });
+    QVERIFY2(xmllint.waitForFinished(30000), "xmllint is installed by scripts/deps");
+    QCOMPARE(xmllint.exitCode(), 0);
+
+    // The build turns the spinner a twelfth of a circle per frame; each frame differs.
+    QMovie movie(QStringLiteral(":/images/loader@2x.gif"));
+    QVERIFY2(movie.isValid(), qPrintable(movie.lastErrorString()));
+    QCOMPARE(movie.frameCount(), 12);
+    QSet<QByteArray> frames;
+    for (int i = 0; i < movie.frameCount(); ++i) {
+        QVERIFY(movie.jumpToFrame(i));
+        const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(frame.size(), QSize(64, 64));
+        // Transparent corners, a drawn spoke at the top.
+        QCOMPARE(qAlpha(frame.pixel(0, 0)), 0);
+        frames.insert(
+            QByteArray(reinterpret_cast<const char *>(frame.constBits()), int(frame.sizeInBytes())));
+    }
+    QCOMPARE(frames.size(), 12);
+    QVERIFY(movie.jumpToFrame(0));
+    QCOMPARE(qAlpha(movie.currentImage().pixel(32, 12)), 255);
 }
 
 void TestExtTextBrowser::links()

@@ -40,6 +40,7 @@
 #include "sqlstatement.h"
 #include "summarycolors.h"
 #include "testhttpserver.h"
+#include "trackerwidget.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
 #include "utils.h"
@@ -93,6 +94,8 @@ class TestEnergyWindow : public QObject
 private slots:
     void initTestCase();
     void init();
+    // First, so that no request of an earlier window can still reach the server's log.
+    void summaryTrackerRequests();
     void pagesOfEachScan_data();
     void pagesOfEachScan();
     void headersTreeAndList();
@@ -215,6 +218,63 @@ void TestEnergyWindow::init()
     AppConfig::instance()->remove(QStringLiteral("viewFullScan"));
     // The chakra view (nervous centres) is kept from window to window.
     AppConfig::instance()->remove(QStringLiteral("chakrawidget"));
+}
+
+void TestEnergyWindow::summaryTrackerRequests()
+{
+    RequestLog &log = m_server->server().core().requests();
+    log.clear();
+    EnergyWindow window;
+    ExperimentPropertyModel *energy = window.energyTracker()->model();
+    ExperimentPropertyModel *stress = window.stressTracker()->model();
+    const auto settled = [&] { return !energy->loading() && !stress->loading(); };
+    // Set up, but no card yet: nothing is asked.
+    QVERIFY(settled());
+    QCOMPARE(log.entries().size(), 0);
+
+    int card = -1;
+    {
+        ServerDatabase &db = m_server->server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT card FROM scans WHERE id = ?");
+        st->bind(1, m_scans[1].id);
+        QVERIFY(st->next());
+        card = int(st->integer(0));
+    }
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, card));
+    QCOMPARE(window.document()->cardId(), card);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    QVERIFY2(!energy->isError() && !stress->isError(),
+             qPrintable(energy->errorString() + stress->errorString()));
+    QVERIFY(energy->rowCount() > 0);
+    QCOMPARE(stress->rowCount(), energy->rowCount());
+
+    // Each tracker asks once for the card's last ten full scans and at most once for their
+    // values, never twice for the same scan.
+    const QVector<QJsonObject> lists = log.calls(QStringLiteral("exp_getExpList"));
+    QCOMPARE(lists.size(), 2);
+    for (const QJsonObject &list : lists) {
+        QCOMPARE(list.value("cardid").toInt(), card);
+        QCOMPARE(list.value("limit").toInt(), 10);
+        QCOMPARE(list.value("typefilter").toInt(), 2002);
+        QCOMPARE(list.value("orderfield").toString(), QStringLiteral("id|1"));
+        QVERIFY(!list.contains("ymdfilter"));
+    }
+    const QVector<QJsonObject> values = log.calls(QStringLiteral("exp_getParams"));
+    QVERIFY(values.size() <= 2);
+    for (const QJsonObject &request : values) {
+        const QStringList ids = request.value("idlist").toString().split(QLatin1Char(','));
+        QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), ids.size());
+        QVERIFY(ids.contains(QString::number(m_scans[1].id)));
+    }
+    QCOMPARE(log.entries().size(), lists.size() + values.size());
+
+    // The same person's scan again: the trackers already show that card and ask nothing.
+    log.clear();
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, card));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
+    QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
 }
 
 void TestEnergyWindow::pagesOfEachScan_data()

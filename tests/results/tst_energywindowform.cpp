@@ -6,14 +6,19 @@
 #include "energywindow.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "languagemanager.h"
+#include "linkopener.h"
 #include "multiimagepanel.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
 
 #include <QAction>
 #include <QJsonDocument>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -37,6 +42,8 @@ private slots:
     void viewSettings_data();
     void viewSettings();
     void paletteSwitches();
+    void interpretationVideoFollowsTheInterfaceLanguage();
+    void productsWaitingPictureMoves();
 
 private:
     QTemporaryDir m_dir;
@@ -383,6 +390,73 @@ void TestEnergyWindowForm::paletteSwitches()
             != EnergyWindow::interpretationVideo(QStringLiteral("de")));
     QCOMPARE(window.correctSummaryColor(QColor(0xfb, 0xf9, 0xd2)), QColor(0xfc, 0xf5, 0xa5));
     QCOMPARE(window.correctSummaryColor(QColor(0xb3, 0xd7, 0x9c)), QColor(0xb3, 0xd7, 0x9c));
+}
+
+void TestEnergyWindowForm::interpretationVideoFollowsTheInterfaceLanguage()
+{
+    QList<QUrl> opened;
+    const LinkOpener::Opener previous = LinkOpener::setOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    const QLocale before;
+    const QUrl russian = EnergyWindow::interpretationVideo(QStringLiteral("ru"));
+    const QUrl other = EnergyWindow::interpretationVideo(QStringLiteral("en"));
+    QVERIFY(russian != other);
+    EnergyWindow window;
+
+    // A Russian system, but no Russian translation: the interface, and so the video, is English.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    {
+        LanguageManager languages;
+        languages.initTranslations(m_dir.filePath(QStringLiteral("no-translations")),
+                                   QStringLiteral("ru_RU"));
+        QCOMPARE(languages.getCurrentLanguageLocale(), QStringLiteral("en"));
+    }
+    window.interpretationButton()->click();
+    // The interface switched to Russian on a German system.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), QStringLiteral("ru"));
+    window.interpretationButton()->click();
+    // Nothing chosen yet: no translation is installed, the interface is English.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    AppConfig::instance()->remove(QStringLiteral("lang/sellang"));
+    window.interpretationButton()->click();
+
+    QLocale::setDefault(before);
+    LinkOpener::setOpener(previous);
+    QCOMPARE(opened, QList<QUrl>({ other, russian, other }));
+}
+
+void TestEnergyWindowForm::productsWaitingPictureMoves()
+{
+    QMovie loader(QStringLiteral(":/images/loader@2x.gif"));
+    QVERIFY2(loader.isValid(), qPrintable(loader.lastErrorString()));
+    QCOMPARE(loader.frameCount(), 12);
+
+    EnergyWindow window;
+    QTextBrowser *products = window.productsBrowser();
+    products->resize(200, 120);
+    products->setHtml(QStringLiteral("<p align=\"center\"><img src=\"zf-wait-loader.gif\" width=\"24\" "
+                                     "height=\"24\"/><br />Loading...</p>"));
+    const QUrl name(QStringLiteral("zf-wait-loader.gif"));
+    QSet<QByteArray> frames;
+    QSet<QByteArray> shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ([&] {
+            const QImage frame
+                = products->document()->resource(QTextDocument::ImageResource, name).value<QImage>();
+            if (!frame.isNull())
+                frames.insert(
+                    QByteArray(reinterpret_cast<const char *>(frame.constBits()), int(frame.sizeInBytes())));
+            const QImage page = products->viewport()->grab().toImage();
+            shown.insert(
+                QByteArray(reinterpret_cast<const char *>(page.constBits()), int(page.sizeInBytes())));
+            return frames.size() >= 3 && shown.size() >= 3;
+        }()),
+        10000);
+    QCOMPARE(products->document()->resource(QTextDocument::ImageResource, name).value<QImage>().size(),
+             QSize(64, 64));
 }
 
 QTEST_MAIN(TestEnergyWindowForm)

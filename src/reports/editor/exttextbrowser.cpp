@@ -2,6 +2,7 @@
 
 #include "appconfig.h"
 #include "debuglogger.h"
+#include "documentanimation.h"
 #include "informationlabel.h"
 #include "linkopener.h"
 #include "reporteditorresources.h"
@@ -12,7 +13,6 @@
 #include <QHostAddress>
 #include <QIcon>
 #include <QImageReader>
-#include <QMovie>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -254,19 +254,7 @@ void ExtTextBrowser::showPicture(const QUrl &url, const QImage &image)
 
 void ExtTextBrowser::addAnimation(const QUrl &url, const QString &fileName)
 {
-    auto *movie = new QMovie(fileName, QByteArray(), this);
-    m_movies.insert(movie, url);
-    connect(movie, &QMovie::frameChanged, this, &ExtTextBrowser::frameChanged);
-    movie->start();
-}
-
-void ExtTextBrowser::frameChanged()
-{
-    auto *movie = qobject_cast<QMovie *>(sender());
-    if (!movie)
-        return;
-    document()->addResource(QTextDocument::ImageResource, m_movies.value(movie), movie->currentPixmap());
-    viewport()->update();
+    m_animations.append(new DocumentAnimation(this, url, fileName));
 }
 
 QMap<QUrl, QVariant> ExtTextBrowser::getImageResources() const

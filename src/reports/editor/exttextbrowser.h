@@ -13,16 +13,16 @@
 //
 // GUI thread only; the mutex guards the bookkeeping of running downloads as its own invariant.
 
-#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVariant>
+#include <QVector>
 
+class DocumentAnimation;
 class InformationLabel;
-class QMovie;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -37,7 +37,9 @@ public:
     void setOpenLinksInBrowser(bool on);
     bool openLinksInBrowser() const { return m_openLinksInBrowser; }
     void setHtml(const QString &html);
+    // Plays the animated picture file wherever the HTML names `url`, started at once.
     void addAnimation(const QUrl &url, const QString &fileName);
+    const QVector<DocumentAnimation *> &animations() const { return m_animations; }
     // Every picture the shown document uses, keyed by its URL as written in the HTML.
     QMap<QUrl, QVariant> getImageResources() const;
 
@@ -61,12 +63,11 @@ private slots:
 
 private:
     void linkClicked(const QUrl &url);
-    void frameChanged();
     // The picture in the bytes, or a null picture when they hold none or one beyond the limits.
     static QImage decodePicture(const QByteArray &bytes, QString *problem);
     void showPicture(const QUrl &url, const QImage &image);
 
-    QHash<QMovie *, QUrl> m_movies;
+    QVector<DocumentAnimation *> m_animations;
     mutable QMutex m_mutex;
     QNetworkAccessManager *m_manager;
     QStringList m_pendingUrls;

@@ -8,6 +8,7 @@
 static void registerReportEditorResourceFiles()
 {
     Q_INIT_RESOURCE(reporteditor);
+    Q_INIT_RESOURCE(loaderanimation);
 }
 
 void initReportEditorResources()
