@@ -429,7 +429,7 @@ void NewExpWidget::buildOneImageExtras()
     m_statPlot->setTitle(tr("Energy (C)"));
     m_statPlot->setAutoScale(true);
     m_statPlot->setMaxValues(50);
-    // Room for the eleven value labels of the scale; below that the plot drops them.
+    // Room for the value labels of the scale, which a shorter plot leaves out.
     m_statPlot->setMinimumHeight(200);
     m_one.layout->addWidget(m_statPlot, 1);
     connect(m_fingerCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

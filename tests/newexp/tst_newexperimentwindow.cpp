@@ -6,6 +6,7 @@
 #include "capturerig.h"
 #include "datafile.h"
 #include "datecombowidget.h"
+#include "experimenttempfile.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
 #include "newexperimentwindow.h"
@@ -340,6 +341,12 @@ void TestNewExperimentWindow::offlineFullScanIsSavedAndUploadedLater()
 
 void TestNewExperimentWindow::offlineOneImageScan()
 {
+    // A recording interrupted earlier still waits for its upload: saving this scan leaves it.
+    const QDateTime interrupted = QDateTime::currentDateTimeUtc().addDays(-1);
+    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 0, QStringLiteral("Earlier"), 0, QDate(),
+                                       QString(), interrupted, ExperimentTypes::ENVIRONMENT_SCAN));
+    QVERIFY(ExperimentTempFile::append(QStringLiteral("100;1;1")));
+
     NewExperimentWindow &w = *m_window;
     w.resize(1100, 760);
     Scanner *s = w.page()->scanner();
@@ -375,6 +382,8 @@ void TestNewExperimentWindow::offlineOneImageScan()
     QCOMPARE(file.expType(), ExperimentTypes::ONEFINGER_SCAN);
     QCOMPARE(file.userName(), QStringLiteral("Leaf"));
     QCOMPARE(file.userSex(), 1);
+    QVERIFY(ExperimentTempFile::isCopyOf(interrupted, ExperimentTypes::ENVIRONMENT_SCAN));
+    ExperimentTempFile::remove();
 }
 
 void TestNewExperimentWindow::closeWhenIdleDeletesTheDialog()
