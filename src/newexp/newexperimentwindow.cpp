@@ -169,12 +169,25 @@ void NewExperimentWindow::on_actionImportOldFiles_triggered()
         m_page->processImportEvent();
 }
 
+bool NewExperimentWindow::refuseWhileScanning()
+{
+    if (!m_page->isExpStarted())
+        return false;
+    DialogSeam::information(this, windowTitle(), tr("Please stop the experiment."));
+    return true;
+}
+
 void NewExperimentWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_page->isExpStarted()) {
-        DialogSeam::information(this, windowTitle(), tr("Please stop the experiment."));
+    if (refuseWhileScanning()) {
         event->ignore();
         return;
     }
     event->accept();
+}
+
+void NewExperimentWindow::reject()
+{
+    if (!refuseWhileScanning())
+        QDialog::reject();
 }

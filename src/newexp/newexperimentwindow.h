@@ -51,12 +51,16 @@ public:
 
 public slots:
     void expEnded(bool iscalc, bool cancel);
+    // Escape rejects a dialog without a close event: it is refused during a scan like a close.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void begin(ExperimentTypes::Type type);
+    // True (after telling the operator) while a scan runs and the dialog must stay.
+    bool refuseWhileScanning();
 
     std::unique_ptr<Ui_NewExperimentWindow> m_ui;
     NewExpWidget *m_page = nullptr;

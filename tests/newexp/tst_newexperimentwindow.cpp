@@ -295,6 +295,14 @@ void TestNewExperimentWindow::offlineFullScanIsSavedAndUploadedLater()
             QCOMPARE((*m_dialogs)->messageRequests.last().text,
                      QStringLiteral("Please stop the experiment."));
             QCOMPARE((*m_dialogs)->messageRequests.last().title, QStringLiteral("New experiment"));
+            // Escape would reject the dialog without a close event: refused the same way.
+            const int told = (*m_dialogs)->messageRequests.size();
+            QTest::keyClick(&w, Qt::Key_Escape);
+            QVERIFY(m_window);
+            QVERIFY(w.isVisible());
+            QCOMPARE((*m_dialogs)->messageRequests.size(), told + 1);
+            QCOMPARE((*m_dialogs)->messageRequests.last().text,
+                     QStringLiteral("Please stop the experiment."));
         }
         if (finger == 5)
             grab(QStringLiteral("full-mid"));
@@ -389,6 +397,12 @@ void TestNewExperimentWindow::offlineOneImageScan()
 void TestNewExperimentWindow::closeWhenIdleDeletesTheDialog()
 {
     QVERIFY(m_window->close());
+    QTRY_VERIFY(m_window.isNull());
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+    // Escape on an idle dialog closes it as well.
+    m_window = new NewExperimentWindow(m_rig.device.get());
+    m_window->show();
+    QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(m_window.isNull());
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 
