@@ -44,6 +44,8 @@ private slots:
     void form();
     void blankNameIsRefused();
     void personGoesToThePage();
+    void kindButtons_data();
+    void kindButtons();
     void calibrationNeedsNoPerson();
     void importShortcutOnlyOnTheScanPage();
     void cancelStaysOnTheScanPage();
@@ -221,6 +223,39 @@ void TestNewExperimentWindow::personGoesToThePage()
     QVERIFY(s->userBirthday().isNull());
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("StressTestScanUserNameLabel"))->text(),
              QStringLiteral("  Olga  Offline "));
+}
+
+void TestNewExperimentWindow::kindButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("full") << "FullScanButton" << int(ExperimentTypes::FULL_SCAN) << "EnergyPage";
+    QTest::newRow("stress") << "QuickScanButton" << int(ExperimentTypes::STRESSTEST_SCAN) << "ParamsPage";
+    QTest::newRow("one image") << "OneFingerScanButton" << int(ExperimentTypes::ONEFINGER_SCAN)
+                               << "OneFingerPage";
+    QTest::newRow("environment") << "SattrelButton" << int(ExperimentTypes::ENVIRONMENT_SCAN)
+                                 << "EnergyStatePage";
+    QTest::newRow("calibration") << "CalibrationButton" << int(ExperimentTypes::CALIBRATION_SCAN)
+                                 << "CalibrationPage";
+}
+
+void TestNewExperimentWindow::kindButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, kind);
+    QFETCH(QString, page);
+    nameEdit()->setText(QStringLiteral("Room 4"));
+    this->button(button)->click();
+    QCOMPARE(m_window->kind(), kind);
+    QCOMPARE(currentPage()->objectName(), QStringLiteral("ExperimentPage"));
+    QCOMPARE(int(m_window->page()->scanner()->currentMode()), kind);
+    QCOMPARE(m_window->page()
+                 ->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
+                 ->currentWidget()
+                 ->objectName(),
+             page);
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 }
 
 void TestNewExperimentWindow::calibrationNeedsNoPerson()
