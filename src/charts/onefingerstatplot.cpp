@@ -12,6 +12,21 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// Decimals the value-axis labels need so that neighbouring marks read differently: a narrow range
+// (0.20 to 0.21 over ten intervals) needs more than the values themselves carry.
+int oneFingerMarkDecimals(const QPlotNumericAxis *axis)
+{
+    const int intervals = qMax(1, axis->getMarksNumber() - 1);
+    const double step = std::fabs(axis->getEnd() - axis->getStart()) / intervals;
+    if (!std::isfinite(step) || step <= 1e-12)
+        return 0;
+    return qBound(0, int(std::ceil(-std::log10(step) - 1e-9)), 6);
+}
+
+} // namespace
+
 OneFingerStatPlot::OneFingerStatPlot(QWidget *parent)
     : QPlotWidget(tr("Statistics"), parent)
 {
@@ -58,6 +73,7 @@ void OneFingerStatPlot::addValue(double value)
             end += step;
         }
         m_valueAxis->setLimits(start, end);
+        m_valueAxis->setPrecision(qMax(m_valueAxis->getValuePrecision(), oneFingerMarkDecimals(m_valueAxis)));
     }
     m_series->addPoint(value, 0, -1, -1);
     const int labels = m_categoryAxis->getMarksNumber();
@@ -91,7 +107,7 @@ void OneFingerStatPlot::setValues(const QVector<double> &values, const QString &
         m_valueAxis->setLimits(smallest - step, largest + step);
     }
     m_categoryAxis->setMarkLabels(labels);
-    m_valueAxis->setPrecision(precision);
+    m_valueAxis->setPrecision(qMax(precision, oneFingerMarkDecimals(m_valueAxis)));
     m_valueAxis->setValuePrecision(precision);
     m_valueAxis->zones.clear();
     if (parameter == QLatin1String("areaC"))

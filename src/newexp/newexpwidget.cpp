@@ -406,7 +406,10 @@ void NewExpWidget::buildOneImageExtras()
     m_fingerChoice->hide();
     m_oneGrid = new FingersGridWidget;
     m_oneGrid->setObjectName(QStringLiteral("OneImageGrid"));
-    m_one.layout->addWidget(m_oneGrid->makeScrollable(), 1);
+    QWidget *oneGridArea = m_oneGrid->makeScrollable();
+    // A row of panels stays readable however much room the plot below takes.
+    oneGridArea->setMinimumHeight(130);
+    m_one.layout->addWidget(oneGridArea, 1);
     m_sectorCombo = new QComboBox(m_one.page);
     m_sectorCombo->setObjectName(QStringLiteral("OneFingerSelectSectorCombo"));
     m_one.layout->addWidget(m_sectorCombo);
@@ -415,6 +418,8 @@ void NewExpWidget::buildOneImageExtras()
     m_statPlot->setTitle(tr("Energy (C)"));
     m_statPlot->setAutoScale(true);
     m_statPlot->setMaxValues(50);
+    // Room for the value labels of the scale, which a shorter plot leaves out.
+    m_statPlot->setMinimumHeight(200);
     m_one.layout->addWidget(m_statPlot, 1);
     connect(m_fingerCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NewExpWidget::oneFingerComboChanged);
@@ -1005,7 +1010,8 @@ void NewExpWidget::oneFingerStatComboSelected(int index)
 
 void NewExpWidget::startOneImageSerie()
 {
-    m_scanner->startSerie(int(m_interval->value() * 1000), m_numImages->value(), 5);
+    // The box holds whole hundredths of a second; rounding keeps 2.01 s from becoming 2009 ms.
+    m_scanner->startSerie(int(std::lround(m_interval->value() * 1000)), m_numImages->value(), 5);
 }
 
 bool NewExpWidget::eventFilter(QObject *watched, QEvent *event)

@@ -97,14 +97,18 @@ void TestResultPlots::oneFingerSetValues_data()
     QTest::addColumn<double>("end");
     QTest::addColumn<QString>("firstLabel");
     QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("labelPrecision");
 
     QVector<double> sixty;
     for (int i = 0; i < 60; ++i)
         sixty << i;
-    QTest::newRow("last fifty of sixty") << sixty << 50 << 10 - 4.9 << 59 + 4.9 << "11" << 0;
-    QTest::newRow("constant three") << QVector<double> { 3, 3, 3 } << 0 << 2.7 << 3.3 << "1" << 0;
-    QTest::newRow("constant zero") << QVector<double> { 0, 0 } << 0 << 0.0 << 0.0 << "1" << 0;
-    QTest::newRow("precision") << QVector<double> { 1.5, 2.25, 3 } << 0 << 1.35 << 3.15 << "1" << 2;
+    QTest::newRow("last fifty of sixty") << sixty << 50 << 10 - 4.9 << 59 + 4.9 << "11" << 0 << 0;
+    // Marks 0.06 apart need two decimals to read differently, whole values or not.
+    QTest::newRow("constant three") << QVector<double> { 3, 3, 3 } << 0 << 2.7 << 3.3 << "1" << 0 << 2;
+    QTest::newRow("constant zero") << QVector<double> { 0, 0 } << 0 << 0.0 << 0.0 << "1" << 0 << 0;
+    QTest::newRow("precision") << QVector<double> { 1.5, 2.25, 3 } << 0 << 1.35 << 3.15 << "1" << 2 << 2;
+    QTest::newRow("narrow range") << QVector<double> { 0.2, 0.21, 0.21 } << 0 << 0.199 << 0.211 << "1" << 2
+                                  << 3;
 }
 
 void TestResultPlots::oneFingerSetValues()
@@ -115,6 +119,7 @@ void TestResultPlots::oneFingerSetValues()
     QFETCH(double, end);
     QFETCH(QString, firstLabel);
     QFETCH(int, precision);
+    QFETCH(int, labelPrecision);
     OneFingerStatPlot plot;
     plot.setMaxValues(maximum);
     plot.setValues(values, QStringLiteral("other"));
@@ -123,8 +128,13 @@ void TestResultPlots::oneFingerSetValues()
     QVERIFY2(qAbs(plot.valueAxis()->getEnd() - end) < 1e-9,
              qPrintable(QString::number(plot.valueAxis()->getEnd())));
     QCOMPARE(labels(plot.categoryAxis()).first(), firstLabel);
-    QCOMPARE(plot.valueAxis()->getPrecision(), precision);
+    QCOMPARE(plot.valueAxis()->getPrecision(), labelPrecision);
     QCOMPARE(plot.valueAxis()->getValuePrecision(), precision);
+    // Neighbouring marks never read the same unless the range is empty.
+    if (end > start)
+        for (int i = 1; i < plot.valueAxis()->getMarksNumber(); ++i)
+            QVERIFY2(plot.valueAxis()->getMarkLabel(i) != plot.valueAxis()->getMarkLabel(i - 1),
+                     qPrintable(plot.valueAxis()->getMarkLabel(i)));
     QCOMPARE(plot.series()->getPointsNumber(), maximum > 0 ? qMin(maximum, values.size()) : values.size());
 }
 

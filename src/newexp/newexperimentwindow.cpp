@@ -1,0 +1,193 @@
+#include "newexperimentwindow.h"
+
+#include "datecombowidget.h"
+#include "devicecontroller.h"
+#include "dialogseam.h"
+#include "drawingutils.h"
+#include "newexpwidget.h"
+#include "singleton.h"
+#include "ui_newexperimentwindow.h"
+#include "userdata.h"
+#include "utilsgui.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr QSize ScanPageRoom(1000, 720);
+
+QString offlineScanButtonText(const QString &option, const QString &fallback)
+{
+    const QString text = Singleton<UserData>::instance()->getTranslated(QStringLiteral("scan"), option);
+    return text.isEmpty() ? fallback : text;
+}
+
+} // namespace
+
+NewExperimentWindow::NewExperimentWindow(DeviceController *device, QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui_NewExperimentWindow>())
+{
+    setRTL(this);
+    m_ui->setupUi(this);
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    m_ui->TopLogoLabel->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo.png")));
+    // Set again so that the "class" properties of the form are matched.
+    setStyleSheet(styleSheet());
+    centerWindowOnDesktop(this);
+
+    m_birthday = new DateComboWidget(0, this);
+    m_birthday->setObjectName(QStringLiteral("BirthdayEdit"));
+    m_ui->BirthDayControlLayout->insertWidget(0, m_birthday);
+    m_ui->BirthDayControlLayout->setStretch(0, 1);
+    m_ui->BirthDayControlLayout->setStretch(1, 1);
+
+    m_page = new NewExpWidget(device, true, this);
+    connect(m_page, &NewExpWidget::expEnded, this, &NewExperimentWindow::expEnded);
+    m_ui->expContainerLayout->addWidget(m_page);
+    m_ui->stackedWidget->setCurrentWidget(m_ui->SelectModePage);
+
+    addAction(m_ui->actionImportOldFiles);
+    m_ui->FullScanButton->setText(
+        offlineScanButtonText(QStringLiteral("full_scan_name"), m_ui->FullScanButton->text()));
+    m_ui->QuickScanButton->setText(
+        offlineScanButtonText(QStringLiteral("stress_test_name"), m_ui->QuickScanButton->text()));
+    m_ui->OneFingerScanButton->setText(
+        offlineScanButtonText(QStringLiteral("one_finger_name"), m_ui->OneFingerScanButton->text()));
+    m_ui->SattrelButton->setText(
+        offlineScanButtonText(QStringLiteral("environment_name"), m_ui->SattrelButton->text()));
+
+    connect(m_ui->FullScanButton, &QToolButton::clicked, this,
+            &NewExperimentWindow::on_FullScanButton_clicked);
+    connect(m_ui->QuickScanButton, &QToolButton::clicked, this,
+            &NewExperimentWindow::on_QuickScanButton_clicked);
+    connect(m_ui->OneFingerScanButton, &QToolButton::clicked, this,
+            &NewExperimentWindow::on_OneFingerScanButton_clicked);
+    connect(m_ui->SattrelButton, &QToolButton::clicked, this, &NewExperimentWindow::on_SattrelButton_clicked);
+    connect(m_ui->CalibrationButton, &QToolButton::clicked, this,
+            &NewExperimentWindow::on_CalibrationButton_clicked);
+    connect(m_ui->actionImportOldFiles, &QAction::triggered, this,
+            &NewExperimentWindow::on_actionImportOldFiles_triggered);
+}
+
+NewExperimentWindow::~NewExperimentWindow() = default;
+
+NewExperimentWindow *NewExperimentWindow::createWithOwnController(QWidget *parent, bool ownedByCaller,
+                                                                  DeviceWorker::TransportFactory transports)
+{
+    auto *controller = new DeviceController(std::move(transports));
+    auto *window = new NewExperimentWindow(controller, parent);
+    if (ownedByCaller)
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The dialog's children (the page and its scan controller) go first, so nothing listens to
+    // the controller when it goes.
+    connect(window, &QObject::destroyed, controller, [controller] { delete controller; });
+    return window;
+}
+
+void NewExperimentWindow::on_FullScanButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::FULL_SCAN);
+}
+
+void NewExperimentWindow::on_QuickScanButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::STRESSTEST_SCAN);
+}
+
+void NewExperimentWindow::on_SattrelButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::ENVIRONMENT_SCAN);
+}
+
+void NewExperimentWindow::on_OneFingerScanButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::ONEFINGER_SCAN);
+}
+
+void NewExperimentWindow::on_CalibrationButton_clicked()
+{
+    begin(ExperimentTypes::CALIBRATION_SCAN);
+}
+
+void NewExperimentWindow::checkAndBegin(ExperimentTypes::Type type)
+{
+    if (type != ExperimentTypes::CALIBRATION_SCAN) {
+        const QString name = m_ui->InfoNameEdit->text();
+        if (name.trimmed().isEmpty()) {
+            DialogSeam::information(this, tr("Additional info"), tr("Please enter name"));
+            m_ui->InfoNameEdit->setFocus();
+            return;
+        }
+        m_page->setScanNames(name);
+        m_page->setUserName(name.trimmed());
+        m_page->setUserSex(m_ui->InfoMaleButton->isChecked() ? 0 : 1);
+        m_page->setUserBirthday(m_birthday->getDate());
+    }
+    begin(type);
+}
+
+void NewExperimentWindow::begin(ExperimentTypes::Type type)
+{
+    m_kind = int(type);
+    m_page->beginNewExperiment(type);
+    m_ui->stackedWidget->setCurrentWidget(m_ui->ExperimentPage);
+    // The capture pages need room for their panels, far more than the person entry: the dialog
+    // grows (never shrinks) to that room, within the screen.
+    QSize now = size().expandedTo(sizeHint()).expandedTo(ScanPageRoom);
+    if (const QScreen *screen = this->screen())
+        now = now.boundedTo(screen->availableSize()).expandedTo(size());
+    // A resize there and back makes the dialog lay out the page it now shows.
+    resize(now + QSize(1, 1));
+    resize(now);
+}
+
+void NewExperimentWindow::expEnded(bool iscalc, bool)
+{
+    if (!iscalc)
+        return;
+    if (m_kind != int(ExperimentTypes::CALIBRATION_SCAN))
+        DialogSeam::information(
+            this, windowTitle(),
+            tr("Scan has been saved. To see the results, log into the software and click <b>Upload</b>."));
+    m_ui->stackedWidget->setCurrentWidget(m_ui->SelectModePage);
+}
+
+void NewExperimentWindow::on_actionImportOldFiles_triggered()
+{
+    if (m_ui->stackedWidget->currentWidget() == m_ui->ExperimentPage)
+        m_page->processImportEvent();
+}
+
+bool NewExperimentWindow::refuseWhileScanning()
+{
+    if (!m_page->isExpStarted())
+        return false;
+    DialogSeam::information(this, windowTitle(), tr("Please stop the experiment."));
+    return true;
+}
+
+void NewExperimentWindow::closeEvent(QCloseEvent *event)
+{
+    if (refuseWhileScanning()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void NewExperimentWindow::reject()
+{
+    if (!refuseWhileScanning())
+        QDialog::reject();
+}

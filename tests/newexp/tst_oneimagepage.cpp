@@ -1,0 +1,237 @@
+// The one-image page of the new-scan page against the emulated device and the stand-in server:
+// the statistics plot following the captured images and the sector choice, the series settings
+// handed to the device, a failed recalculation and a fresh scan clearing the page. Modal boxes
+// are answered through the dialog seam.
+
+#include "capturerig.h"
+#include "custommessageform.h"
+#include "deviceworker.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "newexpwidget.h"
+#include "onefingerstatplot.h"
+#include "qplotnumericaxis.h"
+#include "qplotpointsarray.h"
+#include "qplotsymbolicaxis.h"
+#include "scripteddialoghandler.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+class TestOneImagePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void statisticsFollowImagesAndSectorChoice();
+    void serieSettingsGoToTheDevice_data();
+    void serieSettingsGoToTheDevice();
+    void failedRecalculationKeepsTheValues();
+    void newScanClearsThePage();
+
+private:
+    QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
+    QComboBox *sectorBox() const
+    {
+        return m_page->findChild<QComboBox *>(QStringLiteral("OneFingerSelectSectorCombo"));
+    }
+    bool capture()
+    {
+        QSignalSpy received(m_page->scanner(), &Scanner::endUploadFinger);
+        button(QStringLiteral("OneFinger_GetDataButton"))->click();
+        return received.wait(60000) || !received.isEmpty();
+    }
+    static QVector<double> plotted(const OneFingerStatPlot *plot)
+    {
+        QVector<double> values;
+        for (const PlotPointsValue &point : plot->series()->points())
+            values << point.value;
+        return values;
+    }
+
+    QTemporaryDir m_dir;
+    CaptureRig m_rig;
+    std::unique_ptr<NewExpWidget> m_page;
+    qint64 m_card = 0;
+};
+
+void TestOneImagePage::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_rig.start(m_dir.path()));
+    m_card = m_rig.server().addCard(QStringLiteral("Leaf Sample"), 0, QStringLiteral("1990-05-06"));
+    QVERIFY(m_card > 0);
+}
+
+void TestOneImagePage::init()
+{
+    m_page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    m_page->setCardId(int(m_card));
+    m_page->setUserName(QStringLiteral("Leaf Sample"));
+    m_page->setScanNames(QStringLiteral("Leaf Sample"));
+    m_page->resize(1280, 900);
+    m_page->show();
+    m_page->beginNewExperiment(ExperimentTypes::ONEFINGER_SCAN);
+}
+
+void TestOneImagePage::cleanup()
+{
+    m_rig.clearFaults();
+    if (m_rig.device->isSerie()) {
+        QSignalSpy ended(m_rig.device.get(), &DeviceController::endSerie);
+        m_rig.device->stopSerie();
+        ended.wait(30000);
+    }
+    m_page.reset();
+}
+
+void TestOneImagePage::statisticsFollowImagesAndSectorChoice()
+{
+    NewExpWidget &page = *m_page;
+    OneFingerStatPlot *plot = page.oneImageStatPlot();
+    QCOMPARE(plot->getTitle(), QStringLiteral("Energy (C)"));
+    QCOMPARE(plot->valueAxis()->zones.size(), 5);
+    QCOMPARE(plot->series()->getPointsNumber(), 0);
+
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(capture());
+    const QVector<QVector<double>> &series = page.sectorSeries();
+    QCOMPARE(series.size(), 17);
+    QCOMPARE(series.at(0).size(), 3);
+    // Whole image first: each image adds its energy, two decimals.
+    QCOMPARE(plotted(plot), series.at(0));
+    QCOMPARE(plot->categoryAxis()->getMarksNumber(), 3);
+    QCOMPARE(plot->categoryAxis()->getMarkLabel(2), QStringLiteral("3"));
+    for (int s = 1; s < series.size(); ++s) {
+        QCOMPARE(series.at(s).size(), 3);
+        for (double v : series.at(s))
+            QCOMPARE(v, std::round(v * 100) / 100);
+    }
+
+    // A sector entry shows that sector's values and marks it on every panel.
+    sectorBox()->setCurrentIndex(7);
+    QCOMPARE(plotted(plot), series.at(7));
+    QCOMPARE(plot->valueAxis()->zones.size(), 5);
+    for (FingerPanel *panel : page.oneImageGrid()->getPanels())
+        QCOMPARE(panel->getSelectedSectors(), QVector<int>({ 6 }));
+
+    // The next image adds its value of the chosen sector, and its panel marks the sector too.
+    QVERIFY(capture());
+    QCOMPARE(series.at(7).size(), 4);
+    QCOMPARE(plotted(plot), series.at(7));
+    QCOMPARE(page.oneImageGrid()->getPanel(3)->getSelectedSectors(), QVector<int>({ 6 }));
+    QCOMPARE(page.oneImageGrid()->getPanel(3)->overrideFingerName(), QStringLiteral("Image 4"));
+    QApplication::processEvents();
+    QVERIFY(page.grab().save(QStringLiteral("/tmp/oneoffline-oneimage-stats.png")));
+
+    // Back to the whole image.
+    sectorBox()->setCurrentIndex(0);
+    QCOMPARE(plotted(plot), series.at(0));
+    for (FingerPanel *panel : page.oneImageGrid()->getPanels())
+        QVERIFY(panel->getSelectedSectors().isEmpty());
+}
+
+void TestOneImagePage::serieSettingsGoToTheDevice_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("images");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("shortest, most images") << 0.1 << 1000 << 100;
+    QTest::newRow("default") << 5.0 << 1 << 5000;
+    // 2.01 × 1000 is 2009.999… in binary; the interval is the 2010 ms shown.
+    QTest::newRow("hundredths below") << 2.01 << 3 << 2010;
+    QTest::newRow("hundredths") << 8.19 << 2 << 8190;
+    QTest::newRow("tenths") << 4.1 << 2 << 4100;
+    QTest::newRow("longest") << 100.0 << 2 << 100000;
+}
+
+void TestOneImagePage::serieSettingsGoToTheDevice()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, images);
+    QFETCH(int, milliseconds);
+    auto *interval = m_page->findChild<QDoubleSpinBox *>(QStringLiteral("OneFinger_IntervalEdit"));
+    auto *count = m_page->findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit"));
+    QCOMPARE(interval->suffix(), QStringLiteral(" seconds"));
+    interval->setValue(seconds);
+    count->setValue(images);
+    // The capture starts the scan on the server first; the series follows.
+    QSignalSpy serie(m_rig.device.get(), &DeviceController::isSerieChanged);
+    button(QStringLiteral("OneFinger_ScanSerieButton"))->click();
+    QCOMPARE(m_rig.device->worker()->seriesDelayTime(), milliseconds);
+    QCOMPARE(m_rig.device->serieMaxCounter(), images);
+    QVERIFY(button(QStringLiteral("OneFinger_StopSerieButton"))->isVisible());
+    button(QStringLiteral("OneFinger_StopSerieButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->scanner()->canStop(), 60000);
+    QVERIFY(!button(QStringLiteral("OneFinger_StopSerieButton"))->isVisible());
+}
+
+void TestOneImagePage::failedRecalculationKeepsTheValues()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(capture());
+    sectorBox()->setCurrentIndex(2);
+    const QVector<QVector<double>> before = page.sectorSeries();
+    const QVector<double> shown = plotted(page.oneImageStatPlot());
+
+    Fault refused;
+    refused.result = 3;
+    m_rig.setFault(QStringLiteral("exp_recalcFingers"), refused);
+    auto *fingers = page.findChild<QComboBox *>(QStringLiteral("OneFingerSelectFingerCombo"));
+    const int old = fingers->currentIndex();
+    (*dialogs)->answerMessage(QMessageBox::Yes);
+    QSignalSpy recalculated(s, &Scanner::endRecalcFingers);
+    fingers->setCurrentIndex(old == 4 ? 5 : 4);
+    QTRY_COMPARE_WITH_TIMEOUT(recalculated.count(), 1, 60000);
+    QCOMPARE(recalculated.first().first().toBool(), true);
+    const MessageRequest &box = (*dialogs)->messageRequests.last();
+    QCOMPARE(box.kind, MessageRequest::Critical);
+    QCOMPARE(box.title, QStringLiteral("Experiment"));
+    QCOMPARE(box.text, QStringLiteral("Error calculating data. Please try again."));
+    QVERIFY(!page.recalcPanel()->isVisible());
+    QVERIFY(fingers->isEnabled());
+    QCOMPARE(page.sectorSeries(), before);
+    // The finger change rebuilds the sector list: back to the whole image, values unchanged.
+    QCOMPARE(sectorBox()->currentIndex(), 0);
+    QCOMPARE(plotted(page.oneImageStatPlot()), before.at(0));
+    sectorBox()->setCurrentIndex(2);
+    QCOMPARE(plotted(page.oneImageStatPlot()), shown);
+}
+
+void TestOneImagePage::newScanClearsThePage()
+{
+    NewExpWidget &page = *m_page;
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(capture());
+    sectorBox()->setCurrentIndex(4);
+    QVERIFY(page.oneImageStatPlot()->series()->getPointsNumber() > 0);
+
+    page.beginNewExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    QCOMPARE(page.oneImageGrid()->count(), 0);
+    QCOMPARE(page.oneImageStatPlot()->series()->getPointsNumber(), 0);
+    QCOMPARE(page.oneImageStatPlot()->categoryAxis()->getMarksNumber(), 0);
+    QCOMPARE(page.oneImageStatPlot()->valueAxis()->zones.size(), 5);
+    QCOMPARE(sectorBox()->currentIndex(), 0);
+    QCOMPARE(sectorBox()->count(), 17);
+    QCOMPARE(page.sectorSeries().size(), 17);
+    for (const QVector<double> &series : page.sectorSeries())
+        QVERIFY(series.isEmpty());
+
+    // The first image of the new scan is image 1 again.
+    QVERIFY(capture());
+    QCOMPARE(page.oneImageGrid()->getPanel(0)->overrideFingerName(), QStringLiteral("Image 1"));
+    QCOMPARE(plotted(page.oneImageStatPlot()), page.sectorSeries().at(0));
+}
+
+QTEST_MAIN(TestOneImagePage)
+#include "tst_oneimagepage.moc"
