@@ -788,7 +788,7 @@ void CompareWindow::compareFull()
     compareFields->reset();
     energyBalancePlot->removeAllPlots();
     fingersLegend->clear();
-    fingersTab->setCurrentIndex(0);
+    clearFingerViews();
 
     loadRows(true);
     for (int k = 0; k < files.size(); ++k) {

@@ -206,6 +206,7 @@ private:
     void buildFieldPage(QWidget *page);
     void buildFingersPage(QWidget *page);
     void buildNeurodynamicPage(QWidget *page);
+    void clearFingerViews();
     void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
     bool loadRows(bool countRows);
     void compareEnvironment();

@@ -95,6 +95,16 @@ void CompareWindow::currentFingersLegendRowChanged(int row)
     }
 }
 
+void CompareWindow::clearFingerViews()
+{
+    // Until a scan is chosen no finger of an earlier comparison stays on show.
+    for (int j = 0; j < fingerWindows.size(); ++j) {
+        fingerWindows[j]->setVisible(false);
+        fingersTab->setTabEnabled(j, false);
+    }
+    fingersTab->setCurrentIndex(0);
+}
+
 void CompareWindow::clickedOnAuraSector(int finger, int sector)
 {
     if (sector != -1)

@@ -368,6 +368,16 @@ void TestCompareTabs::fingersFollowTheLegend()
     QCOMPARE(w.fingersLegend->currentRow(), 0);
     QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[4])->fingerPanel()->getOriginalImage(),
              w.files[0]->fingerParams(false)->get(FingerType::FINGER_5R)->picture());
+
+    // A comparison without a loadable scan shows no finger of the earlier one.
+    Compare::instance()->clear();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.fingersLegend->count(), 0);
+    for (int j = 0; j < 10; ++j) {
+        QVERIFY(!w.fingersTab->isTabEnabled(j));
+        QVERIFY(w.fingerWindows[j]->isHidden());
+    }
+    QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
 }
 
 void TestCompareTabs::missingFingerIsNotShown()
