@@ -688,6 +688,9 @@ void TestCompareTabs::pictures()
     QVERIFY(w.pictureName(&suffix).isEmpty());
     w.tabAction(QStringLiteral("fingers"))->trigger();
     QVERIFY(w.pictureName(&suffix).isEmpty());
+    w.tabAction(QStringLiteral("fullscan"))->trigger();
+    QApplication::processEvents();
+    w.grab().save(QStringLiteral("/tmp/cmptabs-energyfield.png"));
 }
 
 QTEST_MAIN(TestCompareTabs)
