@@ -38,6 +38,7 @@
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "neuroreport.h"
 #include "onefingerstatplot.h"
 #include "overlaywidget.h"
 #include "programcolors.h"
@@ -103,13 +104,17 @@ const CompareTab kCompareTabs[] = {
       "DiagramIPage" },
     { "actionDiagram_S", QT_TRANSLATE_NOOP("CompareWindow", "Area diagram"), "diagram.svg", "diagrams",
       "DiagramPage" },
+    { "actionFingers", QT_TRANSLATE_NOOP("CompareWindow", "Fingers"), "one_finger.svg", "fingers",
+      "FingersPage" },
     { "actionGraphs", QT_TRANSLATE_NOOP("CompareWindow", "Graphs"), "graphs.svg", "graphs", "GraphsPage" },
+    { "actionNeurodynamic", QT_TRANSLATE_NOOP("CompareWindow", "Neurodynamic"), "brain.svg", "neurodynamic",
+      "NeurodynamicPage" },
 };
 
 // Order in the tab group: the first visible one is activated.
 const char *const kCompareGroupOrder[]
-    = { "lifestyle", "compare", "fullscan", "chakras", "analysis", "diagrams",
-        "diagramj",  "balance", "graphs",   "doshas",  "enneagram" };
+    = { "lifestyle", "compare", "fullscan", "chakras",      "analysis", "diagrams", "diagramj",
+        "balance",   "fingers", "graphs",   "neurodynamic", "doshas",   "enneagram" };
 
 QString compareText(const char *text)
 {
@@ -379,7 +384,8 @@ void CompareWindow::buildFieldPage(QWidget *page)
         auto *action = new QAction(QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(tab.icon)),
                                    compareText(tab.text), this);
         action->setObjectName(QString::fromLatin1(tab.object));
-        action->setToolTip(action->text());
+        if (qstrcmp(tab.key, "neurodynamic") != 0)
+            action->setToolTip(action->text());
         action->setCheckable(true);
         action->setProperty("key", QString::fromLatin1(tab.key));
         tabBar->addAction(action);
@@ -407,10 +413,14 @@ void CompareWindow::buildFieldPage(QWidget *page)
     pageOf("ComparePage")->layout()->addWidget(compareFields);
 
     auraView = AuraWidget::createAuraWidget(pageOf("AuraPage"), true, true, &auraDetails);
+    auraView->setDrawAura(false);
     auraView->setCanSelect(true);
+    auraView->setImagePalette(PALETTE_NEW);
     connect(
         auraView, &AuraWidget::currentSelectionChanged, this,
         [this](FingerType::Type finger, int sector) { currentAuraSelectionChanged(int(finger), sector); });
+    connect(auraView, &AuraWidget::clickedOnSector, this,
+            [this](FingerType::Type finger, int sector) { clickedOnAuraSector(int(finger), sector); });
     if (auraDetails)
         auraDetails->clearAll();
 
@@ -461,6 +471,13 @@ void CompareWindow::buildFieldPage(QWidget *page)
     if (LegendWidget *legend = energyDiagram->getLegendWidget())
         connect(legend, &LegendWidget::currentRowChanged, this,
                 &CompareWindow::currentDiagramILegendRowChanged);
+    // A click on a finger sector of a diagram opens that finger of the diagram's scan.
+    for (DiagramWidget *diagram : { areaDiagram, energyDiagram }) {
+        connect(diagram, &DiagramWidget::clickOnDiagram, this,
+                [this, diagram](const QString &, double, FingerType::Type finger, int sector) {
+                    viewFinger(diagram->getSelectedDiagram(), finger, sector);
+                });
+    }
 
     balanceView = new BalanceWidget(this);
     QSplitter *balanceSplitter
@@ -501,6 +518,9 @@ void CompareWindow::buildFieldPage(QWidget *page)
     lifestyleView = LifestyleCompareWidget::createLifestyleContainerWidget(pageOf("LifestylePage"), true);
     radarView = RadarDiagramWidget::createRadarChart(pageOf("EnneagramPage"), true);
     connect(radarView, &RadarDiagramWidget::clicked, this, &CompareWindow::clickedOnEnneagram);
+
+    buildFingersPage(pageOf("FingersPage"));
+    buildNeurodynamicPage(pageOf("NeurodynamicPage"));
 }
 
 LegendWidget *CompareWindow::tabLegend(const QString &key) const
@@ -523,6 +543,8 @@ LegendWidget *CompareWindow::tabLegend(const QString &key) const
         return balanceLegend;
     if (key == QLatin1String("graphs"))
         return graphsLegend;
+    if (key == QLatin1String("fingers"))
+        return fingersLegend;
     if (key == QLatin1String("doshas"))
         return doshasView->getLegendWidget();
     return nullptr;
@@ -765,14 +787,15 @@ void CompareWindow::compareFull()
         chart->reset();
     compareFields->reset();
     energyBalancePlot->removeAllPlots();
-    balanceLegend->clear();
+    fingersLegend->clear();
+    clearFingerViews();
 
     loadRows(true);
     for (int k = 0; k < files.size(); ++k) {
         const DataFile *doc = files[k];
         const QString &label = labels[k];
         const QString comments = doc->comments();
-        balanceLegend->addLegendItem(findSuitableColor(k), label, comments);
+        fingersLegend->addLegendItem(findSuitableColor(k), label, comments);
         const bool aura = auraView->load(doc, label, false);
         if (chakraView->load(doc, label, false)) {
             QVector<double> values;
@@ -815,7 +838,9 @@ void CompareWindow::compareFull()
         chart->prepareAll();
     compareFields->prepareAll();
     graphsLegend->setCurrentRow(0);
+    balanceLegend->assign(fingersLegend);
     balanceLegend->setCurrentRow(0);
+    fingersLegend->setCurrentRow(0);
 
     statisticsButton->hide();
     const std::pair<const char *, bool> optional[] = { { "doshas", !doshasView->empty() },
@@ -825,12 +850,17 @@ void CompareWindow::compareFull()
         QAction *action = tabAction(QString::fromLatin1(entry.first));
         action->setVisible(entry.second && !action->property("hidden").toBool());
     }
+    // Set before a tab is chosen, so that a hidden Neurodynamic tab is never the one activated.
+    QAction *neurodynamic = tabAction(QStringLiteral("neurodynamic"));
+    neurodynamic->setVisible(files.size() >= NeuroReport::MinimumScans
+                             && !neurodynamic->property("hidden").toBool());
     pages->setCurrentIndex(EnFieldPage);
     const bool visible = activateFirstvisibleAction(tabGroup->actions(), false);
     fieldPages->setVisible(visible);
     tabBar->setVisible(visible);
     reportButton->setVisible(visible);
     correctToolBar(tabBar, true);
+    calcNeurodynamic();
 }
 
 void CompareWindow::compareStress()

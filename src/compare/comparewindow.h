@@ -4,16 +4,24 @@
 // by side. Four pages, one per comparable kind: environment recordings (the embedded environment
 // window's plots, Min/Max/Mid bar charts per plot and the deviation cloud), full scans (a tab tool
 // bar over the energy fields, chakras, zone bars, diagrams, graphs, balance, doshas, lifestyle
-// and enneagram), stress tests (the stress and energy zone bars) and one-finger scans (a legend
-// and the sector list of their statistics). compare() loads the listed scan files from the local
-// cache; every scan keeps one colour and one label in every view. The top bar saves the current
-// view as a picture and exports the compared values as CSV or XLSX.
+// and enneagram, the ten fingers of one scan at a time, and the neurodynamic characteristics of
+// three or more scans), stress tests (the stress and energy zone bars) and one-finger scans (a
+// legend and the sector list of their statistics). compare() loads the listed scan files from the
+// local cache; every scan keeps one colour and one label in every view. The top bar saves the
+// current view as a picture and exports the compared values as CSV or XLSX.
+//
+// The finger views come from the finger window library, which is built on this one: the program
+// hands them in with setFingerViews before the first window is made. Without them the Fingers tab
+// stays empty and a click on a finger sector opens nothing.
 
+#include "colortable.h"
 #include "datafile.h"
+#include "fingertype.h"
 
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <tuple>
 
 class AuraDetailsWidget;
@@ -26,9 +34,11 @@ class DiagramWidget;
 class DoshasWidget;
 class EnergyBalancePlot;
 class EnvironmentCloudWidget;
+class FingerParam;
 class LegendWidget;
 class LifestyleCompareWidget;
 class MonWindow;
+class NeuroReport;
 class OverlayWidget;
 class QAction;
 class QActionGroup;
@@ -36,6 +46,8 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QStackedWidget;
+class QTabWidget;
+class QTextEdit;
 class QToolBar;
 class QPlotWidget;
 class QToolButton;
@@ -67,6 +79,20 @@ public:
         EnCloudPage
     };
 
+    // How the window makes, fills and opens finger views.
+    struct FingerViews
+    {
+        // A finger view embedded as a child of `parent`.
+        std::function<QWidget *(QWidget *parent)> create;
+        // Fills an embedded view with one finger record (never null).
+        std::function<void(QWidget *view, const FingerParam *record, bool notFinger)> load;
+        // Opens a top-level finger window on a sector (-1: the whole image); `title` names the scan.
+        std::function<void(const FingerParam *record, int sector, const QString &title, bool notFinger,
+                           ImagePaletteOptions palette)>
+            open;
+    };
+    static void setFingerViews(const FingerViews &views);
+
     explicit CompareWindow(QWidget *parent = nullptr);
     ~CompareWindow() override;
 
@@ -86,6 +112,10 @@ public:
     // no picture (Fingers, Neurodynamic, an empty comparison panel). name/suffix: suggested file name.
     QString pictureName(QString *suffix) const;
     bool savePicture(const QString &fileName);
+    // Opens the finger of a loaded scan on a sector in a finger window of its own.
+    void viewFinger(int fileIndex, FingerType::Type finger, int sector) const;
+    // Refills the neurodynamic page from the loaded scans.
+    void calcNeurodynamic();
 
     int scanKind = 0;
     DataFileList files;
@@ -141,6 +171,12 @@ public:
     QToolButton *ofAnalysisButton = nullptr;
     QPlotWidget *statPlot = nullptr;
     OverlayWidget *loadingOverlay = nullptr;
+    QTabWidget *fingersTab = nullptr;
+    // One embedded finger view per finger, by finger number; empty without finger views.
+    QVector<QWidget *> fingerWindows;
+    LegendWidget *fingersLegend = nullptr;
+    NeuroReport *neuroReport = nullptr;
+    QTextEdit *neuroContent = nullptr;
 
     QAction *tabAction(const QString &key) const;
     // The legend a tab gives the focus to when it opens; null for Compare.
@@ -160,11 +196,17 @@ public slots:
     void currentAuraSelectionChanged(int finger, int sector);
     void currentDiagramILegendRowChanged(int row);
     void currentBalanceLegendRowChanged(int row);
+    // Loads the scan of the row into the ten finger tabs.
+    void currentFingersLegendRowChanged(int row);
+    void clickedOnAuraSector(int finger, int sector);
     void clickedOnEnneagram(int index);
 
 private:
     void buildEnvPage(QWidget *page);
     void buildFieldPage(QWidget *page);
+    void buildFingersPage(QWidget *page);
+    void buildNeurodynamicPage(QWidget *page);
+    void clearFingerViews();
     void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
     bool loadRows(bool countRows);
     void compareEnvironment();

@@ -1,6 +1,7 @@
 #include "resultwindows.h"
 
 #include "bawindow.h"
+#include "comparewindow.h"
 #include "dialogseam.h"
 #include "energywindow.h"
 #include "exportfingerparamsdialog.h"
@@ -23,6 +24,18 @@ void installResultWindows()
                                            const QString &title, ImagePaletteOptions palette) {
         ViewFingerWindow::showFingerWindow(record, sectors, title, false, palette);
     });
+    // The comparison's Fingers tab and its finger sectors use the finger view.
+    CompareWindow::FingerViews fingerViews;
+    fingerViews.create = [](QWidget *parent) -> QWidget * { return new ViewFingerWindow(parent); };
+    fingerViews.load = [](QWidget *view, const FingerParam *record, bool notFinger) {
+        if (auto *fingerView = qobject_cast<ViewFingerWindow *>(view))
+            fingerView->loadParams(record, notFinger);
+    };
+    fingerViews.open = [](const FingerParam *record, int sector, const QString &title, bool notFinger,
+                          ImagePaletteOptions palette) {
+        ViewFingerWindow::showFingerWindow(record, sector, title, notFinger, palette);
+    };
+    CompareWindow::setFingerViews(fingerViews);
     const std::shared_ptr<ExpWindowFactory> factory = ExpWindowFactory::defaultFactory();
     // The environment window starts with the area and intensity plots shown.
     factory->registerWindow(ExperimentTypes::ENVIRONMENT_SCAN, [](QWidget *viewer) -> ExpWindow * {

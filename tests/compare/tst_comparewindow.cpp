@@ -148,7 +148,7 @@ void TestCompareWindow::construction()
         keys.append(std::get<2>(tab));
     QCOMPARE(keys,
              QStringList({ "lifestyle", "compare", "fullscan", "chakras", "doshas", "enneagram", "analysis",
-                           "balance", "diagramj", "diagrams", "graphs" }));
+                           "balance", "diagramj", "diagrams", "fingers", "graphs", "neurodynamic" }));
     QCOMPARE(std::get<0>(w.tabActions().at(2)), QStringLiteral("Energy field"));
     // Without stored tabs everything is visible and the first in group order is active.
     QCOMPARE(w.tabGroup->checkedAction(), w.tabAction(QStringLiteral("lifestyle")));

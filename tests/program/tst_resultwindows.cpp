@@ -13,6 +13,7 @@
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 #include "viewexpwidget.h"
+#include "viewfingerwindow.h"
 
 #include <QDialog>
 #include <QFile>
@@ -179,6 +180,10 @@ void TestResultWindows::mainWindowGetsTheRealPages()
     emit comparison->findChild<CompareWindow *>()->backClicked();
     QCOMPARE(back.count(), 1);
     QVERIFY(!comparison->tabActions().isEmpty());
+    // The comparison's Fingers tab holds the finger views installed at start-up.
+    const CompareWindow *compareWindow = comparison->findChild<CompareWindow *>();
+    QCOMPARE(compareWindow->fingerWindows.size(), 10);
+    QVERIFY(qobject_cast<ViewFingerWindow *>(compareWindow->fingerWindows.last()));
     const std::unique_ptr<TabbedResultWindow> fullScan = pages.hiddenFullScanWindow();
     QVERIFY(fullScan);
     const QList<TabActionInfo> tabs = fullScan->tabActions();

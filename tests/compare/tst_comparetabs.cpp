@@ -1,0 +1,697 @@
+// The Fingers and Neurodynamic tabs of the comparison window over full scans computed by the
+// stand-in server from pictures that differ from scan to scan, and the finger windows opened from
+// the energy field and the diagrams. The neurodynamic figures are computed again here from the
+// loaded scans; the neuro report is printed to PDF and read back with pdftotext.
+
+#include "accountstore.h"
+#include "analysisparams.h"
+#include "appconfig.h"
+#include "aurawidget.h"
+#include "carditem.h"
+#include "chakraparam.h"
+#include "chakraparams.h"
+#include "compare.h"
+#include "comparescans.h"
+#include "comparewindow.h"
+#include "contentsourcemanager.h"
+#include "diagramwidget.h"
+#include "expitem.h"
+#include "fingerpanel.h"
+#include "fingerparam.h"
+#include "fingerparams.h"
+#include "iconsource.h"
+#include "legendwidget.h"
+#include "neuroreport.h"
+#include "ringpicture.h"
+#include "sebcontainerwidget.h"
+#include "serverfixture.h"
+#include "viewfingerwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A ring picture whose size, width and brightness follow the scan variant, the hand and the
+// finger, so that the chakras of the scans differ in energy, asymmetry and alignment: variant 1
+// has a small, thin, dark left hand, variant 2 such a right hand, variant 3 is dark on both,
+// variants 0 and 4 are bright with their own sizes.
+QByteArray variedFingerPng(int variant, int finger)
+{
+    const int right = finger < 5 ? 1 : 0;
+    const double size[5][2] = { { 1.0, 1.0 }, { 0.6, 1.2 }, { 1.2, 0.6 }, { 0.9, 0.85 }, { 1.1, 0.8 } };
+    const double light[5][2] = { { 0.95, 1.0 }, { 0.3, 1.0 }, { 1.0, 0.3 }, { 0.3, 0.3 }, { 0.7, 0.9 } };
+    const double width[5][2] = { { 1.0, 1.0 }, { 0.75, 1.0 }, { 1.0, 0.75 }, { 0.9, 0.9 }, { 1.0, 0.85 } };
+    const double outer
+        = 0.6 + 0.6 * width[variant % 5][right] * (0.8 + 0.1 * ((finger * 5 + variant * 2) % 3));
+    const double scale = size[variant % 5][right] * (0.95 + 0.05 * (finger % 3));
+    const double gain = light[variant % 5][right] * (0.8 + 0.1 * ((variant * 3 + finger * 7) % 4));
+    const int seed = variant * 3 + finger;
+    QImage image(320, 240, QImage::Format_Grayscale8);
+    image.fill(0);
+    const double cx = 160 + seed % 7, cy = 120 + seed % 5;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = (x - cx) / (70.0 * scale), dy = (y - cy) / (55.0 * scale);
+            const double r = std::sqrt(dx * dx + dy * dy);
+            if (r > 0.6 && r < outer)
+                line[x] = uchar(std::min(255.0, (90 + (x * 7 + y * 3 + seed * 11) % 120) * gain));
+        }
+    }
+    return testpictures::png(image);
+}
+
+// A full scan of a new card from the varied pictures.
+bool computeVariedFullScan(ServerFixture &server, int variant, const QString &name, int sex,
+                           const QString &path)
+{
+    const qint64 card = server.addCard(name, sex, QStringLiteral("1979-02-03"));
+    const QJsonObject started
+        = server
+              .result(QStringLiteral("exp_startExperiment"),
+                      { { QStringLiteral("cardid"), card },
+                        { QStringLiteral("exptype"), 2 },
+                        { QStringLiteral("comments"), QStringLiteral("round %1").arg(variant) },
+                        { QStringLiteral("chipid"), QStringLiteral("CHIP1") } })
+              .toObject();
+    if (started.value(QStringLiteral("errorcode")).toInt(-1) != 0)
+        return false;
+    const qint64 id = qint64(started.value(QStringLiteral("retid")).toDouble());
+    for (int finger = 0; finger < 10; ++finger) {
+        const QJsonObject posted
+            = server
+                  .result(QStringLiteral("exp_postNewFinger"),
+                          { { QStringLiteral("exptype"), 2 },
+                            { QStringLiteral("expid"), id },
+                            { QStringLiteral("expfinger"), finger },
+                            { QStringLiteral("exppic"),
+                              QString::fromLatin1(variedFingerPng(variant, finger).toBase64()) },
+                            { QStringLiteral("expcx"), 160 },
+                            { QStringLiteral("expcy"), 120 },
+                            { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
+                            { QStringLiteral("adddata"),
+                              QStringLiteral("device{type=LUMETRA3|chipid=%cid%CHIP1|gain=3|hi_volt=80}") } })
+                  .toObject();
+        if (posted.value(QStringLiteral("errorcode")).toInt(-1) != 0) {
+            qWarning() << "posting finger" << finger << "of variant" << variant << "failed:" << posted;
+            return false;
+        }
+    }
+    const QJsonValue calculated
+        = server.result(QStringLiteral("exp_calcExp"), { { QStringLiteral("expid"), id } });
+    if (calculated.toInt(-1) != 0) {
+        qWarning() << "calculating variant" << variant << "failed:" << calculated;
+        return false;
+    }
+    int status = 0;
+    const QByteArray body = server.get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
+                                           .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
+                                           .arg(id),
+                                       &status);
+    QFile file(path);
+    return status == 200 && !body.isEmpty() && file.open(QIODevice::WriteOnly)
+        && file.write(body) == body.size();
+}
+
+void installFingerViews()
+{
+    CompareWindow::FingerViews views;
+    views.create = [](QWidget *parent) -> QWidget * { return new ViewFingerWindow(parent); };
+    views.load = [](QWidget *view, const FingerParam *record, bool notFinger) {
+        qobject_cast<ViewFingerWindow *>(view)->loadParams(record, notFinger);
+    };
+    views.open = [](const FingerParam *record, int sector, const QString &title, bool notFinger,
+                    ImagePaletteOptions palette) {
+        ViewFingerWindow::showFingerWindow(record, sector, title, notFinger, palette);
+    };
+    CompareWindow::setFingerViews(views);
+}
+
+QList<ViewFingerWindow *> openFingerWindows()
+{
+    QList<ViewFingerWindow *> list;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *widget : all) {
+        if (auto *window = qobject_cast<ViewFingerWindow *>(widget))
+            list.append(window);
+    }
+    return list;
+}
+
+void closeFingerWindows()
+{
+    const QList<ViewFingerWindow *> windows = openFingerWindows();
+    for (ViewFingerWindow *window : windows)
+        delete window;
+}
+
+} // namespace
+
+class TestCompareTabs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void construction();
+    void fingersFollowTheLegend();
+    void missingFingerIsNotShown();
+    void neurodynamics_data();
+    void neurodynamics();
+    void storedListKeepsNeurodynamicHidden();
+    void neuroReportPdf();
+    void auraSectorOpensFinger();
+    void diagramAndIndexes();
+    void otherKindsKeepTheTabs();
+    void pictures();
+
+private:
+    void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
+    void putFull(int count);
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QString m_full[5];
+    QString m_lacking;
+    QString m_stress;
+    int m_nextId = 700;
+};
+
+void TestCompareTabs::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    ContentSourceManager::init();
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    IconSource::registerDefaults();
+    installFingerViews();
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    for (int v = 0; v < 5; ++v) {
+        m_full[v] = m_dir.filePath(QStringLiteral("full%1.kvx").arg(v));
+        QVERIFY(computeVariedFullScan(*m_server, v, QStringLiteral("Dana"), 1, m_full[v]));
+    }
+    // The same scan without its left middle finger ("L3" under the fingers of the energy results).
+    QFile full(m_full[1]);
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(full.readAll());
+    const int fingers = text.indexOf(QStringLiteral("<fingers>"));
+    const int start = text.indexOf(QStringLiteral("<L3>"), fingers);
+    const int end = text.indexOf(QStringLiteral("</L3>"), start);
+    QVERIFY(fingers > 0 && start > fingers && end > start);
+    text.remove(start, end + 5 - start);
+    m_lacking = m_dir.filePath(QStringLiteral("lacking.kvx"));
+    QFile lacking(m_lacking);
+    QVERIFY(lacking.open(QIODevice::WriteOnly));
+    QVERIFY(lacking.write(text.toUtf8()) > 0);
+    lacking.close();
+    m_stress = m_dir.filePath(QStringLiteral("stress.kvx"));
+    QVERIFY(comparescans::computeStressTest(*m_server, QStringLiteral("Dana"), 1, m_stress));
+}
+
+void TestCompareTabs::cleanup()
+{
+    Compare::instance()->clear();
+    AppConfig::instance()->remove(QStringLiteral("viewCompare/tabs"));
+    closeFingerWindows();
+}
+
+void TestCompareTabs::put(int id, ExperimentTypes::Type kind, const QString &name, int sex,
+                          const QString &file)
+{
+    const QString cached = ContentSourceManager::instance()->getExpFileName(id);
+    QFile::remove(cached);
+    QVERIFY(QFile::copy(file, cached));
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(100 + id);
+    card->setName(name);
+    card->setSex(sex);
+    auto scan = QSharedPointer<ExpItem>::create();
+    scan->setId(id);
+    scan->setExptype(kind);
+    // One scan a day, so the labels differ.
+    scan->setDt(1700000000 + 86400 * (id % 100));
+    scan->setComments(QStringLiteral("visit %1").arg(id % 100));
+    Compare::instance()->addToCompare(card, scan);
+    Compare::instance()->setExpType(int(kind));
+}
+
+void TestCompareTabs::putFull(int count)
+{
+    for (int v = 0; v < count; ++v)
+        put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[v]);
+}
+
+void TestCompareTabs::construction()
+{
+    CompareWindow w;
+    QStringList keys;
+    for (const auto &tab : w.tabActions())
+        keys.append(std::get<2>(tab));
+    QCOMPARE(keys,
+             QStringList({ "lifestyle", "compare", "fullscan", "chakras", "doshas", "enneagram", "analysis",
+                           "balance", "diagramj", "diagrams", "fingers", "graphs", "neurodynamic" }));
+    QStringList group;
+    for (QAction *action : w.tabGroup->actions())
+        group.append(action->property("key").toString());
+    QCOMPARE(group,
+             QStringList({ "lifestyle", "compare", "fullscan", "chakras", "analysis", "diagrams", "diagramj",
+                           "balance", "fingers", "graphs", "neurodynamic", "doshas", "enneagram" }));
+    QAction *fingers = w.tabAction(QStringLiteral("fingers"));
+    QCOMPARE(fingers->objectName(), QStringLiteral("actionFingers"));
+    QCOMPARE(fingers->text(), QStringLiteral("Fingers"));
+    QCOMPARE(fingers->toolTip(), QStringLiteral("Fingers"));
+    QAction *neuro = w.tabAction(QStringLiteral("neurodynamic"));
+    QCOMPARE(neuro->objectName(), QStringLiteral("actionNeurodynamic"));
+    QCOMPARE(neuro->text(), QStringLiteral("Neurodynamic"));
+    QVERIFY(!neuro->icon().isNull());
+
+    QCOMPARE(w.fingersTab->count(), 10);
+    QCOMPARE(w.fingerWindows.size(), 10);
+    for (int j = 0; j < 10; ++j) {
+        QCOMPARE(w.fingersTab->tabText(j), FingerType::name(FingerType::Type(j)));
+        QVERIFY(qobject_cast<ViewFingerWindow *>(w.fingerWindows[j]));
+        QCOMPARE(w.fingerWindows[j]->windowTitle(), FingerType::name(FingerType::Type(j)));
+    }
+    QVERIFY(!w.fingersTab->usesScrollButtons());
+
+    // The tabs show their pages; Fingers gives the focus to its legend.
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *stack = w.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"));
+    fingers->trigger();
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FingersPage"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.fingersLegend));
+    neuro->trigger();
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("NeurodynamicPage"));
+    auto *header = w.findChild<QLabel *>(QStringLiteral("NeurodynamicsHeaderLabel"));
+    QVERIFY(header);
+    QCOMPARE(header->text(), QStringLiteral("Neurodynamic characteristics"));
+    QCOMPARE(header->property("class").toString(), QStringLiteral("largetitle"));
+    auto *content = w.findChild<QTextEdit *>(QStringLiteral("NeurodynamicsContent"));
+    QCOMPARE(content, w.neuroContent);
+    QVERIFY(content->isReadOnly());
+}
+
+void TestCompareTabs::fingersFollowTheLegend()
+{
+    putFull(3);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 3);
+    QCOMPARE(w.fingersLegend->count(), 3);
+    QCOMPARE(w.fingersLegend->currentRow(), 0);
+    // The balance legend is a copy of the fingers legend.
+    QCOMPARE(w.balanceLegend->count(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const QModelIndex row = w.fingersLegend->model()->index(k, 0);
+        QCOMPARE(row.data().toString(), w.labels[k]);
+        QCOMPARE(row.data(LegendWidget::ColorRole).value<QColor>(), findSuitableColor(k));
+        QCOMPARE(row.data(LegendWidget::CommentsRole).toString(), w.files[k]->comments());
+        QVERIFY(w.files[k]->comments().startsWith(QStringLiteral("visit ")));
+        QCOMPARE(w.balanceLegend->model()->index(k, 0).data().toString(), w.labels[k]);
+    }
+    for (int row : { 0, 2, 1 }) {
+        w.fingersLegend->setCurrentRow(row);
+        for (int j = 0; j < 10; ++j) {
+            auto *view = qobject_cast<ViewFingerWindow *>(w.fingerWindows[j]);
+            const FingerParam *record = w.files[row]->fingerParams(false)->get(FingerType::Type(j));
+            QVERIFY(record);
+            QCOMPARE(view->fingerPanel()->finger(), FingerType::Type(j));
+            QCOMPARE(view->fingerPanel()->getOriginalImage(), record->picture());
+            QCOMPARE(view->sectorsComboBox()->count(), record->sectors().size() + 1);
+            QVERIFY(w.fingersTab->isTabEnabled(j));
+        }
+    }
+    // The scans' pictures differ, so the views did change with the row.
+    QVERIFY(w.files[0]->fingerParams(false)->get(FingerType::FINGER_1R)->picture()
+            != w.files[1]->fingerParams(false)->get(FingerType::FINGER_1R)->picture());
+    // Rows outside the scans change nothing.
+    const QImage before
+        = qobject_cast<ViewFingerWindow *>(w.fingerWindows[0])->fingerPanel()->getOriginalImage();
+    w.currentFingersLegendRowChanged(3);
+    w.currentFingersLegendRowChanged(-1);
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[0])->fingerPanel()->getOriginalImage(), before);
+
+    // A new comparison starts on the first finger tab with its first scan.
+    w.fingersTab->setCurrentIndex(4);
+    w.fingersLegend->setCurrentRow(2);
+    Compare::instance()->clear();
+    put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[4]);
+    put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[3]);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.fingersTab->currentIndex(), 0);
+    QCOMPARE(w.fingersLegend->count(), 2);
+    QCOMPARE(w.fingersLegend->currentRow(), 0);
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[4])->fingerPanel()->getOriginalImage(),
+             w.files[0]->fingerParams(false)->get(FingerType::FINGER_5R)->picture());
+
+    // A comparison without a loadable scan shows no finger of the earlier one.
+    Compare::instance()->clear();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.fingersLegend->count(), 0);
+    for (int j = 0; j < 10; ++j) {
+        QVERIFY(!w.fingersTab->isTabEnabled(j));
+        QVERIFY(w.fingerWindows[j]->isHidden());
+    }
+    QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+}
+
+void TestCompareTabs::missingFingerIsNotShown()
+{
+    put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[0]);
+    put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_lacking);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 2);
+    QVERIFY(!w.files[1]->fingerParams(false)->get(FingerType::FINGER_3L));
+    w.tabAction(QStringLiteral("fingers"))->trigger();
+    w.fingersTab->setCurrentIndex(FingerType::FINGER_3L);
+    QVERIFY(w.fingerWindows[FingerType::FINGER_3L]->isVisible());
+    // The second scan has no left middle finger: its tab is disabled and the first scan's picture
+    // is not shown under the second scan's name.
+    w.fingersLegend->setCurrentRow(1);
+    QVERIFY(!w.fingersTab->isTabEnabled(FingerType::FINGER_3L));
+    QVERIFY(!w.fingerWindows[FingerType::FINGER_3L]->isVisible());
+    QVERIFY(w.fingersTab->isTabEnabled(FingerType::FINGER_4L));
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[FingerType::FINGER_4L])
+                 ->fingerPanel()
+                 ->getOriginalImage(),
+             w.files[1]->fingerParams(false)->get(FingerType::FINGER_4L)->picture());
+    // Back to the first scan: the finger is there again.
+    w.fingersLegend->setCurrentRow(0);
+    QVERIFY(w.fingersTab->isTabEnabled(FingerType::FINGER_3L));
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[FingerType::FINGER_3L])
+                 ->fingerPanel()
+                 ->getOriginalImage(),
+             w.files[0]->fingerParams(false)->get(FingerType::FINGER_3L)->picture());
+    // A click on a finger the scan lacks opens nothing.
+    w.viewFinger(1, FingerType::FINGER_3L, 2);
+    QVERIFY(openFingerWindows().isEmpty());
+}
+
+void TestCompareTabs::neurodynamics_data()
+{
+    QTest::addColumn<int>("count");
+    for (int n = 2; n <= 5; ++n)
+        QTest::addRow("%d scans", n) << n;
+}
+
+void TestCompareTabs::neurodynamics()
+{
+    QFETCH(int, count);
+    putFull(count);
+    CompareWindow w;
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), count);
+    QAction *neuro = w.tabAction(QStringLiteral("neurodynamic"));
+    QCOMPARE(neuro->isVisible(), count >= 3);
+    if (count < 3) {
+        QVERIFY(w.neuroReport->content().isEmpty());
+        QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+        return;
+    }
+
+    // The figures once more, straight from the scans: d = 100 - alignment, signed by the asymmetry;
+    // the largest change over the pairs (n-1, 0), (0, 1) ... (n-2, n-1).
+    const int n = count;
+    double changes[7] = {};
+    double means[7] = {};
+    int signs[7] = {};
+    for (int k = 0; k < 7; ++k) {
+        QVector<double> d;
+        for (int s = 0; s < n; ++s) {
+            const ChakraParam *chakra = w.files[s]->chakraParams(false)->chakras().at(k);
+            d.append(chakra->asymmetry() < 0 ? chakra->align() - 100 : 100 - chakra->align());
+            means[k] += chakra->value() / n;
+            signs[k] += chakra->asymmetry() > 0 ? 1 : (chakra->asymmetry() < 0 ? -1 : 0);
+        }
+        changes[k] = std::fabs(d[0] - d[n - 1]);
+        for (int s = 1; s < n; ++s)
+            changes[k] = std::max(changes[k], std::fabs(d[s] - d[s - 1]));
+    }
+    double sum = 0;
+    for (double c : changes)
+        sum += c;
+    const int p = int(std::floor(sum / 7 + 0.5));
+    double a = 0;
+    double b = 0;
+    for (int s = 0; s < n; ++s) {
+        const AnalysisParams *analysis = w.files[s]->analysisParams(false);
+        a += analysis->leftBalanceEnergyDomination() * analysis->leftDisbalanceOrgansCount() / double(n);
+        b += analysis->rightBalanceEnergyDomination() * analysis->rightDisbalanceOrgansCount() / double(n);
+    }
+
+    // The document in the order the paragraphs are written.
+    QStringList paragraphs { QStringLiteral("<b>The level of psychodynamics</b>"), QString() };
+    paragraphs.append(NeuroReport::psychodynamicsText(p <= 30 ? 0 : (p <= 60 ? 1 : 2)));
+    for (int k = 0; k < 7; ++k) {
+        paragraphs.append(NeuroReport::characteristicTitle(k));
+        paragraphs.append(NeuroReport::levelText(k, changes[k] < 31 ? 0 : (changes[k] < 61 ? 1 : 2)));
+        if (means[k] < 3.5)
+            paragraphs.append(NeuroReport::tirednessText(k));
+        if (signs[k] == -3)
+            paragraphs.append(NeuroReport::socialNeedText(k));
+        if (signs[k] == 3)
+            paragraphs.append(NeuroReport::personalNeedText(k));
+        paragraphs.append(QString());
+    }
+    paragraphs.append(QStringLiteral("<b>Neurodynamic characteristics</b>"));
+    paragraphs.append(QString());
+    if (a > b) {
+        paragraphs.append(QStringLiteral("Dominance of arousal processes"));
+        paragraphs.append(QString());
+        paragraphs.append(NeuroReport::stateText(a > 5.1       ? NeuroReport::Hyperactive
+                                                     : a > 2.0 ? NeuroReport::EasyToRise
+                                                               : NeuroReport::Balanced));
+    } else {
+        paragraphs.append(QStringLiteral("Dominance of inhibition processes"));
+        paragraphs.append(QString());
+        paragraphs.append(NeuroReport::stateText(b > 5.1       ? NeuroReport::Inhibited
+                                                     : b > 2.0 ? NeuroReport::Sedentary
+                                                               : NeuroReport::Balanced));
+    }
+    const QString expected = paragraphs.join(QStringLiteral("<br>"));
+    QCOMPARE(w.neuroReport->content(), expected);
+
+    // The page shows the same text.
+    QTextDocument shown;
+    shown.setHtml(expected);
+    QCOMPARE(w.neuroContent->toPlainText(), shown.toPlainText());
+}
+
+void TestCompareTabs::storedListKeepsNeurodynamicHidden()
+{
+    AppConfig::instance()->setKeyValue<bool>(QStringLiteral("viewCompare/tabs"),
+                                             { { QStringLiteral("neurodynamic"), false } });
+    putFull(3);
+    CompareWindow w;
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QVERIFY(!w.tabAction(QStringLiteral("neurodynamic"))->isVisible());
+    // The text is computed all the same.
+    QVERIFY(w.neuroContent->toPlainText().contains(QStringLiteral("The level of psychodynamics")));
+
+    // Only Neurodynamic left visible, with two scans: no tab at all is active, and the tab bar,
+    // its pages and "Report" are hidden.
+    QList<QPair<QString, bool>> pairs;
+    for (const auto &tab : w.tabActions())
+        pairs.append({ std::get<2>(tab), std::get<2>(tab) == QLatin1String("neurodynamic") });
+    AppConfig::instance()->setKeyValue<bool>(QStringLiteral("viewCompare/tabs"), pairs);
+    w.reloadTabs();
+    Compare::instance()->clear();
+    putFull(2);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QVERIFY(!w.tabAction(QStringLiteral("neurodynamic"))->isVisible());
+    QVERIFY(w.fieldPages->isHidden());
+    QVERIFY(w.tabBar->isHidden());
+    QVERIFY(w.reportButton->isHidden());
+    QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+}
+
+void TestCompareTabs::neuroReportPdf()
+{
+    putFull(4);
+    CompareWindow w;
+    w.compare(ExperimentTypes::FULL_SCAN);
+    const QString path = m_dir.filePath(QStringLiteral("neuro.pdf"));
+    QVERIFY(w.neuroReport->saveToPDF(path, 150));
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    // Compatibility forms undo the ligatures of the PDF text ("fi").
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput())
+                             .normalized(QString::NormalizationForm_KC)
+                             .simplified();
+    QVERIFY2(text.contains(QStringLiteral("The level of psychodynamics")), qPrintable(text.left(300)));
+    QVERIFY(text.contains(QStringLiteral("Neurodynamic characteristics")));
+    // Every characteristic in chakra order, and the closing verdict after them.
+    int at = 0;
+    for (int k = 0; k < 7; ++k) {
+        const int found = text.indexOf(NeuroReport::characteristicTitle(k), at);
+        QVERIFY2(found >= at, qPrintable(NeuroReport::characteristicTitle(k)));
+        at = found;
+    }
+    QVERIFY(text.indexOf(QStringLiteral("Dominance of"), at) > at);
+    QTextDocument shown;
+    shown.setHtml(w.neuroReport->content());
+    // The page shown and the PDF come from the same text; the PDF adds the page numbers.
+    QString words = text;
+    words.remove(QRegularExpression(QStringLiteral("\\b\\d+\\b")));
+    QCOMPARE(words.simplified(), shown.toPlainText().simplified());
+}
+
+void TestCompareTabs::auraSectorOpensFinger()
+{
+    putFull(3);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.tabAction(QStringLiteral("fullscan"))->trigger();
+    // The second scan is the current one of the energy field.
+    w.auraView->getLegendWidget()->setCurrentRow(1);
+    QCOMPARE(w.auraView->getSelectedAuraData(), 1);
+    QApplication::processEvents();
+
+    // Move the pointer over the energy field until it rests on a finger sector, then click.
+    QSignalSpy selected(w.auraView, &AuraWidget::currentSelectionChanged);
+    FingerType::Type finger = FingerType::FINGER_1R;
+    int sector = -1;
+    QPoint point;
+    const QRect area = w.auraView->rect();
+    for (int y = area.top() + 2; y < area.bottom() && sector < 0; y += 3) {
+        for (int x = area.left() + 2; x < area.right() && sector < 0; x += 3) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w.auraView, &move);
+            if (!selected.isEmpty() && selected.last().at(1).toInt() >= 0) {
+                finger = selected.last().at(0).value<FingerType::Type>();
+                sector = selected.last().at(1).toInt();
+                point = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(sector >= 0, "no finger sector under the pointer");
+    QVERIFY(openFingerWindows().isEmpty());
+    QTest::mouseClick(w.auraView, Qt::LeftButton, Qt::NoModifier, point);
+    const QList<ViewFingerWindow *> opened = openFingerWindows();
+    QCOMPARE(opened.size(), 1);
+    ViewFingerWindow *window = opened.first();
+    const FingerParam *record = w.files[1]->fingerParams(false)->get(finger);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->fingerPanel()->finger(), finger);
+    QCOMPARE(window->fingerPanel()->getOriginalImage(), record->picture());
+    QCOMPARE(window->sectorsComboBox()->currentIndex(), sector + 1);
+    // The contrast palette, and the scan's name once with the finger's name once.
+    QVERIFY(window->actionShowNewPalette()->isChecked());
+    QCOMPARE(window->caption(), w.labels[1] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
+    window->grab().save(QStringLiteral("/tmp/cmptabs-fingerwindow.png"));
+}
+
+void TestCompareTabs::diagramAndIndexes()
+{
+    putFull(3);
+    CompareWindow w;
+    w.compare(ExperimentTypes::FULL_SCAN);
+    // The diagram's current scan decides which scan's finger opens.
+    w.areaDiagram->getLegendWidget()->setCurrentRow(2);
+    QCOMPARE(w.areaDiagram->getSelectedDiagram(), 2);
+    emit w.areaDiagram->clickOnDiagram(QStringLiteral("Liver"), 4.2, FingerType::FINGER_2L, 3);
+    QList<ViewFingerWindow *> opened = openFingerWindows();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first()->fingerPanel()->getOriginalImage(),
+             w.files[2]->fingerParams(false)->get(FingerType::FINGER_2L)->picture());
+    QCOMPARE(opened.first()->sectorsComboBox()->currentIndex(), 4);
+    closeFingerWindows();
+
+    // Scan indexes outside the loaded scans and clicks beside the sectors open nothing.
+    w.viewFinger(-1, FingerType::FINGER_1R, 0);
+    w.viewFinger(3, FingerType::FINGER_1R, 0);
+    w.clickedOnAuraSector(FingerType::FINGER_1R, -1);
+    QVERIFY(openFingerWindows().isEmpty());
+    // A sector click on the energy field opens the field's current scan.
+    w.clickedOnAuraSector(FingerType::FINGER_1L, 0);
+    opened = openFingerWindows();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first()->fingerPanel()->getOriginalImage(),
+             w.files[w.auraView->getSelectedAuraData()]
+                 ->fingerParams(false)
+                 ->get(FingerType::FINGER_1L)
+                 ->picture());
+}
+
+void TestCompareTabs::otherKindsKeepTheTabs()
+{
+    putFull(3);
+    CompareWindow w;
+    w.compare(ExperimentTypes::FULL_SCAN);
+    const QString neuroText = w.neuroContent->toPlainText();
+    QVERIFY(!neuroText.isEmpty());
+    // A stress-test comparison leaves the full-scan page as it was.
+    Compare::instance()->clear();
+    put(m_nextId++, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Dana"), 1, m_stress);
+    w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
+    QCOMPARE(w.files.size(), 1);
+    QCOMPARE(w.neuroContent->toPlainText(), neuroText);
+    QCOMPARE(w.fingersLegend->count(), 3);
+    // Neither a legend row nor a sector click reads the stress test's missing fingers.
+    w.fingersLegend->setCurrentRow(1);
+    w.viewFinger(0, FingerType::FINGER_5L, 1);
+    QVERIFY(openFingerWindows().isEmpty());
+}
+
+void TestCompareTabs::pictures()
+{
+    putFull(3);
+    CompareWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.tabAction(QStringLiteral("fingers"))->trigger();
+    w.fingersTab->setCurrentIndex(2);
+    w.fingersLegend->setCurrentRow(1);
+    QApplication::processEvents();
+    w.grab().save(QStringLiteral("/tmp/cmptabs-fingers.png"));
+    w.tabAction(QStringLiteral("neurodynamic"))->trigger();
+    QApplication::processEvents();
+    w.grab().save(QStringLiteral("/tmp/cmptabs-neuro.png"));
+    // No picture is offered for these two tabs.
+    QString suffix;
+    QVERIFY(w.pictureName(&suffix).isEmpty());
+    w.tabAction(QStringLiteral("fingers"))->trigger();
+    QVERIFY(w.pictureName(&suffix).isEmpty());
+    w.tabAction(QStringLiteral("fullscan"))->trigger();
+    QApplication::processEvents();
+    w.grab().save(QStringLiteral("/tmp/cmptabs-energyfield.png"));
+}
+
+QTEST_MAIN(TestCompareTabs)
+#include "tst_comparetabs.moc"
