@@ -12,10 +12,10 @@
 // Fills the factories of pages that exist in this program.
 void installPageAdapters(MainWindowPages &pages);
 
-// The new-scan page with a device controller of its own, made when the main window first needs
-// the page and released with it (after the page, whose scan controller uses the device). The
-// controller looks for devices through the given transports; null: every transport, with the
-// device chosen in the settings.
+// The new-scan page and the remote device tuning window on one device controller of this
+// computer, made when the first of them is needed and released after the last (after the page,
+// whose scan controller uses the device). The controller looks for devices through the given
+// transports; null: every transport, with the device chosen in the settings.
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports = nullptr);
 // The crash copy of an interrupted recording goes to the server when the main window is built.
 void installCrashCopyUpload(MainWindowPages &pages);
