@@ -227,6 +227,9 @@ void TestMainWindowDevice::deviceChoiceOnThePage()
     QVERIFY(page);
     DeviceController *device = page->scanner()->device();
     QVERIFY(CalibrationRig::waitUntilReady(*device));
+    // Whatever has the keyboard focus: with no device found yet, no control of the page takes it.
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
     // Cancelled: nothing changes.
     const QString hardware = device->prefferedHardware();
     const QString name = device->prefferedHardwareName();
