@@ -7,6 +7,7 @@
 #include "cardlistwidget.h"
 #include "compare.h"
 #include "debuginfoactions.h"
+#include "dialogseam.h"
 #include "feedreader.h"
 #include "feedwindow.h"
 #include "linkopener.h"
@@ -81,6 +82,11 @@ void MainWindow::on_actionTuneDevice_triggered()
 {
     if (!m_pages.tuneDeviceWindow)
         return;
+    // The tuning window hands the device to a remote user: not while a scan here uses it.
+    if (m_newExp && m_newExp->isExpStarted()) {
+        DialogSeam::information(this, windowTitle(), tr("Please stop the experiment."));
+        return;
+    }
     if (QWidget *window = m_pages.tuneDeviceWindow()) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

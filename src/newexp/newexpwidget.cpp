@@ -79,6 +79,9 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     // and scan buttons of the device controls into their rows.
     m_calibration = new CalibrationPage(device, m_calibrator, m_seam, this);
     m_controls = new DeviceControls(device, m_seam, this, m_calibration);
+    // Ctrl+D chooses the device whenever the page is shown, also while none of its controls has
+    // the keyboard focus (no device yet: every capture control is disabled).
+    m_controls->selectDeviceAction()->setShortcutContext(Qt::WindowShortcut);
     buildForm();
 
     installEventFilter(this);

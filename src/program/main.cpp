@@ -4,7 +4,6 @@
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "deviceconfigform.h"
-#include "devicecontroller.h"
 #include "devicelink.h"
 #include "iconsource.h"
 #include "languagemanager.h"
@@ -16,7 +15,6 @@
 #include "singleinstance.h"
 #include "styledebug.h"
 #include "thememanager.h"
-#include "tunedevicedialog.h"
 #include "userdata.h"
 
 #include <QApplication>
@@ -32,13 +30,6 @@ MainWindowBase *makeMainWindow()
 {
     MainWindowPages pages = MainWindow::defaultPages();
     installPageAdapters(pages);
-    pages.tuneDeviceWindow = [] {
-        // The tuning window offers this computer's device; it owns the controller it uses.
-        auto *controller = new DeviceController();
-        auto *dialog = new TuneDeviceDialog(controller);
-        controller->setParent(dialog);
-        return dialog;
-    };
     return new MainWindow(nullptr, pages);
 }
 

@@ -6,7 +6,9 @@
 #include "experimenttempfile.h"
 #include "newexpwidget.h"
 #include "singleexperimentwindow.h"
+#include "tunedevicedialog.h"
 
+#include <QObject>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -48,14 +50,54 @@ private:
     CompareWindow *m_window;
 };
 
+// This computer's device, one controller for the new-scan page and the remote tuning window (a
+// USB device opens for one controller only). Made when the first of them needs it; it goes with
+// the last of them, which stops its device thread.
+class SharedDevice
+{
+public:
+    explicit SharedDevice(DeviceWorker::TransportFactory transports)
+        : m_transports(std::move(transports))
+    {
+    }
+
+    std::shared_ptr<DeviceController> controller()
+    {
+        std::shared_ptr<DeviceController> device = m_device.lock();
+        if (!device) {
+            device = std::make_shared<DeviceController>(m_transports);
+            m_device = device;
+        }
+        return device;
+    }
+
+private:
+    DeviceWorker::TransportFactory m_transports;
+    std::weak_ptr<DeviceController> m_device;
+};
+
+// Holds the device for the window it is a child of, until the window's own parts are gone.
+class DeviceHold : public QObject
+{
+public:
+    DeviceHold(std::shared_ptr<DeviceController> device, QObject *parent)
+        : QObject(parent)
+        , m_device(std::move(device))
+    {
+    }
+
+private:
+    std::shared_ptr<DeviceController> m_device;
+};
+
 // The scan page on this computer's device. The page (with its scan controller) goes before the
-// device controller it uses, which stops its device thread when it goes.
+// device controller it uses.
 class NewScanAdapter : public NewScanPage
 {
 public:
-    NewScanAdapter(DeviceWorker::TransportFactory transports, QWidget *parent)
+    NewScanAdapter(std::shared_ptr<DeviceController> device, QWidget *parent)
         : NewScanPage(parent)
-        , m_device(std::make_unique<DeviceController>(std::move(transports)))
+        , m_device(std::move(device))
         , m_page(new NewExpWidget(m_device.get(), false, this))
     {
         bareLayout(this)->addWidget(m_page);
@@ -67,12 +109,13 @@ public:
     void setUserName(const QString &name) override { m_page->setUserName(name); }
     void setUserSex(int sex) override { m_page->setUserSex(sex); }
     void setUserBirthday(const QDate &birthday) override { m_page->setUserBirthday(birthday); }
+    void setScanNames(const QString &names) override { m_page->setScanNames(names); }
     void beginNewExperiment(ExperimentTypes::Type mode) override { m_page->beginNewExperiment(mode); }
     bool isExpStarted() const override { return m_page->isExpStarted(); }
     void processImportEvent() override { m_page->processImportEvent(); }
 
 private:
-    std::unique_ptr<DeviceController> m_device;
+    std::shared_ptr<DeviceController> m_device;
     NewExpWidget *m_page;
 };
 
@@ -117,8 +160,17 @@ void installPageAdapters(MainWindowPages &pages)
 
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports)
 {
-    pages.newScanPage
-        = [transports](QWidget *parent) -> NewScanPage * { return new NewScanAdapter(transports, parent); };
+    auto device = std::make_shared<SharedDevice>(std::move(transports));
+    pages.newScanPage = [device](QWidget *parent) -> NewScanPage * {
+        return new NewScanAdapter(device->controller(), parent);
+    };
+    pages.tuneDeviceWindow = [device]() -> QWidget * {
+        std::shared_ptr<DeviceController> controller = device->controller();
+        auto *dialog = new TuneDeviceDialog(controller.get());
+        // The dialog deletes its tuner before its children, so the device outlives the tuner.
+        new DeviceHold(std::move(controller), dialog);
+        return dialog;
+    };
 }
 
 void installCrashCopyUpload(MainWindowPages &pages)

@@ -1,10 +1,10 @@
 #pragma once
 
 // The real pages the main window shows, fitted to the page interfaces it knows: the comparison
-// window, the full-scan tab list of the settings run and the new-scan page, with the upload of a
-// recording left over by a crash. The recorded-video list stays the main window's own stand-in
-// until the video layer loads on demand (FFmpeg must not load before the login dialog; the
-// new-scan page's capture video needs it too).
+// window, the full-scan tab list of the settings run, the new-scan page and the remote device
+// tuning window, with the upload of a recording left over by a crash. The recorded-video list stays the main
+// window's own stand-in until the video layer loads on demand (FFmpeg must not load before the login dialog;
+// the new-scan page's capture video needs it too).
 
 #include "deviceworker.h"
 #include "mainwindowpages.h"
@@ -12,10 +12,10 @@
 // Fills the factories of pages that exist in this program.
 void installPageAdapters(MainWindowPages &pages);
 
-// The new-scan page with a device controller of its own, made when the main window first needs
-// the page and released with it (after the page, whose scan controller uses the device). The
-// controller looks for devices through the given transports; null: every transport, with the
-// device chosen in the settings.
+// The new-scan page and the remote device tuning window on one device controller of this
+// computer, made when the first of them is needed and released after the last (after the page,
+// whose scan controller uses the device). The controller looks for devices through the given
+// transports; null: every transport, with the device chosen in the settings.
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports = nullptr);
 // The crash copy of an interrupted recording goes to the server when the main window is built.
 void installCrashCopyUpload(MainWindowPages &pages);

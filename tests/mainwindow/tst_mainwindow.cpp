@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QToolBar>
 #include <QtTest>
@@ -61,6 +62,8 @@ private:
     QTemporaryDir m_home;
     StubNewScanPage *m_stub = nullptr;
     QStringList m_opened;
+    int m_tuneWindows = 0;
+    QPointer<QWidget> m_tuneWindow;
     UrlCatcher m_urls;
     QString m_pythonError;
 };
@@ -89,6 +92,10 @@ MainWindow *TestMainWindow::makeWindow()
     pages.openScanFile = [this](const QString &file) {
         m_opened.append(file);
         return true;
+    };
+    pages.tuneDeviceWindow = [this]() -> QWidget * {
+        ++m_tuneWindows;
+        return m_tuneWindow = new QWidget;
     };
     auto *window = new MainWindow(nullptr, pages);
     window->show();
@@ -133,6 +140,7 @@ void TestMainWindow::scanStartAndReturn()
     QCOMPARE(m_stub->mode(), ExperimentTypes::STRESSTEST_SCAN);
     QCOMPARE(m_stub->cardId(), card->id());
     QCOMPARE(m_stub->userName(), card->name());
+    QCOMPARE(m_stub->scanNames(), card->name());
 
     // Ctrl+I reaches the page only while it is shown.
     ui.actionImportOldFiles->trigger();
@@ -146,9 +154,11 @@ void TestMainWindow::scanStartAndReturn()
 
     // Calibration needs no person; a failed one stays, a cancel returns to the database page.
     const int begins = m_stub->beginCount();
+    m_stub->setScanNames(QString());
     ui.actionCalibration->trigger();
     QCOMPARE(m_stub->beginCount(), begins + 1);
     QCOMPARE(m_stub->mode(), ExperimentTypes::CALIBRATION_SCAN);
+    QVERIFY(m_stub->scanNames().isEmpty());
     m_stub->endScan(false, false);
     QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
     m_stub->endScan(false, true);
@@ -191,6 +201,12 @@ void TestMainWindow::closeGuard()
     QCOMPARE(dialogs->handler->messageRequests.size(), 3);
     QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Please stop the experiment."));
 
+    // The device is not handed to a remote user while a scan uses it.
+    window->form().actionTuneDevice->trigger();
+    QCOMPARE(m_tuneWindows, 0);
+    QCOMPARE(dialogs->handler->messageRequests.size(), 4);
+    QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Please stop the experiment."));
+
     // Once the scan stopped, log-out ends the loop with 1000 and closing stores the geometry.
     m_stub->setExpStarted(false);
     QTimer::singleShot(0, window.get(), [&window] { window->form().actionLog_out->trigger(); });
@@ -200,6 +216,12 @@ void TestMainWindow::closeGuard()
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(AppConfig::instance()->contains(QStringLiteral("main/geometry")));
     QVERIFY(AppConfig::instance()->contains(QStringLiteral("main/cardsSplitter")));
+    window->form().actionTuneDevice->trigger();
+    QCOMPARE(m_tuneWindows, 1);
+    QCOMPARE(dialogs->handler->messageRequests.size(), 4);
+    QVERIFY(m_tuneWindow && m_tuneWindow->isVisible());
+    m_tuneWindow->close();
+    QTRY_VERIFY(!m_tuneWindow);
 }
 
 void TestMainWindow::messages_data()

@@ -1,0 +1,342 @@
+// The main window's device actions as the program wires them, on a simulated third-generation
+// device that shows the calibration cylinder, with the account on the stand-in server: the
+// Calibration action runs a calibration on the new-scan page and comes back when it is done or
+// cancelled, Ctrl+D chooses the device while the page is shown, and the remote tuning window
+// offers the page's own device (one controller for both, as a USB device opens only once), never
+// while a scan uses it.
+
+#include "appconfig.h"
+#include "appengine.h"
+#include "appenginewidgets.h"
+#include "appfolders.h"
+#include "calibrationpage.h"
+#include "calibrationrig.h"
+#include "calibrator.h"
+#include "contentsourcemanager.h"
+#include "devicecontroller.h"
+#include "devicelink.h"
+#include "deviceservices.h"
+#include "devicesimulator.h"
+#include "fakeftdiapi.h"
+#include "fingerpanel.h"
+#include "loginmanager.h"
+#include "mainwindow.h"
+#include "mainwindowadapters.h"
+#include "networkmanager.h"
+#include "newexpwidget.h"
+#include "remotedevicetuner.h"
+#include "scripteddialoghandler.h"
+#include "selectdevicedialog.h"
+#include "serverfixture.h"
+#include "tunedevicedialog.h"
+#include "userdata.h"
+#include "vorxhardwareftdi.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <atomic>
+
+class TestMainWindowDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void calibrationFromTheToolBar();
+    void deviceChoiceOnThePage();
+    void tuningWindowOnThePageDevice();
+    void tuningWindowBeforeThePage();
+
+private:
+    NewExpWidget *openCalibrationPage();
+    TuneDeviceDialog *openTuningWindow();
+    void writeCalibrationParams(const QString &chip);
+
+    ServerFixture m_server;
+    std::shared_ptr<FakeFtdiApi> m_api;
+    std::shared_ptr<DeviceSimulator> m_sim;
+    // Device controllers made: each starts its device thread with one set of transports.
+    std::shared_ptr<std::atomic<int>> m_controllers;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestMainWindowDevice::initTestCase()
+{
+    AppEngine::init();
+    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QVERIFY(m_server.start());
+    {
+        AppConfig config;
+        config.load(getSettingsFileName());
+        config.setValue(QStringLiteral("server/address"), m_server.base());
+    }
+    AppEngineWidgets::instance();
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    DeviceLink::install();
+    LoginManager manager;
+    QSignalSpy ended(&manager, &LoginManager::endlogin);
+    manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(ended.first().first().toString(), QString());
+    QVERIFY(m_server.addCard(QStringLiteral("Device Person"), 1, QStringLiteral("1979-03-04")) > 0);
+}
+
+void TestMainWindowDevice::cleanupTestCase()
+{
+    DeviceLink::uninstall();
+}
+
+void TestMainWindowDevice::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+    // Power and black level from which the calibration reaches its target.
+    m_sim = CalibrationRig::makeCylinderDevice(300, 140);
+    m_api = std::make_shared<FakeFtdiApi>();
+    m_api->addChip("SIM0001", m_sim);
+    m_controllers = std::make_shared<std::atomic<int>>(0);
+    MainWindowPages pages = MainWindow::defaultPages();
+    std::shared_ptr<FakeFtdiApi> api = m_api;
+    std::shared_ptr<std::atomic<int>> made = m_controllers;
+    installNewScanPage(pages, [api, made]() {
+        ++*made;
+        return QVector<VorxHardware *> { new VorxHardwareFTDI(api) };
+    });
+    m_window = std::make_unique<MainWindow>(nullptr, pages);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindowDevice::cleanup()
+{
+    m_window.reset();
+    m_api.reset();
+    m_sim.reset();
+    m_dialogs.reset();
+}
+
+void TestMainWindowDevice::writeCalibrationParams(const QString &chip)
+{
+    // Short delays and series, sent by the server as the chip's parameter set.
+    QFile file(QDir(m_server.dataDir()).filePath(QStringLiteral("calibration-params.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QJsonObject params { { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } };
+    file.write(QJsonDocument(QJsonObject { { chip, params } }).toJson());
+}
+
+// The Calibration action: no person needed, the page shows its calibration page.
+NewExpWidget *TestMainWindowDevice::openCalibrationPage()
+{
+    const MainWindowForm &ui = m_window->form();
+    ui.actionCalibration->trigger();
+    auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
+    if (!page)
+        return nullptr;
+    if (m_window->currentPage() != int(MainWindowForm::NewExpPage) || !ui.toolBar->isHidden()
+        || !ui.actionCalibration->isChecked())
+        return nullptr;
+    auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    if (stack->currentWidget() != page->calibrationPage() || !page->calibrationPage()->isVisible())
+        return nullptr;
+    return page;
+}
+
+TuneDeviceDialog *TestMainWindowDevice::openTuningWindow()
+{
+    m_window->form().actionTuneDevice->trigger();
+    const QList<TuneDeviceDialog *> windows = [] {
+        QList<TuneDeviceDialog *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<TuneDeviceDialog *>(widget))
+                found.append(dialog);
+        return found;
+    }();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+void TestMainWindowDevice::calibrationFromTheToolBar()
+{
+    NewExpWidget *page = openCalibrationPage();
+    QVERIFY(page);
+    CalibrationPage *calibration = page->calibrationPage();
+    DeviceController *device = page->scanner()->device();
+    QVERIFY(CalibrationRig::waitUntilReady(*device));
+    writeCalibrationParams(device->chipId());
+    QTRY_VERIFY_WITH_TIMEOUT(calibration->startButton()->isEnabled(), 30000);
+
+    // Run to its end: the user is told, and the window is back on the database page.
+    bool pictureTaken = false;
+    connect(device, &DeviceController::imageReady, this, [&]() {
+        if (pictureTaken || !page->calibrator()->working() || calibration->calibrationPanel()->isEmptyImage())
+            return;
+        pictureTaken = true;
+        QVERIFY(m_window->grab().save(QStringLiteral("/tmp/mainscan2-calibration.png")));
+    });
+    QSignalSpy ended(page, &NewExpWidget::expEnded);
+    calibration->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page->isExpStarted(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QVERIFY(pictureTaken);
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->messageRequests.first().text, QStringLiteral("Calibration complete."));
+    const MainWindowForm &ui = m_window->form();
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QVERIFY(ui.actionDatabase->isChecked());
+    QVERIFY(!ui.toolBar->isHidden());
+    QVERIFY(!Calibrator::needToCalibrate(false, device->chipId(), *device));
+
+    // Again, left with Cancel: back the same way, with the same page and device.
+    QCOMPARE(openCalibrationPage(), page);
+    QCOMPARE(page->scanner()->device(), device);
+    calibration->cancelButton()->click();
+    QCOMPARE(ended.count(), 2);
+    QCOMPARE(ended.last().at(1).toBool(), true);
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QVERIFY(ui.actionDatabase->isChecked());
+    QVERIFY(!ui.toolBar->isHidden());
+    QCOMPARE(m_controllers->load(), 1);
+}
+
+void TestMainWindowDevice::deviceChoiceOnThePage()
+{
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // Ctrl+D belongs to the new-scan page: on the database page it opens nothing.
+    QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE((*m_dialogs)->dialogs.size(), 0);
+
+    NewExpWidget *page = openCalibrationPage();
+    QVERIFY(page);
+    DeviceController *device = page->scanner()->device();
+    QVERIFY(CalibrationRig::waitUntilReady(*device));
+    // Whatever has the keyboard focus: with no device found yet, no control of the page takes it.
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+    // Cancelled: nothing changes.
+    const QString hardware = device->prefferedHardware();
+    const QString name = device->prefferedHardwareName();
+    (*m_dialogs)->answerDialog(QDialog::Rejected);
+    QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+    QCOMPARE(device->prefferedHardware(), hardware);
+    QCOMPARE(device->prefferedHardwareName(), name);
+
+    // The device picked from the list becomes the device of the page's controller.
+    QString offered;
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [&offered](QDialog *dialog) {
+        auto *choice = qobject_cast<SelectDeviceDialog *>(dialog);
+        QVERIFY(choice);
+        choice->fromListButton()->click();
+        choice->typeCombo()->setCurrentIndex(0);
+        offered = choice->typeCombo()->currentText();
+        const int row = choice->nameCombo()->findText(QStringLiteral("SIM0001"));
+        QVERIFY(row >= 0);
+        choice->nameCombo()->setCurrentIndex(row);
+        emit choice->nameCombo()->activated(row);
+        choice->buttonBox()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE((*m_dialogs)->dialogs.size(), 2);
+    QVERIFY(!offered.isEmpty());
+    QCOMPARE(device->prefferedHardware(), offered);
+    QCOMPARE(device->prefferedHardwareName(), QStringLiteral("SIM0001"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected(), 30000);
+
+    // Back on the database page, Ctrl+D is the page's no more.
+    page->calibrationPage()->cancelButton()->click();
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE((*m_dialogs)->dialogs.size(), 2);
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QString());
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
+}
+
+void TestMainWindowDevice::tuningWindowOnThePageDevice()
+{
+    NewExpWidget *page = openCalibrationPage();
+    QVERIFY(page);
+    DeviceController *device = page->scanner()->device();
+    QVERIFY(CalibrationRig::waitUntilReady(*device));
+    writeCalibrationParams(device->chipId());
+    CalibrationPage *calibration = page->calibrationPage();
+    QTRY_VERIFY_WITH_TIMEOUT(calibration->startButton()->isEnabled(), 30000);
+
+    // While the calibration works, the device is not offered.
+    QSignalSpy ended(page, &NewExpWidget::expEnded);
+    calibration->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page->isExpStarted(), 30000);
+    QVERIFY(!openTuningWindow());
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->messageRequests.first().text, QStringLiteral("Please stop the experiment."));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+
+    // Afterwards the window offers the page's device: no second controller is made, and the
+    // device stays the page's when the window closes.
+    TuneDeviceDialog *window = openTuningWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isModal());
+    QTRY_VERIFY(window->lines().join('\n').contains(QStringLiteral("Device connected")));
+    QCOMPARE(m_controllers->load(), 1);
+    QPointer<TuneDeviceDialog> closing(window);
+    window->close();
+    QTRY_VERIFY(!closing);
+    QVERIFY(page->scanner()->connected());
+    QCOMPARE(page->scanner()->device(), device);
+    QVERIFY(openCalibrationPage());
+    QTRY_VERIFY_WITH_TIMEOUT(calibration->startButton()->isEnabled(), 30000);
+    calibration->cancelButton()->click();
+    QCOMPARE(m_controllers->load(), 1);
+}
+
+void TestMainWindowDevice::tuningWindowBeforeThePage()
+{
+    // Opened before any scan, the window makes the device and it goes with the window; the next
+    // window makes it anew.
+    TuneDeviceDialog *window = openTuningWindow();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->lines().join('\n').contains(QStringLiteral("Device connected")), 30000);
+    QCOMPARE(m_controllers->load(), 1);
+    QPointer<TuneDeviceDialog> closing(window);
+    window->close();
+    QTRY_VERIFY(!closing);
+    window = openTuningWindow();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_controllers->load(), 2, 30000);
+
+    // The page made while the window is open takes the same device, which lives on with the page
+    // after the window is closed.
+    NewExpWidget *page = openCalibrationPage();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected(), 30000);
+    closing = window;
+    window->close();
+    QTRY_VERIFY(!closing);
+    QVERIFY(page->scanner()->connected());
+    QTRY_VERIFY_WITH_TIMEOUT(page->calibrationPage()->startButton()->isEnabled(), 30000);
+    page->calibrationPage()->cancelButton()->click();
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_controllers->load(), 2);
+}
+
+QTEST_MAIN(TestMainWindowDevice)
+#include "tst_mainwindowdevice.moc"
