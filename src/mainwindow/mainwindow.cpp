@@ -452,7 +452,6 @@ void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
         page->setUserName(name);
         page->setUserSex(sex);
         page->setUserBirthday(birthday);
-        page->setScanNames(name);
     }
     getExperimentWidget()->beginNewExperiment(mode);
     showPage(MainWindowForm::NewExpPage);

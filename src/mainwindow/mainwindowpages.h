@@ -27,8 +27,6 @@ public:
     virtual void setUserName(const QString &name) = 0;
     virtual void setUserSex(int sex) = 0;
     virtual void setUserBirthday(const QDate &birthday) = 0;
-    // The person's name as the page's titles show it.
-    virtual void setScanNames(const QString &names) = 0;
     virtual void beginNewExperiment(ExperimentTypes::Type mode) = 0;
     virtual bool isExpStarted() const = 0;
     // Ctrl+I while the page is shown: import scan files.

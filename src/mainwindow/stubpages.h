@@ -18,7 +18,6 @@ public:
     void setUserName(const QString &name) override { m_name = name; }
     void setUserSex(int sex) override { m_sex = sex; }
     void setUserBirthday(const QDate &birthday) override { m_birthday = birthday; }
-    void setScanNames(const QString &names) override { m_scanNames = names; }
     void beginNewExperiment(ExperimentTypes::Type mode) override;
     bool isExpStarted() const override { return m_started; }
     void processImportEvent() override { ++m_imports; }
@@ -31,7 +30,6 @@ public:
     QString userName() const { return m_name; }
     int userSex() const { return m_sex; }
     QDate userBirthday() const { return m_birthday; }
-    QString scanNames() const { return m_scanNames; }
     ExperimentTypes::Type mode() const { return m_mode; }
     int beginCount() const { return m_begins; }
     int importCount() const { return m_imports; }
@@ -42,7 +40,6 @@ private:
     QString m_name;
     int m_sex = 0;
     QDate m_birthday;
-    QString m_scanNames;
     ExperimentTypes::Type m_mode = ExperimentTypes::UNKNOWN_SCAN;
     bool m_started = false;
     int m_begins = 0;

@@ -109,7 +109,6 @@ public:
     void setUserName(const QString &name) override { m_page->setUserName(name); }
     void setUserSex(int sex) override { m_page->setUserSex(sex); }
     void setUserBirthday(const QDate &birthday) override { m_page->setUserBirthday(birthday); }
-    void setScanNames(const QString &names) override { m_page->setScanNames(names); }
     void beginNewExperiment(ExperimentTypes::Type mode) override { m_page->beginNewExperiment(mode); }
     bool isExpStarted() const override { return m_page->isExpStarted(); }
     void processImportEvent() override { m_page->processImportEvent(); }

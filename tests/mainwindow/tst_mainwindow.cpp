@@ -140,7 +140,6 @@ void TestMainWindow::scanStartAndReturn()
     QCOMPARE(m_stub->mode(), ExperimentTypes::STRESSTEST_SCAN);
     QCOMPARE(m_stub->cardId(), card->id());
     QCOMPARE(m_stub->userName(), card->name());
-    QCOMPARE(m_stub->scanNames(), card->name());
 
     // Ctrl+I reaches the page only while it is shown.
     ui.actionImportOldFiles->trigger();
@@ -154,11 +153,9 @@ void TestMainWindow::scanStartAndReturn()
 
     // Calibration needs no person; a failed one stays, a cancel returns to the database page.
     const int begins = m_stub->beginCount();
-    m_stub->setScanNames(QString());
     ui.actionCalibration->trigger();
     QCOMPARE(m_stub->beginCount(), begins + 1);
     QCOMPARE(m_stub->mode(), ExperimentTypes::CALIBRATION_SCAN);
-    QVERIFY(m_stub->scanNames().isEmpty());
     m_stub->endScan(false, false);
     QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
     m_stub->endScan(false, true);

@@ -285,10 +285,6 @@ void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
     QCOMPARE(scanner->cardId(), cardId);
     QCOMPARE(scanner->userName(), QStringLiteral("Erika Muster"));
     QCOMPARE(int(scanner->currentMode()), int(ExperimentTypes::FULL_SCAN));
-    // The page's titles name the person.
-    for (const char *label : { "FullScanUserNameLabel", "StressTestScanUserNameLabel",
-                               "OneFingerUserNameLabel", "EnvironmentUserNameLabel" })
-        QCOMPARE(page->findChild<QLabel *>(QLatin1String(label))->text(), QStringLiteral("Erika Muster"));
     QTRY_VERIFY_WITH_TIMEOUT(scanner->connected(), 30000);
     auto *scan = page->findChild<QToolButton *>(QStringLiteral("Energy_GetDataButton"));
     FingersGridWidget *grid = page->tenFingersGrid();
