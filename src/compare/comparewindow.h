@@ -24,10 +24,12 @@ class ChakraWidget;
 class CompareFieldsWidget;
 class DiagramWidget;
 class DoshasWidget;
+class EnergyCompareReport;
 class EnergyBalancePlot;
 class EnvironmentCloudWidget;
 class LegendWidget;
 class LifestyleCompareWidget;
+class MenuButtonAction;
 class MonWindow;
 class OverlayWidget;
 class QAction;
@@ -146,6 +148,12 @@ public:
     // The legend a tab gives the focus to when it opens; null for Compare.
     LegendWidget *tabLegend(const QString &key) const;
     QAction *exportAction = nullptr;
+    // The "Parameters" menu of the tab tool bar: Print (the parameter tables) and Export.
+    QAction *printParametersAction = nullptr;
+    MenuButtonAction *parametersAction = nullptr;
+    // Renders the views into the pictures of the report's active modules and sets their values;
+    // every view shows afterwards what it showed before (comparereports.cpp).
+    void addReportPictures(EnergyCompareReport *report);
 
 signals:
     void backClicked();
@@ -154,6 +162,8 @@ public slots:
     void on_SaveAsPictureButton_clicked();
     void on_actionParametersExport_to_CSV_triggered();
     void on_StatisticsButton_clicked();
+    void on_actionPrintParameters_triggered();
+    void on_ReportButton_clicked();
     // Rebuilds the one-finger plot from the two combo boxes: box plots in analysis mode, else points.
     void ofStatComboSelected(int index);
     void showEnvSubPage(int page);
@@ -165,6 +175,7 @@ public slots:
 private:
     void buildEnvPage(QWidget *page);
     void buildFieldPage(QWidget *page);
+    void buildParametersMenu();
     void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
     bool loadRows(bool countRows);
     void compareEnvironment();
