@@ -5,9 +5,11 @@
 // with pdfinfo and pdftotext. The views show the same selections after the report as before.
 
 #include "appconfig.h"
+#include "auraparams.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "carditem.h"
+#include "chakraparams.h"
 #include "chakrawidget.h"
 #include "compare.h"
 #include "comparefieldswidget.h"
@@ -59,6 +61,7 @@ private slots:
     void parameterTables();
     void reportCancelled();
     void report();
+    void scanWithoutEnergyField();
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
@@ -73,6 +76,7 @@ private:
     QTemporaryDir m_dir;
     QString m_full[3];
     QString m_stress[2];
+    QString m_noField;
 };
 
 void TestCompareReports::initTestCase()
@@ -91,6 +95,21 @@ void TestCompareReports::initTestCase()
         m_full[j] = m_server->saveFullScan(m_dir.path(), names[j], j == 1 ? 1 : 0);
         QVERIFY(!m_full[j].isEmpty());
     }
+    // Carl's scan without its energy field section.
+    QFile full(m_full[2]);
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    QByteArray bytes = full.readAll();
+    const int sections = bytes.count("<efield>");
+    QCOMPARE(sections, 1);
+    bytes.replace("<efield>", "<nofield>").replace("</efield>", "</nofield>");
+    m_noField = m_dir.filePath(QStringLiteral("nofield.kvx"));
+    QFile out(m_noField);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    out.close();
+    DataFile check;
+    QVERIFY(check.load(m_noField));
+    QVERIFY(!check.auraParams(false)->loaded());
+    QVERIFY(check.chakraParams(false)->loaded());
     for (int j = 0; j < 2; ++j) {
         m_stress[j] = m_dir.filePath(QStringLiteral("stress%1.kvx").arg(j));
         QVERIFY(comparescans::computeStressTest(*m_server, names[j], j, m_stress[j]));
@@ -369,6 +388,47 @@ void TestCompareReports::report()
            QStringLiteral("Energy Field"), QStringLiteral("Energy balance"), QStringLiteral("HS left"),
            QStringLiteral("Chakras"), QStringLiteral("Enneagram") })
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text.left(600)));
+}
+
+void TestCompareReports::scanWithoutEnergyField()
+{
+    auto guard = ScriptedDialogHandler::install();
+    // Boris and Carl have the same fields: Anna's, a woman's, differs from both.
+    const QString paths[] = { m_full[0], m_noField, m_full[1] };
+    const char *names[] = { "Boris", "Carl", "Anna" };
+    for (int j = 0; j < 3; ++j)
+        put(621 + j, ExperimentTypes::FULL_SCAN, QString::fromLatin1(names[j]), j == 2, paths[j]);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 3);
+    QCOMPARE(w.auraView->count(), 2);
+    QCOMPARE(w.balanceLegend->count(), 3);
+
+    EnergyCompareReport report(false, false, false, false, false);
+    report.setDataFileList(w.files);
+    report.setActiveModules({ QStringLiteral("efield"), QStringLiteral("energybalance") });
+    w.addReportPictures(&report);
+    // Each energy field picture carries its own scan's number; the scan without a field has none,
+    // and every scan has its balance picture.
+    const QMap<QUrl, QVariant> pictures = report.resources();
+    QVERIFY(pictures.contains(QUrl(QStringLiteral("aura0.png"))));
+    QVERIFY(!pictures.contains(QUrl(QStringLiteral("aura1.png"))));
+    QVERIFY(pictures.contains(QUrl(QStringLiteral("aura2.png"))));
+    for (int j = 0; j < 3; ++j)
+        QVERIFY(pictures.contains(QUrl(QStringLiteral("balance%1.png").arg(j))));
+    QVERIFY(pictures.value(QUrl(QStringLiteral("balance1.png"))).value<QPixmap>().toImage()
+            != pictures.value(QUrl(QStringLiteral("balance2.png"))).value<QPixmap>().toImage());
+    // Anna's field is the second data set of the view: drawn alone it is what aura2 shows.
+    w.auraView->setDrawAura(true);
+    w.auraView->hideAllAuras();
+    w.auraView->setVisibleAura(1, true);
+    w.auraView->getLegendWidget()->setCurrentRow(1);
+    QPixmap anna = w.auraView->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW);
+    anna.setDevicePixelRatio(1.0);
+    QCOMPARE(pictures.value(QUrl(QStringLiteral("aura2.png"))).value<QPixmap>().toImage(), anna.toImage());
+    QVERIFY(pictures.value(QUrl(QStringLiteral("aura0.png"))).value<QPixmap>().toImage() != anna.toImage());
 }
 
 QTEST_MAIN(TestCompareReports)
