@@ -208,6 +208,7 @@ CompareWindow::CompareWindow(QWidget *parent)
 
     buildEnvPage(pages->widget(EnvPage));
     buildFieldPage(pages->widget(EnFieldPage));
+    buildParametersMenu();
 
     stressColumn = SEBContainerWidget::createSEBContainerWidget(pages->widget(AnalysisPage), true, -1);
     for (int bar : { 2, 3, 4 })

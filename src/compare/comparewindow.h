@@ -32,11 +32,13 @@ class ChakraWidget;
 class CompareFieldsWidget;
 class DiagramWidget;
 class DoshasWidget;
+class EnergyCompareReport;
 class EnergyBalancePlot;
 class EnvironmentCloudWidget;
 class FingerParam;
 class LegendWidget;
 class LifestyleCompareWidget;
+class MenuButtonAction;
 class MonWindow;
 class NeuroReport;
 class OverlayWidget;
@@ -182,6 +184,12 @@ public:
     // The legend a tab gives the focus to when it opens; null for Compare.
     LegendWidget *tabLegend(const QString &key) const;
     QAction *exportAction = nullptr;
+    // The "Parameters" menu of the tab tool bar: Print (the parameter tables) and Export.
+    QAction *printParametersAction = nullptr;
+    MenuButtonAction *parametersAction = nullptr;
+    // Renders the views into the pictures of the report's active modules and sets their values;
+    // every view shows afterwards what it showed before (comparereports.cpp).
+    void addReportPictures(EnergyCompareReport *report);
 
 signals:
     void backClicked();
@@ -190,6 +198,8 @@ public slots:
     void on_SaveAsPictureButton_clicked();
     void on_actionParametersExport_to_CSV_triggered();
     void on_StatisticsButton_clicked();
+    void on_actionPrintParameters_triggered();
+    void on_ReportButton_clicked();
     // Rebuilds the one-finger plot from the two combo boxes: box plots in analysis mode, else points.
     void ofStatComboSelected(int index);
     void showEnvSubPage(int page);
@@ -207,6 +217,7 @@ private:
     void buildFingersPage(QWidget *page);
     void buildNeurodynamicPage(QWidget *page);
     void clearFingerViews();
+    void buildParametersMenu();
     void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
     bool loadRows(bool countRows);
     void compareEnvironment();

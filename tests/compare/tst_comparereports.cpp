@@ -1,0 +1,435 @@
+// The reports of the comparison window over scans computed by the stand-in server: the
+// "Parameters" menu of the tab tool bar, the parameter tables it prints, and the energy comparison
+// report with the modules picked in the module dialog, each opened in the report editing window
+// and written as PDF (saved, and printed through the print dialog onto a PDF printer), read back
+// with pdfinfo and pdftotext. The views show the same selections after the report as before.
+
+#include "appconfig.h"
+#include "auraparams.h"
+#include "aurawidget.h"
+#include "balancewidget.h"
+#include "carditem.h"
+#include "chakraparams.h"
+#include "chakrawidget.h"
+#include "compare.h"
+#include "comparefieldswidget.h"
+#include "comparescans.h"
+#include "comparewindow.h"
+#include "contentsourcemanager.h"
+#include "diagramwidget.h"
+#include "diagramwidget_p.h"
+#include "doshaswidget.h"
+#include "editdocumentwindow.h"
+#include "energycomparereport.h"
+#include "expitem.h"
+#include "exttextedit.h"
+#include "fullreportoptionsdialog.h"
+#include "iconsource.h"
+#include "legendwidget.h"
+#include "lifestylecomparewidget.h"
+#include "menubuttonaction.h"
+#include "radardiagramwidget.h"
+#include "scripteddialoghandler.h"
+#include "sebcontainerwidget.h"
+#include "serverfixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+class TestCompareReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void parametersMenu();
+    void nothingToReport();
+    void parameterTables();
+    void reportCancelled();
+    void report();
+    void scanWithoutEnergyField();
+
+private:
+    void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
+    void compareFull(CompareWindow &w);
+    static QString run(const QString &program, const QStringList &args);
+    static QList<EditDocumentWindow *> editors(CompareWindow &w)
+    {
+        return w.findChildren<EditDocumentWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QString m_full[3];
+    QString m_stress[2];
+    QString m_noField;
+};
+
+void TestCompareReports::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    ContentSourceManager::init();
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    IconSource::registerDefaults();
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    const QString names[] = { QStringLiteral("Boris"), QStringLiteral("Anna"), QStringLiteral("Carl") };
+    for (int j = 0; j < 3; ++j) {
+        m_full[j] = m_server->saveFullScan(m_dir.path(), names[j], j == 1 ? 1 : 0);
+        QVERIFY(!m_full[j].isEmpty());
+    }
+    // Carl's scan without its energy field section.
+    QFile full(m_full[2]);
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    QByteArray bytes = full.readAll();
+    const int sections = bytes.count("<efield>");
+    QCOMPARE(sections, 1);
+    bytes.replace("<efield>", "<nofield>").replace("</efield>", "</nofield>");
+    m_noField = m_dir.filePath(QStringLiteral("nofield.kvx"));
+    QFile out(m_noField);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    out.close();
+    DataFile check;
+    QVERIFY(check.load(m_noField));
+    QVERIFY(!check.auraParams(false)->loaded());
+    QVERIFY(check.chakraParams(false)->loaded());
+    for (int j = 0; j < 2; ++j) {
+        m_stress[j] = m_dir.filePath(QStringLiteral("stress%1.kvx").arg(j));
+        QVERIFY(comparescans::computeStressTest(*m_server, names[j], j, m_stress[j]));
+    }
+}
+
+void TestCompareReports::cleanup()
+{
+    Compare::instance()->clear();
+}
+
+void TestCompareReports::put(int id, ExperimentTypes::Type kind, const QString &name, int sex,
+                             const QString &file)
+{
+    const QString cached = ContentSourceManager::instance()->getExpFileName(id);
+    QFile::remove(cached);
+    QVERIFY(QFile::copy(file, cached));
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(100 + id);
+    card->setName(name);
+    card->setSex(sex);
+    auto scan = QSharedPointer<ExpItem>::create();
+    scan->setId(id);
+    scan->setExptype(kind);
+    scan->setDt(1700000000 + id);
+    Compare::instance()->addToCompare(card, scan);
+    Compare::instance()->setExpType(int(kind));
+}
+
+void TestCompareReports::compareFull(CompareWindow &w)
+{
+    const char *names[] = { "Boris", "Anna", "Carl" };
+    for (int j = 0; j < 3; ++j)
+        put(601 + j, ExperimentTypes::FULL_SCAN, QString::fromLatin1(names[j]), j == 1, m_full[j]);
+    w.resize(1200, 800);
+    w.show();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 3);
+}
+
+QString TestCompareReports::run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void TestCompareReports::parametersMenu()
+{
+    CompareWindow w;
+    QVERIFY(w.parametersAction);
+    // The menu button closes the tab tool bar and is not one of the keyed tabs.
+    QCOMPARE(w.tabBar->actions().last(), static_cast<QAction *>(w.parametersAction));
+    for (const auto &tab : w.tabActions())
+        QVERIFY(!std::get<2>(tab).isEmpty());
+    QToolButton *button = w.parametersAction->button();
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Parameters"));
+    auto *menu = w.findChild<QMenu *>(QStringLiteral("parametersMenu"));
+    QVERIFY(menu);
+    const QList<QAction *> entries = menu->actions();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[0], w.printParametersAction);
+    QCOMPARE(entries[0]->objectName(), QStringLiteral("actionPrintParameters"));
+    QCOMPARE(entries[0]->text(), QStringLiteral("Print"));
+    QVERIFY(entries[1]->isSeparator());
+    QCOMPARE(entries[2], w.exportAction);
+    QCOMPARE(entries[2]->objectName(), QStringLiteral("actionParametersExport_to_CSV"));
+    // A stored tab order leaves the menu button in place.
+    AppConfig::instance()->setKeyValue<bool>(QStringLiteral("viewCompare/tabs"),
+                                             { { QStringLiteral("graphs"), true } });
+    w.reloadTabs();
+    QCOMPARE(w.tabBar->actions().last(), static_cast<QAction *>(w.parametersAction));
+    AppConfig::instance()->remove(QStringLiteral("viewCompare/tabs"));
+}
+
+void TestCompareReports::nothingToReport()
+{
+    auto guard = ScriptedDialogHandler::install();
+    CompareWindow w;
+    // No scans loaded.
+    w.scanKind = ExperimentTypes::FULL_SCAN;
+    w.printParametersAction->trigger();
+    w.on_ReportButton_clicked();
+    QVERIFY(editors(w).isEmpty());
+    QVERIFY(guard->handler->dialogs.isEmpty());
+
+    // Stress tests: neither report.
+    for (int j = 0; j < 2; ++j)
+        put(611 + j, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Stress %1").arg(j), j, m_stress[j]);
+    w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    QCOMPARE(w.files.size(), 2);
+    QVERIFY(!w.reportButton->isVisibleTo(&w));
+    w.printParametersAction->trigger();
+    w.on_ReportButton_clicked();
+    QVERIFY(editors(w).isEmpty());
+    QVERIFY(guard->handler->dialogs.isEmpty());
+    QVERIFY(guard->handler->fileRequests.isEmpty());
+}
+
+void TestCompareReports::parameterTables()
+{
+    auto guard = ScriptedDialogHandler::install();
+    CompareWindow w;
+    compareFull(w);
+    w.printParametersAction->trigger();
+    const QList<EditDocumentWindow *> opened = editors(w);
+    QCOMPARE(opened.size(), 1);
+    EditDocumentWindow *editor = opened.first();
+    QVERIFY(editor->isWindow());
+    QVERIFY(editor->isVisible());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Compare parameters \\d{4}-\\d\\d-\\d\\d \\d\\d_\\d\\d$"))
+                 .match(editor->title())
+                 .hasMatch(),
+             qPrintable(editor->title()));
+    // The scans are named by their file-name labels, the person's name made safe.
+    const QString text = editor->editor()->document()->toPlainText();
+    for (const QString &expected :
+         { QStringLiteral("Parameters"), QStringLiteral("Chakras"), QStringLiteral("Organs and systems"),
+           w.labels[0], QStringLiteral("Carl") })
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("params.pdf"));
+    guard->handler->answerFile(pdf);
+    editor->findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
+    QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
+                .fileName()
+                .startsWith(QStringLiteral("Compare parameters ")));
+    QVERIFY(guard->handler->messageRequests.isEmpty());
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-l"),
+          QStringLiteral("2"), pdf, QStringLiteral("/tmp/cmpreports-params") });
+    const QString info = run(QStringLiteral("pdfinfo"), { pdf });
+    QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+([2-9]|\\d\\d+)\\n")).match(info).hasMatch(),
+             qPrintable(info));
+    const QString printed
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    for (const QString &expected :
+         { QStringLiteral("Fingers and sectors"), QStringLiteral("Anna"), w.files[0]->userName() })
+        QVERIFY2(printed.contains(expected), qPrintable(expected));
+
+    // A second Print opens a second window; the first stays.
+    w.printParametersAction->trigger();
+    QCOMPARE(editors(w).size(), 2);
+}
+
+void TestCompareReports::reportCancelled()
+{
+    auto guard = ScriptedDialogHandler::install();
+    CompareWindow w;
+    compareFull(w);
+    QVERIFY(w.reportButton->isVisibleTo(&w));
+    guard->handler->answerDialog(QDialog::Rejected);
+    w.reportButton->click();
+    QCOMPARE(guard->handler->dialogs.size(), 1);
+    QVERIFY(editors(w).isEmpty());
+    QVERIFY(guard->handler->messageRequests.isEmpty());
+}
+
+void TestCompareReports::report()
+{
+    auto guard = ScriptedDialogHandler::install();
+    CompareWindow w;
+    compareFull(w);
+    // What the user looks at before the report.
+    w.auraView->getLegendWidget()->setCurrentRow(1);
+    w.balanceLegend->setCurrentRow(2);
+    w.chakraView->getLegendWidget()->setCurrentRow(2);
+    w.radarView->setSelectedData(1);
+    const bool drawAura = w.auraView->getDrawAura();
+    const bool areaParams = w.areaDiagram->getShowParams();
+    const bool energyTitle = w.energyDiagram->privatePart()->getShowTitle();
+    const int chakraSelected = w.chakraView->selectedChakraData();
+    const QString balanceSystem = w.balanceView->getCurrentSystem();
+
+    QStringList offered;
+    guard->handler->answerDialog(QDialog::Accepted, [&offered](QDialog *dialog) {
+        auto *options = qobject_cast<FullReportOptionsDialog *>(dialog);
+        QVERIFY(options);
+        offered = options->modules();
+    });
+    w.reportButton->click();
+    QCOMPARE(guard->handler->dialogs.size(), 1);
+    QVERIFY(offered.contains(QStringLiteral("efield")));
+    QVERIFY(offered.contains(QStringLiteral("energybalance")));
+    QCOMPARE(offered.contains(QStringLiteral("doshas")), !w.doshasView->empty());
+    QCOMPARE(offered.contains(QStringLiteral("lifestyle")), !w.lifestyleView->empty());
+
+    const QList<EditDocumentWindow *> opened = editors(w);
+    QCOMPARE(opened.size(), 1);
+    EditDocumentWindow *editor = opened.first();
+    QVERIFY(editor->title().startsWith(QStringLiteral("Compare parameters ")));
+    QTextDocument *document = editor->editor()->document();
+
+    // One energy field and one balance picture per scan, drawn at three times their page size
+    // and shown reduced: their device pixel ratio stays 1.
+    for (int i = 0; i < 3; ++i) {
+        for (const auto &picture : { std::make_pair(QStringLiteral("aura%1.png"), QSize(1620, 660)),
+                                     std::make_pair(QStringLiteral("balance%1.png"), QSize(1620, 780)) }) {
+            const QString name = picture.first.arg(i);
+            const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(name));
+            QVERIFY2(resource.isValid(), qPrintable(name));
+            const QPixmap pixmap = resource.value<QPixmap>();
+            QCOMPARE(pixmap.devicePixelRatio(), 1.0);
+            QCOMPARE(pixmap.size(), picture.second);
+        }
+    }
+    for (const char *name :
+         { "logo.png", "chakras.png", "diagram.png", "diagrami.png", "params.png", "enneagram.png" })
+        QVERIFY2(document->resource(QTextDocument::ImageResource, QUrl(QLatin1String(name))).isValid(), name);
+    // The energy field pictures differ: each shows its own scan.
+    const QImage aura0 = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("aura0.png")))
+                             .value<QPixmap>()
+                             .toImage();
+    const QImage aura1 = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("aura1.png")))
+                             .value<QPixmap>()
+                             .toImage();
+    QVERIFY(aura0 != aura1);
+    aura0.save(QStringLiteral("/tmp/cmpreports-aura0.png"));
+
+    // Only the chosen modules get pictures; the analysis column is shown at 45 % of its suitable
+    // height, 486 wide.
+    {
+        EnergyCompareReport direct(false, true, true, false, false);
+        direct.setDataFileList(w.files);
+        direct.setActiveModules({ QStringLiteral("analysis"), QStringLiteral("enneagram") });
+        w.addReportPictures(&direct);
+        const int h = w.analysisColumn->getSuitableVertSize();
+        QVERIFY(h > 0);
+        QCOMPARE(direct.reportValue(QStringLiteral("PARAMSHEIGHT")).toInt(), int(std::floor(h * 0.45 + 0.5)));
+        QCOMPARE(direct.reportValue(QStringLiteral("PARAMSWIDTH")).toInt(), 486);
+        QCOMPARE(direct.reportValue(QStringLiteral("CHAKRASHEADER")).toString(), QStringLiteral("Chakras"));
+        QStringList names;
+        for (const QUrl &url : direct.resources().keys())
+            names.append(url.toString());
+        QCOMPARE(names, QStringList({ "enneagram.png", "logo.png", "params.png" }));
+        const QPixmap params = direct.resources().value(QUrl(QStringLiteral("params.png"))).value<QPixmap>();
+        QCOMPARE(params.devicePixelRatio(), 1.0);
+        QVERIFY(params.width() >= 2160);
+    }
+
+    // The views show what they showed before.
+    QCOMPARE(w.auraView->getLegendWidget()->currentRow(), 1);
+    QCOMPARE(w.auraView->getDrawAura(), drawAura);
+    QCOMPARE(w.balanceLegend->currentRow(), 2);
+    QCOMPARE(w.balanceView->getCurrentSystem(), balanceSystem);
+    QCOMPARE(w.radarView->selectedData(), 1);
+    QCOMPARE(w.chakraView->selectedChakraData(), chakraSelected);
+    QCOMPARE(w.areaDiagram->getShowParams(), areaParams);
+    QCOMPARE(w.energyDiagram->privatePart()->getShowTitle(), energyTitle);
+
+    // Printed through the print dialog onto a PDF printer.
+    const QString pdf = m_dir.filePath(QStringLiteral("compare-report.pdf"));
+    guard->handler->answerDialog(QDialog::Accepted, [&pdf](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(pdf);
+    });
+    editor->findChild<QAction *>(QStringLiteral("actionPrint"))->trigger();
+    QVERIFY(guard->handler->messageRequests.isEmpty());
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
+          QStringLiteral("20"), pdf, QStringLiteral("/tmp/cmpreports-window") });
+    const QString info = run(QStringLiteral("pdfinfo"), { pdf });
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    QVERIFY2(pages >= offered.size() + 1, qPrintable(info));
+    // Words only: the large cover title wraps.
+    const QString text
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") })
+              .simplified();
+    for (const QString &expected :
+         { QStringLiteral("Comparison of Energy Field Scans"), w.files[0]->userName(),
+           QStringLiteral("Energy Field"), QStringLiteral("Energy balance"), QStringLiteral("HS left"),
+           QStringLiteral("Chakras"), QStringLiteral("Enneagram") })
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text.left(600)));
+}
+
+void TestCompareReports::scanWithoutEnergyField()
+{
+    auto guard = ScriptedDialogHandler::install();
+    // Boris and Carl have the same fields: Anna's, a woman's, differs from both.
+    const QString paths[] = { m_full[0], m_noField, m_full[1] };
+    const char *names[] = { "Boris", "Carl", "Anna" };
+    for (int j = 0; j < 3; ++j)
+        put(621 + j, ExperimentTypes::FULL_SCAN, QString::fromLatin1(names[j]), j == 2, paths[j]);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 3);
+    QCOMPARE(w.auraView->count(), 2);
+    QCOMPARE(w.balanceLegend->count(), 3);
+
+    EnergyCompareReport report(false, false, false, false, false);
+    report.setDataFileList(w.files);
+    report.setActiveModules({ QStringLiteral("efield"), QStringLiteral("energybalance") });
+    w.addReportPictures(&report);
+    // Each energy field picture carries its own scan's number; the scan without a field has none,
+    // and every scan has its balance picture.
+    const QMap<QUrl, QVariant> pictures = report.resources();
+    QVERIFY(pictures.contains(QUrl(QStringLiteral("aura0.png"))));
+    QVERIFY(!pictures.contains(QUrl(QStringLiteral("aura1.png"))));
+    QVERIFY(pictures.contains(QUrl(QStringLiteral("aura2.png"))));
+    for (int j = 0; j < 3; ++j)
+        QVERIFY(pictures.contains(QUrl(QStringLiteral("balance%1.png").arg(j))));
+    QVERIFY(pictures.value(QUrl(QStringLiteral("balance1.png"))).value<QPixmap>().toImage()
+            != pictures.value(QUrl(QStringLiteral("balance2.png"))).value<QPixmap>().toImage());
+    // Anna's field is the second data set of the view: drawn alone it is what aura2 shows.
+    w.auraView->setDrawAura(true);
+    w.auraView->hideAllAuras();
+    w.auraView->setVisibleAura(1, true);
+    w.auraView->getLegendWidget()->setCurrentRow(1);
+    QPixmap anna = w.auraView->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW);
+    anna.setDevicePixelRatio(1.0);
+    QCOMPARE(pictures.value(QUrl(QStringLiteral("aura2.png"))).value<QPixmap>().toImage(), anna.toImage());
+    QVERIFY(pictures.value(QUrl(QStringLiteral("aura0.png"))).value<QPixmap>().toImage() != anna.toImage());
+}
+
+QTEST_MAIN(TestCompareReports)
+#include "tst_comparereports.moc"
