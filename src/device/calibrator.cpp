@@ -99,12 +99,61 @@ void Calibrator::setProgress(double value)
 
 void Calibrator::abandonRun()
 {
+    ++m_run;
     disconnectController();
     m_delay.stop();
     m_delayed = Delayed::Nothing;
     m_serverStep = ServerStep::None;
     if (m_backend)
         m_backend->cancel();
+}
+
+void Calibrator::clearRunState()
+{
+    m_state = VoltageSerie;
+    m_areas.clear();
+    m_intensities.clear();
+    m_spectrumMin = 0;
+    m_spectrumWidth = 0;
+    m_retryCounter = 0;
+    m_delayedSerieCount = 0;
+    m_deviceSettled = false;
+    m_paramsReady = false;
+    setWaiting(false);
+    setProgress(0.0);
+}
+
+void Calibrator::settleDevice(std::function<void()> then)
+{
+    if (!m_controller)
+        return;
+    DeviceWorker *worker = m_controller->worker();
+    const quint64 run = m_run;
+    // The check runs in the device loop between two of its turns: once the loop is idle there,
+    // everything it emitted before is queued ahead of this answer.
+    worker->callAsync<bool>(
+        [worker](VorxDevice *, VorxHardware *) { return worker->workMode() == DeviceWorker::Idle; }, false,
+        this,
+        [this, run, then](bool idle) {
+            if (run != m_run || !m_controller)
+                return;
+            if (idle) {
+                then();
+                return;
+            }
+            QTimer::singleShot(10, this, [this, run, then]() {
+                if (run == m_run)
+                    settleDevice(then);
+            });
+        },
+        2000);
+}
+
+void Calibrator::deviceSettled()
+{
+    m_deviceSettled = true;
+    if (m_paramsReady)
+        beginMeasuring();
 }
 
 void Calibrator::delayElapsed()
@@ -171,13 +220,17 @@ void Calibrator::start()
         return;
     m_resetting = false;
     abandonRun(); // a run that is still going gives way to the new one
-    connectController(true);
+    clearRunState();
+    // Until the device has settled only a lost connection matters.
+    connect(m_controller, &DeviceController::connectedChanged, this, &Calibrator::connectionChanged);
     if (!m_controller->connected()) {
         stop();
         return;
     }
     const QString chipId = m_controller->chipId();
     m_data.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), chipId, m_calibrationSection);
+    m_paramsReady = m_offline;
+    settleDevice([this]() { deviceSettled(); });
 
     if (!m_offline) {
         m_serverStep = ServerStep::Params;
@@ -188,11 +241,12 @@ void Calibrator::start()
             paramsArrived(false, QVariantMap());
             return;
         }
-        m_backend->getCalibrationParams(
-            chipId, [this](bool ok, const QVariantMap &params) { paramsArrived(ok, params); });
-        return;
+        const quint64 run = m_run;
+        m_backend->getCalibrationParams(chipId, [this, run](bool ok, const QVariantMap &params) {
+            if (run == m_run)
+                paramsArrived(ok, params);
+        });
     }
-    beginMeasuring();
 }
 
 void Calibrator::paramsArrived(bool ok, const QVariantMap &params)
@@ -207,7 +261,9 @@ void Calibrator::paramsArrived(bool ok, const QVariantMap &params)
         return;
     }
     m_data.setParams(params);
-    beginMeasuring();
+    m_paramsReady = true;
+    if (m_deviceSettled)
+        beginMeasuring();
 }
 
 void Calibrator::beginMeasuring()
@@ -215,6 +271,8 @@ void Calibrator::beginMeasuring()
     if (!m_controller)
         return;
     DeviceServices::log(QStringLiteral("Calibration started"));
+    disconnectController();
+    connectController(true);
     setWorking(true);
     setProgress(0.0);
     if (thirdGenerationOrSecond()) {
@@ -245,14 +303,19 @@ void Calibrator::reset()
     if (!m_controller)
         return;
     abandonRun();
+    clearRunState();
     m_resetting = true;
-    connectController(false);
+    connect(m_controller, &DeviceController::connectedChanged, this, &Calibrator::connectionChanged);
     setWorking(true);
-    DeviceServices::log(QStringLiteral("Reset device"));
-    setBrightnessAndContrast(0, 0);
-    setPowerLevel(240, false);
-    m_controller->setParameter(QStringLiteral("filter_mode"), 2);
-    setBlackLevel(135);
+    settleDevice([this]() {
+        disconnectController();
+        connectController(false);
+        DeviceServices::log(QStringLiteral("Reset device"));
+        setBrightnessAndContrast(0, 0);
+        setPowerLevel(240, false);
+        m_controller->setParameter(QStringLiteral("filter_mode"), 2);
+        setBlackLevel(135);
+    });
 }
 
 void Calibrator::failWith(const QString &text)
@@ -652,7 +715,11 @@ void Calibrator::endCalibration()
         uploadAnswered(-1);
         return;
     }
-    m_backend->setCalibration(result, [this](int code) { uploadAnswered(code); });
+    const quint64 run = m_run;
+    m_backend->setCalibration(result, [this, run](int code) {
+        if (run == m_run)
+            uploadAnswered(code);
+    });
 }
 
 void Calibrator::uploadAnswered(int code)

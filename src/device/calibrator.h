@@ -9,6 +9,9 @@
 // delay timer's and the account side's answers. It listens to the controller only while a
 // calibration or reset runs and never waits: every step returns to the event loop, and ending a
 // run stops the timer and cancels the outstanding server call, so nothing of an old run arrives.
+// A new run (or reset) starts from a clean state and listens to the controller only once the
+// device has finished what the run before set going: a series stopped after a failure still ends,
+// and its last pictures and its end arrive after the failure.
 //
 // The class-level records (multiplier and dates per chip) are usable without a calibrator object;
 // the device controller reads the multiplier for every analysed image.
@@ -113,6 +116,13 @@ private:
     // Stops everything a run or reset set going: the controller's signals, the delay and the
     // server call.
     void abandonRun();
+    // Forgets everything measured or counted by an earlier run.
+    void clearRunState();
+    // Calls then once the device has finished what earlier runs set going (a series ending, a
+    // parameter write) and everything it sent for them has reached the controller, so none of it
+    // can be taken for an answer to the current run. Dropped when the run ends first.
+    void settleDevice(std::function<void()> then);
+    void deviceSettled();
     void paramsArrived(bool ok, const QVariantMap &params);
     void beginMeasuring();
     void delayElapsed();
@@ -173,6 +183,10 @@ private:
     Delayed m_delayed = Delayed::Nothing;
     int m_delayedSerieCount = 0;
     ServerStep m_serverStep = ServerStep::None;
+    // Counts runs (and resets); answers carry the number of the run that asked.
+    quint64 m_run = 0;
+    bool m_deviceSettled = false;
+    bool m_paramsReady = false;
     // The finished calibration while its upload is under way.
     QString m_uploadChip;
     double m_uploadMultiplier = 1.0;

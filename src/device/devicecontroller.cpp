@@ -7,6 +7,7 @@
 #include "vorxdevice.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QSettings>
 #include <algorithm>
 
@@ -340,12 +341,36 @@ void DeviceController::fanTimout()
 void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
                                          bool customEllipse, QObject *ellipse, int currentScanId)
 {
-    m_currentScanId = currentScanId;
     setImageSize(size);
+    // Everything the analysis needs is taken now: a second image handed over before this one is
+    // analysed must not change its size, scan id or finger.
+    ImageJob job;
+    job.size = size;
+    job.dt = dt;
+    job.scanId = currentScanId;
+    job.finger = m_currentFinger;
+    QPointer<QObject> guard(ellipse);
     QMetaObject::invokeMethod(
         this,
-        [this, bytes, dt, customEllipse, ellipse]() { imageReceived({ bytes }, dt, customEllipse, ellipse); },
+        [this, bytes, job, customEllipse, ellipse, guard]() {
+            analyseSent(bytes, job, customEllipse && guard, ellipse);
+        },
         Qt::QueuedConnection);
+}
+
+void DeviceController::analyseSent(const QByteArray &bytes, const ImageJob &job, bool customEllipse,
+                                   QObject *ellipse)
+{
+    ImageJob own = job;
+    own.customEllipse = customEllipse && ellipse;
+    own.given = takeEllipse(customEllipse, ellipse);
+    // While the image is signalled the size property is its size; it returns to the device's
+    // size afterwards.
+    setImageSize(job.size);
+    analyse(bytes, own);
+    const DeviceSnapshot s = m_worker->snapshot();
+    if (s.open && s.imageSize != m_imageSize)
+        setImageSize(s.imageSize);
 }
 
 void DeviceController::sendImageToDevice(const QImage &image, const QDateTime &dt, bool customEllipse,
@@ -368,10 +393,9 @@ void DeviceController::sendFakeImage(int currentScanId)
     sendImageToDevice(bytes, QSize(370, 285), QDateTime::currentDateTime(), false, nullptr, currentScanId);
 }
 
-void DeviceController::imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
-                                     QObject *ellipse)
+LiveEllipse DeviceController::takeEllipse(bool customEllipse, QObject *ellipse)
 {
-    LiveEllipse given;
+    LiveEllipse given {};
     if (customEllipse && ellipse) {
         given.cx = ellipse->property("cx").toDouble();
         given.cy = ellipse->property("cy").toDouble();
@@ -379,22 +403,36 @@ void DeviceController::imageReceived(const QByteArrayList &images, const QDateTi
         given.axisB = ellipse->property("axisB").toDouble();
         given.theta = ellipse->property("theta").toDouble();
         m_customEllipse = given;
-    }
-    for (const QByteArray &bytes : images) {
-        const int w = m_imageSize.width();
-        const int h = m_imageSize.height();
-        const DeviceSnapshot s = m_worker->snapshot();
-        if (s.open && s.imageSize != m_imageSize)
-            setImageSize(s.imageSize);
-        analyse(bytes, w, h, dt, customEllipse && ellipse, given);
-    }
-    if (customEllipse && ellipse)
         ellipse->deleteLater();
+    }
+    return given;
 }
 
-void DeviceController::analyse(QByteArray bytes, int w, int h, const QDateTime &dt, bool customEllipse,
-                               const LiveEllipse &given)
+void DeviceController::imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
+                                     QObject *ellipse)
 {
+    // Pictures of the device have the device's size, whatever an image handed over from outside
+    // has just set the property to.
+    const DeviceSnapshot s = m_worker->snapshot();
+    if (s.open && s.imageSize != m_imageSize)
+        setImageSize(s.imageSize);
+    ImageJob job;
+    job.size = m_imageSize;
+    job.dt = dt;
+    job.customEllipse = customEllipse && ellipse;
+    job.given = takeEllipse(customEllipse, ellipse);
+    job.scanId = m_currentScanId;
+    job.finger = m_currentFinger;
+    for (const QByteArray &bytes : images)
+        analyse(bytes, job);
+}
+
+void DeviceController::analyse(QByteArray bytes, const ImageJob &job)
+{
+    const int w = job.size.width();
+    const int h = job.size.height();
+    const QDateTime &dt = job.dt;
+    const bool customEllipse = job.customEllipse;
     if (w <= 0 || h <= 0 || bytes.size() < static_cast<qint64>(w) * h) {
         DeviceServices::log(
             QStringLiteral("Image of %1 bytes does not fit %2x%3, skipped").arg(bytes.size()).arg(w).arg(h));
@@ -405,19 +443,19 @@ void DeviceController::analyse(QByteArray bytes, int w, int h, const QDateTime &
     LUMETRA_SET(m_isCustomEllipse, customEllipse, isCustomEllipseChanged);
 
     LiveAnalysisSettings settings;
-    settings.finger = m_currentFinger;
+    settings.finger = job.finger;
     settings.noise = m_fixedNoiseLevel ? static_cast<unsigned char>(m_noiseLevel) : 255;
     const Ellipse *stored = m_ellipseSettings->ellipse();
     settings.autoPosition = m_ellipseSettings->isAuto();
     settings.configuredEllipse
         = { stored->cx(), stored->cy(), stored->axisA(), stored->axisB(), stored->theta() };
     settings.hasCaptureEllipse = customEllipse;
-    settings.captureEllipse = given;
+    settings.captureEllipse = job.given;
     settings.eraseRadius = static_cast<int>(qMin(m_ellipseSettings->eraseRadius(), 100000u));
     settings.cleanOuter = m_autoClean || m_manualClean;
     settings.energyMultiplier = Calibrator::calibrationMultiplier(m_chipId);
 
-    auto record = std::make_shared<CalcParams>(m_currentFinger);
+    auto record = std::make_shared<CalcParams>(job.finger);
     runLiveAnalysis(reinterpret_cast<unsigned char *>(bytes.data()), w, h, settings, *record);
     m_imageFiltered = grayImage(bytes, w, h);
 
@@ -429,7 +467,7 @@ void DeviceController::analyse(QByteArray bytes, int w, int h, const QDateTime &
     // The previous record stays alive for whoever still holds it.
     m_fingerParameters = std::move(record);
     emit fingerParametersChanged();
-    emit imageReady(m_currentScanId);
+    emit imageReady(job.scanId);
 
     if (m_fanOn && m_connected) {
         setFanTimer(m_worker->snapshot().fanTimeout);

@@ -120,6 +120,9 @@ public:
     bool isZf3DeviceFamily() const { return m_deviceType > DeviceType::LUMETRA2; }
     bool calibrated() const;
     QVector<VorxHardware *> availableHardware() const { return m_worker->availableHardware(); }
+    // Hands an image from outside to the analysis as if the device had sent it. It is analysed
+    // later, on the event loop, with the size, scan id and finger it was handed over with; images
+    // handed over one after the other are analysed in that order.
     void sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
                            bool customEllipse, QObject *ellipse, int currentScanId);
     void sendImageToDevice(const QImage &image, const QDateTime &dt, bool customEllipse, QObject *ellipse,
@@ -192,8 +195,19 @@ private slots:
     void fanTimout();
 
 private:
-    void analyse(QByteArray bytes, int w, int h, const QDateTime &dt, bool customEllipse,
-                 const LiveEllipse &given);
+    // What one image is analysed with.
+    struct ImageJob
+    {
+        QSize size;
+        QDateTime dt;
+        bool customEllipse = false;
+        LiveEllipse given {};
+        int scanId = 0;
+        int finger = 0;
+    };
+    LiveEllipse takeEllipse(bool customEllipse, QObject *ellipse);
+    void analyseSent(const QByteArray &bytes, const ImageJob &job, bool customEllipse, QObject *ellipse);
+    void analyse(QByteArray bytes, const ImageJob &job);
     void setFanOn(bool on);
     void setFanTimer(int value);
     void setBusy(bool busy);

@@ -237,6 +237,7 @@ void EnvironmentView::waitingChanged()
     if (!waiting && m_scanner->waitSeconds() <= 0 && m_plots->getMaxValuesCount() > 0) {
         m_plots->addLabel(tr("Start"), -1);
         m_plots->started();
+        emit environmentLabelAdded(tr("Start"));
     }
 }
 
@@ -275,6 +276,7 @@ void EnvironmentView::on_AddLabelEStateButton_clicked()
     if (text.isEmpty() || !m_scanner)
         return;
     m_plots->addLabel(text, -1);
+    emit environmentLabelAdded(text);
     m_scanner->addLabel(text);
 }
 
@@ -295,5 +297,7 @@ void EnvironmentView::on_EState_OnlyGraphsButton_clicked()
     m_graphs->setObjectName(QStringLiteral("EnvironmentGraphsForm"));
     connect(this, &EnvironmentView::environmentValuesReceived, m_graphs.data(),
             &GraphsForm::environmentValuesReceived);
+    connect(this, &EnvironmentView::environmentLabelAdded, m_graphs.data(),
+            &GraphsForm::environmentLabelAdded);
     m_graphs->showFullScreen();
 }

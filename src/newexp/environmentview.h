@@ -69,6 +69,8 @@ public slots:
 
 signals:
     void environmentValuesReceived(int area, double midIntensity, uint time, bool refresh);
+    // A label was put on the last sample plotted.
+    void environmentLabelAdded(const QString &text);
 
 private:
     QToolButton *makeButton(const QString &name, const QString &text, const QString &cls);

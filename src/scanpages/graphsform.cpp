@@ -42,6 +42,11 @@ void GraphsForm::environmentValuesReceived(int area, double midIntensity, uint t
         m_plots->setScaleX(scale);
 }
 
+void GraphsForm::environmentLabelAdded(const QString &text)
+{
+    m_plots->addLabel(text, -1);
+}
+
 int GraphsForm::scaleForLength(int seconds)
 {
     if (seconds >= 1200)

@@ -1,7 +1,7 @@
 #pragma once
 
 // A full-screen, stay-on-top copy of the plots of a running environment recording. It takes every
-// new sample while it lives and deletes itself when closed.
+// new sample and label while it lives and deletes itself when closed.
 
 #include <QWidget>
 
@@ -24,6 +24,8 @@ public:
 
 public slots:
     void environmentValuesReceived(int area, double midIntensity, uint time, bool refresh);
+    // A label put on the last sample of the recording.
+    void environmentLabelAdded(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

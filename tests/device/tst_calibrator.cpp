@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
 
 const QString kChip = QStringLiteral("3C0031000D51333338363233");
@@ -101,6 +103,8 @@ private slots:
     void startWithoutDevice();
     void guiThreadNeverWaits();
     void stopCancelsServerCall();
+    void restartRightAfterFailure_data();
+    void restartRightAfterFailure();
 
 private:
     void startDevice(int power, int gain);
@@ -409,6 +413,106 @@ void TestCalibrator::stopCancelsServerCall()
     QCOMPARE(outcome.complete.first().first().toBool(), false);
     QCOMPARE(downloaded.count(), 0);
     QVERIFY(!calibrator.working());
+}
+
+void TestCalibrator::restartRightAfterFailure_data()
+{
+    QTest::addColumn<double>("centreX");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<bool>("fromHandler");
+    QTest::addColumn<QString>("error");
+
+    const QString position = QStringLiteral("Wrong position of titanium cylinder.");
+    const QString cable = QStringLiteral(
+        "Calibration has failed. Please check the connection of the calibration cable and try again. If "
+        "the problem persists - contact your local representative.");
+    // The first run fails on the first picture of a series (more of its pictures are on their way)
+    // or at the end of a series (stopping it ends the series once more); the device is put right
+    // and the calibration started again at once: from the handler of the failure or on the next
+    // turn of the event loop, online (waiting for the server's set) and offline (measuring at once).
+    for (const bool offline : { false, true }) {
+        for (const bool fromHandler : { true, false }) {
+            const QString where = QStringLiteral("%1, %2").arg(offline ? "offline" : "online",
+                                                               fromHandler ? "in the handler" : "next turn");
+            QTest::newRow(qPrintable(QStringLiteral("off centre, ") + where))
+                << 80.0 << 12300.0 << offline << fromHandler << position;
+            QTest::newRow(qPrintable(QStringLiteral("very low area, ") + where))
+                << 185.0 << 900.0 << offline << fromHandler << cable;
+        }
+    }
+}
+
+void TestCalibrator::restartRightAfterFailure()
+{
+    QFETCH(double, centreX);
+    QFETCH(double, area);
+    QFETCH(bool, offline);
+    QFETCH(bool, fromHandler);
+    QFETCH(QString, error);
+
+    // Several pictures per series, so a failure leaves pictures of its series in flight.
+    const QVariantMap set { { "delayTime", 20 }, { "numImages", 3 }, { "numImagesFirstCheck", 4 } };
+    setServerParams(set);
+    // The device shows the broken picture until the test puts it right.
+    auto broken = std::make_shared<std::atomic_bool>(true);
+    CylinderModel bad;
+    bad.centreX = centreX;
+    bad.areaAt345 = area;
+    if (centreX < 100)
+        bad.innerRadius = 50;
+    const CylinderModel good;
+    m_sim = CalibrationRig::makeCylinderDevice(330, 140);
+    m_sim->imageModel
+        = [broken, bad, good](const DeviceSimulator &sim) { return *broken ? bad(sim) : good(sim); };
+    m_controller = CalibrationRig::makeController(m_sim);
+    QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
+    if (offline) {
+        CalibrationData stored;
+        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
+                       Calibrator::m_calibrationSection);
+        stored.setParams(set);
+        stored.save();
+    }
+
+    LogCapture log;
+    Calibrator calibrator(m_controller.get());
+    calibrator.setOffline(offline);
+    Outcome outcome(calibrator);
+    int restarts = 0;
+    connect(&calibrator, &Calibrator::complete, this, [&](bool ok) {
+        if (ok || restarts > 0)
+            return;
+        ++restarts;
+        *broken = false;
+        log.clear();
+        if (fromHandler)
+            calibrator.start();
+        else
+            QTimer::singleShot(0, &calibrator, &Calibrator::start);
+    });
+    calibrator.start();
+    QVERIFY(QTest::qWaitFor([&outcome]() { return outcome.complete.count() >= 2; }, 60000));
+    QCOMPARE(restarts, 1);
+    QCOMPARE(outcome.complete.at(0).first().toBool(), false);
+    QCOMPARE(outcome.error.count(), 1);
+    QCOMPARE(outcome.errorText(), error);
+    // The second run saw only its own pictures and answers.
+    QVERIFY2(outcome.complete.at(1).first().toBool(), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    QCOMPARE(outcome.complete.count(), 2);
+    QVERIFY(!calibrator.working());
+    QVERIFY(!log.contains(QStringLiteral("Very low mid area")));
+    QVERIFY(!log.contains(QStringLiteral("AREA: 0")));
+    QCOMPARE(calibrator.progress(), 100.0);
+    if (offline)
+        QCOMPARE(m_backend->saved.size(), 1);
+    else
+        QCOMPARE(m_backend->uploads.size(), 1);
+    // Its result is that of the sound cylinder alone: mean area within the bounds around 12300.
+    const QJsonObject result = offline ? QJsonDocument::fromJson(m_backend->saved.first().toUtf8()).object()
+                                       : m_backend->uploads.first();
+    const double measured = result.value(QStringLiteral("testobjectarea")).toString().toDouble();
+    QVERIFY2(measured >= 12049 && measured <= 12551, qPrintable(QString::number(measured)));
 }
 
 QTEST_MAIN(TestCalibrator)

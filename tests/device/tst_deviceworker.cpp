@@ -53,6 +53,8 @@ private slots:
     void firstGenerationRefusedOnSerial();
     void controllerWithEmulator();
     void controllerSeriesAndModeChanges();
+    void sentImagesArriveInOrder_data();
+    void sentImagesArriveInOrder();
     void calibrationRecords();
     void calibrationDataSets_data();
     void calibrationDataSets();
@@ -295,6 +297,77 @@ void TestDeviceWorker::controllerSeriesAndModeChanges()
     controller.stopSerie();
     QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 30000);
     QVERIFY(ready.count() > 3);
+}
+
+void TestDeviceWorker::sentImagesArriveInOrder_data()
+{
+    QTest::addColumn<bool>("withDevice");
+    QTest::newRow("device open") << true;
+    QTest::newRow("no device") << false;
+}
+
+void TestDeviceWorker::sentImagesArriveInOrder()
+{
+    QFETCH(bool, withDevice);
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
+    std::unique_ptr<DeviceController> owner = withDevice
+        ? std::make_unique<DeviceController>()
+        : std::make_unique<DeviceController>([]() { return QVector<VorxHardware *>(); });
+    DeviceController &controller = *owner;
+    if (withDevice)
+        QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 30000);
+
+    // What each imageReady stands for, read while it is signalled.
+    struct Seen
+    {
+        int id;
+        QSize size;
+        int pixel;
+        int finger;
+        QDateTime time;
+    };
+    QVector<Seen> seen;
+    connect(&controller, &DeviceController::imageReady, this, [&](int id) {
+        const QImage image = controller.image();
+        seen.append({ id, image.size(), image.isNull() ? -1 : image.pixelIndex(0, 0),
+                      controller.fingerParameters()->Finger, controller.imageDateTime() });
+    });
+
+    // Two images handed over one right after the other, each of its own size, finger and scan.
+    const QDateTime first(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+    const QDateTime second = first.addSecs(5);
+    controller.setCurrentFinger(2);
+    controller.sendImageToDevice(QByteArray(100 * 80, '\x40'), QSize(100, 80), first, false, nullptr, 7);
+    QImage grey(120, 90, QImage::Format_Grayscale8);
+    grey.fill(0x60);
+    controller.setCurrentFinger(3);
+    controller.sendImageToDevice(grey, second, false, nullptr, 8);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 30000);
+    QCOMPARE(seen.at(0).id, 7);
+    QCOMPARE(seen.at(0).size, QSize(100, 80));
+    QCOMPARE(seen.at(0).pixel, 0x40);
+    QCOMPARE(seen.at(0).finger, 2);
+    QCOMPARE(seen.at(0).time, first);
+    QCOMPARE(seen.at(1).id, 8);
+    QCOMPARE(seen.at(1).size, QSize(120, 90));
+    QCOMPARE(seen.at(1).pixel, 0x60);
+    QCOMPARE(seen.at(1).finger, 3);
+    QCOMPARE(seen.at(1).time, second);
+    QCOMPARE(controller.imageSize(), withDevice ? QSize(370, 285) : QSize(120, 90));
+    if (!withDevice)
+        return;
+
+    // A captured picture while a handed-over one is still on its way: each keeps its own size.
+    seen.clear();
+    controller.sendImageToDevice(QByteArray(100 * 80, '\x40'), QSize(100, 80), first, false, nullptr, 9);
+    controller.getImage(10);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 30000);
+    for (const Seen &s : qAsConst(seen)) {
+        QVERIFY(s.id == 9 || s.id == 10);
+        QCOMPARE(s.size, s.id == 9 ? QSize(100, 80) : QSize(370, 285));
+    }
+    QCOMPARE(controller.imageSize(), QSize(370, 285));
 }
 
 void TestDeviceWorker::calibrationRecords()

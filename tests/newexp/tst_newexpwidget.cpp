@@ -758,6 +758,9 @@ void TestNewExpWidget::environmentRecording()
     view->addLabelButton()->click();
     const int labelledAt = plots->getMaxValuesCount() - 1;
     QCOMPARE(plotLabels(plots, 0).value(labelledAt), QStringLiteral(" Window open "));
+    // The open full-screen graphs take the label too.
+    QCOMPARE(plotLabels(graphs->plots(), 0), plotLabels(plots, 0));
+    QCOMPARE(plotLabels(graphs->plots(), 1), plotLabels(plots, 0));
     QVERIFY(s->environmentData().contains(QStringLiteral("; Window open ")));
     (*dialogs).handler->answerDialog(QDialog::Accepted, enter(QString()));
     view->addLabelButton()->click();

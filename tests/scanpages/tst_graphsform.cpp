@@ -79,6 +79,13 @@ void TestGraphsForm::copiesTheSourceAndClosesOnBack()
     // New samples reach the copy, not the source.
     form->environmentValuesReceived(1100, 60, kStart + 90, true);
     QCOMPARE(form->plots()->getMaxValuesCount(), source.getMaxValuesCount() + 1);
+    // So do labels added after it opened: on the last sample of every plot of the copy.
+    form->environmentLabelAdded(QStringLiteral("Door open"));
+    const int last = form->plots()->getMaxValuesCount() - 1;
+    for (int i = 0; i < form->plots()->plotCount(); ++i)
+        QCOMPARE(form->plots()->plotInfo(i).plot->getLabelFromSelected(last), QStringLiteral("Door open"));
+    QCOMPARE(form->plots()->plotInfo(0).plot->getLabelFromSelected(last - 1), QString());
+    QCOMPARE(source.plotInfo(0).plot->getNumLabelsFromSelected(), 0);
     form->grab().save(QStringLiteral("/tmp/pages-graphsform.png"));
 
     back->click();
