@@ -3,6 +3,7 @@
 #include "comparewindow.h"
 #include "energywindow.h"
 #include "singleexperimentwindow.h"
+#include "videolistwindow.h"
 
 #include <QVBoxLayout>
 
@@ -70,6 +71,24 @@ private:
     std::unique_ptr<EnergyWindow> m_window;
 };
 
+// The recorded capture videos.
+class VideoListAdapter : public VideoListPage
+{
+public:
+    explicit VideoListAdapter(QWidget *parent)
+        : VideoListPage(parent)
+        , m_window(new VideoListWindow(this))
+    {
+        bareLayout(this)->addWidget(m_window);
+        connect(m_window, &VideoListWindow::videoRemoved, this, &VideoListPage::videoRemoved);
+    }
+
+    void refresh() override { m_window->refresh(); }
+
+private:
+    VideoListWindow *m_window;
+};
+
 } // namespace
 
 void installPageAdapters(MainWindowPages &pages)
@@ -80,4 +99,5 @@ void installPageAdapters(MainWindowPages &pages)
         = []() -> std::unique_ptr<TabbedResultWindow> { return std::make_unique<HiddenFullScanWindow>(); };
     pages.openScanFile
         = [](const QString &fileName) { return SingleExperimentWindow::openFile(fileName) != nullptr; };
+    pages.videoList = [](QWidget *parent) -> VideoListPage * { return new VideoListAdapter(parent); };
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 // The real pages the main window shows, fitted to the page interfaces it knows: the comparison
-// window and the full-scan tab list of the settings run. The recorded-video list stays the main
-// window's own stand-in until the video layer loads on demand (FFmpeg must not load before the
-// login dialog).
+// window, the full-scan tab list of the settings run and the list of recorded videos (FFmpeg
+// comes with the program's windows module, after the login dialog).
 
 #include "mainwindowpages.h"
 

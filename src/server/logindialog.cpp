@@ -18,10 +18,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QLayout>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QUrl>
@@ -157,18 +160,28 @@ void LoginDialog::initTranslations()
     m_ui->LangBox->blockSignals(true);
     m_ui->LangBox->clear();
     if (m_languages) {
-        for (const LanguageItem *item : m_languages->getLanguagesVector())
-            m_ui->LangBox->addItem(QIcon(QStringLiteral(":/lang/images/%1.svg").arg(item->locale())),
-                                   item->name(), item->locale());
+        // The current language's flag now, the others when the list is sized (see showEvent).
+        const int current = m_languages->getCurrentLangIndex();
+        const QVector<LanguageItem *> items = m_languages->getLanguagesVector();
+        for (int i = 0; i < items.size(); ++i) {
+            const QString locale = items[i]->locale();
+            m_ui->LangBox->addItem(m_languageBoxSized || i == current ? languageFlag(locale) : QIcon(),
+                                   items[i]->name(), locale);
+        }
     }
     m_ui->LangBox->blockSignals(false);
-    sizeLanguageBox();
     if (m_languages) {
         connect(m_ui->LangBox, qOverload<int>(&QComboBox::currentIndexChanged), m_languages,
                 &LanguageManager::setCurrentLangIndex);
         connect(m_languages, &LanguageManager::currentLangIndexChanged, this,
                 &LoginDialog::onLangCurrentIndexChanged);
         m_ui->LangBox->setCurrentIndex(m_languages->getCurrentLangIndex());
+    }
+    // Until the dialog is on screen the box is as wide as the current name: measuring every
+    // name loads the fonts of every script (see showEvent).
+    if (!m_languageBoxSized) {
+        m_ui->LangBox->setMinimumContentsLength(qMax(1, m_ui->LangBox->currentText().size()));
+        m_ui->LangBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     onLangCurrentIndexChanged();
 }
@@ -189,6 +202,23 @@ void LoginDialog::onLangCurrentIndexChanged()
     centerWindowOnDesktop(this);
 }
 
+QIcon LoginDialog::languageFlag(const QString &locale)
+{
+    return QIcon(QStringLiteral(":/lang/images/%1.svg").arg(locale));
+}
+
+void LoginDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Measuring every language's name loads the fonts of every script, which takes longer than
+    // showing the whole dialog: the box and its list are sized once the dialog is on screen,
+    // long before anyone can open the list.
+    if (!m_languageBoxSized) {
+        m_languageBoxSized = true;
+        QTimer::singleShot(0, this, &LoginDialog::sizeLanguageBox);
+    }
+}
+
 void LoginDialog::sizeLanguageBox()
 {
     // Every name shows whole. The list opens about as wide as the box, and its items are drawn as
@@ -198,6 +228,11 @@ void LoginDialog::sizeLanguageBox()
     // two fonts, with room for a scroll bar on a short screen.
     QComboBox *box = m_ui->LangBox;
     QAbstractItemView *view = box->view();
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemIcon(i).isNull())
+            box->setItemIcon(i, languageFlag(box->itemData(i).toString()));
+    }
     QStyleOptionMenuItem item;
     item.initFrom(box);
     item.menuItemType = QStyleOptionMenuItem::Normal;
@@ -218,6 +253,10 @@ void LoginDialog::sizeLanguageBox()
     if (widest > 0)
         view->setMinimumWidth(widest + 2 * view->frameWidth()
                               + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The box itself is now as wide as the longest name: the dialog grows at once, still centred.
+    if (layout())
+        layout()->activate();
+    centerWindowOnDesktop(this);
 }
 
 QString LoginDialog::accountPage(const QString &page) const
