@@ -112,7 +112,6 @@ int main(int argc, char *argv[])
     LanguageManager *languages = nullptr;
     AppEngine::StartupHooks hooks;
     hooks.contentSources = [] {
-        ContentSourceManager::init();
         DataFile::setFunctionOptionReader([](const QString &function, const QString &option, bool def) {
             return UserData::instance()->getFunctionOption(function, option, def).toBool();
         });
@@ -135,11 +134,20 @@ int main(int argc, char *argv[])
         });
         return login;
     });
+    probeStartup(session);
+    // The content sources (web cache, download caches and their clean-up) are set up once the first
+    // login dialog is on screen: nothing before a login needs them.
+    QObject::connect(&session, &AppSession::loginDialogCreated, &session, [] {
+        static bool done = false;
+        if (!done) {
+            done = true;
+            QTimer::singleShot(0, qApp, &ContentSourceManager::init);
+        }
+    });
     session.setMainWindowFactory(&makeMainWindow);
     session.addLogoutHook([] {
         if (ProgramWindowsModule::isLoaded())
             ProgramWindowsModule::get()->logout();
     });
-    probeStartup(session);
     return session.run(arguments);
 }

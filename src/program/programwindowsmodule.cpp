@@ -8,10 +8,14 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <memory>
+
 namespace {
 
 struct OpenedModule
 {
+    // Never unloaded: its windows and services are released at exit.
+    std::unique_ptr<QLibrary> library;
     const ProgramWindows *windows = nullptr;
     bool tried = false;
 };
@@ -22,14 +26,11 @@ OpenedModule &openedModule()
     return module;
 }
 
-const ProgramWindows *openModule(QString *error)
+const ProgramWindows *openModule(QLibrary *library, QString *error)
 {
-    // Kept loaded for the life of the process: its windows and services are released at exit.
-    auto *library = new QLibrary(ProgramWindowsModule::filePath());
     library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library->load()) {
         *error = library->errorString();
-        delete library;
         return nullptr;
     }
     using Entry = const ProgramWindows *(*)();
@@ -62,7 +63,8 @@ const ProgramWindows *ProgramWindowsModule::get()
         return module.windows;
     module.tried = true;
     QString error;
-    module.windows = openModule(&error);
+    module.library = std::make_unique<QLibrary>(filePath());
+    module.windows = openModule(module.library.get(), &error);
     if (!module.windows) {
         DebugLogger::instance()->write(QStringLiteral("Cannot open the program's windows: %1").arg(error));
         DialogSeam::critical(nullptr, QString::fromLatin1(AppEngine::ProductName),

@@ -77,6 +77,7 @@ void TestStartupLibraries::loginOpensTheWindowsWithTheirLibraries()
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::SeparateChannels);
+    qRegisterMetaType<QProcess::ExitStatus>();
     QSignalSpy finished(&program, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
     program.start(QStringLiteral(LUMETRA_PROGRAM_PATH), QStringList());
     QVERIFY(program.waitForStarted());
