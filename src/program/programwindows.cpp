@@ -45,7 +45,7 @@ void clearAfterLogout()
 
 extern "C" __attribute__((visibility("default"))) const ProgramWindows *lumetraProgramWindows()
 {
-    static const ProgramWindows windows{ &installWindows, &makeMainWindow, &makeDeviceConfigForm,
-                                         &clearAfterLogout };
+    static const ProgramWindows windows { &installWindows, &makeMainWindow, &makeDeviceConfigForm,
+                                          &clearAfterLogout };
     return &windows;
 }

@@ -89,8 +89,9 @@ void InformationLabel::paintTo(QPainter &painter, const QRect &rect) const
         painter.fillRect(box, m_fillColor);
     }
     // The pictures are read when first drawn: reading them costs more than making the label.
-    static const char *const iconFiles[] = { ":/images/icons/information_blue.svg", ":/images/icons/alert_yellow.svg",
-                                             ":/images/icons/alert-circle_red.svg" };
+    static const char *const iconFiles[]
+        = { ":/images/icons/information_blue.svg", ":/images/icons/alert_yellow.svg",
+            ":/images/icons/alert-circle_red.svg" };
     const QIcon *icon = nullptr;
     if (m_style != PlainStyle) {
         QIcon &drawn = m_icons[int(m_style)];

@@ -211,10 +211,10 @@ void TestResultWindows::mainWindowListsTheRecordedVideos()
     video.write("not really a movie");
     video.close();
     page->refresh();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        videos->model()->index(video.fileName()).isValid()
-            && videos->model()->rowCount(videos->model()->index(videos->videoFolder())) == 1,
-        20000);
+    QTRY_VERIFY_WITH_TIMEOUT(videos->model()->index(video.fileName()).isValid()
+                                 && videos->model()->rowCount(videos->model()->index(videos->videoFolder()))
+                                     == 1,
+                             20000);
     QVERIFY(video.remove());
 }
 

@@ -94,7 +94,8 @@ void TestStartupLibraries::loginOpensTheWindowsWithTheirLibraries()
     QVERIFY2(shown > 0, qPrintable(error));
     const QStringList beforeLogin = lines.mid(0, shown);
     const QStringList withMainWindow = lines.mid(shown + 1);
-    for (const QString &library : { QStringLiteral("liblumetra_windows.so"), QStringLiteral("libavcodec.so") }) {
+    for (const QString &library :
+         { QStringLiteral("liblumetra_windows.so"), QStringLiteral("libavcodec.so") }) {
         QVERIFY2(beforeLogin.filter(library).isEmpty(), qPrintable(library));
         QVERIFY2(!withMainWindow.filter(library).isEmpty(), qPrintable(library));
     }
