@@ -1,3 +1,4 @@
+#include "appconfig.h"
 #include "appengine.h"
 #include "appsession.h"
 #include "contentsourcemanager.h"
@@ -104,6 +105,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString arguments = AppSession::joinArguments(argc, argv);
 
+    AppConfig::instance()->holdWrites(true);
     SingleInstance single(QStringLiteral("Lumetra"));
     if (single.isRunning() && single.sendMessage(arguments, SingleInstance::DefaultTimeout))
         return 0;
@@ -135,13 +137,17 @@ int main(int argc, char *argv[])
         return login;
     });
     probeStartup(session);
-    // The content sources (web cache, download caches and their clean-up) are set up once the first
-    // login dialog is on screen: nothing before a login needs them.
+    // Once the first login dialog is on screen: the settings changed by the start-up are written
+    // (no disk flush before it), and the content sources (web cache, download caches and their
+    // clean-up) are set up, which nothing before a login needs.
     QObject::connect(&session, &AppSession::loginDialogCreated, &session, [] {
         static bool done = false;
         if (!done) {
             done = true;
-            QTimer::singleShot(0, qApp, &ContentSourceManager::init);
+            QTimer::singleShot(0, qApp, [] {
+                AppConfig::instance()->holdWrites(false);
+                ContentSourceManager::init();
+            });
         }
     });
     session.setMainWindowFactory(&makeMainWindow);
