@@ -4,6 +4,7 @@
 
 #include "appconfig.h"
 #include "appengine.h"
+#include "deferredicon.h"
 #include "dialogseam.h"
 #include "drawingutils.h"
 #include "languageitem.h"
@@ -43,6 +44,8 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
 {
     initLoginWidgetResources();
     m_ui->setupUi(this);
+    // The pictures are read when first drawn, once the dialog shows.
+    m_ui->LoginButton->setIcon(deferredIcon(QStringLiteral(":/images/icons/login_white.svg")));
     setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromLatin1(AppEngine::ProductName),
                                                QString::fromLatin1(AppEngine::Version)));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -81,7 +84,7 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
             m_manager->checkKeyring(m_ui->LoginCombo->currentText());
     });
 
-    m_showPassword = m_ui->PasswordEdit->addAction(QIcon(QStringLiteral(":/images/icons/eye.svg")),
+    m_showPassword = m_ui->PasswordEdit->addAction(deferredIcon(QStringLiteral(":/images/icons/eye.svg")),
                                                    QLineEdit::TrailingPosition);
     m_showPassword->setObjectName(QStringLiteral("ShowPasswordAction"));
     m_showPassword->setCheckable(true);
@@ -160,14 +163,9 @@ void LoginDialog::initTranslations()
     m_ui->LangBox->blockSignals(true);
     m_ui->LangBox->clear();
     if (m_languages) {
-        // The current language's flag now, the others when the list is sized (see showEvent).
-        const int current = m_languages->getCurrentLangIndex();
-        const QVector<LanguageItem *> items = m_languages->getLanguagesVector();
-        for (int i = 0; i < items.size(); ++i) {
-            const QString locale = items[i]->locale();
-            m_ui->LangBox->addItem(m_languageBoxSized || i == current ? languageFlag(locale) : QIcon(),
-                                   items[i]->name(), locale);
-        }
+        // The flags are read when first drawn.
+        for (const LanguageItem *item : m_languages->getLanguagesVector())
+            m_ui->LangBox->addItem(languageFlag(item->locale()), item->name(), item->locale());
     }
     m_ui->LangBox->blockSignals(false);
     if (m_languages) {
@@ -204,7 +202,7 @@ void LoginDialog::onLangCurrentIndexChanged()
 
 QIcon LoginDialog::languageFlag(const QString &locale)
 {
-    return QIcon(QStringLiteral(":/lang/images/%1.svg").arg(locale));
+    return deferredIcon(QStringLiteral(":/lang/images/%1.svg").arg(locale));
 }
 
 void LoginDialog::showEvent(QShowEvent *event)
@@ -229,10 +227,6 @@ void LoginDialog::sizeLanguageBox()
     QComboBox *box = m_ui->LangBox;
     QAbstractItemView *view = box->view();
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemIcon(i).isNull())
-            box->setItemIcon(i, languageFlag(box->itemData(i).toString()));
-    }
     QStyleOptionMenuItem item;
     item.initFrom(box);
     item.menuItemType = QStyleOptionMenuItem::Normal;
