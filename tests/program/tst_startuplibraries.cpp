@@ -48,6 +48,14 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     QTest::newRow("USB") << "libusb-1.0.so";
     QTest::newRow("QR codes") << "libqrcodegencpp.so";
     QTest::newRow("scan file parser") << "libpugixml.so";
+    // the windows after the login and the libraries only they use
+    QTest::newRow("windows module") << "liblumetra_windows.so";
+    QTest::newRow("serial ports") << "libQt5SerialPort.so";
+    QTest::newRow("web sockets") << "libQt5WebSockets.so";
+    QTest::newRow("script engine") << "libQt5Qml.so";
+    QTest::newRow("curve fitting") << "libalglib.so";
+    QTest::newRow("sound stretching") << "libSoundTouch.so";
+    QTest::newRow("MP3 encoder") << "libmp3lame.so";
     // the first request to the account server makes its network manager, not the start
     QTest::newRow("generic network bearer") << "libqgenericbearer.so";
     QTest::newRow("network manager bearer") << "libqnmbearer.so";
