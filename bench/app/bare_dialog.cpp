@@ -1,14 +1,34 @@
 // The peer of the cold-start benchmark: a bare Qt Widgets program showing a three-field dialog.
-// Like the program, it prints the monotonic clock (ns) once the dialog is on screen, then ends.
+// Like the program, it prints the monotonic clock (ns) once the dialog is on screen, then ends;
+// with LUMETRA_STARTUP_PROBE=libraries it prints the shared objects loaded by then instead.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
+
+// Each shared object mapped into this process, once (as the program lists them).
+static void printSharedObjects()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QSet<QByteArray> names;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int slash = line.lastIndexOf('/');
+        const QByteArray name = slash < 0 ? QByteArray() : line.mid(slash + 1).trimmed();
+        if (name.contains(".so"))
+            names.insert(name);
+    }
+    for (const QByteArray &name : qAsConst(names))
+        std::printf("%s\n", name.constData());
+}
 
 int main(int argc, char **argv)
 {
@@ -22,7 +42,10 @@ int main(int argc, char **argv)
     layout->addRow(QStringLiteral("Password"), password);
     layout->addRow(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog));
     QTimer::singleShot(0, &dialog, [&dialog] {
-        std::printf("%lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
+        if (qgetenv("LUMETRA_STARTUP_PROBE") == "libraries")
+            printSharedObjects();
+        else
+            std::printf("%lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
         std::fflush(stdout);
         dialog.reject();
     });

@@ -95,8 +95,10 @@ ColdStarts &coldStarts()
     return starts;
 }
 
-// Seconds from starting the program until it reports its dialog on screen; negative on failure.
-double coldStart(const QString &program)
+// Starts the program cold (fresh HOME and XDG folders) with the given start-up probe and returns
+// what it printed once its dialog was on screen; started is the clock (ns) just before the start.
+// Empty when it did not finish.
+QByteArray runCold(const QString &program, const QString &probe, qint64 *started = nullptr)
 {
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -110,20 +112,38 @@ double coldStart(const QString &program)
     env.insert(QStringLiteral("XDG_DATA_HOME"), base + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), base + QStringLiteral("/cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
-    env.insert(QStringLiteral("LUMETRA_STARTUP_PROBE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LUMETRA_STARTUP_PROBE"), probe);
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    const qint64 started = QDeadlineTimer::current().deadlineNSecs();
+    if (started)
+        *started = QDeadlineTimer::current().deadlineNSecs();
     process.start(program, QStringList());
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
-        return -1;
+        return QByteArray();
     }
+    return process.readAllStandardOutput();
+}
+
+// Seconds from starting the program until it reports its dialog on screen; negative on failure.
+double coldStart(const QString &program)
+{
+    qint64 started = 0;
+    const QByteArray output = runCold(program, QStringLiteral("1"), &started);
     bool ok = false;
-    const qint64 shown = process.readAllStandardOutput().trimmed().split('\n').last().toLongLong(&ok);
+    const qint64 shown = output.trimmed().split('\n').last().toLongLong(&ok);
     return ok ? double(shown - started) / 1e9 : -1;
+}
+
+// The shared objects loaded by the time the program's dialog is on screen.
+int sharedObjectsBeforeDialog(const QString &program)
+{
+    int count = 0;
+    for (const QByteArray &line : runCold(program, QStringLiteral("libraries")).split('\n'))
+        count += line.contains(".so") ? 1 : 0;
+    return count;
 }
 
 double median(std::vector<double> values)
@@ -180,6 +200,9 @@ int main(int argc, char **argv)
         std::printf("\n%-44s %-28s %8s %8s\n", "ours", "peer", "ratio", "goal");
         std::printf("%-44s %-28s %8.3f %8.2f  %s\n", "lumetra to login dialog (cold, median)",
                     "bare three-field dialog", ratio, 1.5, ratio <= 1.5 ? "met" : "MISSED");
+        std::printf("shared objects loaded before the dialog: lumetra %d, bare three-field dialog %d\n",
+                    sharedObjectsBeforeDialog(QStringLiteral(LUMETRA_PROGRAM_PATH)),
+                    sharedObjectsBeforeDialog(QStringLiteral(LUMETRA_BARE_DIALOG_PATH)));
     }
     DebugLogger::free();
     return 0;

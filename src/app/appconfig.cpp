@@ -5,6 +5,7 @@
 #include "picturestrings.h"
 
 #include <QBuffer>
+#include <QEvent>
 #include <QJsonDocument>
 
 AppConfig::AppConfig(QObject *parent)
@@ -26,6 +27,30 @@ void AppConfig::load(const QString &path)
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     m_settings->setIniCodec("UTF-8");
     m_settings->setAtomicSyncRequired(true);
+    m_settings->installEventFilter(this);
+}
+
+void AppConfig::holdWrites(bool hold)
+{
+    if (hold == m_writesHeld)
+        return;
+    m_writesHeld = hold;
+    if (!hold && m_writeWaiting) {
+        m_writeWaiting = false;
+        if (!sync())
+            DebugLogger::instance()->write(
+                QStringLiteral("Settings could not be written: %1").arg(fileName()));
+    }
+}
+
+bool AppConfig::eventFilter(QObject *watched, QEvent *event)
+{
+    // QSettings' deferred save arrives as an update request to itself.
+    if (m_writesHeld && watched == m_settings.get() && event->type() == QEvent::UpdateRequest) {
+        m_writeWaiting = true;
+        return true;
+    }
+    return Singleton<AppConfig>::eventFilter(watched, event);
 }
 
 QString AppConfig::fileName() const

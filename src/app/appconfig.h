@@ -39,6 +39,11 @@ public:
     Q_INVOKABLE QString fileName() const;
     // Writes pending changes now; false when the file could not be written.
     Q_INVOKABLE bool sync();
+    // While held, changes stay in memory (the getters see them) and QSettings' deferred save
+    // waits; releasing writes what is pending. The start-up holds them so that no disk flush
+    // delays the first window. sync() and the release at shutdown write either way.
+    void holdWrites(bool hold);
+    bool writesHeld() const { return m_writesHeld; }
 
     Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     Q_INVOKABLE QString stringValue(const QString &key, const QString &defaultValue = QString()) const;
@@ -73,11 +78,16 @@ public:
     // The stream version of the stored lists (Qt 5.6 to 5.9 format).
     static constexpr int ListStreamVersion = QDataStream::Qt_5_6;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QByteArray listBytes(const QString &key) const;
     void setListBytes(const QString &key, const QByteArray &bytes);
 
     std::unique_ptr<QSettings> m_settings;
+    bool m_writesHeld = false;
+    bool m_writeWaiting = false;
 };
 
 template<typename T> QList<QPair<QString, T>> AppConfig::keyValue(const QString &key) const

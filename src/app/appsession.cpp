@@ -89,6 +89,9 @@ int AppSession::run(const QString &ownArguments)
 int AppSession::runMainWindow(const QString &ownArguments)
 {
     std::unique_ptr<MainWindowBase> window(m_makeMainWindow());
+    // The factory has told the user why there is no window.
+    if (!window)
+        return NoMainWindowResult;
     window->handleMessage(ownArguments);
     window->show();
     if (m_single) {

@@ -21,7 +21,10 @@ class AppSession : public QObject
 
 public:
     using LoginDialogFactory = std::function<QDialog *()>;
+    // May return null when it cannot make the window, after telling the user why: run() then
+    // ends with NoMainWindowResult.
     using MainWindowFactory = std::function<MainWindowBase *()>;
+    static constexpr int NoMainWindowResult = 2;
     using Question = std::function<QMessageBox::StandardButton(const QString &title, const QString &text)>;
 
     // single may be null (no hand-over, no activation).

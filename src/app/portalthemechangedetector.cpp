@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFileInfo>
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -12,11 +13,23 @@ const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 // Start-up must not hang on a stuck bus; the portal answers in milliseconds when it runs.
 constexpr int readTimeoutMs = 1000;
+
+// A session bus is there when its address is given or its socket lies in the runtime folder.
+// Without one, asking for it would only start a helper bus of its own, which no portal serves.
+bool sessionBusExists()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
 } // namespace
 
 PortalThemeChangeDetector::PortalThemeChangeDetector(QObject *parent)
     : ThemeChangeDetector(parent)
 {
+    if (!sessionBusExists())
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

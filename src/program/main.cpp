@@ -1,58 +1,100 @@
+#include "appconfig.h"
 #include "appengine.h"
 #include "appsession.h"
-#include "compare.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
-#include "deviceconfigform.h"
-#include "devicelink.h"
 #include "iconsource.h"
 #include "languagemanager.h"
 #include "loadedlibraries.h"
 #include "logindialog.h"
-#include "mainwindow.h"
-#include "mainwindowadapters.h"
-#include "resultwindows.h"
+#include "mainwindowbase.h"
+#include "programwindows.h"
+#include "programwindowsmodule.h"
 #include "singleinstance.h"
 #include "styledebug.h"
 #include "thememanager.h"
 #include "userdata.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
+// The windows after the login come from their own module, opened on first need.
 MainWindowBase *makeMainWindow()
 {
-    MainWindowPages pages = MainWindow::defaultPages();
-    installPageAdapters(pages);
-    return new MainWindow(nullptr, pages);
+    const ProgramWindows *windows = ProgramWindowsModule::get();
+    return windows ? windows->makeMainWindow() : nullptr;
+}
+
+void printLoadedLibraries()
+{
+    for (const QString &name : LoadedLibraries::list())
+        std::printf("%s\n", qPrintable(name));
+}
+
+// Reads one line of standard input, without its line end.
+QString readInputLine()
+{
+    char line[1024];
+    if (!std::fgets(line, sizeof line, stdin))
+        return QString();
+    return QString::fromLocal8Bit(line).trimmed();
 }
 
 // Start-up measurement: with LUMETRA_STARTUP_PROBE set, the monotonic clock (ns) is printed as
 // soon as the login dialog is on screen, and the dialog is closed, which ends the program. With
-// LUMETRA_STARTUP_PROBE=libraries the shared objects loaded by then are printed instead.
+// LUMETRA_STARTUP_PROBE=libraries the shared objects loaded by then are printed instead. With
+// LUMETRA_STARTUP_PROBE=login they are printed, then the dialog logs in with the login and the
+// password read from the first two lines of standard input, and once the main window shows,
+// "-- main window" and the shared objects loaded by then are printed and the program ends.
 void probeStartup(AppSession &session)
 {
     if (!qEnvironmentVariableIsSet("LUMETRA_STARTUP_PROBE"))
         return;
-    const bool libraries = qgetenv("LUMETRA_STARTUP_PROBE") == "libraries";
-    QObject::connect(&session, &AppSession::loginDialogCreated, [libraries](QDialog *dialog) {
-        QTimer::singleShot(0, dialog, [dialog, libraries] {
-            if (libraries) {
-                for (const QString &name : LoadedLibraries::list())
-                    std::printf("%s\n", qPrintable(name));
-            } else {
+    const QByteArray mode = qgetenv("LUMETRA_STARTUP_PROBE");
+    const bool libraries = mode == "libraries";
+    const bool login = mode == "login";
+    QObject::connect(&session, &AppSession::loginDialogCreated, [libraries, login](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [dialog, libraries, login] {
+            if (libraries || login)
+                printLoadedLibraries();
+            else
                 std::printf("%lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
-            }
             std::fflush(stdout);
-            dialog->reject();
+            if (!login) {
+                dialog->reject();
+                return;
+            }
+            const QString name = readInputLine();
+            const QString password = readInputLine();
+            auto *passwordEdit = dialog->findChild<QLineEdit *>(QStringLiteral("PasswordEdit"));
+            auto *loginBox = dialog->findChild<QComboBox *>(QStringLiteral("LoginCombo"));
+            auto *loginButton = dialog->findChild<QAbstractButton *>(QStringLiteral("LoginButton"));
+            if (!passwordEdit || !loginBox || !loginButton) {
+                dialog->reject();
+                return;
+            }
+            passwordEdit->setText(password);
+            loginBox->setEditText(name);
+            loginButton->click();
         });
     });
+    if (login) {
+        QObject::connect(&session, &AppSession::mainWindowShown, [] {
+            std::printf("-- main window\n");
+            printLoadedLibraries();
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    }
 }
 
 } // namespace
@@ -63,6 +105,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString arguments = AppSession::joinArguments(argc, argv);
 
+    AppConfig::instance()->holdWrites(true);
     SingleInstance single(QStringLiteral("Lumetra"));
     if (single.isRunning() && single.sendMessage(arguments, SingleInstance::DefaultTimeout))
         return 0;
@@ -71,11 +114,9 @@ int main(int argc, char *argv[])
     LanguageManager *languages = nullptr;
     AppEngine::StartupHooks hooks;
     hooks.contentSources = [] {
-        ContentSourceManager::init();
         DataFile::setFunctionOptionReader([](const QString &function, const QString &option, bool def) {
             return UserData::instance()->getFunctionOption(function, option, def).toBool();
         });
-        DeviceLink::install();
     };
     hooks.translations = [&app, &languages] {
         languages = new LanguageManager(&app);
@@ -86,16 +127,37 @@ int main(int argc, char *argv[])
     hooks.styleDebug = [] { StyleDebug::attach(QKeySequence(Qt::Key_F5)); };
     AppEngine::setStartupHooks(hooks);
 
-    installResultWindows();
-
     AppSession session(&single);
     session.setLoginDialogFactory([&languages] {
         auto *login = new LoginDialog(nullptr, languages);
-        login->setDeviceConfigFactory([] { return DeviceConfigForm::createWithOwnController(); });
+        login->setDeviceConfigFactory([]() -> QWidget * {
+            const ProgramWindows *windows = ProgramWindowsModule::get();
+            return windows ? windows->makeDeviceConfigForm() : nullptr;
+        });
+        login->setOfflineWindowFactory([](QWidget *parent) -> QDialog * {
+            const ProgramWindows *windows = ProgramWindowsModule::get();
+            return windows ? windows->makeOfflineScanWindow(parent) : nullptr;
+        });
         return login;
     });
-    session.setMainWindowFactory(&makeMainWindow);
-    session.addLogoutHook([] { Compare::instance()->clear(); });
     probeStartup(session);
+    // Once the first login dialog is on screen: the settings changed by the start-up are written
+    // (no disk flush before it), and the content sources (web cache, download caches and their
+    // clean-up) are set up, which nothing before a login needs.
+    QObject::connect(&session, &AppSession::loginDialogCreated, &session, [] {
+        static bool done = false;
+        if (!done) {
+            done = true;
+            QTimer::singleShot(0, qApp, [] {
+                AppConfig::instance()->holdWrites(false);
+                ContentSourceManager::init();
+            });
+        }
+    });
+    session.setMainWindowFactory(&makeMainWindow);
+    session.addLogoutHook([] {
+        if (ProgramWindowsModule::isLoaded())
+            ProgramWindowsModule::get()->logout();
+    });
     return session.run(arguments);
 }

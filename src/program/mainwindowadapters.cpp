@@ -7,6 +7,7 @@
 #include "newexpwidget.h"
 #include "singleexperimentwindow.h"
 #include "tunedevicedialog.h"
+#include "videolistwindow.h"
 
 #include <QObject>
 #include <QVBoxLayout>
@@ -143,6 +144,24 @@ private:
     std::unique_ptr<EnergyWindow> m_window;
 };
 
+// The recorded capture videos.
+class VideoListAdapter : public VideoListPage
+{
+public:
+    explicit VideoListAdapter(QWidget *parent)
+        : VideoListPage(parent)
+        , m_window(new VideoListWindow(this))
+    {
+        bareLayout(this)->addWidget(m_window);
+        connect(m_window, &VideoListWindow::videoRemoved, this, &VideoListPage::videoRemoved);
+    }
+
+    void refresh() override { m_window->refresh(); }
+
+private:
+    VideoListWindow *m_window;
+};
+
 } // namespace
 
 void installPageAdapters(MainWindowPages &pages)
@@ -153,6 +172,7 @@ void installPageAdapters(MainWindowPages &pages)
         = []() -> std::unique_ptr<TabbedResultWindow> { return std::make_unique<HiddenFullScanWindow>(); };
     pages.openScanFile
         = [](const QString &fileName) { return SingleExperimentWindow::openFile(fileName) != nullptr; };
+    pages.videoList = [](QWidget *parent) -> VideoListPage * { return new VideoListAdapter(parent); };
     installNewScanPage(pages);
     installCrashCopyUpload(pages);
 }

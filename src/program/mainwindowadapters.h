@@ -1,10 +1,10 @@
 #pragma once
 
 // The real pages the main window shows, fitted to the page interfaces it knows: the comparison
-// window, the full-scan tab list of the settings run, the new-scan page and the remote device
-// tuning window, with the upload of a recording left over by a crash. The recorded-video list stays the main
-// window's own stand-in until the video layer loads on demand (FFmpeg must not load before the login dialog;
-// the new-scan page's capture video needs it too).
+// window, the full-scan tab list of the settings run, the list of recorded videos, the new-scan
+// page and the remote device tuning window sharing one device controller, with the upload of a
+// recording left over by a crash (FFmpeg comes with the program's windows module, after the login
+// dialog).
 
 #include "deviceworker.h"
 #include "mainwindowpages.h"

@@ -4,6 +4,7 @@
 
 #include "appconfig.h"
 #include "appengine.h"
+#include "deferredicon.h"
 #include "dialogseam.h"
 #include "drawingutils.h"
 #include "languageitem.h"
@@ -18,10 +19,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QLayout>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QUrl>
@@ -40,6 +44,8 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
 {
     initLoginWidgetResources();
     m_ui->setupUi(this);
+    // The pictures are read when first drawn, once the dialog shows.
+    m_ui->LoginButton->setIcon(deferredIcon(QStringLiteral(":/images/icons/login_white.svg")));
     setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromLatin1(AppEngine::ProductName),
                                                QString::fromLatin1(AppEngine::Version)));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -78,7 +84,7 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
             m_manager->checkKeyring(m_ui->LoginCombo->currentText());
     });
 
-    m_showPassword = m_ui->PasswordEdit->addAction(QIcon(QStringLiteral(":/images/icons/eye.svg")),
+    m_showPassword = m_ui->PasswordEdit->addAction(deferredIcon(QStringLiteral(":/images/icons/eye.svg")),
                                                    QLineEdit::TrailingPosition);
     m_showPassword->setObjectName(QStringLiteral("ShowPasswordAction"));
     m_showPassword->setCheckable(true);
@@ -157,18 +163,23 @@ void LoginDialog::initTranslations()
     m_ui->LangBox->blockSignals(true);
     m_ui->LangBox->clear();
     if (m_languages) {
+        // The flags are read when first drawn.
         for (const LanguageItem *item : m_languages->getLanguagesVector())
-            m_ui->LangBox->addItem(QIcon(QStringLiteral(":/lang/images/%1.svg").arg(item->locale())),
-                                   item->name(), item->locale());
+            m_ui->LangBox->addItem(languageFlag(item->locale()), item->name(), item->locale());
     }
     m_ui->LangBox->blockSignals(false);
-    sizeLanguageBox();
     if (m_languages) {
         connect(m_ui->LangBox, qOverload<int>(&QComboBox::currentIndexChanged), m_languages,
                 &LanguageManager::setCurrentLangIndex);
         connect(m_languages, &LanguageManager::currentLangIndexChanged, this,
                 &LoginDialog::onLangCurrentIndexChanged);
         m_ui->LangBox->setCurrentIndex(m_languages->getCurrentLangIndex());
+    }
+    // Until the dialog is on screen the box is as wide as the current name: measuring every
+    // name loads the fonts of every script (see showEvent).
+    if (!m_languageBoxSized) {
+        m_ui->LangBox->setMinimumContentsLength(qMax(1, m_ui->LangBox->currentText().size()));
+        m_ui->LangBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     onLangCurrentIndexChanged();
 }
@@ -189,6 +200,23 @@ void LoginDialog::onLangCurrentIndexChanged()
     centerWindowOnDesktop(this);
 }
 
+QIcon LoginDialog::languageFlag(const QString &locale)
+{
+    return deferredIcon(QStringLiteral(":/lang/images/%1.svg").arg(locale));
+}
+
+void LoginDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Measuring every language's name loads the fonts of every script, which takes longer than
+    // showing the whole dialog: the box and its list are sized once the dialog is on screen,
+    // long before anyone can open the list.
+    if (!m_languageBoxSized) {
+        m_languageBoxSized = true;
+        QTimer::singleShot(0, this, &LoginDialog::sizeLanguageBox);
+    }
+}
+
 void LoginDialog::sizeLanguageBox()
 {
     // Every name shows whole. The list opens about as wide as the box, and its items are drawn as
@@ -198,6 +226,7 @@ void LoginDialog::sizeLanguageBox()
     // two fonts, with room for a scroll bar on a short screen.
     QComboBox *box = m_ui->LangBox;
     QAbstractItemView *view = box->view();
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QStyleOptionMenuItem item;
     item.initFrom(box);
     item.menuItemType = QStyleOptionMenuItem::Normal;
@@ -218,6 +247,10 @@ void LoginDialog::sizeLanguageBox()
     if (widest > 0)
         view->setMinimumWidth(widest + 2 * view->frameWidth()
                               + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The box itself is now as wide as the longest name: the dialog grows at once, still centred.
+    if (layout())
+        layout()->activate();
+    centerWindowOnDesktop(this);
 }
 
 QString LoginDialog::accountPage(const QString &page) const

@@ -15,6 +15,7 @@
 class LanguageManager;
 class LoginManager;
 class QAction;
+class QIcon;
 class QShortcut;
 class Ui_LoginDialog;
 
@@ -45,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void loginPassTextChanged(const QString &text);
@@ -65,6 +67,7 @@ private:
     void scheduleAutoLogin();
     void keyringAnswered(bool available);
     void sizeLanguageBox();
+    static QIcon languageFlag(const QString &locale);
     QString accountPage(const QString &page) const;
 
     std::unique_ptr<Ui_LoginDialog> m_ui;
@@ -78,4 +81,5 @@ private:
     // delivers late may still fill the field and start the automatic login.
     bool m_awaitingRemembered = true;
     bool m_autoLoginScheduled = false;
+    bool m_languageBoxSized = false;
 };

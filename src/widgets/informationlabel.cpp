@@ -5,9 +5,6 @@
 
 InformationLabel::InformationLabel(QWidget *parent)
     : QLabel(parent)
-    , m_infoIcon(QStringLiteral(":/images/icons/information_blue.svg"))
-    , m_alertIcon(QStringLiteral(":/images/icons/alert_yellow.svg"))
-    , m_errorIcon(QStringLiteral(":/images/icons/alert-circle_red.svg"))
     , m_fillColor(palette().color(QPalette::Button))
     , m_borderColor(palette().color(QPalette::Light))
 {
@@ -91,10 +88,17 @@ void InformationLabel::paintTo(QPainter &painter, const QRect &rect) const
     } else {
         painter.fillRect(box, m_fillColor);
     }
-    const QIcon *icon = m_style == InfoStyle ? &m_infoIcon
-        : m_style == AlertStyle              ? &m_alertIcon
-        : m_style == ErrorStyle              ? &m_errorIcon
-                                             : nullptr;
+    // The pictures are read when first drawn: reading them costs more than making the label.
+    static const char *const iconFiles[]
+        = { ":/images/icons/information_blue.svg", ":/images/icons/alert_yellow.svg",
+            ":/images/icons/alert-circle_red.svg" };
+    const QIcon *icon = nullptr;
+    if (m_style != PlainStyle) {
+        QIcon &drawn = m_icons[int(m_style)];
+        if (drawn.isNull())
+            drawn = QIcon(QLatin1String(iconFiles[int(m_style)]));
+        icon = &drawn;
+    }
     if (icon) {
         const QPoint corner = box.topLeft().toPoint();
         icon->paint(&painter, QRect(corner.x() + m_margin, corner.y() + m_margin - 1, 16, 16));

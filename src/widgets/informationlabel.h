@@ -51,9 +51,8 @@ protected:
 private:
     bool m_showBorder = true;
     Style m_style = InfoStyle;
-    QIcon m_infoIcon;
-    QIcon m_alertIcon;
-    QIcon m_errorIcon;
+    // By style (info, alert, error), read when first drawn.
+    mutable QIcon m_icons[3];
     int m_margin = 4;
     QColor m_fillColor;
     QColor m_borderColor;

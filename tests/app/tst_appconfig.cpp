@@ -43,6 +43,7 @@ private slots:
     void unwritableFileIsReported();
     void interruptedSaveNeverLeavesABrokenFile();
     void singletonReleaseWritesTheFile();
+    void heldWritesWaitForTheRelease();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -383,6 +384,24 @@ void TestAppConfig::singletonReleaseWritesTheFile()
     // A later use creates a fresh, unloaded store.
     QVERIFY(!AppConfig::instance()->isLoaded());
     AppConfig::free();
+}
+
+void TestAppConfig::heldWritesWaitForTheRelease()
+{
+    AppConfig config;
+    config.holdWrites(true);
+    config.load(m_file);
+    config.setValue(QStringLiteral("lang/sellang"), QStringLiteral("de"));
+    // The deferred save comes and goes without touching the disk; the value reads back.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(m_file));
+    QCOMPARE(config.stringValue(QStringLiteral("lang/sellang")), QStringLiteral("de"));
+    config.holdWrites(false);
+    QVERIFY(readAll(m_file).contains("sellang=de"));
+    // Later changes are saved as before.
+    config.setValue(QStringLiteral("lang/sellang"), QStringLiteral("ru"));
+    QTRY_VERIFY(readAll(m_file).contains("sellang=ru"));
 }
 
 QTEST_MAIN(TestAppConfig)

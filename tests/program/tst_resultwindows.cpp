@@ -12,11 +12,14 @@
 #include "resultwindows.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
+#include "videolistwindow.h"
 #include "viewexpwidget.h"
 #include "viewfingerwindow.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QtTest>
 
@@ -38,6 +41,7 @@ private slots:
     void exportAsksTheDialog();
     void everyKindWithAWindowIsRegistered();
     void mainWindowGetsTheRealPages();
+    void mainWindowListsTheRecordedVideos();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -192,6 +196,33 @@ void TestResultWindows::mainWindowGetsTheRealPages()
         std::all_of(tabs.cbegin(), tabs.cend(), [](const TabActionInfo &tab) { return !tab.key.isEmpty(); }));
     // A file that is not a scan opens nothing.
     QVERIFY(!pages.openScanFile(m_dir.filePath(QStringLiteral("missing.kvx"))));
+}
+
+void TestResultWindows::mainWindowListsTheRecordedVideos()
+{
+    MainWindowPages pages;
+    installPageAdapters(pages);
+    QVERIFY(pages.videoList);
+    QWidget parent;
+    VideoListPage *page = pages.videoList(&parent);
+    auto *videos = page->findChild<VideoListWindow *>();
+    QVERIFY(videos);
+    QSignalSpy removed(page, &VideoListPage::videoRemoved);
+    emit videos->videoRemoved();
+    QCOMPARE(removed.count(), 1);
+
+    // A video recorded meanwhile shows after a refresh of the page.
+    QVERIFY(QDir().mkpath(videos->videoFolder()));
+    QFile video(QDir(videos->videoFolder()).filePath(QStringLiteral("recorded.mov")));
+    QVERIFY(video.open(QIODevice::WriteOnly));
+    video.write("not really a movie");
+    video.close();
+    page->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(videos->model()->index(video.fileName()).isValid()
+                                 && videos->model()->rowCount(videos->model()->index(videos->videoFolder()))
+                                     == 1,
+                             20000);
+    QVERIFY(video.remove());
 }
 
 QTEST_MAIN(TestResultWindows)

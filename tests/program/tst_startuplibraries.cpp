@@ -1,4 +1,7 @@
+#include "serverfixture.h"
+
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The program loads what its login dialog needs and nothing more before the dialog is on screen:
@@ -11,6 +14,7 @@ private slots:
     void initTestCase();
     void notLoadedBeforeTheLoginDialog_data();
     void notLoadedBeforeTheLoginDialog();
+    void loginOpensTheWindowsWithTheirLibraries();
 
 private:
     QStringList m_loaded;
@@ -44,6 +48,14 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     QTest::newRow("USB") << "libusb-1.0.so";
     QTest::newRow("QR codes") << "libqrcodegencpp.so";
     QTest::newRow("scan file parser") << "libpugixml.so";
+    // the windows after the login and the libraries only they use
+    QTest::newRow("windows module") << "liblumetra_windows.so";
+    QTest::newRow("serial ports") << "libQt5SerialPort.so";
+    QTest::newRow("web sockets") << "libQt5WebSockets.so";
+    QTest::newRow("script engine") << "libQt5Qml.so";
+    QTest::newRow("curve fitting") << "libalglib.so";
+    QTest::newRow("sound stretching") << "libSoundTouch.so";
+    QTest::newRow("MP3 encoder") << "libmp3lame.so";
     // the first request to the account server makes its network manager, not the start
     QTest::newRow("generic network bearer") << "libqgenericbearer.so";
     QTest::newRow("network manager bearer") << "libqnmbearer.so";
@@ -54,6 +66,47 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog()
     QFETCH(QString, library);
     const QStringList found = m_loaded.filter(library);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char(' '))));
+}
+
+// The windows after the login are a module of their own: a real login against the stand-in server
+// opens it and shows the main window, with the libraries only those windows use.
+void TestStartupLibraries::loginOpensTheWindowsWithTheirLibraries()
+{
+    ServerFixture server;
+    QVERIFY(server.start());
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char *variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        env.insert(QString::fromLatin1(variable), home.path());
+    env.insert(QStringLiteral("LUMETRA_STARTUP_PROBE"), QStringLiteral("login"));
+    env.insert(QStringLiteral("LUMETRA_SERVER"), server.base());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    qRegisterMetaType<QProcess::ExitStatus>();
+    QSignalSpy finished(&program, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
+    program.start(QStringLiteral(LUMETRA_PROGRAM_PATH), QStringList());
+    QVERIFY(program.waitForStarted());
+    program.write("alice\nalice-pass\n");
+    program.closeWriteChannel();
+    // The test's event loop serves the program's requests to the stand-in meanwhile.
+    QVERIFY2(finished.wait(120000), "the program did not log in and show its main window");
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(error));
+    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const int shown = lines.indexOf(QStringLiteral("-- main window"));
+    QVERIFY2(shown > 0, qPrintable(error));
+    const QStringList beforeLogin = lines.mid(0, shown);
+    const QStringList withMainWindow = lines.mid(shown + 1);
+    for (const QString &library :
+         { QStringLiteral("liblumetra_windows.so"), QStringLiteral("libavcodec.so") }) {
+        QVERIFY2(beforeLogin.filter(library).isEmpty(), qPrintable(library));
+        QVERIFY2(!withMainWindow.filter(library).isEmpty(), qPrintable(library));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStartupLibraries)

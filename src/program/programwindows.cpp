@@ -1,0 +1,48 @@
+#include "programwindows.h"
+
+#include "compare.h"
+#include "deviceconfigform.h"
+#include "devicelink.h"
+#include "mainwindow.h"
+#include "mainwindowadapters.h"
+#include "newexperimentwindow.h"
+#include "resultwindows.h"
+
+namespace {
+
+void installWindows()
+{
+    DeviceLink::install();
+    installResultWindows();
+}
+
+MainWindowBase *makeMainWindow()
+{
+    MainWindowPages pages = MainWindow::defaultPages();
+    installPageAdapters(pages);
+    return new MainWindow(nullptr, pages);
+}
+
+QWidget *makeDeviceConfigForm()
+{
+    return DeviceConfigForm::createWithOwnController();
+}
+
+QDialog *makeOfflineScanWindow(QWidget *parent)
+{
+    return NewExperimentWindow::createWithOwnController(parent, true);
+}
+
+void clearAfterLogout()
+{
+    Compare::instance()->clear();
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const ProgramWindows *lumetraProgramWindows()
+{
+    static const ProgramWindows windows { &installWindows, &makeMainWindow, &makeDeviceConfigForm,
+                                          &makeOfflineScanWindow, &clearAfterLogout };
+    return &windows;
+}
