@@ -235,12 +235,7 @@ ContourInsideTest::ContourInsideTest(const CountourPoint *points, int count, int
             return;
         m_limit[j] = sum * sum;
     }
-    for (int k = 0; k <= 360; ++k) {
-        const double angle = k * 6.283185307179586 / 360;
-        m_sin[k] = std::sin(angle);
-        m_cot[k] = std::cos(angle) / m_sin[k];
-        m_bandScale[k] = (1 + 1e-9) / (std::fabs(m_sin[k]) - kRowWalkMargin);
-    }
+    m_trig = &beamTrig();
     m_minLimit = m_limit[0];
     m_maxLimit = m_limit[0];
     for (long long limit : m_limit) {
@@ -248,6 +243,23 @@ ContourInsideTest::ContourInsideTest(const CountourPoint *points, int count, int
         m_maxLimit = std::max(m_maxLimit, limit);
     }
     m_fast = true;
+}
+
+ContourInsideTest::BeamTrig::BeamTrig()
+{
+    for (int k = 0; k <= 360; ++k) {
+        const double angle = k * 6.283185307179586 / 360;
+        const double sine = std::sin(angle);
+        cot[k] = std::cos(angle) / sine;
+        bandScale[k] = (1 + 1e-9) / (std::fabs(sine) - kRowWalkMargin);
+    }
+}
+
+// The beams' angles are the same for every contour.
+const ContourInsideTest::BeamTrig &ContourInsideTest::beamTrig()
+{
+    static const BeamTrig trig;
+    return trig;
 }
 
 bool ContourInsideTest::containsSlow(int x, int y) const
@@ -346,8 +358,8 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
     auto crossingOf = [&](int beam, bool front) {
         if (isEdge(beam))
             return Crossing { front ? HUGE_VAL : -HUGE_VAL, 0.0 };
-        const double at = fdy * m_cot[beam];
-        return Crossing { at, kRowWalkMargin * (std::fabs(at) + ady) * m_bandScale[beam] };
+        const double at = fdy * m_trig->cot[beam];
+        return Crossing { at, kRowWalkMargin * (std::fabs(at) + ady) * m_trig->bandScale[beam] };
     };
     const long long dy4 = 4 * dy * dy;
     auto walk = [&](int from, int to) {

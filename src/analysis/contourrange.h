@@ -62,7 +62,12 @@ private:
     long long m_minLimit = 0;
     long long m_maxLimit = 0;
     long long m_limit[360] = {}; // (d_k + d_k+1)^2 of pair k; inside when 4 r^2 <= limit
-    double m_sin[361] = {}; // of beam k's angle, k = 360 standing for 2 pi
-    double m_cot[361] = {};
-    double m_bandScale[361] = {}; // 1 / (|sin| - margin) of beam k, for the row walk
+    struct BeamTrig
+    {
+        double cot[361]; // of beam k's angle, k = 360 standing for 2 pi
+        double bandScale[361]; // 1 / (|sin| - margin) of beam k, for the row walk
+        BeamTrig();
+    };
+    static const BeamTrig &beamTrig();
+    const BeamTrig *m_trig = nullptr;
 };
