@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -208,9 +209,6 @@ const AtanTable &atanTable()
 constexpr double kBeamStep = 6.283185307179586 / 360;
 // far larger than the table's error plus the rounding of the beam angles
 constexpr double kBeamMargin = 1e-6;
-// A pixel whose angle lies farther than this from a beam takes its beam pair from a row walk;
-// far beyond the error of the tabulated angle and its margin.
-constexpr double kRowWalkMargin = 1e-5;
 
 } // namespace
 
@@ -235,7 +233,6 @@ ContourInsideTest::ContourInsideTest(const CountourPoint *points, int count, int
             return;
         m_limit[j] = sum * sum;
     }
-    m_trig = &beamTrig();
     m_minLimit = m_limit[0];
     m_maxLimit = m_limit[0];
     for (long long limit : m_limit) {
@@ -243,23 +240,6 @@ ContourInsideTest::ContourInsideTest(const CountourPoint *points, int count, int
         m_maxLimit = std::max(m_maxLimit, limit);
     }
     m_fast = true;
-}
-
-ContourInsideTest::BeamTrig::BeamTrig()
-{
-    for (int k = 0; k <= 360; ++k) {
-        const double angle = k * 6.283185307179586 / 360;
-        const double sine = std::sin(angle);
-        cot[k] = std::cos(angle) / sine;
-        bandScale[k] = (1 + 1e-9) / (std::fabs(sine) - kRowWalkMargin);
-    }
-}
-
-// The beams' angles are the same for every contour.
-const ContourInsideTest::BeamTrig &ContourInsideTest::beamTrig()
-{
-    static const BeamTrig trig;
-    return trig;
 }
 
 bool ContourInsideTest::containsSlow(int x, int y) const
@@ -315,7 +295,7 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
     const long long dy = static_cast<long long>(y) - m_cy;
     const long long firstDx = -static_cast<long long>(m_cx);
     const long long lastDx = static_cast<long long>(width) - 1 - m_cx;
-    if (!m_fast || dy == 0 || dy >= kExact || dy <= -kExact || firstDx <= -kExact || lastDx >= kExact) {
+    if (!m_fast || dy >= kExact || dy <= -kExact || firstDx <= -kExact || lastDx >= kExact) {
         for (int x = 0; x < width; ++x)
             out[x] = pixels[x] != 0 && contains(x, y) ? 1 : 0;
         return;
@@ -334,75 +314,25 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
         out[x] = pixels[x] != 0;
     std::fill(out + middleRight, out + width, 0);
 
-    // Between the two, the pixel's beam pair decides. Along a row the angle runs one way: from pi
-    // down to 0 above the centre (dy > 0), from pi up to 2 pi below it, so the pairs follow one
-    // another as the beams the row crosses: beam k crosses it at dx = dy cot(angle k). Within a pair
-    // the inside pixels are those with |dx| <= the pair's reach; pixels too close to a crossing for
-    // the row walk to tell take the single-pixel path.
-    const double fdy = static_cast<double>(dy);
-    const double ady = std::fabs(fdy);
-    const bool upper = dy > 0;
-    const int firstPair = upper ? 0 : 180;
-    const int lastPair = upper ? 179 : 359;
-    // the beam crossed when the walk leaves the pair, and the one crossed when it entered it
-    auto ahead = [&](int pair) { return upper ? pair : pair + 1; };
-    auto behind = [&](int pair) { return upper ? pair + 1 : pair; };
-    auto isEdge = [&](int beam) { return beam == 0 || beam == 180 || beam == 360; };
-    // Where the beam crosses the row, and how far from there a pixel must lie to be more than
-    // kRowWalkMargin away from the beam's angle.
-    struct Crossing
-    {
-        double at;
-        double band;
-    };
-    auto crossingOf = [&](int beam, bool front) {
-        if (isEdge(beam))
-            return Crossing { front ? HUGE_VAL : -HUGE_VAL, 0.0 };
-        const double at = fdy * m_trig->cot[beam];
-        return Crossing { at, kRowWalkMargin * (std::fabs(at) + ady) * m_trig->bandScale[beam] };
-    };
-    const long long dy4 = 4 * dy * dy;
-    auto walk = [&](int from, int to) {
-        if (from >= to)
-            return;
-        const double startDx = static_cast<double>(from - m_cx);
-        int pair = std::clamp(static_cast<int>(normalizeAngle(std::atan2(fdy, startDx)) / kBeamStep),
-                              firstPair, lastPair);
-        Crossing front = crossingOf(ahead(pair), true);
-        Crossing back = crossingOf(behind(pair), false);
+    // Between the two the pixel's beam pair decides. Only glow pixels need it, and they are
+    // rarely dense there (inside the contour the finger is dark): each is tested on its own, and
+    // dark stretches are passed over a word at a time.
+    auto middle = [&](int from, int to) {
         int x = from;
         while (x < to) {
-            const double dx = static_cast<double>(static_cast<long long>(x) - m_cx);
-            if (dx > front.at + front.band && pair != (upper ? firstPair : lastPair)) {
-                pair += upper ? -1 : 1;
-                back = front;
-                back.at = isEdge(behind(pair)) ? -HUGE_VAL : back.at;
-                front = crossingOf(ahead(pair), true);
-                continue;
+            if (x + 8 <= to) {
+                uint64_t word;
+                std::memcpy(&word, pixels + x, sizeof word);
+                if (word == 0) {
+                    std::memset(out + x, 0, sizeof word);
+                    x += 8;
+                    continue;
+                }
             }
-            if (dx < back.at - back.band && pair != (upper ? lastPair : firstPair)) {
-                pair += upper ? 1 : -1;
-                front = back;
-                front.at = isEdge(ahead(pair)) ? HUGE_VAL : front.at;
-                back = crossingOf(behind(pair), false);
-                continue;
-            }
-            if (!(dx > back.at + back.band && dx < front.at - front.band)) {
-                out[x] = pixels[x] != 0 && containsSlow(x, y) ? 1 : 0;
-                ++x;
-                continue;
-            }
-            // clear of both beams up to the front band
-            const double clearTo = front.at - front.band + static_cast<double>(m_cx);
-            const int end = clearTo >= to ? to : std::max(x + 1, static_cast<int>(std::ceil(clearTo)));
-            const long long limit = m_limit[pair];
-            for (int i = x; i < end; ++i) {
-                const long long d = static_cast<long long>(i) - m_cx;
-                out[i] = pixels[i] != 0 && 4 * d * d + dy4 <= limit;
-            }
-            x = end;
+            out[x] = pixels[x] != 0 && containsSlow(x, y) ? 1 : 0;
+            ++x;
         }
     };
-    walk(middleLeft, coreLeft);
-    walk(coreRight, middleRight);
+    middle(middleLeft, coreLeft);
+    middle(coreRight, middleRight);
 }

@@ -62,12 +62,4 @@ private:
     long long m_minLimit = 0;
     long long m_maxLimit = 0;
     long long m_limit[360] = {}; // (d_k + d_k+1)^2 of pair k; inside when 4 r^2 <= limit
-    struct BeamTrig
-    {
-        double cot[361]; // of beam k's angle, k = 360 standing for 2 pi
-        double bandScale[361]; // 1 / (|sin| - margin) of beam k, for the row walk
-        BeamTrig();
-    };
-    static const BeamTrig &beamTrig();
-    const BeamTrig *m_trig = nullptr;
 };
