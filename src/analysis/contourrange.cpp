@@ -5,6 +5,7 @@
 #include "imagelimits.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -209,6 +210,10 @@ const AtanTable &atanTable()
 constexpr double kBeamStep = 6.283185307179586 / 360;
 // far larger than the table's error plus the rounding of the beam angles
 constexpr double kBeamMargin = 1e-6;
+// Pixels the row marks decide together, and the most beam pairs such a stretch may reach.
+constexpr int kStretch = 16;
+constexpr int kMaxStretchPairs = 30;
+constexpr int kFewInStretch = 4;
 
 } // namespace
 
@@ -242,6 +247,21 @@ ContourInsideTest::ContourInsideTest(const CountourPoint *points, int count, int
     m_fast = true;
 }
 
+double ContourInsideTest::tabulatedAngle(long long dx, long long dy)
+{
+    const double ax = static_cast<double>(dx < 0 ? -dx : dx);
+    const double ay = static_cast<double>(dy < 0 ? -dy : dy);
+    const AtanTable &table = atanTable();
+    const double ratio = ax >= ay ? ay / ax : ax / ay;
+    const double scaled = ratio * kAtanSteps;
+    const int i = std::min(static_cast<int>(scaled), kAtanSteps - 1);
+    const double t0 = table.value[i] + (scaled - i) * (table.value[i + 1] - table.value[i]);
+    const double t = ax >= ay ? t0 : M_PI / 2 - t0;
+    if (dx >= 0)
+        return dy >= 0 ? t : 2 * M_PI - t;
+    return dy >= 0 ? M_PI - t : M_PI + t;
+}
+
 bool ContourInsideTest::containsSlow(int x, int y) const
 {
     if (!m_fast)
@@ -251,21 +271,7 @@ bool ContourInsideTest::containsSlow(int x, int y) const
     if (dx >= kExact || dx <= -kExact || dy >= kExact || dy <= -kExact)
         return pointInContour(m_points, m_count, m_cx, m_cy, x, y, m_inner);
     const long long r4 = 4 * (dx * dx + dy * dy);
-
-    const double ax = static_cast<double>(dx < 0 ? -dx : dx);
-    const double ay = static_cast<double>(dy < 0 ? -dy : dy);
-    const AtanTable &table = atanTable();
-    const double ratio = ax >= ay ? ay / ax : ax / ay;
-    const double scaled = ratio * kAtanSteps;
-    const int i = std::min(static_cast<int>(scaled), kAtanSteps - 1);
-    const double t0 = table.value[i] + (scaled - i) * (table.value[i + 1] - table.value[i]);
-    const double t = ax >= ay ? t0 : M_PI / 2 - t0;
-    double angle;
-    if (dx >= 0)
-        angle = dy >= 0 ? t : 2 * M_PI - t;
-    else
-        angle = dy >= 0 ? M_PI - t : M_PI + t;
-
+    const double angle = tabulatedAngle(dx, dy);
     const int j = static_cast<int>(angle / kBeamStep);
     if (j < 0 || j > 359 || angle - j * kBeamStep <= kBeamMargin
         || (j + 1) * kBeamStep - angle <= kBeamMargin)
@@ -314,23 +320,61 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
         out[x] = pixels[x] != 0;
     std::fill(out + middleRight, out + width, 0);
 
-    // Between the two the pixel's beam pair decides. Only glow pixels need it, and they are
-    // rarely dense there (inside the contour the finger is dark): each is tested on its own, and
-    // dark stretches are passed over a word at a time.
+    // Between the two the pixel's beam pair decides. Only glow pixels need it. The pairs the pixels of a
+    // short stretch can lie in are those between the pairs of its end pixels, and one more on each side for a
+    // pixel on a beam; a pixel nearer than the least of their limits or farther than the greatest is decided
+    // at once. Only pixels near the contour are tested on their own.
+    const long long dy4 = 4 * dy * dy;
+    auto pairOf = [&](int x) {
+        const double angle = tabulatedAngle(static_cast<long long>(x) - m_cx, dy);
+        return std::clamp(static_cast<int>(angle / kBeamStep), 0, 359);
+    };
     auto middle = [&](int from, int to) {
         int x = from;
         while (x < to) {
-            if (x + 8 <= to) {
-                uint64_t word;
-                std::memcpy(&word, pixels + x, sizeof word);
-                if (word == 0) {
-                    std::memset(out + x, 0, sizeof word);
-                    x += 8;
-                    continue;
+            const int n = std::min(kStretch, to - x);
+            int glowing = 0;
+            for (int i = x; i < x + n; ++i)
+                glowing += pixels[i] != 0;
+            if (glowing == 0) {
+                std::memset(out + x, 0, static_cast<size_t>(n));
+                x += n;
+                continue;
+            }
+            if (glowing <= kFewInStretch) {
+                // too few to be worth finding the stretch's pairs
+                for (int i = x; i < x + n; ++i)
+                    out[i] = pixels[i] != 0 && containsSlow(i, y) ? 1 : 0;
+                x += n;
+                continue;
+            }
+            // the shorter way round from the first pixel's pair to the last one's
+            int first = pairOf(x);
+            int span = (pairOf(x + n - 1) - first + 360) % 360;
+            if (span > 180) {
+                first = (first + span) % 360;
+                span = 360 - span;
+            }
+            long long low = -1, high = LLONG_MAX; // a stretch round a wide angle decides nothing
+            if (span <= kMaxStretchPairs) {
+                low = LLONG_MAX;
+                high = 0;
+                for (int k = first - 1; k <= first + span + 1; ++k) {
+                    const long long limit = m_limit[(k + 360) % 360];
+                    low = std::min(low, limit);
+                    high = std::max(high, limit);
                 }
             }
-            out[x] = pixels[x] != 0 && containsSlow(x, y) ? 1 : 0;
-            ++x;
+            for (int i = x; i < x + n; ++i) {
+                const long long d = static_cast<long long>(i) - m_cx;
+                const long long r4 = 4 * d * d + dy4;
+                const bool glow = pixels[i] != 0;
+                if (glow && r4 > low && r4 <= high)
+                    out[i] = containsSlow(i, y) ? 1 : 0;
+                else
+                    out[i] = static_cast<unsigned char>(glow & (r4 <= low));
+            }
+            x += n;
         }
     };
     middle(middleLeft, coreLeft);

@@ -52,6 +52,8 @@ public:
 private:
     static constexpr long long kExact = 1LL << 26;
     bool containsSlow(int x, int y) const;
+    // The angle of the offset (dx, dy) in 0..2 pi from a table, within 1e-8.
+    static double tabulatedAngle(long long dx, long long dy);
 
     const CountourPoint *m_points;
     int m_count;

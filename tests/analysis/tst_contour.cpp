@@ -566,6 +566,8 @@ void TestContour::rowMarksAgreeWithContains_data()
     QTest::newRow("jagged distances, 2") << 3 << 5u;
     QTest::newRow("jagged distances, centre in a corner") << 4 << 6u;
     QTest::newRow("no contour") << 5 << 7u;
+    QTest::newRow("jagged distances far out") << 6 << 8u;
+    QTest::newRow("smooth distances far out") << 7 << 9u;
 }
 
 // The row walk of the sector measurement gives every pixel the single-pixel answer, whatever the
@@ -588,14 +590,19 @@ void TestContour::rowMarksAgreeWithContains()
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     };
-    if (kind == 3 || kind == 4) {
+    if (kind == 3 || kind == 4 || kind == 6 || kind == 7) {
         record.CountourSize = CalcParams::ContourPoints;
         for (int j = 0; j < CalcParams::ContourPoints; ++j) {
             record.contour[j].angle = j * 6.283185307179586 / 360;
-            record.contour[j].innerDist = int(rnd() % 150);
+            if (kind == 6)
+                record.contour[j].innerDist = 60 + int(rnd() % 50);
+            else if (kind == 7)
+                record.contour[j].innerDist = 70 + int(25 * std::sin(j * 0.05)) + int(rnd() % 3);
+            else
+                record.contour[j].innerDist = int(rnd() % 150);
         }
-        record.CX = kind == 3 ? 150.0 : 3.0;
-        record.CY = kind == 3 ? 120.0 : 2.0;
+        record.CX = kind == 4 ? 3.0 : 150.0;
+        record.CY = kind == 4 ? 2.0 : 120.0;
     }
     const int cx = int(record.CX), cy = int(record.CY);
     const ContourInsideTest test(record.contour, record.CountourSize, cx, cy, true);
