@@ -61,9 +61,6 @@ void countSpan(const unsigned char *imageSpan, unsigned char *maskSpan, unsigned
     }
 }
 
-// Glow pixels (count, grey sum) of n values and how many of them inside flags (0 or 1, set only
-// on glow pixels) mark; with `take` the values are cleared as they are counted. `padded` says
-// that both buffers may be read (and values written back unchanged) up to 15 bytes past n.
 // Bytes past the image the sector buffers hold, so that a span's last pixels are read as a whole
 // block.
 constexpr size_t kPadding = 16;
@@ -73,7 +70,12 @@ struct RowGlow
     int area, sum, inner;
 };
 
-RowGlow glowOf(unsigned char *values, const unsigned char *inside, int n, bool take, bool padded)
+// Glow pixels (count, grey sum) of n values and how many of them inside flags (0 or 1, set only
+// on glow pixels) mark. Given `taken` (the same bytes as values), the values are cleared as they
+// are counted. `padded` says that both buffers may be read (and values written back unchanged) up
+// to 15 bytes past n.
+RowGlow glowOf(const unsigned char *values, const unsigned char *inside, int n, unsigned char *taken,
+               bool padded)
 {
     int i = 0;
     int64_t area = 0, sum = 0, inner = 0;
@@ -90,8 +92,8 @@ RowGlow glowOf(unsigned char *values, const unsigned char *inside, int n, bool t
         sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(v, keep), zero));
         // a flag counts only while its pixel has not been counted
         inners = _mm_add_epi64(inners, _mm_sad_epu8(_mm_and_si128(glow, f), zero));
-        if (take)
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(values + at), _mm_andnot_si128(keep, v));
+        if (taken)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(taken + at), _mm_andnot_si128(keep, v));
     };
     const __m128i all = _mm_cmpeq_epi8(zero, zero);
     for (; i + 16 <= n; i += 16)
@@ -115,8 +117,8 @@ RowGlow glowOf(unsigned char *values, const unsigned char *inside, int n, bool t
         area += v != 0;
         sum += v;
         inner += v != 0 ? inside[i] : 0;
-        if (take)
-            values[i] = 0;
+        if (taken)
+            taken[i] = 0;
     }
     return RowGlow { static_cast<int>(area), static_cast<int>(sum), static_cast<int>(inner) };
 }
@@ -168,16 +170,14 @@ private:
         const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(m_width);
         if (state == kUnreached) {
             if (n == m_width) {
-                add(sector,
-                    glowOf(const_cast<unsigned char *>(m_image + offset), m_inside + offset, n, false,
-                           false));
+                add(sector, glowOf(m_image + offset, m_inside + offset, n, nullptr, false));
                 state = kCounted;
                 return;
             }
             std::memcpy(m_values + offset, m_image + offset, static_cast<size_t>(m_width));
             state = kCopied;
         }
-        add(sector, glowOf(m_values + offset + x, m_inside + offset + x, n, true, true));
+        add(sector, glowOf(m_values + offset + x, m_inside + offset + x, n, m_values + offset + x, true));
     }
 
     static void add(Sector &sector, const RowGlow &glow)
