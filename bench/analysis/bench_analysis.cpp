@@ -211,11 +211,12 @@ void BM_LiveSpeckled640x480(benchmark::State &state)
 
 } // namespace
 
+// Each pair runs side by side, so that a change in the machine's load falls on both alike.
 BENCHMARK(BM_LiveGlow370x285)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LiveGlow640x480)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LiveSpeckled640x480)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCvGlow370x285)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiveGlow640x480)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCvGlow640x480)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiveSpeckled640x480)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCvSpeckled640x480)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -41,9 +41,10 @@ public:
     std::vector<int> keptNodes;
     // The noise filter's verdict per pixel of one row (0 removed, 0xff kept), 8 bytes longer.
     std::vector<unsigned char> keepRow;
-    // Sector measurement: the grey values of the pixels no sector has counted yet, and which of
-    // them lie within the contour (kept once for the organ sectors and the two halves).
-    std::vector<unsigned char> mask;
-    std::vector<unsigned char> known;
-    std::vector<unsigned char> insideCopy;
+    // Sector measurement: which glow pixels lie within the contour (kept once for the organ
+    // sectors and the two halves), and per sector list the grey values of the pixels no sector
+    // has counted yet, copied for the rows a sector reaches only in part, and the state of a row.
+    std::vector<unsigned char> inside;
+    std::vector<unsigned char> values;
+    std::vector<unsigned char> rowState;
 };

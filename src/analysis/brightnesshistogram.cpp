@@ -3,27 +3,35 @@
 #include "imagelimits.h"
 
 #include <cstdint>
+#include <cstring>
 
 void calcImageSpectrum(const unsigned char *image, int width, int height, BrightnessHistogram &hist)
 {
     hist.fill(0);
     if (!isValidImage(image, width, height))
         return;
-    // four partial histograms keep neighbouring equal pixels from waiting on each other
+    // four partial histograms keep neighbouring equal pixels from waiting on each other; words of
+    // eight background pixels would chain increments of one counter, so they are counted apart
     const int64_t n = static_cast<int64_t>(width) * height;
     int partial[4][256] = {};
     int64_t i = 0;
-    int64_t zeros = 0; // background runs would chain increments of one counter
-    for (; i + 4 <= n; i += 4) {
-        const unsigned char a = image[i], b = image[i + 1], c = image[i + 2], d = image[i + 3];
-        if ((a | b | c | d) == 0) {
-            zeros += 4;
+    int64_t zeros = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, image + i, sizeof word);
+        if (word == 0) {
+            zeros += 8;
             continue;
         }
-        ++partial[0][a];
-        ++partial[1][b];
-        ++partial[2][c];
-        ++partial[3][d];
+        const unsigned char *p = image + i;
+        ++partial[0][p[0]];
+        ++partial[1][p[1]];
+        ++partial[2][p[2]];
+        ++partial[3][p[3]];
+        ++partial[0][p[4]];
+        ++partial[1][p[5]];
+        ++partial[2][p[6]];
+        ++partial[3][p[7]];
     }
     for (; i < n; ++i)
         ++partial[0][image[i]];

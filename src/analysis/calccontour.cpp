@@ -51,30 +51,87 @@ void setInnerFromDistance(CountourPoint &p, int j, int cx, int cy, int dist)
     p.innerY = cy + truncToInt(dist * t.sinA[j]);
 }
 
-int64_t windowSum(const CountourPoint *contour, int from, int64_t length)
+int wrapBeam(int64_t j)
 {
-    // length consecutive beams from `from`, modulo 360; whole turns add the total each time
-    int64_t total = 0;
-    if (length >= kBeams) {
+    const int idx = static_cast<int>(j % kBeams);
+    return idx < 0 ? idx + kBeams : idx;
+}
+
+// Sum of the inner distances of `length` consecutive beams, modulo 360, from a first beam that
+// moves on one beam at a time while the distances change: whole turns add the total of all beams
+// each time, and the rest is a window sliding along. Exact: the sums are integers.
+class SlidingWindow
+{
+public:
+    SlidingWindow(const CountourPoint *contour, int from, int64_t length)
+        : m_contour(contour)
+        , m_turns(length / kBeams)
+        , m_rest(static_cast<int>(length % kBeams))
+        , m_from(wrapBeam(from))
+    {
         for (int j = 0; j < kBeams; ++j)
-            total += contour[j].innerDist;
-        total *= length / kBeams;
-        length %= kBeams;
+            m_total += contour[j].innerDist;
+        for (int i = 0; i < m_rest; ++i)
+            m_part += contour[wrapBeam(m_from + i)].innerDist;
     }
-    int idx = from % kBeams;
-    if (idx < 0)
-        idx += kBeams;
-    for (int64_t i = 0; i < length; ++i) {
-        total += contour[idx].innerDist;
-        if (++idx == kBeams)
-            idx = 0;
+
+    int64_t sum() const { return m_total * m_turns + m_part; }
+
+    // Beam j's distance changed by delta.
+    void changed(int j, int64_t delta)
+    {
+        m_total += delta;
+        if (wrapBeam(j - m_from) < m_rest)
+            m_part += delta;
     }
-    return total;
+
+    void advance()
+    {
+        m_part += m_contour[wrapBeam(m_from + m_rest)].innerDist - m_contour[m_from].innerDist;
+        m_from = wrapBeam(m_from + 1);
+    }
+
+private:
+    const CountourPoint *m_contour;
+    int64_t m_turns;
+    int m_rest;
+    int m_from;
+    int64_t m_total = 0;
+    int64_t m_part = 0;
+};
+
+// Squared distance from (cx, cy) of the nearest pixel brighter than mid; INT64_MAX for none.
+// Rows are searched outwards from the centre row until none can hold a nearer one.
+int64_t nearestBrightSq(const unsigned char *image, int width, int height, int cx, int cy, unsigned char mid)
+{
+    int64_t best = INT64_MAX;
+    auto searchRow = [&](int y) {
+        const unsigned char *row = image + static_cast<size_t>(y) * static_cast<size_t>(width);
+        const int64_t dy = static_cast<int64_t>(y) - cy;
+        int right = cx; // first bright pixel from cx on
+        while (right < width && row[right] <= mid)
+            ++right;
+        if (right < width)
+            best = std::min(best, (right - static_cast<int64_t>(cx)) * (right - cx) + dy * dy);
+        int left = std::min(cx, width) - 1; // last bright pixel before cx
+        while (left >= 0 && row[left] <= mid)
+            --left;
+        if (left >= 0)
+            best = std::min(best, (cx - static_cast<int64_t>(left)) * (cx - left) + dy * dy);
+    };
+    for (int64_t dy = 0; dy * dy < best && (cy - dy >= 0 || cy + dy < height); ++dy) {
+        if (cy - dy >= 0 && cy - dy < height)
+            searchRow(static_cast<int>(cy - dy));
+        if (dy > 0 && cy + dy < height)
+            searchRow(static_cast<int>(cy + dy));
+    }
+    return best;
 }
 
 void innerPass(const unsigned char *image, int width, int height, CalcParams &record,
                const ContourCalcParameters &settings, int cx, int cy, unsigned char mid)
 {
+    const int64_t nearestBright = nearestBrightSq(image, width, height, cx, cy, mid);
     const BeamTable &t = beams();
     const double length = static_cast<double>(width) + height;
     for (int j = 0; j < kBeams; ++j) {
@@ -98,15 +155,19 @@ void innerPass(const unsigned char *image, int width, int height, CalcParams &re
         int x = cx;
         int y = cy;
         int found = -1;
-        const bool stopped = walkLine(x, y, ex, ey, [&](int px, int py) {
-            if (pixelOrZero(image, width, height, px, py) <= mid)
-                return false;
-            const int d = truncDistance(px - cx, py - cy);
-            if (d < minDist)
-                return false;
-            found = d;
-            return true;
-        });
+        // no pixel nearer than the nearest bright one, nor one short of the ellipse, can stop the beam
+        const int64_t shortOfEllipse = minDist > 1 ? static_cast<int64_t>(minDist - 1) * (minDist - 1) : 0;
+        const int64_t skip = std::max(nearestBright, shortOfEllipse);
+        const bool stopped
+            = walkImageLine(image, width, height, x, y, ex, ey, skip, [&](int px, int py, unsigned char v) {
+                  if (v <= mid)
+                      return false;
+                  const int d = truncDistance(px - cx, py - cy);
+                  if (d < minDist)
+                      return false;
+                  found = d;
+                  return true;
+              });
         if (stopped) {
             p.innerX = x;
             p.innerY = y;
@@ -140,19 +201,22 @@ void fillGaps(CalcParams &record, int cx, int cy)
 
 void smoothInner(CalcParams &record, const ContourCalcParameters &settings, int cx, int cy)
 {
+    // Each beam is compared with the mean of the 2 w + 1 beams around it, as they stand when it is
+    // reached; without a window the mean is 0.
     const int w = settings.smoothHalfWindow;
     const double limit = settings.smoothPercent / 100.0;
+    const int64_t windowLength = 2 * static_cast<int64_t>(w) + 1;
     for (int pass = 0; pass < settings.smoothPasses; ++pass) {
+        SlidingWindow window(record.contour, -(w % kBeams), w >= 0 ? windowLength : 0);
         for (int l = 0; l < kBeams; ++l) {
-            double mean = 0.0;
-            if (w >= 0) {
-                const int64_t windowLength = 2 * static_cast<int64_t>(w) + 1;
-                const int64_t sum = windowSum(record.contour, l - w % kBeams, windowLength);
-                mean = static_cast<double>(sum) / static_cast<double>(windowLength);
-            }
+            const double mean
+                = w >= 0 ? static_cast<double>(window.sum()) / static_cast<double>(windowLength) : 0.0;
             const int f = record.contour[l].innerDist;
-            if ((!settings.outwardOnly || f > mean) && isHighPerc(f, mean, limit))
+            if ((!settings.outwardOnly || f > mean) && isHighPerc(f, mean, limit)) {
                 setInnerFromDistance(record.contour[l], l, cx, cy, truncToInt(mean));
+                window.changed(l, static_cast<int64_t>(record.contour[l].innerDist) - f);
+            }
+            window.advance();
         }
     }
 }
@@ -185,8 +249,7 @@ void outerPass(const unsigned char *image, int width, int height, CalcParams &re
         const int64_t nearSq = settings.minDistance < 0
             ? -1
             : (static_cast<int64_t>(settings.minDistance) + 1) * (settings.minDistance + 1);
-        walkLine(x, y, ex, ey, [&](int px, int py) {
-            const unsigned char v = pixelOrZero(image, width, height, px, py);
+        walkImageLine(image, width, height, x, y, ex, ey, 0, [&](int px, int py, unsigned char v) {
             const int64_t ddx = px - ix;
             const int64_t ddy = py - iy;
             const int64_t q = ddx * ddx + ddy * ddy; // O <= minDistance  <=>  q < nearSq
@@ -312,8 +375,8 @@ void processLineBuffer(int &x, int &y, int x1, int y1, unsigned char threshold, 
 {
     if (!isValidImage(image, width, height))
         return;
-    walkLine(x, y, x1, y1,
-             [&](int px, int py) { return pixelOrZero(image, width, height, px, py) >= threshold; });
+    walkImageLine(image, width, height, x, y, x1, y1, 0,
+                  [&](int, int, unsigned char v) { return v >= threshold; });
 }
 
 std::vector<double> getCountourWidthArray(const unsigned char *image, int width, int height,

@@ -5,8 +5,10 @@
 #include "imagelimits.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -208,9 +210,10 @@ const AtanTable &atanTable()
 constexpr double kBeamStep = 6.283185307179586 / 360;
 // far larger than the table's error plus the rounding of the beam angles
 constexpr double kBeamMargin = 1e-6;
-// A pixel whose angle lies farther than this from a beam takes its beam pair from a row walk;
-// far beyond the error of the tabulated angle and its margin.
-constexpr double kRowWalkMargin = 1e-5;
+// Pixels the row marks decide together, and the most beam pairs such a stretch may reach.
+constexpr int kStretch = 16;
+constexpr int kMaxStretchPairs = 30;
+constexpr int kFewInStretch = 4;
 
 } // namespace
 
@@ -235,12 +238,6 @@ ContourInsideTest::ContourInsideTest(const CountourPoint *points, int count, int
             return;
         m_limit[j] = sum * sum;
     }
-    for (int k = 0; k <= 360; ++k) {
-        const double angle = k * 6.283185307179586 / 360;
-        m_sin[k] = std::sin(angle);
-        m_cot[k] = std::cos(angle) / m_sin[k];
-        m_bandScale[k] = (1 + 1e-9) / (std::fabs(m_sin[k]) - kRowWalkMargin);
-    }
     m_minLimit = m_limit[0];
     m_maxLimit = m_limit[0];
     for (long long limit : m_limit) {
@@ -248,6 +245,21 @@ ContourInsideTest::ContourInsideTest(const CountourPoint *points, int count, int
         m_maxLimit = std::max(m_maxLimit, limit);
     }
     m_fast = true;
+}
+
+double ContourInsideTest::tabulatedAngle(long long dx, long long dy)
+{
+    const double ax = static_cast<double>(dx < 0 ? -dx : dx);
+    const double ay = static_cast<double>(dy < 0 ? -dy : dy);
+    const AtanTable &table = atanTable();
+    const double ratio = ax >= ay ? ay / ax : ax / ay;
+    const double scaled = ratio * kAtanSteps;
+    const int i = std::min(static_cast<int>(scaled), kAtanSteps - 1);
+    const double t0 = table.value[i] + (scaled - i) * (table.value[i + 1] - table.value[i]);
+    const double t = ax >= ay ? t0 : M_PI / 2 - t0;
+    if (dx >= 0)
+        return dy >= 0 ? t : 2 * M_PI - t;
+    return dy >= 0 ? M_PI - t : M_PI + t;
 }
 
 bool ContourInsideTest::containsSlow(int x, int y) const
@@ -259,21 +271,7 @@ bool ContourInsideTest::containsSlow(int x, int y) const
     if (dx >= kExact || dx <= -kExact || dy >= kExact || dy <= -kExact)
         return pointInContour(m_points, m_count, m_cx, m_cy, x, y, m_inner);
     const long long r4 = 4 * (dx * dx + dy * dy);
-
-    const double ax = static_cast<double>(dx < 0 ? -dx : dx);
-    const double ay = static_cast<double>(dy < 0 ? -dy : dy);
-    const AtanTable &table = atanTable();
-    const double ratio = ax >= ay ? ay / ax : ax / ay;
-    const double scaled = ratio * kAtanSteps;
-    const int i = std::min(static_cast<int>(scaled), kAtanSteps - 1);
-    const double t0 = table.value[i] + (scaled - i) * (table.value[i + 1] - table.value[i]);
-    const double t = ax >= ay ? t0 : M_PI / 2 - t0;
-    double angle;
-    if (dx >= 0)
-        angle = dy >= 0 ? t : 2 * M_PI - t;
-    else
-        angle = dy >= 0 ? M_PI - t : M_PI + t;
-
+    const double angle = tabulatedAngle(dx, dy);
     const int j = static_cast<int>(angle / kBeamStep);
     if (j < 0 || j > 359 || angle - j * kBeamStep <= kBeamMargin
         || (j + 1) * kBeamStep - angle <= kBeamMargin)
@@ -303,7 +301,7 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
     const long long dy = static_cast<long long>(y) - m_cy;
     const long long firstDx = -static_cast<long long>(m_cx);
     const long long lastDx = static_cast<long long>(width) - 1 - m_cx;
-    if (!m_fast || dy == 0 || dy >= kExact || dy <= -kExact || firstDx <= -kExact || lastDx >= kExact) {
+    if (!m_fast || dy >= kExact || dy <= -kExact || firstDx <= -kExact || lastDx >= kExact) {
         for (int x = 0; x < width; ++x)
             out[x] = pixels[x] != 0 && contains(x, y) ? 1 : 0;
         return;
@@ -322,75 +320,63 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
         out[x] = pixels[x] != 0;
     std::fill(out + middleRight, out + width, 0);
 
-    // Between the two, the pixel's beam pair decides. Along a row the angle runs one way: from pi
-    // down to 0 above the centre (dy > 0), from pi up to 2 pi below it, so the pairs follow one
-    // another as the beams the row crosses: beam k crosses it at dx = dy cot(angle k). Within a pair
-    // the inside pixels are those with |dx| <= the pair's reach; pixels too close to a crossing for
-    // the row walk to tell take the single-pixel path.
-    const double fdy = static_cast<double>(dy);
-    const double ady = std::fabs(fdy);
-    const bool upper = dy > 0;
-    const int firstPair = upper ? 0 : 180;
-    const int lastPair = upper ? 179 : 359;
-    // the beam crossed when the walk leaves the pair, and the one crossed when it entered it
-    auto ahead = [&](int pair) { return upper ? pair : pair + 1; };
-    auto behind = [&](int pair) { return upper ? pair + 1 : pair; };
-    auto isEdge = [&](int beam) { return beam == 0 || beam == 180 || beam == 360; };
-    // Where the beam crosses the row, and how far from there a pixel must lie to be more than
-    // kRowWalkMargin away from the beam's angle.
-    struct Crossing
-    {
-        double at;
-        double band;
-    };
-    auto crossingOf = [&](int beam, bool front) {
-        if (isEdge(beam))
-            return Crossing { front ? HUGE_VAL : -HUGE_VAL, 0.0 };
-        const double at = fdy * m_cot[beam];
-        return Crossing { at, kRowWalkMargin * (std::fabs(at) + ady) * m_bandScale[beam] };
-    };
+    // Between the two the pixel's beam pair decides. Only glow pixels need it. The pairs the pixels of a
+    // short stretch can lie in are those between the pairs of its end pixels, and one more on each side for a
+    // pixel on a beam; a pixel nearer than the least of their limits or farther than the greatest is decided
+    // at once. Only pixels near the contour are tested on their own.
     const long long dy4 = 4 * dy * dy;
-    auto walk = [&](int from, int to) {
-        if (from >= to)
-            return;
-        const double startDx = static_cast<double>(from - m_cx);
-        int pair = std::clamp(static_cast<int>(normalizeAngle(std::atan2(fdy, startDx)) / kBeamStep),
-                              firstPair, lastPair);
-        Crossing front = crossingOf(ahead(pair), true);
-        Crossing back = crossingOf(behind(pair), false);
+    auto pairOf = [&](int x) {
+        const double angle = tabulatedAngle(static_cast<long long>(x) - m_cx, dy);
+        return std::clamp(static_cast<int>(angle / kBeamStep), 0, 359);
+    };
+    auto middle = [&](int from, int to) {
         int x = from;
         while (x < to) {
-            const double dx = static_cast<double>(static_cast<long long>(x) - m_cx);
-            if (dx > front.at + front.band && pair != (upper ? firstPair : lastPair)) {
-                pair += upper ? -1 : 1;
-                back = front;
-                back.at = isEdge(behind(pair)) ? -HUGE_VAL : back.at;
-                front = crossingOf(ahead(pair), true);
+            const int n = std::min(kStretch, to - x);
+            int glowing = 0;
+            for (int i = x; i < x + n; ++i)
+                glowing += pixels[i] != 0;
+            if (glowing == 0) {
+                std::memset(out + x, 0, static_cast<size_t>(n));
+                x += n;
                 continue;
             }
-            if (dx < back.at - back.band && pair != (upper ? lastPair : firstPair)) {
-                pair += upper ? 1 : -1;
-                front = back;
-                front.at = isEdge(ahead(pair)) ? HUGE_VAL : front.at;
-                back = crossingOf(behind(pair), false);
+            if (glowing <= kFewInStretch) {
+                // too few to be worth finding the stretch's pairs
+                for (int i = x; i < x + n; ++i)
+                    out[i] = pixels[i] != 0 && containsSlow(i, y) ? 1 : 0;
+                x += n;
                 continue;
             }
-            if (!(dx > back.at + back.band && dx < front.at - front.band)) {
-                out[x] = pixels[x] != 0 && containsSlow(x, y) ? 1 : 0;
-                ++x;
-                continue;
+            // the shorter way round from the first pixel's pair to the last one's
+            int first = pairOf(x);
+            int span = (pairOf(x + n - 1) - first + 360) % 360;
+            if (span > 180) {
+                first = (first + span) % 360;
+                span = 360 - span;
             }
-            // clear of both beams up to the front band
-            const double clearTo = front.at - front.band + static_cast<double>(m_cx);
-            const int end = clearTo >= to ? to : std::max(x + 1, static_cast<int>(std::ceil(clearTo)));
-            const long long limit = m_limit[pair];
-            for (int i = x; i < end; ++i) {
+            long long low = -1, high = LLONG_MAX; // a stretch round a wide angle decides nothing
+            if (span <= kMaxStretchPairs) {
+                low = LLONG_MAX;
+                high = 0;
+                for (int k = first - 1; k <= first + span + 1; ++k) {
+                    const long long limit = m_limit[(k + 360) % 360];
+                    low = std::min(low, limit);
+                    high = std::max(high, limit);
+                }
+            }
+            for (int i = x; i < x + n; ++i) {
                 const long long d = static_cast<long long>(i) - m_cx;
-                out[i] = pixels[i] != 0 && 4 * d * d + dy4 <= limit;
+                const long long r4 = 4 * d * d + dy4;
+                const bool glow = pixels[i] != 0;
+                if (glow && r4 > low && r4 <= high)
+                    out[i] = containsSlow(i, y) ? 1 : 0;
+                else
+                    out[i] = static_cast<unsigned char>(glow & (r4 <= low));
             }
-            x = end;
+            x += n;
         }
     };
-    walk(middleLeft, coreLeft);
-    walk(coreRight, middleRight);
+    middle(middleLeft, coreLeft);
+    middle(coreRight, middleRight);
 }

@@ -52,6 +52,8 @@ public:
 private:
     static constexpr long long kExact = 1LL << 26;
     bool containsSlow(int x, int y) const;
+    // The angle of the offset (dx, dy) in 0..2 pi from a table, within 1e-8.
+    static double tabulatedAngle(long long dx, long long dy);
 
     const CountourPoint *m_points;
     int m_count;
@@ -62,7 +64,4 @@ private:
     long long m_minLimit = 0;
     long long m_maxLimit = 0;
     long long m_limit[360] = {}; // (d_k + d_k+1)^2 of pair k; inside when 4 r^2 <= limit
-    double m_sin[361] = {}; // of beam k's angle, k = 360 standing for 2 pi
-    double m_cot[361] = {};
-    double m_bandScale[361] = {}; // 1 / (|sin| - margin) of beam k, for the row walk
 };

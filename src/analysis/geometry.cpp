@@ -176,6 +176,47 @@ bool isHighPerc(double value, double mean, double limit)
     return mean > 1e-6 && std::fabs((value - mean) / mean) > limit;
 }
 
+namespace {
+
+// cos and sin of the vertex angles t = start, start + step, ... < end of an ellipse sector's
+// polygon. The energies ask for the same few sectors, each for two ellipses, on every image, so
+// the turns asked for last are kept per thread; long ones are not kept.
+struct SectorTurn
+{
+    double start, end, step;
+    std::vector<double> cosT, sinT;
+};
+
+constexpr size_t kKeptTurns = 32;
+constexpr double kMaxKeptPoints = 1024;
+
+const SectorTurn *sectorTurn(double start, double end, double step)
+{
+    thread_local std::vector<SectorTurn> kept;
+    thread_local size_t oldest = 0;
+    for (const SectorTurn &turn : kept) {
+        if (turn.start == start && turn.end == end && turn.step == step)
+            return &turn;
+    }
+    if ((end - start) / step > kMaxKeptPoints)
+        return nullptr;
+    SectorTurn turn { start, end, step, {}, {} };
+    for (double t = start; t < end; t += step) {
+        turn.cosT.push_back(std::cos(t));
+        turn.sinT.push_back(std::sin(t));
+    }
+    if (kept.size() < kKeptTurns) {
+        kept.push_back(std::move(turn));
+        return &kept.back();
+    }
+    SectorTurn &slot = kept[oldest];
+    oldest = (oldest + 1) % kKeptTurns;
+    slot = std::move(turn);
+    return &slot;
+}
+
+} // namespace
+
 double computeEllipseSectorArea(double a, double b, double start, double end, double step)
 {
     constexpr int kMaxVertex = 1 << 24;
@@ -194,16 +235,23 @@ double computeEllipseSectorArea(double a, double b, double start, double end, do
     bool haveFirst = false;
     int64_t prevX = 0;
     int64_t prevY = 0;
-    for (double t = start; t < end; t += step) {
+    auto vertex = [&](double cosT, double sinT) {
         // Vertices of one turn around a convex curve keep the sum within twice the polygon's
         // area; the bound on the coordinates keeps that area, and so the sum, within 64 bits.
-        const int64_t x = std::clamp(truncToInt(std::cos(t) * a), -kMaxVertex, kMaxVertex);
-        const int64_t y = std::clamp(truncToInt(std::sin(t) * b), -kMaxVertex, kMaxVertex);
+        const int64_t x = std::clamp(truncToInt(cosT * a), -kMaxVertex, kMaxVertex);
+        const int64_t y = std::clamp(truncToInt(sinT * b), -kMaxVertex, kMaxVertex);
         if (haveFirst)
             s += y * prevX - x * prevY;
         haveFirst = true;
         prevX = x;
         prevY = y;
+    };
+    if (const SectorTurn *turn = sectorTurn(start, end, step)) {
+        for (size_t i = 0; i < turn->cosT.size(); ++i)
+            vertex(turn->cosT[i], turn->sinT[i]);
+    } else {
+        for (double t = start; t < end; t += step)
+            vertex(std::cos(t), std::sin(t));
     }
     if (!haveFirst)
         return 0.0;

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
-// Integer line walk shared by every beam of the contour. From (x, y) towards (x1, y1) it visits
-// n - 1 pixels, n being the larger coordinate difference, so the last two pixels towards the end
-// point are never read. visit(x, y) returns true to stop there; then (x, y) hold the stopping pixel
+// Integer line walk over an image shared by every beam of the contour. From (x, y) towards
+// (x1, y1) it visits n - 1 pixels, n being the larger coordinate difference, so the last two pixels
+// towards the end point are never read. visit(x, y, value) gets each pixel's grey value, 0 for
+// pixels outside the image, and returns true to stop there; then (x, y) hold the stopping pixel
 // and the walk returns true. Otherwise (x, y) end where the walk ran out and it returns false.
-template<class Visit> inline bool walkLine(int &x, int &y, int x1, int y1, Visit &&visit)
+//
+// Pixels whose squared distance from the start lies below skipBelow are not visited: the distance
+// grows with every step, so the walk starts at the first step that reaches it.
+//
+// The walk keeps the pixel's offset in the image beside its coordinates and takes its steps
+// without a branch: on a slanted beam whether the minor coordinate moves is a coin toss.
+template<class Visit>
+inline bool walkImageLine(const unsigned char *image, int width, int height, int &x, int &y, int x1, int y1,
+                          int64_t skipBelow, Visit &&visit)
 {
     const int dx = x1 - x;
     const int dy = y1 - y;
@@ -14,38 +25,52 @@ template<class Visit> inline bool walkLine(int &x, int &y, int x1, int y1, Visit
     const int sy = dy < 0 ? -1 : 1;
     const int adx = std::abs(dx);
     const int ady = std::abs(dy);
-    if (adx >= ady) {
-        int err = -adx;
-        for (int i = 0; i < adx - 1; ++i) {
-            if (visit(x, y))
-                return true;
-            x += sx;
-            err += 2 * ady;
-            if (err > 0) {
-                y += sy;
-                err -= 2 * adx;
+    // xy: x moves every step; otherwise y does
+    auto walk = [&](int major, int minor, int64_t majorOffset, int64_t minorOffset, bool xy) {
+        // after i steps the minor coordinate has moved k(i) times, and err = -major + 2 minor i
+        // - 2 major k(i) lies within (-2 major, 0]
+        auto moves
+            = [&](int64_t i) { return (2 * minor * i + major - 1) / (2 * static_cast<int64_t>(major)); };
+        int64_t first = 0;
+        if (skipBelow > 0 && major > 1) {
+            int64_t lo = 0, hi = major - 1; // the first step reaching skipBelow, or major - 1
+            while (lo < hi) {
+                const int64_t mid = (lo + hi) / 2;
+                const int64_t k = moves(mid);
+                if (mid * mid + k * k >= skipBelow)
+                    hi = mid;
+                else
+                    lo = mid + 1;
             }
+            first = lo;
         }
-    } else {
-        int err = -ady;
-        for (int i = 0; i < ady - 1; ++i) {
-            if (visit(x, y))
+        const int64_t k = first > 0 ? moves(first) : 0;
+        int px = x + static_cast<int>(xy ? sx * first : sx * k);
+        int py = y + static_cast<int>(xy ? sy * k : sy * first);
+        int64_t offset = static_cast<int64_t>(py) * width + px;
+        int err = static_cast<int>(-major + 2 * minor * first - 2 * major * k);
+        for (int i = static_cast<int>(first); i < major - 1; ++i) {
+            const bool inImage = static_cast<unsigned>(px) < static_cast<unsigned>(width)
+                && static_cast<unsigned>(py) < static_cast<unsigned>(height);
+            // outside the image the first pixel is read and ignored, so no branch is needed
+            const unsigned char value = image[inImage ? static_cast<size_t>(offset) : 0];
+            if (visit(px, py, inImage ? value : static_cast<unsigned char>(0))) {
+                x = px;
+                y = py;
                 return true;
-            y += sy;
-            err += 2 * adx;
-            if (err > 0) {
-                x += sx;
-                err -= 2 * ady;
             }
+            err += 2 * minor;
+            const bool move = err > 0;
+            err -= move ? 2 * major : 0;
+            offset += majorOffset + (move ? minorOffset : 0);
+            px += xy ? sx : (move ? sx : 0);
+            py += xy ? (move ? sy : 0) : sy;
         }
-    }
-    return false;
-}
-
-// Grey value at (x, y); pixels outside the image read as background.
-inline unsigned char pixelOrZero(const unsigned char *image, int width, int height, int x, int y)
-{
-    if (x < 0 || y < 0 || x >= width || y >= height)
-        return 0;
-    return image[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        x = px;
+        y = py;
+        return false;
+    };
+    if (adx >= ady)
+        return walk(adx, ady, sx, static_cast<int64_t>(sy) * width, true);
+    return walk(ady, adx, static_cast<int64_t>(sy) * width, sx, false);
 }

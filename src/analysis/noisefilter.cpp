@@ -292,7 +292,6 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         rowRuns[static_cast<size_t>(height)] = runCount;
         const size_t usedNodes = static_cast<size_t>(nodeCount);
 
-        // The verdict of every fragment: a survivor decides by its count, the others point at it.
         std::vector<unsigned char> &verdict = workspace.verdict;
         std::vector<Figures> &figures = workspace.figures;
         if (verdict.size() < usedNodes)
@@ -300,22 +299,25 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         if (figures.size() < usedNodes)
             figures.resize(usedNodes);
         const bool filter = usedNodes > 0 && pixels >= 4;
-        // Whether a node is a survivor is a coin toss on speckled pictures: no branch on it. The
-        // kept survivors are listed in creation order.
+        // Every fragment points at its survivor directly and takes the survivor's verdict, so each
+        // run needs one look-up; a survivor decides by its count. Whether a node is a survivor is a
+        // coin toss on speckled pictures: no branch on it. The kept survivors are listed in creation
+        // order.
         std::vector<int> &keptNodes = workspace.keptNodes;
         if (keptNodes.size() < usedNodes)
             keptNodes.resize(usedNodes);
         size_t keptCount = 0;
         int64_t removedCount = 0;
         for (size_t i = 0; i < usedNodes; ++i) {
-            const Node &n = nodes[i];
-            const bool survivor = n.parent == static_cast<int>(i);
-            const bool gone = filter && n.count < minFragmentSize;
-            const int kept = static_cast<int>(survivor) & static_cast<int>(!gone);
-            verdict[i] = static_cast<unsigned char>(-kept);
-            removedCount += n.count & -(static_cast<int>(survivor) & static_cast<int>(gone));
+            const int root = findRoot(nodes.data(), static_cast<int>(i));
+            nodes[i].parent = root;
+            const int count = nodes[static_cast<size_t>(root)].count;
+            const bool survivor = root == static_cast<int>(i);
+            const bool gone = filter && count < minFragmentSize;
+            verdict[i] = static_cast<unsigned char>(-static_cast<int>(!gone));
+            removedCount += count & -(static_cast<int>(survivor) & static_cast<int>(gone));
             keptNodes[keptCount] = static_cast<int>(i);
-            keptCount += static_cast<size_t>(kept);
+            keptCount += static_cast<size_t>(survivor) & static_cast<size_t>(!gone);
         }
         removed += removedCount;
         const bool anyRemoved = removedCount > 0;
@@ -329,13 +331,6 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
             f.sumX = 0;
             f.sumY = 0;
             f.intensity = 0;
-        }
-        // Every fragment points at its survivor directly and takes its verdict, so each run needs
-        // one look-up.
-        for (size_t i = 0; i < usedNodes; ++i) {
-            const int root = findRoot(nodes.data(), static_cast<int>(i));
-            nodes[i].parent = root;
-            verdict[i] = verdict[static_cast<size_t>(root)];
         }
 
         // Each run writes its verdict (0xff kept, 0 removed) over its pixels in a row of masks,

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Triangle vertices far outside the image only need to stay far outside; the bound keeps the
@@ -57,27 +61,138 @@ void countSpan(const unsigned char *imageSpan, unsigned char *maskSpan, unsigned
     }
 }
 
-// The sector lists measured by calcSectorParams work on copies: values holds the grey value of
-// every glow pixel no sector has counted yet (0 otherwise) and inside flags those of them within
-// the inner contour. Counting a span takes its pixels out of both, so each pixel counts once, and
-// the loop has no branch on the pixels.
-void takeSpan(unsigned char *values, unsigned char *inside, Sector &sector, int length)
+// Bytes past the image the sector buffers hold, so that a span's last pixels are read as a whole
+// block.
+constexpr size_t kPadding = 16;
+
+struct RowGlow
 {
-    uint32_t area = 0;
-    uint32_t sum = 0;
-    uint32_t inner = 0;
-    for (int i = 0; i < length; ++i) {
+    int area, sum, inner;
+};
+
+// Glow pixels (count, grey sum) of n values and how many of them inside flags (0 or 1, set only
+// on glow pixels) mark. Given `taken` (the same bytes as values), the values are cleared as they
+// are counted. `padded` says that both buffers may be read (and values written back unchanged) up
+// to 15 bytes past n.
+RowGlow glowOf(const unsigned char *values, const unsigned char *inside, int n, unsigned char *taken,
+               bool padded)
+{
+    int i = 0;
+    int64_t area = 0, sum = 0, inner = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i areas = zero, sums = zero, inners = zero;
+    // keep marks the lanes within the span
+    auto block = [&](int at, __m128i keep) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(values + at));
+        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i *>(inside + at));
+        const __m128i glow = _mm_andnot_si128(_mm_cmpeq_epi8(v, zero), keep);
+        areas = _mm_add_epi64(areas, _mm_sad_epu8(_mm_and_si128(glow, one), zero));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(v, keep), zero));
+        // a flag counts only while its pixel has not been counted
+        inners = _mm_add_epi64(inners, _mm_sad_epu8(_mm_and_si128(glow, f), zero));
+        if (taken)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(taken + at), _mm_andnot_si128(keep, v));
+    };
+    const __m128i all = _mm_cmpeq_epi8(zero, zero);
+    for (; i + 16 <= n; i += 16)
+        block(i, all);
+    if (padded && i < n) {
+        const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        block(i, _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n - i)), lanes));
+        i = n;
+    }
+    auto total = [](__m128i v) {
+        return static_cast<int64_t>(_mm_cvtsi128_si32(v)) + _mm_cvtsi128_si32(_mm_srli_si128(v, 8));
+    };
+    area = total(areas);
+    sum = total(sums);
+    inner = total(inners);
+#else
+    (void)padded;
+#endif
+    for (; i < n; ++i) {
         const unsigned char v = values[i];
         area += v != 0;
         sum += v;
-        inner += inside[i];
-        values[i] = 0;
-        inside[i] = 0;
+        inner += v != 0 ? inside[i] : 0;
+        if (taken)
+            taken[i] = 0;
     }
-    sector.Area += static_cast<int>(area);
-    sector.Intencity += static_cast<int>(sum);
-    sector.InnerNoiseArea += static_cast<int>(inner);
+    return RowGlow { static_cast<int>(area), static_cast<int>(sum), static_cast<int>(inner) };
 }
+
+// The glow of one sector list: each glow pixel is counted by the first sector whose triangle
+// covers it. A row no sector has reached is read from the image: a span over all of it counts
+// the row there, a shorter one first copies the row's grey values, which are cleared as sectors
+// count them. The inside flags are only read.
+class ListGlow
+{
+public:
+    ListGlow(const unsigned char *image, const unsigned char *inside, int width, int height,
+             AnalysisWorkspace &workspace)
+        : m_image(image)
+        , m_inside(inside)
+        , m_width(width)
+    {
+        workspace.rowState.assign(static_cast<size_t>(height), kUnreached);
+        m_state = workspace.rowState.data();
+        workspace.values.resize(static_cast<size_t>(width) * static_cast<size_t>(height) + kPadding);
+        m_values = workspace.values.data();
+    }
+
+    // Counts n pixels from (x, y) on, running on into the next rows as the buffer lies.
+    void take(Sector &sector, int x, int y, int64_t n)
+    {
+        while (n > 0) {
+            const int part = static_cast<int>(std::min<int64_t>(n, m_width - x));
+            takeInRow(sector, x, y, part);
+            n -= part;
+            x = 0;
+            ++y;
+        }
+    }
+
+private:
+    enum RowState : unsigned char
+    {
+        kUnreached,
+        kCopied,
+        kCounted
+    };
+
+    void takeInRow(Sector &sector, int x, int y, int n)
+    {
+        unsigned char &state = m_state[y];
+        if (state == kCounted)
+            return;
+        const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        if (state == kUnreached) {
+            if (n == m_width) {
+                add(sector, glowOf(m_image + offset, m_inside + offset, n, nullptr, false));
+                state = kCounted;
+                return;
+            }
+            std::memcpy(m_values + offset, m_image + offset, static_cast<size_t>(m_width));
+            state = kCopied;
+        }
+        add(sector, glowOf(m_values + offset + x, m_inside + offset + x, n, m_values + offset + x, true));
+    }
+
+    static void add(Sector &sector, const RowGlow &glow)
+    {
+        sector.Area += glow.area;
+        sector.Intencity += glow.sum;
+        sector.InnerNoiseArea += glow.inner;
+    }
+
+    const unsigned char *m_image;
+    const unsigned char *m_inside;
+    int m_width;
+    unsigned char *m_state;
+    unsigned char *m_values;
+};
 
 // inside[i] = 1 for the glow pixels within the contour, 0 for every other pixel.
 void markInside(const unsigned char *image, unsigned char *inside, int width, int height,
@@ -102,9 +217,8 @@ struct SectorPixels
     const unsigned char *image;
     unsigned char *mask;
     const ContourInsideTest *inside;
-    // ... or the values and inside flags of the pixels not counted yet
-    unsigned char *values;
-    unsigned char *insideFlags;
+    // ... or the glow of a sector list
+    ListGlow *list;
 };
 
 void measureSector(Sector &sector, const CalcParams &record, const SectorPixels &work, int width, int height,
@@ -122,8 +236,8 @@ void calcOneSector(Sector &sector, const CalcParams &record, const unsigned char
                    int width, int height, int cx, int cy, double radius, bool half, int direction)
 {
     const ContourInsideTest inside = innerTest(record);
-    measureSector(sector, record, SectorPixels { image, mask, &inside, nullptr, nullptr }, width, height, cx,
-                  cy, radius, half, direction);
+    measureSector(sector, record, SectorPixels { image, mask, &inside, nullptr }, width, height, cx, cy,
+                  radius, half, direction);
 }
 
 namespace {
@@ -156,8 +270,8 @@ void measureSector(Sector &sector, const CalcParams &record, const SectorPixels 
             = sector.InnerContourLength > 0 ? sector.OuterContourLength / sector.InnerContourLength : 0.0;
     }
 
-    const bool copies = work.values != nullptr;
-    if (isValidImage(copies ? work.values : work.image, width, height) && (copies || work.mask)) {
+    const bool list = work.list != nullptr;
+    if (list || (isValidImage(work.image, width, height) && work.mask)) {
         const int64_t pixels = static_cast<int64_t>(width) * height;
         auto span = [&](int x, int y, int length) {
             if (length <= 0 || y < 0 || y >= height || x < 0)
@@ -168,8 +282,8 @@ void measureSector(Sector &sector, const CalcParams &record, const SectorPixels 
             if (available <= 0)
                 return;
             const int n = static_cast<int>(std::min<int64_t>(length, available));
-            if (copies)
-                takeSpan(work.values + start, work.insideFlags + start, sector, n);
+            if (list)
+                work.list->take(sector, x, y, n);
             else
                 countSpan(work.image + start, work.mask + start, nullptr, sector, *work.inside, x, y, n);
         };
@@ -232,25 +346,20 @@ void calcSectorParams(const unsigned char *image, int width, int height, CalcPar
     // Each list counts every glow pixel once; the inside answers of the contour are found once
     // and serve the organ sectors and the two halves alike.
     const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
-    std::vector<unsigned char> &values = workspace.mask;
-    values.assign(image, image + pixels);
     const ContourInsideTest inside = innerTest(record);
-    std::vector<unsigned char> &flags = workspace.known;
-    flags.resize(pixels);
+    std::vector<unsigned char> &flags = workspace.inside;
+    flags.resize(pixels + kPadding);
     markInside(image, flags.data(), width, height, inside);
-    if (statistics) {
-        const SectorPixels work { nullptr, nullptr, nullptr, values.data(), flags.data() };
+    {
+        ListGlow glow(image, flags.data(), width, height, workspace);
+        const SectorPixels work { nullptr, nullptr, nullptr, &glow };
         for (Sector &sector : list)
             measureSector(sector, record, work, width, height, cx, cy, radius, false, 0);
-        return;
     }
-    std::vector<unsigned char> &insideCopy = workspace.insideCopy;
-    insideCopy.assign(flags.begin(), flags.end());
-    const SectorPixels organs { nullptr, nullptr, nullptr, values.data(), insideCopy.data() };
-    for (Sector &sector : list)
-        measureSector(sector, record, organs, width, height, cx, cy, radius, false, 0);
-    values.assign(image, image + pixels);
-    const SectorPixels halves { nullptr, nullptr, nullptr, values.data(), flags.data() };
+    if (statistics)
+        return;
+    ListGlow glow(image, flags.data(), width, height, workspace);
+    const SectorPixels halves { nullptr, nullptr, nullptr, &glow };
     measureSector(record.SectorTop, record, halves, width, height, cx, cy, radius, true, -1);
     measureSector(record.SectorBottom, record, halves, width, height, cx, cy, radius, true, 1);
 }

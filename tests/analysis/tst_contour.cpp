@@ -1,3 +1,4 @@
+#include "brightnesshistogram.h"
 #include "calccontour.h"
 #include "calcparams.h"
 #include "contourcalcparameters.h"
@@ -5,6 +6,9 @@
 #include "syntheticimages.h"
 
 #include <QtTest>
+
+#include <cmath>
+#include <cstdint>
 
 class TestContour : public QObject
 {
@@ -14,6 +18,10 @@ private slots:
     void ringGivesInnerAndOuterEdges();
     void shortBeamIsAGap();
     void gapAcrossZeroIsBridged();
+    void innerEdgesAgreeWithAPlainWalk_data();
+    void innerEdgesAgreeWithAPlainWalk();
+    void smoothingAgreesWithPlainWindowSums_data();
+    void smoothingAgreesWithPlainWindowSums();
     void smoothingPullsOutwardBeamsBack_data();
     void smoothingPullsOutwardBeamsBack();
     void outerPassStops_data();
@@ -124,6 +132,187 @@ void TestContour::gapAcrossZeroIsBridged()
                  100 + int(record.contour[j].innerDist * std::cos(record.contour[j].angle)));
         QCOMPARE(record.contour[j].innerY,
                  100 + int(record.contour[j].innerDist * std::sin(record.contour[j].angle)));
+    }
+}
+
+namespace {
+
+// Glow of random strength around a centre, with lone bright pixels inside: the beams' first bright
+// pixels lie at every distance, some right at the centre and some beyond the image.
+TestImage speckledGlow(int width, int height, double cx, double cy, uint32_t seed)
+{
+    TestImage img(width, height);
+    uint32_t state = seed;
+    auto rnd = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    img.paint(cx, cy, [&](double d, double a) {
+        const double inner = 25 + 12 * std::sin(3 * a);
+        if (d >= inner && d < inner + 30)
+            return int(60 + rnd() % 190);
+        return rnd() % 400 == 0 ? int(1 + rnd() % 255) : 0;
+    });
+    return img;
+}
+
+} // namespace
+
+void TestContour::innerEdgesAgreeWithAPlainWalk_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("cx");
+    QTest::addColumn<double>("cy");
+    QTest::addColumn<bool>("useEllipse");
+    QTest::newRow("centred") << 161 << 121 << 80.5 << 60.0 << false;
+    QTest::newRow("centred, ellipse") << 161 << 121 << 80.5 << 60.0 << true;
+    QTest::newRow("near a corner") << 90 << 140 << 12.0 << 130.0 << false;
+    QTest::newRow("on the right edge, ellipse") << 120 << 90 << 120.0 << 45.0 << true;
+    QTest::newRow("on the bottom edge") << 120 << 90 << 50.0 << 90.0 << false;
+    QTest::newRow("in the top-left corner") << 60 << 60 << 0.0 << 0.0 << false;
+}
+
+// The inner pass finds on every beam the pixel a plain line walk from the centre stops on: the
+// first one brighter than the image's mean glow and, with the ellipse, not short of it.
+void TestContour::innerEdgesAgreeWithAPlainWalk()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, cx);
+    QFETCH(double, cy);
+    QFETCH(bool, useEllipse);
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        TestImage img = speckledGlow(width, height, cx + seed % 3, cy - seed % 2, seed);
+        CalcParams record(0);
+        record.CX = cx;
+        record.CY = cy;
+        record.AxisA = 30;
+        record.AxisB = 22;
+        record.Theta = 0.4 * seed;
+        ContourCalcParameters settings;
+        settings.smooth = false;
+        settings.useEllipse = useEllipse;
+        calcContour(img.data(), width, height, record, settings);
+        if (record.CountourSize == 0)
+            continue;
+
+        BrightnessHistogram histogram;
+        calcImageSpectrum(img.data(), width, height, histogram);
+        const unsigned char mid = calcSpectrumMidIntencity(histogram);
+        const int x0 = int(cx), y0 = int(cy);
+        int checked = 0;
+        for (int j = 0; j < 360; ++j) {
+            const double angle = j * 6.283185307179586 / 360;
+            int minDist = 0;
+            if (useEllipse) {
+                const double a = std::cos(angle - record.Theta) * (30 - 4);
+                const double b = std::sin(angle - record.Theta) * (22 - 4);
+                minDist = int(std::sqrt(a * a + b * b));
+            }
+            int ex = x0 + int(std::cos(angle) * (width + height));
+            int ey = y0 + int(std::sin(angle) * (width + height));
+            clipBeamByRect(x0, y0, ex, ey, width, height);
+            // the textbook walk: n - 1 pixels, the minor coordinate moving when the error turns positive
+            const int adx = std::abs(ex - x0), ady = std::abs(ey - y0);
+            const int sx = ex < x0 ? -1 : 1, sy = ey < y0 ? -1 : 1;
+            const bool alongX = adx >= ady;
+            const int major = alongX ? adx : ady, minor = alongX ? ady : adx;
+            int x = x0, y = y0, err = -major, found = -1;
+            for (int i = 0; i < major - 1; ++i) {
+                const bool in = x >= 0 && y >= 0 && x < width && y < height;
+                const int v = in ? img.at(x, y) : 0;
+                const int d = int(std::sqrt(double((x - x0) * (x - x0) + (y - y0) * (y - y0))));
+                if (v > mid && d >= minDist) {
+                    found = d;
+                    break;
+                }
+                (alongX ? x : y) += alongX ? sx : sy;
+                err += 2 * minor;
+                if (err > 0) {
+                    (alongX ? y : x) += alongX ? sy : sx;
+                    err -= 2 * major;
+                }
+            }
+            if (found <= 10)
+                continue; // a gap, bridged from its neighbours
+            const CountourPoint &p = record.contour[j];
+            QCOMPARE(p.innerDist, found);
+            QCOMPARE(p.innerX, x);
+            QCOMPARE(p.innerY, y);
+            ++checked;
+        }
+        QVERIFY(checked > (cx == 0 ? 40 : 100));
+    }
+}
+
+void TestContour::smoothingAgreesWithPlainWindowSums_data()
+{
+    QTest::addColumn<int>("halfWindow");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<bool>("outwardOnly");
+    QTest::newRow("live window") << 15 << 2 << true;
+    QTest::newRow("no neighbours") << 0 << 1 << false;
+    QTest::newRow("narrow, many passes") << 3 << 5 << false;
+    QTest::newRow("half a turn") << 179 << 2 << true;
+    QTest::newRow("more than a turn") << 200 << 2 << false;
+    QTest::newRow("several turns") << 400 << 1 << false;
+    QTest::newRow("no window") << -1 << 1 << false;
+}
+
+// Smoothing compares every beam, in order, with the mean distance of the beams around it as they
+// stand by then; windows longer than a turn count the whole turns again.
+void TestContour::smoothingAgreesWithPlainWindowSums()
+{
+    QFETCH(int, halfWindow);
+    QFETCH(int, passes);
+    QFETCH(bool, outwardOnly);
+    TestImage img = speckledGlow(161, 151, 80, 75, 7);
+    ContourCalcParameters settings;
+    settings.smoothHalfWindow = halfWindow;
+    settings.smoothPasses = passes;
+    settings.outwardOnly = outwardOnly;
+    settings.smoothPercent = 3;
+    settings.smooth = false;
+    CalcParams raw(0);
+    raw.CX = 80;
+    raw.CY = 75;
+    calcContour(img.data(), img.width, img.height, raw, settings);
+    QCOMPARE(raw.CountourSize, 360);
+    settings.smooth = true;
+    CalcParams smoothed(0);
+    smoothed.CX = 80;
+    smoothed.CY = 75;
+    calcContour(img.data(), img.width, img.height, smoothed, settings);
+
+    int dist[360];
+    bool moved[360] = {};
+    for (int j = 0; j < 360; ++j)
+        dist[j] = raw.contour[j].innerDist;
+    int changed = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int l = 0; l < 360; ++l) {
+            double mean = 0;
+            if (halfWindow >= 0) {
+                int64_t sum = 0;
+                for (int i = -halfWindow; i <= halfWindow; ++i)
+                    sum += dist[((l + i) % 360 + 360) % 360];
+                mean = double(sum) / (2 * halfWindow + 1);
+            }
+            const int f = dist[l];
+            if ((!outwardOnly || f > mean) && mean > 1e-6 && std::fabs((f - mean) / mean) > 0.03) {
+                dist[l] = int(mean);
+                moved[l] = true;
+                ++changed;
+            }
+        }
+    }
+    QVERIFY(halfWindow <= 0 || changed > 10);
+    for (int j = 0; j < 360; ++j) {
+        const CountourPoint &p = smoothed.contour[j];
+        QCOMPARE(p.innerDist, dist[j]);
+        QCOMPARE(p.innerX, moved[j] ? 80 + int(dist[j] * std::cos(p.angle)) : raw.contour[j].innerX);
+        QCOMPARE(p.innerY, moved[j] ? 75 + int(dist[j] * std::sin(p.angle)) : raw.contour[j].innerY);
     }
 }
 
@@ -377,6 +566,8 @@ void TestContour::rowMarksAgreeWithContains_data()
     QTest::newRow("jagged distances, 2") << 3 << 5u;
     QTest::newRow("jagged distances, centre in a corner") << 4 << 6u;
     QTest::newRow("no contour") << 5 << 7u;
+    QTest::newRow("jagged distances far out") << 6 << 8u;
+    QTest::newRow("smooth distances far out") << 7 << 9u;
 }
 
 // The row walk of the sector measurement gives every pixel the single-pixel answer, whatever the
@@ -399,14 +590,19 @@ void TestContour::rowMarksAgreeWithContains()
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     };
-    if (kind == 3 || kind == 4) {
+    if (kind == 3 || kind == 4 || kind == 6 || kind == 7) {
         record.CountourSize = CalcParams::ContourPoints;
         for (int j = 0; j < CalcParams::ContourPoints; ++j) {
             record.contour[j].angle = j * 6.283185307179586 / 360;
-            record.contour[j].innerDist = int(rnd() % 150);
+            if (kind == 6)
+                record.contour[j].innerDist = 60 + int(rnd() % 50);
+            else if (kind == 7)
+                record.contour[j].innerDist = 70 + int(25 * std::sin(j * 0.05)) + int(rnd() % 3);
+            else
+                record.contour[j].innerDist = int(rnd() % 150);
         }
-        record.CX = kind == 3 ? 150.0 : 3.0;
-        record.CY = kind == 3 ? 120.0 : 2.0;
+        record.CX = kind == 4 ? 3.0 : 150.0;
+        record.CY = kind == 4 ? 2.0 : 120.0;
     }
     const int cx = int(record.CX), cy = int(record.CY);
     const ContourInsideTest test(record.contour, record.CountourSize, cx, cy, true);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 class TestGeometry : public QObject
@@ -20,6 +21,7 @@ private slots:
     void averageArray_data();
     void averageArray();
     void ellipseSectorArea();
+    void ellipseSectorAreaRepeatsExactly();
     void pointEllipseDistance();
     void gaussianPairs();
 };
@@ -159,6 +161,48 @@ void TestGeometry::ellipseSectorArea()
     // axes far beyond any image: the sum must not overflow
     const double huge = computeEllipseSectorArea(1e300, -1e300, 0.5, 6.0, step);
     QVERIFY(std::isfinite(huge) && huge >= 0);
+}
+
+// The vertex angles of the sectors asked for often are kept between calls: asking again, after
+// enough other sectors to push them out, or with a step too fine to keep, gives exactly the area a
+// plain walk over the vertices gives.
+void TestGeometry::ellipseSectorAreaRepeatsExactly()
+{
+    auto walked = [](double a, double b, double start, double end, double step) {
+        // start lies within 0..2pi; end may lie beyond and comes back by one turn
+        if (end > 2 * M_PI)
+            end -= 2 * M_PI;
+        if (end < start)
+            end += 2 * M_PI;
+        int64_t s = 0;
+        bool first = true;
+        int64_t px = 0, py = 0;
+        for (double t = start; t < end; t += step) {
+            const int64_t x = static_cast<int>(std::cos(t) * a);
+            const int64_t y = static_cast<int>(std::sin(t) * b);
+            if (!first)
+                s += y * px - x * py;
+            first = false;
+            px = x;
+            py = y;
+        }
+        const int64_t half = s / 2;
+        return static_cast<double>(half < 0 ? -half : half);
+    };
+    const double step = 0.008726646259971648;
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 40; ++k) {
+            const double start = k * 0.15;
+            const double end = start + 0.4 + k * 0.05;
+            QCOMPARE(computeEllipseSectorArea(80.5, 61.25, start, end, step),
+                     walked(80.5, 61.25, start, end, step));
+            QCOMPARE(computeEllipseSectorArea(97.0, 70.0, start, end, step),
+                     walked(97.0, 70.0, start, end, step));
+        }
+    }
+    const double fine = 1e-4;
+    QCOMPARE(computeEllipseSectorArea(50, 40, 1, 2, fine), walked(50, 40, 1, 2, fine));
+    QCOMPARE(computeEllipseSectorArea(50, 40, 1, 2, fine), walked(50, 40, 1, 2, fine));
 }
 
 void TestGeometry::pointEllipseDistance()

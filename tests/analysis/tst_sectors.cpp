@@ -176,10 +176,18 @@ void TestSectors::listsAgreeWithSingleSectors_data()
     QTest::addColumn<double>("theta");
     QTest::addColumn<bool>("statistics");
     QTest::addColumn<int>("percent");
-    QTest::newRow("right middle, organs, specks") << 2 << 0.3 << false << 20;
-    QTest::newRow("left ring, organs, few specks") << 8 << 4.0 << false << 12;
-    QTest::newRow("statistics, specks") << 1 << 1.1 << true << 35;
-    QTest::newRow("right thumb, organs, glow only") << 0 << 0.0 << false << 0;
+    QTest::addColumn<double>("cx");
+    QTest::addColumn<double>("cy");
+    QTest::newRow("right middle, organs, specks") << 2 << 0.3 << false << 20 << 111.6 << 97.3;
+    QTest::newRow("left ring, organs, few specks") << 8 << 4.0 << false << 12 << 111.6 << 97.3;
+    QTest::newRow("statistics, specks") << 1 << 1.1 << true << 35 << 111.6 << 97.3;
+    QTest::newRow("right thumb, organs, glow only") << 0 << 0.0 << false << 0 << 111.6 << 97.3;
+    // sectors and halves cut by the image's edges, rows reached in part and whole
+    QTest::newRow("left fore, organs, centre near the right edge")
+        << 6 << 2.2 << false << 30 << 220.0 << 60.5;
+    QTest::newRow("statistics, centre in the top-left corner") << 1 << 5.0 << true << 25 << 2.0 << 1.0;
+    QTest::newRow("right little, organs, centre on the bottom edge")
+        << 4 << 0.9 << false << 40 << 90.0 << 187.0;
 }
 
 // A whole list measured at once counts what one sector after another counts on a shared mask of
@@ -190,6 +198,8 @@ void TestSectors::listsAgreeWithSingleSectors()
     QFETCH(double, theta);
     QFETCH(bool, statistics);
     QFETCH(int, percent);
+    QFETCH(double, cx);
+    QFETCH(double, cy);
     TestImage img = glowImage(233, 187, 9);
     uint32_t state = 17;
     auto rnd = [&state]() {
@@ -200,8 +210,8 @@ void TestSectors::listsAgreeWithSingleSectors()
         if (static_cast<int>(rnd() % 100) < percent)
             v = static_cast<unsigned char>(1 + rnd() % 255);
     CalcParams record(finger);
-    record.CX = 111.6;
-    record.CY = 97.3;
+    record.CX = cx;
+    record.CY = cy;
     record.Theta = theta;
     calcContour(img.data(), img.width, img.height, record, ContourCalcParameters());
     QCOMPARE(record.CountourSize, 360);
@@ -210,15 +220,15 @@ void TestSectors::listsAgreeWithSingleSectors()
     TSectorSet &list = statistics ? record.statSectors : record.sectors;
     std::vector<Sector> expected(list.begin(), list.end());
     Sector top = record.SectorTop, bottom = record.SectorBottom;
-    const int cx = int(record.CX), cy = int(record.CY);
+    const int x0 = int(record.CX), y0 = int(record.CY);
     const double radius = record.MaxDistance * 1.1;
     std::vector<unsigned char> mask(img.pixels.size(), 0);
     for (Sector &sector : expected)
-        calcOneSector(sector, record, img.data(), mask.data(), img.width, img.height, cx, cy, radius, false,
+        calcOneSector(sector, record, img.data(), mask.data(), img.width, img.height, x0, y0, radius, false,
                       0);
     std::fill(mask.begin(), mask.end(), 0);
-    calcOneSector(top, record, img.data(), mask.data(), img.width, img.height, cx, cy, radius, true, -1);
-    calcOneSector(bottom, record, img.data(), mask.data(), img.width, img.height, cx, cy, radius, true, 1);
+    calcOneSector(top, record, img.data(), mask.data(), img.width, img.height, x0, y0, radius, true, -1);
+    calcOneSector(bottom, record, img.data(), mask.data(), img.width, img.height, x0, y0, radius, true, 1);
 
     calcSectorParams(img.data(), img.width, img.height, record, statistics);
     int inner = 0;
