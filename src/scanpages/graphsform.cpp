@@ -3,7 +3,10 @@
 #include "lineplotwidget.h"
 #include "multiplotwidget.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,9 +33,18 @@ GraphsForm::GraphsForm(MultiPlotWidget *source, QWidget *parent)
     m_back->setIcon(QIcon(QStringLiteral(":/images/icons/fullscreen-exit.svg")));
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_back->setFocusPolicy(Qt::NoFocus);
+    // A light theme button, so that it stands out on the coloured title bar of the first plot.
+    m_back->setProperty("class", QStringLiteral("defbutton btn_small"));
     m_back->adjustSize();
     m_back->raise();
     connect(m_back, &QToolButton::clicked, this, &QWidget::close);
+
+    // The window covers the screen it opens on even where no window manager makes it full screen.
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->geometry());
 }
 
 void GraphsForm::environmentValuesReceived(int area, double midIntensity, uint time, bool refresh)

@@ -5,8 +5,10 @@
 #include "multiplotwidget.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -20,6 +22,7 @@ class TestGraphsForm : public QObject
 private slots:
     void initTestCase();
     void copiesTheSourceAndClosesOnBack();
+    void coversTheScreenWithAReadableBack();
     void scaleFollowsTheLength_data();
     void scaleFollowsTheLength();
 
@@ -90,6 +93,44 @@ void TestGraphsForm::copiesTheSourceAndClosesOnBack()
 
     back->click();
     QTRY_VERIFY(form.isNull());
+}
+
+// The window fills the screen however it is shown (a plain show is what a desktop without window
+// manager gives a full-screen request), and its Back button is drawn light on the blue title bar
+// of the first plot in the program's light theme.
+void TestGraphsForm::coversTheScreenWithAReadableBack()
+{
+    QFile css(QStringLiteral(":/theme/light/style.css"));
+    QVERIFY(css.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    MultiPlotWidget source;
+    source.addNewPlotData(QStringLiteral("rec"));
+    feed(source, 30);
+    for (const bool fullScreen : { false, true }) {
+        QPointer<GraphsForm> form = new GraphsForm(&source, nullptr);
+        if (fullScreen)
+            form->showFullScreen();
+        else
+            form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        // The offscreen platform puts a frame of its own around a plain window.
+        QCOMPARE(form->size(), screen.size());
+        QCOMPARE(form->frameGeometry().topLeft(), screen.topLeft());
+        QToolButton *back = form->backButton();
+        QCOMPARE(back->pos(), QPoint(screen.width() - back->width() - 1, 0));
+        const QImage picture = form->grab().toImage();
+        picture.save(QStringLiteral("/tmp/visfix-graphsform-%1.png").arg(fullScreen));
+        // The button's own face is light; the title bar next to it stays blue.
+        const QRect face = back->geometry();
+        const QColor inside = picture.pixelColor(face.left() + 3, face.bottom() - 2);
+        QVERIFY2(inside.lightness() > 200, qPrintable(inside.name()));
+        const QColor bar = picture.pixelColor(face.left() - 10, 4);
+        QVERIFY2(bar.blue() > 150 && bar.red() < 60, qPrintable(bar.name()));
+        form->close();
+        QTRY_VERIFY(form.isNull());
+    }
+    qApp->setStyleSheet(QString());
 }
 
 void TestGraphsForm::scaleFollowsTheLength_data()

@@ -122,6 +122,7 @@ private slots:
     void darkThemeMakesWhiteTransparent();
     void stateIconOnlyWithImage();
     void sectorsAndEllipseAreDrawn();
+    void axisRayOfACapture();
     void selectionRules();
     void imageCentre();
     void pictures();
@@ -449,6 +450,57 @@ void TestFingerPanel::sectorsAndEllipseAreDrawn()
     QCOMPARE(countColour(noEllipse, noEllipse.rect().adjusted(0, 0, -30, -30 - bandHeight(*panel)),
                          ProgramColors::PRed, 10),
              0);
+}
+
+// A capture as the scan pages show it: a round glow whose fitted ellipse points up (3π/2), no
+// sectors. The one line drawn over the image is the ellipse's axis in dark blue: from the fitted
+// centre to the edge along the axis, nothing from the image's origin and nothing below the centre.
+void TestFingerPanel::axisRayOfACapture()
+{
+    const QImage glow = glowImage();
+    std::unique_ptr<FingerPanel> panel(FingerPanel::create(nullptr, FingerType::FINGER_4L));
+    panel->setPicture(glow, calcImageSpectrum(glow), true, false);
+    QVERIFY(panel->showSectors());
+    QVERIFY(!panel->showEllipse());
+    const QSize size(640, 480 + bandHeight(*panel));
+    panel->setShowSectors(false);
+    const QImage bare = paintPanel(*panel, size, false);
+    panel->setShowSectors(true);
+    // The image is drawn at twice its size around (319, 239): the fitted centre (160, 120) lands
+    // on (319, 239).
+    struct Case
+    {
+        double theta;
+        QRect ray; // where the ray's pixels may lie
+        QPoint from, to; // the stretch it must cover
+    };
+    const Case cases[] = {
+        { 3 * M_PI / 2, QRect(QPoint(316, 0), QPoint(322, 242)), QPoint(319, 0), QPoint(319, 236) },
+        { 0, QRect(QPoint(316, 236), QPoint(639, 242)), QPoint(322, 239), QPoint(639, 239) },
+    };
+    for (const Case &c : cases) {
+        panel->setEllipse(FingerPanelEllipse { 160, 120, 80, 78, c.theta });
+        const QImage image = paintPanel(*panel, size, false);
+        image.save(QStringLiteral("/tmp/visfix-axisray-%1.png").arg(int(c.theta * 100)));
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (image.pixel(x, y) != bare.pixel(x, y))
+                    QVERIFY2(c.ray.contains(x, y),
+                             qPrintable(QStringLiteral("drawn at %1, %2").arg(x).arg(y)));
+            }
+        }
+        // Along the stretch every step has a dark blue pixel across the ray.
+        const bool vertical = c.from.x() == c.to.x();
+        for (QPoint p = c.from; vertical ? p.y() <= c.to.y() : p.x() <= c.to.x();
+             p += vertical ? QPoint(0, 1) : QPoint(1, 0)) {
+            bool blue = false;
+            for (int d = -1; d <= 1; ++d) {
+                const QPoint q = p + (vertical ? QPoint(d, 0) : QPoint(0, d));
+                blue = blue || near(image.pixel(q), ProgramColors::PDarkBlue.rgb(), 40);
+            }
+            QVERIFY2(blue, qPrintable(QStringLiteral("no axis at %1, %2").arg(p.x()).arg(p.y())));
+        }
+    }
 }
 
 void TestFingerPanel::selectionRules()
