@@ -57,8 +57,15 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
     connect(m_worker, &DeviceWorker::paramsReceived, this, &DeviceController::paramsReceived);
     connect(m_worker, &DeviceWorker::paramsSent, this, &DeviceController::paramsSent);
 
-    const QString hardware = DeviceServices::value(QStringLiteral("device/hardware"), QString()).toString();
-    const QString name = DeviceServices::value(QStringLiteral("device/hardwarename"), QString()).toString();
+    QString hardware = DeviceServices::value(QStringLiteral("device/hardware"), QString()).toString();
+    QString name = DeviceServices::value(QStringLiteral("device/hardwarename"), QString()).toString();
+    // A start without a chosen device may name a transport in $LUMETRA_DEVICE (the demo start picks
+    // the emulator, which the automatic search never tries); it is not stored until chosen.
+    if (hardware.isEmpty() && name.isEmpty()) {
+        hardware = qEnvironmentVariable("LUMETRA_DEVICE").trimmed();
+        name = hardware;
+        m_preferenceFromEnvironment = !hardware.isEmpty();
+    }
     if (!hardware.isEmpty() || !name.isEmpty()) {
         m_prefferedHardware = hardware;
         m_prefferedHardwareName = name;
@@ -78,8 +85,10 @@ DeviceController::~DeviceController()
     m_thread.quit();
     if (!m_thread.wait(30000))
         DeviceServices::log(QStringLiteral("Device thread did not stop"));
-    DeviceServices::setValue(QStringLiteral("device/hardware"), m_prefferedHardware);
-    DeviceServices::setValue(QStringLiteral("device/hardwarename"), m_prefferedHardwareName);
+    if (!m_preferenceFromEnvironment) {
+        DeviceServices::setValue(QStringLiteral("device/hardware"), m_prefferedHardware);
+        DeviceServices::setValue(QStringLiteral("device/hardwarename"), m_prefferedHardwareName);
+    }
     DeviceServices::withSettings([this](QSettings &settings) { m_ellipseSettings->saveToConfig(settings); });
     DeviceServices::setValue(QStringLiteral("device/autoClean"), m_autoClean);
     DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), m_fixedNoiseLevel);
@@ -126,6 +135,7 @@ void DeviceController::setPrefferedHardwareAndName(const QString &hardware, cons
         return;
     m_prefferedHardware = hardware;
     m_prefferedHardwareName = name;
+    m_preferenceFromEnvironment = false;
     m_worker->setPrefferedHardware(hardware, name);
     emit prefferedHardwareChanged();
 }

@@ -224,6 +224,8 @@ private:
     int m_deviceType = DeviceType::UNKNOWN;
     QString m_prefferedHardware;
     QString m_prefferedHardwareName;
+    // The preference came from $LUMETRA_DEVICE and is not stored unless the user chooses again.
+    bool m_preferenceFromEnvironment = false;
     QString m_chipId;
     QString m_serialNumber;
     QSize m_imageSize { -1, -1 };

@@ -145,11 +145,19 @@ void NewExperimentWindow::begin(ExperimentTypes::Type type)
     // The capture pages need room for their panels, far more than the person entry: the dialog
     // grows (never shrinks) to that room, within the screen.
     QSize now = size().expandedTo(sizeHint()).expandedTo(ScanPageRoom);
-    if (const QScreen *screen = this->screen())
-        now = now.boundedTo(screen->availableSize()).expandedTo(size());
+    if (const QScreen *screen = this->screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        now = now.boundedTo(screen->availableSize() - frame).expandedTo(size());
+    }
     // A resize there and back makes the dialog lay out the page it now shows.
     resize(now + QSize(1, 1));
     resize(now);
+    // Grown from where the person entry stood it could reach past the screen's edge.
+    if (const QScreen *screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (!room.contains(frameGeometry()))
+            centerWindowOnDesktop(this);
+    }
 }
 
 void NewExperimentWindow::expEnded(bool iscalc, bool)

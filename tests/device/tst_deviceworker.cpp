@@ -52,6 +52,7 @@ private slots:
     void lostDeviceIsReopenedAndImageRecovered();
     void firstGenerationRefusedOnSerial();
     void controllerWithEmulator();
+    void deviceFromEnvironmentOnlyWithoutAChoice();
     void controllerSeriesAndModeChanges();
     void sentImagesArriveInOrder_data();
     void sentImagesArriveInOrder();
@@ -255,6 +256,30 @@ void TestDeviceWorker::controllerWithEmulator()
         QVERIFY(controller.fanOn());
     }
     DeviceServices::setImageSink(nullptr);
+}
+
+// The demo start names the emulator in the environment; a device chosen in the settings wins and
+// the environment's choice is never stored.
+void TestDeviceWorker::deviceFromEnvironmentOnlyWithoutAChoice()
+{
+    qputenv("LUMETRA_DEVICE", "Emulator");
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QString());
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
+    {
+        DeviceController controller;
+        QCOMPARE(controller.prefferedHardware(), QStringLiteral("Emulator"));
+        QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 30000);
+        QCOMPARE(controller.deviceName(), QStringLiteral("EMULATOR"));
+    }
+    QVERIFY(DeviceServices::value(QStringLiteral("device/hardware"), QString()).toString().isEmpty());
+
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Serial"));
+    {
+        DeviceController controller;
+        QCOMPARE(controller.prefferedHardware(), QStringLiteral("Serial"));
+    }
+    qunsetenv("LUMETRA_DEVICE");
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QString());
 }
 
 void TestDeviceWorker::controllerSeriesAndModeChanges()

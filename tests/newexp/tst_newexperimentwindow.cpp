@@ -200,8 +200,8 @@ void TestNewExperimentWindow::personGoesToThePage()
     QCOMPARE(w.kind(), int(ExperimentTypes::ONEFINGER_SCAN));
     QCOMPARE(currentPage()->objectName(), QStringLiteral("ExperimentPage"));
     QVERIFY(w.page()->isVisible());
-    // The dialog grows for the capture page, as far as the screen allows.
-    const QSize room = w.screen()->availableSize();
+    // The dialog grows for the capture page, as far as the screen allows with its frame.
+    const QSize room = w.screen()->availableSize() - (w.frameGeometry().size() - w.size());
     QVERIFY(w.width() >= qMin(1000, qMax(700, room.width())));
     QVERIFY(w.height() >= qMin(720, qMax(445, room.height())));
     QCOMPARE(s->currentMode(), ExperimentTypes::ONEFINGER_SCAN);
@@ -245,8 +245,18 @@ void TestNewExperimentWindow::kindButtons()
     QFETCH(QString, button);
     QFETCH(int, kind);
     QFETCH(QString, page);
+    // The person entry stands at the lower right; the grown dialog must stay on the screen.
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->move(screen.right() - m_window->frameGeometry().width(),
+                   screen.bottom() - m_window->frameGeometry().height());
     nameEdit()->setText(QStringLiteral("Room 4"));
     this->button(button)->click();
+    QVERIFY2(screen.contains(m_window->frameGeometry()),
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(m_window->frameGeometry().x())
+                            .arg(m_window->frameGeometry().y())
+                            .arg(m_window->frameGeometry().width())
+                            .arg(m_window->frameGeometry().height())));
     QCOMPARE(m_window->kind(), kind);
     QCOMPARE(currentPage()->objectName(), QStringLiteral("ExperimentPage"));
     QCOMPARE(int(m_window->page()->scanner()->currentMode()), kind);
