@@ -25,7 +25,7 @@ private:
 namespace {
 
 // A fresh home and XDG folders, the runtime folder included: a program the user runs meanwhile
-// would otherwise take the start over as its single instance.
+// would otherwise take the start over as its single instance. No session bus either.
 QProcessEnvironment freshEnvironment(const QString &home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -36,6 +36,7 @@ QProcessEnvironment freshEnvironment(const QString &home)
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     return env;
 }
 
@@ -85,6 +86,11 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     // the keyring is asked once the dialog is on screen, through a module of its own
     QTest::newRow("keyring module") << "liblumetra_keyring.so";
     QTest::newRow("keyring") << "libqt5keychain.so";
+    // without a session bus the desktop portal's module and the bus libraries stay unloaded
+    QTest::newRow("portal module") << "liblumetra_portal.so";
+    QTest::newRow("Qt DBus") << "libQt5DBus.so";
+    QTest::newRow("D-Bus") << "libdbus-1.so";
+    QTest::newRow("systemd") << "libsystemd.so";
 }
 
 void TestStartupLibraries::notLoadedBeforeTheLoginDialog()
