@@ -1,18 +1,14 @@
 #include "portalthemechangedetector.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
+#include "portalappearance.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibrary>
+
+#include <memory>
 
 namespace {
-const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString objectPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
-const QString colorSchemeKey = QStringLiteral("color-scheme");
-// Start-up must not hang on a stuck bus; the portal answers in milliseconds when it runs.
-constexpr int readTimeoutMs = 1000;
 
 // A session bus is there when its address is given or its socket lies in the runtime folder.
 // Without one, asking for it would only start a helper bus of its own, which no portal serves.
@@ -23,43 +19,74 @@ bool sessionBusExists()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
+
 } // namespace
+
+QStringList PortalAppearance::modulePaths()
+{
+    QStringList paths;
+    if (QCoreApplication::instance())
+        paths << QCoreApplication::applicationDirPath() + QStringLiteral("/liblumetra_portal.so");
+#ifdef LUMETRA_PORTAL_MODULE_PATH
+    const QString built = QStringLiteral(LUMETRA_PORTAL_MODULE_PATH);
+    if (!paths.contains(built))
+        paths << built;
+#endif
+    return paths;
+}
+
+const PortalAppearance *PortalAppearance::get()
+{
+    // Never unloaded: its watchers live as long as their receivers.
+    static std::unique_ptr<QLibrary> library;
+    static const PortalAppearance *table = nullptr;
+    static bool tried = false;
+    if (tried)
+        return table;
+    tried = true;
+    for (const QString &path : modulePaths()) {
+        auto candidate = std::make_unique<QLibrary>(path);
+        if (!candidate->load())
+            continue;
+        using Entry = const PortalAppearance *(*)();
+        const auto entry = reinterpret_cast<Entry>(candidate->resolve(LUMETRA_PORTAL_ENTRY));
+        const PortalAppearance *found = entry ? entry() : nullptr;
+        if (found && found->readDark && found->watch && found->isDarkScheme) {
+            library = std::move(candidate);
+            table = found;
+            break;
+        }
+    }
+    if (!table)
+        qWarning("The desktop portal module cannot be loaded: the appearance stays light");
+    return table;
+}
 
 PortalThemeChangeDetector::PortalThemeChangeDetector(QObject *parent)
     : ThemeChangeDetector(parent)
 {
     if (!sessionBusExists())
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    const PortalAppearance *portal = PortalAppearance::get();
+    if (!portal)
         return;
-    QDBusMessage call
-        = QDBusMessage::createMethodCall(service, objectPath, settingsInterface, QStringLiteral("Read"));
-    call << appearanceGroup << colorSchemeKey;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, readTimeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        m_dark = isDarkScheme(reply.arguments().constFirst());
-    // QtDBus offers signal connections only through the normalised slot signature.
-    bus.connect(service, objectPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    bool dark = false;
+    if (portal->readDark(&dark))
+        m_dark = dark;
+    portal->watch(this, [this](bool changedDark) { setDark(changedDark); });
 }
 
 bool PortalThemeChangeDetector::isDarkScheme(const QVariant &value)
 {
-    QVariant inner = value;
-    for (int depth = 0; depth < 4 && inner.userType() == qMetaTypeId<QDBusVariant>(); ++depth)
-        inner = inner.value<QDBusVariant>().variant();
+    if (const PortalAppearance *portal = PortalAppearance::get())
+        return portal->isDarkScheme(value);
     bool ok = false;
-    const uint scheme = inner.toUInt(&ok);
+    const uint scheme = value.toUInt(&ok);
     return ok && scheme == 1;
 }
 
-void PortalThemeChangeDetector::onSettingChanged(const QString &group, const QString &key,
-                                                 const QDBusVariant &value)
+void PortalThemeChangeDetector::setDark(bool dark)
 {
-    if (group != appearanceGroup || key != colorSchemeKey)
-        return;
-    const bool dark = isDarkScheme(value.variant());
     if (dark == m_dark)
         return;
     m_dark = dark;

@@ -8,6 +8,7 @@
 #include "loadedlibraries.h"
 #include "logindialog.h"
 #include "mainwindowbase.h"
+#include "passwordkeyring.h"
 #include "programwindows.h"
 #include "programwindowsmodule.h"
 #include "singleinstance.h"
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
     const QString arguments = AppSession::joinArguments(argc, argv);
 
     AppConfig::instance()->holdWrites(true);
+    PasswordKeyring::holdRequests(true);
     SingleInstance single(QStringLiteral("Lumetra"));
     if (single.isRunning() && single.sendMessage(arguments, SingleInstance::DefaultTimeout))
         return 0;
@@ -142,8 +144,9 @@ int main(int argc, char *argv[])
     });
     probeStartup(session);
     // Once the first login dialog is on screen: the settings changed by the start-up are written
-    // (no disk flush before it), and the content sources (web cache, download caches and their
-    // clean-up) are set up, which nothing before a login needs.
+    // (no disk flush before it), the content sources (web cache, download caches and their
+    // clean-up) are set up, which nothing before a login needs, and the keyring (its module and
+    // the session bus) answers the dialog's questions.
     QObject::connect(&session, &AppSession::loginDialogCreated, &session, [] {
         static bool done = false;
         if (!done) {
@@ -151,6 +154,7 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, qApp, [] {
                 AppConfig::instance()->holdWrites(false);
                 ContentSourceManager::init();
+                PasswordKeyring::holdRequests(false);
             });
         }
     });

@@ -1,5 +1,7 @@
 #include "serverfixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,10 +22,32 @@ private:
     QStringList m_loaded;
 };
 
+namespace {
+
+// A fresh home and XDG folders, the runtime folder included: a program the user runs meanwhile
+// would otherwise take the start over as its single instance. No session bus either.
+QProcessEnvironment freshEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char *variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        env.insert(QString::fromLatin1(variable), home);
+    const QString runtime = home + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    return env;
+}
+
+} // namespace
+
 void TestStartupLibraries::initTestCase()
 {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = freshEnvironment(home.path());
     env.insert(QStringLiteral("LUMETRA_STARTUP_PROBE"), QStringLiteral("libraries"));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::SeparateChannels);
@@ -59,6 +83,14 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     // the first request to the account server makes its network manager, not the start
     QTest::newRow("generic network bearer") << "libqgenericbearer.so";
     QTest::newRow("network manager bearer") << "libqnmbearer.so";
+    // the keyring is asked once the dialog is on screen, through a module of its own
+    QTest::newRow("keyring module") << "liblumetra_keyring.so";
+    QTest::newRow("keyring") << "libqt5keychain.so";
+    // without a session bus the desktop portal's module and the bus libraries stay unloaded
+    QTest::newRow("portal module") << "liblumetra_portal.so";
+    QTest::newRow("Qt DBus") << "libQt5DBus.so";
+    QTest::newRow("D-Bus") << "libdbus-1.so";
+    QTest::newRow("systemd") << "libsystemd.so";
 }
 
 void TestStartupLibraries::notLoadedBeforeTheLoginDialog()
@@ -76,10 +108,7 @@ void TestStartupLibraries::loginOpensTheWindowsWithTheirLibraries()
     QVERIFY(server.start());
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    for (const char *variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-        env.insert(QString::fromLatin1(variable), home.path());
+    QProcessEnvironment env = freshEnvironment(home.path());
     env.insert(QStringLiteral("LUMETRA_STARTUP_PROBE"), QStringLiteral("login"));
     env.insert(QStringLiteral("LUMETRA_SERVER"), server.base());
     QProcess program;
@@ -93,11 +122,11 @@ void TestStartupLibraries::loginOpensTheWindowsWithTheirLibraries()
     program.closeWriteChannel();
     // The test's event loop serves the program's requests to the stand-in meanwhile.
     QVERIFY2(finished.wait(120000), "the program did not log in and show its main window");
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, qPrintable(error));
-    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardOutput())
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const int shown = lines.indexOf(QStringLiteral("-- main window"));
     QVERIFY2(shown > 0, qPrintable(error));
     const QStringList beforeLogin = lines.mid(0, shown);

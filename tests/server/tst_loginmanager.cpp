@@ -2,6 +2,7 @@
 #include "contentsource.h"
 #include "contentsourcemanager.h"
 #include "downloadsource.h"
+#include "loadedlibraries.h"
 #include "loginmanager.h"
 #include "passwordkeyring.h"
 #include "testhttpserver.h"
@@ -22,6 +23,7 @@ private slots:
     void dataVersions_data();
     void dataVersions();
     void readConfig();
+    void keyringWaitsWhileHeld();
 
 private:
     QString login(LoginManager &manager, const QString &name, const QString &password, bool remember);
@@ -244,6 +246,37 @@ void TestLoginManager::readConfig()
     QCOMPARE(manager.password(), QString());
     manager.readConfig();
     QCOMPARE(logins.count(), 1);
+}
+
+// The keyring's jobs come from a module opened on the first request that runs; held requests wait
+// and run in order once released, a keyring deleted meanwhile drops its own.
+void TestLoginManager::keyringWaitsWhileHeld()
+{
+    PasswordKeyring::holdRequests(true);
+    PasswordKeyring keyring;
+    QSignalSpy answers(&keyring, &PasswordKeyring::availability);
+    QSignalSpy reads(&keyring, &PasswordKeyring::passwordRead);
+    auto *dropped = new PasswordKeyring;
+    QSignalSpy droppedAnswers(dropped, &PasswordKeyring::availability);
+    keyring.check(QStringLiteral("alice"));
+    dropped->check(QStringLiteral("bob"));
+    keyring.read(QStringLiteral("alice"));
+    QTest::qWait(0);
+    QCOMPARE(answers.count(), 0);
+    delete dropped;
+    PasswordKeyring::holdRequests(false);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 30000);
+    // No keyring service runs here: the read fails and says so.
+    QCOMPARE(reads.count(), 1);
+    QCOMPARE(reads.first().at(0).toString(), QStringLiteral("alice"));
+    QCOMPARE(reads.first().at(2).toBool(), false);
+    QCOMPARE(droppedAnswers.count(), 0);
+    const QStringList loaded = LoadedLibraries::list();
+    QVERIFY2(!loaded.filter(QStringLiteral("liblumetra_keyring.so")).isEmpty(), qPrintable(loaded.join(' ')));
+    QVERIFY(!loaded.filter(QStringLiteral("libqt5keychain.so")).isEmpty());
+    // Not held: a request runs at once.
+    keyring.check(QStringLiteral("carol"));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, 30000);
 }
 
 QTEST_MAIN(TestLoginManager)
