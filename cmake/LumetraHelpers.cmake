@@ -144,3 +144,40 @@ function(lumetra_add_fuzzer name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     lumetra_warnings(${name})
 endfunction()
+
+# lumetra_draw_picture(SVG PNG WIDTH HEIGHT MODE LABEL) - a build rule drawing the SVG source to the
+# PNG at WIDTH x HEIGHT pixels, MODE "rgb" (full colour) or "indexed" (palette), by the report
+# picture program of src/reports/family. The program carries the sanitizers of its build; leaks of
+# the display libraries at its exit are not ours to report and must not fail the build.
+function(lumetra_draw_picture svg png width height mode label)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:lumetra_reportpicture> ${svg} ${png} ${width} ${height} ${mode}
+        DEPENDS lumetra_reportpicture ${svg}
+        COMMENT "Drawing ${label}")
+endfunction()
+
+# lumetra_compiled_resources(OUT_VAR NAME name PREFIX prefix DIR dir FILES alias... COMMENT text)
+# Files made at build time in <build folder>/DIR, compiled in as resources: each ":PREFIX/alias"
+# (PREFIX "/" for none) is the file DIR/alias. Writes NAME.qrc listing them and a rule running rcc
+# on it; OUT_VAR receives the generated qrc_NAME.cpp to add to the library's sources.
+function(lumetra_compiled_resources out_var)
+    cmake_parse_arguments(ARG "" "NAME;PREFIX;DIR;COMMENT" "FILES" ${ARGN})
+    set(qrc_text "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"${ARG_PREFIX}\">\n")
+    set(inputs "")
+    foreach(alias ${ARG_FILES})
+        string(APPEND qrc_text "    <file alias=\"${alias}\">${ARG_DIR}/${alias}</file>\n")
+        list(APPEND inputs ${CMAKE_CURRENT_BINARY_DIR}/${ARG_DIR}/${alias})
+    endforeach()
+    string(APPEND qrc_text "</qresource>\n</RCC>\n")
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.qrc)
+    file(GENERATE OUTPUT ${qrc} CONTENT "${qrc_text}")
+    set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${ARG_NAME}.cpp)
+    add_custom_command(OUTPUT ${cpp}
+        COMMAND Qt5::rcc --name ${ARG_NAME} --output ${cpp} ${qrc}
+        DEPENDS ${inputs} ${qrc}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        COMMENT "${ARG_COMMENT}")
+    set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
+    set(${out_var} ${cpp} PARENT_SCOPE)
+endfunction()
