@@ -157,12 +157,39 @@ function(lumetra_draw_picture svg png width height mode label)
         COMMENT "Drawing ${label}")
 endfunction()
 
-# lumetra_compiled_resources(OUT_VAR NAME name PREFIX prefix DIR dir FILES alias... COMMENT text)
+# lumetra_render_svg(SVG COMMENT text PICTURES path:WIDTHxHEIGHT...) - a build rule rendering the
+# SVG source to each picture (PNG or JPEG by its name) at its size, by our renderer of
+# src/resources, making the pictures' folders first. Its sanitizer leak report is off as above.
+function(lumetra_render_svg svg)
+    cmake_parse_arguments(ARG "" "COMMENT" "PICTURES" ${ARGN})
+    set(outputs "")
+    set(folders "")
+    foreach(entry ${ARG_PICTURES})
+        string(REGEX REPLACE ":[^:]*$" "" out ${entry})
+        get_filename_component(folder ${out} DIRECTORY)
+        list(APPEND outputs ${out})
+        list(APPEND folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:lumetra-svgtopng> ${svg} ${ARG_PICTURES}
+        DEPENDS lumetra-svgtopng ${svg}
+        COMMENT "${ARG_COMMENT}")
+endfunction()
+
+# lumetra_compiled_resources(OUT_VAR NAME name PREFIX prefix DIR dir FILES alias... COMMENT text
+#                            [NO_COMPRESS])
 # Files made at build time in <build folder>/DIR, compiled in as resources: each ":PREFIX/alias"
 # (PREFIX "/" for none) is the file DIR/alias. Writes NAME.qrc listing them and a rule running rcc
-# on it; OUT_VAR receives the generated qrc_NAME.cpp to add to the library's sources.
+# on it (NO_COMPRESS: stored as they are, for pictures that are compressed already); OUT_VAR
+# receives the generated qrc_NAME.cpp to add to the library's sources.
 function(lumetra_compiled_resources out_var)
-    cmake_parse_arguments(ARG "" "NAME;PREFIX;DIR;COMMENT" "FILES" ${ARGN})
+    cmake_parse_arguments(ARG "NO_COMPRESS" "NAME;PREFIX;DIR;COMMENT" "FILES" ${ARGN})
+    set(rcc_options "")
+    if(ARG_NO_COMPRESS)
+        set(rcc_options --no-compress)
+    endif()
     set(qrc_text "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"${ARG_PREFIX}\">\n")
     set(inputs "")
     foreach(alias ${ARG_FILES})
@@ -174,10 +201,10 @@ function(lumetra_compiled_resources out_var)
     file(GENERATE OUTPUT ${qrc} CONTENT "${qrc_text}")
     set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${ARG_NAME}.cpp)
     add_custom_command(OUTPUT ${cpp}
-        COMMAND Qt5::rcc --name ${ARG_NAME} --output ${cpp} ${qrc}
+        COMMAND Qt5::rcc --name ${ARG_NAME} ${rcc_options} --output ${cpp} ${qrc}
         DEPENDS ${inputs} ${qrc}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         COMMENT "${ARG_COMMENT}")
-    set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
+    set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON)
     set(${out_var} ${cpp} PARENT_SCOPE)
 endfunction()
