@@ -4,10 +4,12 @@
 // file cannot be written, and the choice of sectors and figures for a finger parameter export.
 // GUI thread only.
 
+#include <QMargins>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QWidget>
 
 #include <functional>
 
@@ -18,7 +20,6 @@ class BaseOutFile;
 class FingerProperty;
 class FingerParam;
 class QPixmap;
-class QWidget;
 
 namespace FingerWindows {
 
@@ -56,5 +57,21 @@ bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerE
 // A page action of a window's tab tool bar: object name, text doubling as tool tip, icon path.
 QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon,
                       bool checkable);
+
+// A page of a window: a widget named pageName under parent with a box layout of the given class
+// (QVBoxLayout, QHBoxLayout) named layoutName, its items 4 pixels apart inside the margins.
+// Returns the layout; its parentWidget() is the page.
+template<class Layout>
+Layout *newPage(QWidget *parent, const char *pageName, const char *layoutName,
+                const QMargins &margins = QMargins(8, 8, 8, 8))
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(pageName));
+    auto *layout = new Layout(page);
+    layout->setObjectName(QString::fromLatin1(layoutName));
+    layout->setSpacing(4);
+    layout->setContentsMargins(margins);
+    return layout;
+}
 
 } // namespace FingerWindows

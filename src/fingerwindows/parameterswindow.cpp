@@ -116,12 +116,9 @@ void ParametersWindow::buildForm()
     }
 
     // Page 0: the fingers.
-    auto *fingersPage = new QWidget(m_stack);
-    fingersPage->setObjectName(QStringLiteral("FingersTab"));
-    auto *fingersLayout = new QVBoxLayout(fingersPage);
-    fingersLayout->setObjectName(QStringLiteral("FingersTabLayout"));
-    fingersLayout->setSpacing(4);
-    fingersLayout->setContentsMargins(8, 4, 8, 8);
+    auto *fingersLayout
+        = FingerWindows::newPage<QVBoxLayout>(m_stack, "FingersTab", "FingersTabLayout", QMargins(8, 4, 8, 8));
+    QWidget *fingersPage = fingersLayout->parentWidget();
     auto *fingersTop = new QGridLayout();
     fingersTop->setObjectName(QStringLiteral("FingersTopLayout"));
     fingersTop->setSpacing(4);
@@ -161,12 +158,9 @@ void ParametersWindow::buildForm()
     m_stack->addWidget(fingersPage);
 
     // Page 1: the analysis bars.
-    auto *analysisPage = new QWidget(m_stack);
-    analysisPage->setObjectName(QStringLiteral("AnalysisTab"));
-    auto *analysisLayout = new QVBoxLayout(analysisPage);
-    analysisLayout->setObjectName(QStringLiteral("AnalysisTabLayout"));
-    analysisLayout->setSpacing(4);
-    analysisLayout->setContentsMargins(8, 4, 8, 8);
+    auto *analysisLayout
+        = FingerWindows::newPage<QVBoxLayout>(m_stack, "AnalysisTab", "AnalysisTabLayout", QMargins(8, 4, 8, 8));
+    QWidget *analysisPage = analysisLayout->parentWidget();
     auto *analysisTop = new QGridLayout();
     analysisTop->setObjectName(QStringLiteral("AnalysisTopLayout"));
     analysisTop->setSpacing(4);
