@@ -14,7 +14,8 @@ PlotNavigation::PlotNavigation(MultiPlotWidget *plots, QScrollBar *scrollBar, co
     , m_actions(actions)
 {
     connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &PlotNavigation::followVisibleArea);
-    connect(scrollBar, &QScrollBar::valueChanged, this, [this](int value) { m_plots->setViewPositionX(value, true); });
+    connect(scrollBar, &QScrollBar::valueChanged, this,
+            [this](int value) { m_plots->setViewPositionX(value, true); });
     connect(actions.toBegin, &QAction::triggered, this, [this] { m_plots->setViewPositionX(0, true); });
     connect(actions.toEnd, &QAction::triggered, this,
             [this] { m_plots->setViewPositionX(m_plots->getTotalWidth(), true); });

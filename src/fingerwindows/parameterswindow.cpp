@@ -116,8 +116,8 @@ void ParametersWindow::buildForm()
     }
 
     // Page 0: the fingers.
-    auto *fingersLayout
-        = FingerWindows::newPage<QVBoxLayout>(m_stack, "FingersTab", "FingersTabLayout", QMargins(8, 4, 8, 8));
+    auto *fingersLayout = FingerWindows::newPage<QVBoxLayout>(m_stack, "FingersTab", "FingersTabLayout",
+                                                              QMargins(8, 4, 8, 8));
     QWidget *fingersPage = fingersLayout->parentWidget();
     auto *fingersTop = new QGridLayout();
     fingersTop->setObjectName(QStringLiteral("FingersTopLayout"));
@@ -158,8 +158,8 @@ void ParametersWindow::buildForm()
     m_stack->addWidget(fingersPage);
 
     // Page 1: the analysis bars.
-    auto *analysisLayout
-        = FingerWindows::newPage<QVBoxLayout>(m_stack, "AnalysisTab", "AnalysisTabLayout", QMargins(8, 4, 8, 8));
+    auto *analysisLayout = FingerWindows::newPage<QVBoxLayout>(m_stack, "AnalysisTab", "AnalysisTabLayout",
+                                                               QMargins(8, 4, 8, 8));
     QWidget *analysisPage = analysisLayout->parentWidget();
     auto *analysisTop = new QGridLayout();
     analysisTop->setObjectName(QStringLiteral("AnalysisTopLayout"));

@@ -136,8 +136,7 @@ protected:
     // The answer to a change of rows (edit, removal, move): false when the server refused it;
     // otherwise a paged list reloads its page and a list fetched in full applies the change to
     // its own rows by calling applyInPlace.
-    template<typename ApplyInPlace>
-    bool acceptChange(const QJsonValue &result, ApplyInPlace applyInPlace)
+    template<typename ApplyInPlace> bool acceptChange(const QJsonValue &result, ApplyInPlace applyInPlace)
     {
         if (resultCode(result) != 0)
             return false;
