@@ -6,6 +6,7 @@
 
 #include <QMargins>
 #include <QSharedPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -57,6 +58,12 @@ bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerE
 // A page action of a window's tab tool bar: object name, text doubling as tool tip, icon path.
 QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon,
                       bool checkable);
+
+// The switch between the three image palettes (original image, energy palette, contrast palette):
+// three joined tool buttons, each showing its action, in a widget named "widget" under parent.
+// The buttons' layout is named layoutName when given; iconSize applies when valid.
+QWidget *newPaletteSwitch(QWidget *parent, QAction *const actions[3], const char *layoutName = nullptr,
+                          const QSize &iconSize = QSize());
 
 // A page of a window: a widget named pageName under parent with a box layout of the given class
 // (QVBoxLayout, QHBoxLayout) named layoutName, its items 4 pixels apart inside the margins.

@@ -261,34 +261,9 @@ QWidget *ViewFingerWindow::buildMainPage()
     rowLayout->addWidget(save);
     rowLayout->addWidget(print);
     rowLayout->addSpacing(8);
-    auto *paletteSwitch = new QWidget(row);
-    paletteSwitch->setObjectName(QStringLiteral("widget"));
-    auto *switchLayout = new QHBoxLayout(paletteSwitch);
-    switchLayout->setSpacing(0);
-    switchLayout->setContentsMargins(0, 0, 0, 0);
-    const struct
-    {
-        const char *name;
-        QAction *action;
-        const char *cssClass;
-        QString text;
-    } paletteButtons[] = {
-        { "ShowOriginalImageButton", m_actionShowOriginalImage, "noright_border", QString() },
-        { "ShowOldPaletteButton", m_actionShowOldPalette, "noradius_border", QStringLiteral("...") },
-        { "ShowNewPaletteButton", m_actionShowNewPalette, "noleft_border", QStringLiteral("...") },
-    };
-    for (const auto &entry : paletteButtons) {
-        auto *button = new QToolButton(paletteSwitch);
-        button->setObjectName(QString::fromLatin1(entry.name));
-        button->setCheckable(true);
-        button->setDefaultAction(entry.action);
-        button->setText(entry.text);
-        button->setToolTip(entry.action->toolTip());
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setProperty("class", QString::fromLatin1(entry.cssClass));
-        switchLayout->addWidget(button);
-    }
-    rowLayout->addWidget(paletteSwitch);
+    QAction *const paletteActions[3]
+        = { m_actionShowOriginalImage, m_actionShowOldPalette, m_actionShowNewPalette };
+    rowLayout->addWidget(FingerWindows::newPaletteSwitch(row, paletteActions));
     m_showSectorsButton = iconButton("ShowSectorsButton", QStringLiteral(":/images/icons/chart-pie.svg"),
                                      tr("Show sectors"), row);
     m_showSectorsButton->setCheckable(true);
