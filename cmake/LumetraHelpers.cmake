@@ -144,3 +144,67 @@ function(lumetra_add_fuzzer name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     lumetra_warnings(${name})
 endfunction()
+
+# lumetra_draw_picture(SVG PNG WIDTH HEIGHT MODE LABEL) - a build rule drawing the SVG source to the
+# PNG at WIDTH x HEIGHT pixels, MODE "rgb" (full colour) or "indexed" (palette), by the report
+# picture program of src/reports/family. The program carries the sanitizers of its build; leaks of
+# the display libraries at its exit are not ours to report and must not fail the build.
+function(lumetra_draw_picture svg png width height mode label)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:lumetra_reportpicture> ${svg} ${png} ${width} ${height} ${mode}
+        DEPENDS lumetra_reportpicture ${svg}
+        COMMENT "Drawing ${label}")
+endfunction()
+
+# lumetra_render_svg(SVG COMMENT text PICTURES path:WIDTHxHEIGHT...) - a build rule rendering the
+# SVG source to each picture (PNG or JPEG by its name) at its size, by our renderer of
+# src/resources, making the pictures' folders first. Its sanitizer leak report is off as above.
+function(lumetra_render_svg svg)
+    cmake_parse_arguments(ARG "" "COMMENT" "PICTURES" ${ARGN})
+    set(outputs "")
+    set(folders "")
+    foreach(entry ${ARG_PICTURES})
+        string(REGEX REPLACE ":[^:]*$" "" out ${entry})
+        get_filename_component(folder ${out} DIRECTORY)
+        list(APPEND outputs ${out})
+        list(APPEND folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:lumetra-svgtopng> ${svg} ${ARG_PICTURES}
+        DEPENDS lumetra-svgtopng ${svg}
+        COMMENT "${ARG_COMMENT}")
+endfunction()
+
+# lumetra_compiled_resources(OUT_VAR NAME name PREFIX prefix DIR dir FILES alias... COMMENT text
+#                            [NO_COMPRESS])
+# Files made at build time in <build folder>/DIR, compiled in as resources: each ":PREFIX/alias"
+# (PREFIX "/" for none) is the file DIR/alias. Writes NAME.qrc listing them and a rule running rcc
+# on it (NO_COMPRESS: stored as they are, for pictures that are compressed already); OUT_VAR
+# receives the generated qrc_NAME.cpp to add to the library's sources.
+function(lumetra_compiled_resources out_var)
+    cmake_parse_arguments(ARG "NO_COMPRESS" "NAME;PREFIX;DIR;COMMENT" "FILES" ${ARGN})
+    set(rcc_options "")
+    if(ARG_NO_COMPRESS)
+        set(rcc_options --no-compress)
+    endif()
+    set(qrc_text "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"${ARG_PREFIX}\">\n")
+    set(inputs "")
+    foreach(alias ${ARG_FILES})
+        string(APPEND qrc_text "    <file alias=\"${alias}\">${ARG_DIR}/${alias}</file>\n")
+        list(APPEND inputs ${CMAKE_CURRENT_BINARY_DIR}/${ARG_DIR}/${alias})
+    endforeach()
+    string(APPEND qrc_text "</qresource>\n</RCC>\n")
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.qrc)
+    file(GENERATE OUTPUT ${qrc} CONTENT "${qrc_text}")
+    set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${ARG_NAME}.cpp)
+    add_custom_command(OUTPUT ${cpp}
+        COMMAND Qt5::rcc --name ${ARG_NAME} ${rcc_options} --output ${cpp} ${qrc}
+        DEPENDS ${inputs} ${qrc}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        COMMENT "${ARG_COMMENT}")
+    set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON)
+    set(${out_var} ${cpp} PARENT_SCOPE)
+endfunction()

@@ -176,14 +176,7 @@ QPixmap DoshasWidget::getAsPicture(QSize size, double scale, bool withComments)
         bar.setDevicePixelRatio(1);
         parts.append(bar);
     }
-    if (LegendWidget *legend = getLegendWidget()) {
-        QPixmap picture = legend->getAsPicture(scale, withComments);
-        picture.setDevicePixelRatio(1);
-        parts.append(picture);
-    }
-    QPixmap joined = joinPixmaps(parts, true, 0, Qt::white, Qt::AlignHCenter);
-    joined.setDevicePixelRatio(scale);
-    return joined;
+    return joinBarChartPicture(parts, getLegendWidget(), scale, withComments);
 }
 
 bool DoshasWidget::saveAsPicture(const QString &fileName, QSize size, bool withComments)
@@ -204,9 +197,6 @@ QPixmap DoshasWidget::getReportPixmap(const QSize &size)
 DoshasWidget *DoshasWidget::createDoshasContainerWidget(QWidget *parent, bool withLegend)
 {
     auto *widget = new DoshasWidget(parent);
-    if (LegendWidget *legend = placeBarChart(parent, widget, withLegend)) {
-        for (HZonesBarWidget *bar : qAsConst(widget->m_bars))
-            bar->setLegendWidget(legend);
-    }
+    placeBarChart(parent, widget, widget->m_bars, withLegend);
     return widget;
 }

@@ -112,14 +112,7 @@ QPixmap LifestyleCompareWidget::getAsPicture(QSize size, double scale, bool with
         picture.setDevicePixelRatio(1);
         parts.append(picture);
     }
-    if (LegendWidget *legend = getLegendWidget()) {
-        QPixmap picture = legend->getAsPicture(scale, withComments);
-        picture.setDevicePixelRatio(1);
-        parts.append(picture);
-    }
-    QPixmap joined = joinPixmaps(parts, true, 0, Qt::white, Qt::AlignHCenter);
-    joined.setDevicePixelRatio(scale);
-    return joined;
+    return joinBarChartPicture(parts, getLegendWidget(), scale, withComments);
 }
 
 bool LifestyleCompareWidget::saveAsPicture(const QString &fileName, QSize size, bool withComments)
@@ -131,9 +124,6 @@ LifestyleCompareWidget *LifestyleCompareWidget::createLifestyleContainerWidget(Q
                                                                                bool withLegend)
 {
     auto *widget = new LifestyleCompareWidget(parent);
-    if (LegendWidget *legend = placeBarChart(parent, widget, withLegend)) {
-        for (HZonesBarWidget *bar : qAsConst(widget->m_bars))
-            bar->setLegendWidget(legend);
-    }
+    placeBarChart(parent, widget, widget->m_bars, withLegend);
     return widget;
 }

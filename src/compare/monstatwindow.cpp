@@ -9,6 +9,7 @@
 #include "lineplotwidget.h"
 #include "menubuttonaction.h"
 #include "multiplotwidget.h"
+#include "plotnavigation.h"
 #include "ui_labelsdialog.h"
 #include "ui_monstatwindow.h"
 #include "utilsgui.h"
@@ -20,12 +21,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-
-namespace {
-constexpr int StatScrollStep = 20;
-constexpr int StatMaxScaleX = 20;
-constexpr int StatMaxScaleY = 10;
-} // namespace
 
 MonStatwindow::MonStatwindow(QWidget *parent)
     : QDialog(parent)
@@ -40,7 +35,7 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     plots = new MultiPlotWidget(nullptr);
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(false);
-    connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &MonStatwindow::updateScrollBar);
+    m_navigation = new PlotNavigation(plots, ui->SB, PlotNavigation::formActions(*ui), this);
     connect(plots, &MultiPlotWidget::rightClicked, this, &MonStatwindow::rightClicked);
     ui->verticalLayout->addWidget(plots);
 
@@ -55,17 +50,6 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     ui->SB->setRange(0, 0);
     ui->SB->setValue(0);
 
-    connect(ui->SB, &QScrollBar::valueChanged, this, &MonStatwindow::on_SB_valueChanged);
-    connect(ui->actionTo_begin, &QAction::triggered, this, &MonStatwindow::on_actionTo_begin_triggered);
-    connect(ui->actionTo_end, &QAction::triggered, this, &MonStatwindow::on_actionTo_end_triggered);
-    connect(ui->actionPrevious, &QAction::triggered, this, &MonStatwindow::on_actionPrevious_triggered);
-    connect(ui->actionNext, &QAction::triggered, this, &MonStatwindow::on_actionNext_triggered);
-    connect(ui->actionZoomIn, &QAction::triggered, this, &MonStatwindow::on_actionZoomIn_triggered);
-    connect(ui->actionZoomOut, &QAction::triggered, this, &MonStatwindow::on_actionZoomOut_triggered);
-    connect(ui->actionZoomInVertical, &QAction::triggered, this,
-            &MonStatwindow::on_actionZoomInVertical_triggered);
-    connect(ui->actionZoomOutVertical, &QAction::triggered, this,
-            &MonStatwindow::on_actionZoomOutVertical_triggered);
     connect(ui->actionEdit_labels, &QAction::triggered, this, &MonStatwindow::on_actionEdit_labels_triggered);
     connect(ui->actionCalculate, &QAction::triggered, this, &MonStatwindow::on_actionCalculate_triggered);
 
@@ -118,26 +102,7 @@ void MonStatwindow::updateCalculate()
 
 void MonStatwindow::updateNavigation()
 {
-    const int value = ui->SB->value();
-    ui->actionTo_begin->setEnabled(value > 0);
-    ui->actionPrevious->setEnabled(value > 0);
-    ui->actionTo_end->setEnabled(value < ui->SB->maximum());
-    ui->actionNext->setEnabled(value < ui->SB->maximum());
-    ui->actionZoomIn->setEnabled(plots->getScaleX() < StatMaxScaleX);
-    ui->actionZoomOut->setEnabled(plots->getScaleX() >= 2);
-    ui->actionZoomInVertical->setEnabled(plots->getScaleY() < StatMaxScaleY);
-    ui->actionZoomOutVertical->setEnabled(plots->getScaleY() >= 2);
-}
-
-void MonStatwindow::updateScrollBar(int positionx, int, int totalwidth, int pagewidth)
-{
-    const QSignalBlocker blocker(ui->SB);
-    ui->SB->setMinimum(0);
-    ui->SB->setMaximum(pagewidth >= totalwidth ? 0 : totalwidth - pagewidth);
-    ui->SB->setSingleStep(StatScrollStep);
-    ui->SB->setPageStep(pagewidth);
-    ui->SB->setValue(positionx);
-    updateNavigation();
+    m_navigation->updateActions();
 }
 
 void MonStatwindow::rightClicked(int index)
@@ -148,55 +113,6 @@ void MonStatwindow::rightClicked(int index)
     plots->addLabel(text, index);
     setWindowModified(true);
     updateCalculate();
-}
-
-void MonStatwindow::on_SB_valueChanged(int value)
-{
-    plots->setViewPositionX(value, true);
-}
-
-void MonStatwindow::on_actionTo_begin_triggered()
-{
-    plots->setViewPositionX(0, true);
-}
-
-void MonStatwindow::on_actionTo_end_triggered()
-{
-    plots->setViewPositionX(plots->getTotalWidth(), true);
-}
-
-void MonStatwindow::on_actionPrevious_triggered()
-{
-    plots->setViewPositionX(plots->getViewPositionX() - StatScrollStep, true);
-}
-
-void MonStatwindow::on_actionNext_triggered()
-{
-    plots->setViewPositionX(plots->getViewPositionX() + StatScrollStep, true);
-}
-
-void MonStatwindow::on_actionZoomIn_triggered()
-{
-    plots->incScaleX(StatMaxScaleX);
-    updateNavigation();
-}
-
-void MonStatwindow::on_actionZoomOut_triggered()
-{
-    plots->decScaleX();
-    updateNavigation();
-}
-
-void MonStatwindow::on_actionZoomInVertical_triggered()
-{
-    plots->incScaleY(StatMaxScaleY);
-    updateNavigation();
-}
-
-void MonStatwindow::on_actionZoomOutVertical_triggered()
-{
-    plots->decScaleY();
-    updateNavigation();
 }
 
 void MonStatwindow::on_actionEdit_labels_triggered()

@@ -17,6 +17,7 @@
 #include <memory>
 
 class MultiPlotWidget;
+class PlotNavigation;
 class QPlotWidget;
 class QPrinter;
 class QPainter;
@@ -69,21 +70,13 @@ public:
     std::unique_ptr<Ui_MonStatwindow> ui;
 
     // Handlers, connected by hand.
-    void updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth);
     void rightClicked(int index);
-    void on_SB_valueChanged(int value);
-    void on_actionTo_begin_triggered();
-    void on_actionTo_end_triggered();
-    void on_actionPrevious_triggered();
-    void on_actionNext_triggered();
-    void on_actionZoomIn_triggered();
-    void on_actionZoomOut_triggered();
-    void on_actionZoomInVertical_triggered();
-    void on_actionZoomOutVertical_triggered();
     void on_actionEdit_labels_triggered();
     void on_actionCalculate_triggered();
 
 private:
     void updateNavigation();
     void updateCalculate();
+
+    PlotNavigation *m_navigation = nullptr;
 };

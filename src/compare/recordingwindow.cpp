@@ -10,6 +10,7 @@
 #include "menubuttonaction.h"
 #include "monstatwindow.h"
 #include "multiplotwidget.h"
+#include "plotnavigation.h"
 #include "ui_monwindow.h"
 #include "utils.h"
 #include "utilsgui.h"
@@ -25,10 +26,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr int RecordingScrollStep = 20;
-constexpr int RecordingMaxScaleX = 20;
-constexpr int RecordingMaxScaleY = 10;
-
 // The result window base names its change signal with or without the sender.
 template<class Window>
 auto emitRecordingDataChanged(Window *window, int) -> decltype(window->expDataChanged(window), void())
@@ -66,7 +63,7 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
     plots = new MultiPlotWidget(this);
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(true);
-    connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &RecordingWindow::updateScrollBar);
+    m_navigation = new PlotNavigation(plots, ui->SB, PlotNavigation::formActions(*ui), this);
     connect(plots, &MultiPlotWidget::selectionChanged, this, &RecordingWindow::onPlotSelectionChanged);
     ui->verticalLayout->addWidget(plots);
 
@@ -114,17 +111,6 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
                                         tr("View")));
     correctToolBar(bar, false);
 
-    connect(ui->SB, &QScrollBar::valueChanged, this, &RecordingWindow::on_SB_valueChanged);
-    connect(ui->actionTo_begin, &QAction::triggered, this, &RecordingWindow::on_actionTo_begin_triggered);
-    connect(ui->actionTo_end, &QAction::triggered, this, &RecordingWindow::on_actionTo_end_triggered);
-    connect(ui->actionPrevious, &QAction::triggered, this, &RecordingWindow::on_actionPrevious_triggered);
-    connect(ui->actionNext, &QAction::triggered, this, &RecordingWindow::on_actionNext_triggered);
-    connect(ui->actionZoomIn, &QAction::triggered, this, &RecordingWindow::on_actionZoomIn_triggered);
-    connect(ui->actionZoomOut, &QAction::triggered, this, &RecordingWindow::on_actionZoomOut_triggered);
-    connect(ui->actionZoomInVertical, &QAction::triggered, this,
-            &RecordingWindow::on_actionZoomInVertical_triggered);
-    connect(ui->actionZoomOutVertical, &QAction::triggered, this,
-            &RecordingWindow::on_actionZoomOutVertical_triggered);
     connect(ui->actionCut, &QAction::triggered, this, &RecordingWindow::on_actionCut_triggered);
     connect(ui->actionUndo, &QAction::triggered, this, &RecordingWindow::on_actionUndo_triggered);
     connect(ui->actionEdit_labels, &QAction::triggered, this,
@@ -199,26 +185,7 @@ void RecordingWindow::notifyDataChanged()
 
 void RecordingWindow::updateNavigation()
 {
-    const int value = ui->SB->value();
-    ui->actionTo_begin->setEnabled(value > 0);
-    ui->actionPrevious->setEnabled(value > 0);
-    ui->actionTo_end->setEnabled(value < ui->SB->maximum());
-    ui->actionNext->setEnabled(value < ui->SB->maximum());
-    ui->actionZoomIn->setEnabled(plots->getScaleX() < RecordingMaxScaleX);
-    ui->actionZoomOut->setEnabled(plots->getScaleX() >= 2);
-    ui->actionZoomInVertical->setEnabled(plots->getScaleY() < RecordingMaxScaleY);
-    ui->actionZoomOutVertical->setEnabled(plots->getScaleY() >= 2);
-}
-
-void RecordingWindow::updateScrollBar(int positionx, int, int totalwidth, int pagewidth)
-{
-    const QSignalBlocker blocker(ui->SB);
-    ui->SB->setMinimum(0);
-    ui->SB->setMaximum(pagewidth >= totalwidth ? 0 : totalwidth - pagewidth);
-    ui->SB->setSingleStep(RecordingScrollStep);
-    ui->SB->setPageStep(pagewidth);
-    ui->SB->setValue(positionx);
-    updateNavigation();
+    m_navigation->updateActions();
 }
 
 void RecordingWindow::onPlotSelectionChanged()
@@ -227,55 +194,6 @@ void RecordingWindow::onPlotSelectionChanged()
     ui->actionCut->setEnabled(selected);
     ui->actionSave_selected->setEnabled(selected);
     ui->actionPrintSelected->setEnabled(selected);
-}
-
-void RecordingWindow::on_SB_valueChanged(int value)
-{
-    plots->setViewPositionX(value, true);
-}
-
-void RecordingWindow::on_actionTo_begin_triggered()
-{
-    plots->setViewPositionX(0, true);
-}
-
-void RecordingWindow::on_actionTo_end_triggered()
-{
-    plots->setViewPositionX(plots->getTotalWidth(), true);
-}
-
-void RecordingWindow::on_actionPrevious_triggered()
-{
-    plots->setViewPositionX(plots->getViewPositionX() - RecordingScrollStep, true);
-}
-
-void RecordingWindow::on_actionNext_triggered()
-{
-    plots->setViewPositionX(plots->getViewPositionX() + RecordingScrollStep, true);
-}
-
-void RecordingWindow::on_actionZoomIn_triggered()
-{
-    plots->incScaleX(RecordingMaxScaleX);
-    updateNavigation();
-}
-
-void RecordingWindow::on_actionZoomOut_triggered()
-{
-    plots->decScaleX();
-    updateNavigation();
-}
-
-void RecordingWindow::on_actionZoomInVertical_triggered()
-{
-    plots->incScaleY(RecordingMaxScaleY);
-    updateNavigation();
-}
-
-void RecordingWindow::on_actionZoomOutVertical_triggered()
-{
-    plots->decScaleY();
-    updateNavigation();
 }
 
 void RecordingWindow::on_actionCut_triggered()

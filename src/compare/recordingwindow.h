@@ -21,6 +21,7 @@
 
 class MonStatwindow;
 class MultiPlotWidget;
+class PlotNavigation;
 class QAction;
 class QPrinter;
 class Ui_MonWindow;
@@ -46,17 +47,7 @@ public:
     bool selectedOnly = false;
 
     // Handlers, connected by hand.
-    void updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth);
     void onPlotSelectionChanged();
-    void on_SB_valueChanged(int value);
-    void on_actionTo_begin_triggered();
-    void on_actionTo_end_triggered();
-    void on_actionPrevious_triggered();
-    void on_actionNext_triggered();
-    void on_actionZoomIn_triggered();
-    void on_actionZoomOut_triggered();
-    void on_actionZoomInVertical_triggered();
-    void on_actionZoomOutVertical_triggered();
     void on_actionCut_triggered();
     void on_actionUndo_triggered();
     void on_actionEdit_labels_triggered();
@@ -91,4 +82,5 @@ protected:
 private:
     void takeLabels(const QVector<LinePlotValue> &values);
     QList<QAction *> m_enabledByLoad;
+    PlotNavigation *m_navigation = nullptr;
 };

@@ -4,10 +4,13 @@
 // file cannot be written, and the choice of sectors and figures for a finger parameter export.
 // GUI thread only.
 
+#include <QMargins>
 #include <QSharedPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QWidget>
 
 #include <functional>
 
@@ -18,7 +21,6 @@ class BaseOutFile;
 class FingerProperty;
 class FingerParam;
 class QPixmap;
-class QWidget;
 
 namespace FingerWindows {
 
@@ -56,5 +58,27 @@ bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerE
 // A page action of a window's tab tool bar: object name, text doubling as tool tip, icon path.
 QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon,
                       bool checkable);
+
+// The switch between the three image palettes (original image, energy palette, contrast palette):
+// three joined tool buttons, each showing its action, in a widget named "widget" under parent.
+// The buttons' layout is named layoutName when given; iconSize applies when valid.
+QWidget *newPaletteSwitch(QWidget *parent, QAction *const actions[3], const char *layoutName = nullptr,
+                          const QSize &iconSize = QSize());
+
+// A page of a window: a widget named pageName under parent with a box layout of the given class
+// (QVBoxLayout, QHBoxLayout) named layoutName, its items 4 pixels apart inside the margins.
+// Returns the layout; its parentWidget() is the page.
+template<class Layout>
+Layout *newPage(QWidget *parent, const char *pageName, const char *layoutName,
+                const QMargins &margins = QMargins(8, 8, 8, 8))
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(pageName));
+    auto *layout = new Layout(page);
+    layout->setObjectName(QString::fromLatin1(layoutName));
+    layout->setSpacing(4);
+    layout->setContentsMargins(margins);
+    return layout;
+}
 
 } // namespace FingerWindows

@@ -116,12 +116,8 @@ void OfWindow::buildForm()
     connect(m_actionExport, &QAction::triggered, this, &OfWindow::on_actionExport_to_CSV_triggered);
 
     // Page 0: the images and the finger view.
-    auto *fingersPage = new QWidget(m_stack);
-    fingersPage->setObjectName(QStringLiteral("FingersTab"));
-    auto *fingersLayout = new QVBoxLayout(fingersPage);
-    fingersLayout->setObjectName(QStringLiteral("FingersTabLayout"));
-    fingersLayout->setSpacing(4);
-    fingersLayout->setContentsMargins(8, 8, 8, 8);
+    auto *fingersLayout = FingerWindows::newPage<QVBoxLayout>(m_stack, "FingersTab", "FingersTabLayout");
+    QWidget *fingersPage = fingersLayout->parentWidget();
     auto *heading = new QHBoxLayout();
     heading->setObjectName(QStringLiteral("horizontalLayout"));
     heading->setSpacing(4);
@@ -163,12 +159,8 @@ void OfWindow::buildForm()
     m_stack->addWidget(fingersPage);
 
     // Page 1: the statistics.
-    auto *statPage = new QWidget(m_stack);
-    statPage->setObjectName(QStringLiteral("StatisticsTab"));
-    auto *statLayout = new QVBoxLayout(statPage);
-    statLayout->setObjectName(QStringLiteral("StatisticsTabLayout"));
-    statLayout->setSpacing(4);
-    statLayout->setContentsMargins(8, 8, 8, 8);
+    auto *statLayout = FingerWindows::newPage<QVBoxLayout>(m_stack, "StatisticsTab", "StatisticsTabLayout");
+    QWidget *statPage = statLayout->parentWidget();
     auto *statHeading = new QHBoxLayout();
     statHeading->setObjectName(QStringLiteral("horizontalLayout_2"));
     statHeading->setSpacing(4);

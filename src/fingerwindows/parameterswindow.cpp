@@ -116,12 +116,9 @@ void ParametersWindow::buildForm()
     }
 
     // Page 0: the fingers.
-    auto *fingersPage = new QWidget(m_stack);
-    fingersPage->setObjectName(QStringLiteral("FingersTab"));
-    auto *fingersLayout = new QVBoxLayout(fingersPage);
-    fingersLayout->setObjectName(QStringLiteral("FingersTabLayout"));
-    fingersLayout->setSpacing(4);
-    fingersLayout->setContentsMargins(8, 4, 8, 8);
+    auto *fingersLayout = FingerWindows::newPage<QVBoxLayout>(m_stack, "FingersTab", "FingersTabLayout",
+                                                              QMargins(8, 4, 8, 8));
+    QWidget *fingersPage = fingersLayout->parentWidget();
     auto *fingersTop = new QGridLayout();
     fingersTop->setObjectName(QStringLiteral("FingersTopLayout"));
     fingersTop->setSpacing(4);
@@ -130,26 +127,8 @@ void ParametersWindow::buildForm()
     fingersTitle->setObjectName(QStringLiteral("label_4"));
     fingersTitle->setProperty("class", QStringLiteral("largetitle"));
     fingersTop->addWidget(fingersTitle, 0, 0);
-    auto *paletteSwitch = new QWidget(fingersPage);
-    paletteSwitch->setObjectName(QStringLiteral("widget"));
-    auto *switchLayout = new QHBoxLayout(paletteSwitch);
-    switchLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    switchLayout->setSpacing(0);
-    switchLayout->setContentsMargins(0, 0, 0, 0);
-    const char *const buttonNames[3]
-        = { "ShowOriginalImageButton", "ShowOldPaletteButton", "ShowNewPaletteButton" };
-    const char *const buttonClasses[3] = { "noright_border", "noradius_border", "noleft_border" };
-    for (int p = 0; p < 3; ++p) {
-        auto *button = new QToolButton(paletteSwitch);
-        button->setObjectName(QString::fromLatin1(buttonNames[p]));
-        button->setCheckable(true);
-        button->setDefaultAction(m_paletteAction[p]);
-        button->setText(p == 0 ? QString() : QStringLiteral("..."));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIconSize(QSize(16, 16));
-        button->setProperty("class", QString::fromLatin1(buttonClasses[p]));
-        switchLayout->addWidget(button);
-    }
+    QWidget *paletteSwitch
+        = FingerWindows::newPaletteSwitch(fingersPage, m_paletteAction, "horizontalLayout", QSize(16, 16));
     fingersTop->addWidget(paletteSwitch, 0, 1);
     auto *fingersPicture = parametersPictureButton("FingersSaveAsPictureButton", fingersPage);
     fingersTop->addWidget(fingersPicture, 0, 2);
@@ -161,12 +140,9 @@ void ParametersWindow::buildForm()
     m_stack->addWidget(fingersPage);
 
     // Page 1: the analysis bars.
-    auto *analysisPage = new QWidget(m_stack);
-    analysisPage->setObjectName(QStringLiteral("AnalysisTab"));
-    auto *analysisLayout = new QVBoxLayout(analysisPage);
-    analysisLayout->setObjectName(QStringLiteral("AnalysisTabLayout"));
-    analysisLayout->setSpacing(4);
-    analysisLayout->setContentsMargins(8, 4, 8, 8);
+    auto *analysisLayout = FingerWindows::newPage<QVBoxLayout>(m_stack, "AnalysisTab", "AnalysisTabLayout",
+                                                               QMargins(8, 4, 8, 8));
+    QWidget *analysisPage = analysisLayout->parentWidget();
     auto *analysisTop = new QGridLayout();
     analysisTop->setObjectName(QStringLiteral("AnalysisTopLayout"));
     analysisTop->setSpacing(4);

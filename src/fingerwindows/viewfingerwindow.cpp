@@ -73,6 +73,44 @@ QLabel *valueLabel(const char *name, QWidget *parent)
     return label;
 }
 
+// One row of a parameter form: the caption label's object name and text, the value label's name.
+struct ValueRow
+{
+    const char *caption;
+    QString text;
+    const char *value;
+};
+
+// Adds the caption and a value label of a row to the form; returns the value label.
+QLabel *addValueRow(QFormLayout *form, QWidget *parent, const ValueRow &row)
+{
+    auto *caption = new QLabel(row.text, parent);
+    caption->setObjectName(QString::fromLatin1(row.caption));
+    QLabel *value = valueLabel(row.value, parent);
+    form->addRow(caption, value);
+    return value;
+}
+
+// The content of a side panel's scroll area (named contentsName, without a parent yet): a column
+// holding a widget (widgetName) with the parameter form (formName). Returns the form; its
+// parentWidget() is the form's widget, whose parentWidget() is the content.
+QFormLayout *panelForm(const char *contentsName, const char *widgetName, const char *formName)
+{
+    auto *contents = new QWidget();
+    contents->setObjectName(QString::fromLatin1(contentsName));
+    auto *contentsLayout = new QVBoxLayout(contents);
+    contentsLayout->setContentsMargins(0, 0, 0, 0);
+    auto *widget = new QWidget(contents);
+    widget->setObjectName(QString::fromLatin1(widgetName));
+    auto *form = new QFormLayout(widget);
+    form->setObjectName(QString::fromLatin1(formName));
+    form->setHorizontalSpacing(4);
+    form->setVerticalSpacing(4);
+    form->setContentsMargins(8, 8, 8, 8);
+    contentsLayout->addWidget(widget);
+    return form;
+}
+
 QToolButton *iconButton(const char *name, const QString &icon, const QString &text, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -206,12 +244,8 @@ void ViewFingerWindow::buildForm()
 
 QWidget *ViewFingerWindow::buildMainPage()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("MainTab"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setObjectName(QStringLiteral("MainTabLayout"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 8, 8, 8);
+    auto *layout = FingerWindows::newPage<QVBoxLayout>(this, "MainTab", "MainTabLayout");
+    QWidget *page = layout->parentWidget();
 
     auto *row = new QWidget(page);
     row->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
@@ -227,34 +261,9 @@ QWidget *ViewFingerWindow::buildMainPage()
     rowLayout->addWidget(save);
     rowLayout->addWidget(print);
     rowLayout->addSpacing(8);
-    auto *paletteSwitch = new QWidget(row);
-    paletteSwitch->setObjectName(QStringLiteral("widget"));
-    auto *switchLayout = new QHBoxLayout(paletteSwitch);
-    switchLayout->setSpacing(0);
-    switchLayout->setContentsMargins(0, 0, 0, 0);
-    const struct
-    {
-        const char *name;
-        QAction *action;
-        const char *cssClass;
-        QString text;
-    } paletteButtons[] = {
-        { "ShowOriginalImageButton", m_actionShowOriginalImage, "noright_border", QString() },
-        { "ShowOldPaletteButton", m_actionShowOldPalette, "noradius_border", QStringLiteral("...") },
-        { "ShowNewPaletteButton", m_actionShowNewPalette, "noleft_border", QStringLiteral("...") },
-    };
-    for (const auto &entry : paletteButtons) {
-        auto *button = new QToolButton(paletteSwitch);
-        button->setObjectName(QString::fromLatin1(entry.name));
-        button->setCheckable(true);
-        button->setDefaultAction(entry.action);
-        button->setText(entry.text);
-        button->setToolTip(entry.action->toolTip());
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setProperty("class", QString::fromLatin1(entry.cssClass));
-        switchLayout->addWidget(button);
-    }
-    rowLayout->addWidget(paletteSwitch);
+    QAction *const paletteActions[3]
+        = { m_actionShowOriginalImage, m_actionShowOldPalette, m_actionShowNewPalette };
+    rowLayout->addWidget(FingerWindows::newPaletteSwitch(row, paletteActions));
     m_showSectorsButton = iconButton("ShowSectorsButton", QStringLiteral(":/images/icons/chart-pie.svg"),
                                      tr("Show sectors"), row);
     m_showSectorsButton->setCheckable(true);
@@ -277,24 +286,11 @@ QWidget *ViewFingerWindow::buildMainPage()
     m_fingerPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     panelLayout->insertWidget(0, m_fingerPanel, 1);
 
-    auto *contents = new QWidget();
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    auto *contentsLayout = new QVBoxLayout(contents);
-    contentsLayout->setContentsMargins(0, 0, 0, 0);
-    m_baseParamsWidget = new QWidget(contents);
-    m_baseParamsWidget->setObjectName(QStringLiteral("BaseParamsWidget"));
+    QFormLayout *form = panelForm("scrollAreaWidgetContents", "BaseParamsWidget", "formLayout_2");
+    m_baseParamsWidget = form->parentWidget();
     m_baseParamsWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto *form = new QFormLayout(m_baseParamsWidget);
-    form->setObjectName(QStringLiteral("formLayout_2"));
-    form->setHorizontalSpacing(4);
-    form->setVerticalSpacing(4);
-    form->setContentsMargins(8, 8, 8, 8);
-    const struct
-    {
-        const char *caption;
-        QString text;
-        const char *value;
-    } rows[] = {
+    QWidget *contents = m_baseParamsWidget->parentWidget();
+    const ValueRow rows[] = {
         { "label_12", tr("Image size"), "MainImageSizeLabel" },
         { "label_14", tr("Ellipse dimensions"), "EllipseDimensionsLabel" },
         { "label_13", tr("Inner circle radius"), "InnerCircleRadiusLabel" },
@@ -311,17 +307,13 @@ QWidget *ViewFingerWindow::buildMainPage()
         { "label_21", tr("Entropy coefficient"), "CoeffEntropyLabel" },
         { "label_22", tr("Form coefficient"), "OuterFormCoeffLabel" },
     };
-    for (const auto &entry : rows) {
-        auto *caption = new QLabel(entry.text, m_baseParamsWidget);
-        caption->setObjectName(QString::fromLatin1(entry.caption));
-        form->addRow(caption, valueLabel(entry.value, m_baseParamsWidget));
-    }
+    for (const ValueRow &entry : rows)
+        addValueRow(form, m_baseParamsWidget, entry);
     for (const char *name : kRowLabelNames)
         m_rowLabels.append(m_baseParamsWidget->findChild<QLabel *>(QString::fromLatin1(name)));
     m_imageSizeLabel = m_baseParamsWidget->findChild<QLabel *>(QStringLiteral("MainImageSizeLabel"));
     m_ellipseLabel = m_baseParamsWidget->findChild<QLabel *>(QStringLiteral("EllipseDimensionsLabel"));
     m_innerCircleLabel = m_baseParamsWidget->findChild<QLabel *>(QStringLiteral("InnerCircleRadiusLabel"));
-    contentsLayout->addWidget(m_baseParamsWidget);
     m_paramsContainer = sidePanel("ParamsContainerWidget", "ParamsTitleLabel", tr("Parameters"),
                                   "FPanelParamsSrollArea", contents, page);
     panelLayout->addWidget(m_paramsContainer);
@@ -339,12 +331,8 @@ QWidget *ViewFingerWindow::buildMainPage()
 
 QWidget *ViewFingerWindow::buildSpectrumPage()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("SpectrumTab"));
-    auto *layout = new QHBoxLayout(page);
-    layout->setObjectName(QStringLiteral("SpectrumLayout"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 8, 8, 8);
+    auto *layout = FingerWindows::newPage<QHBoxLayout>(this, "SpectrumTab", "SpectrumLayout");
+    QWidget *page = layout->parentWidget();
     m_histogram = new ImageHistogramWidget();
     m_histogram->setObjectName(QStringLiteral("histogram"));
     m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -352,23 +340,10 @@ QWidget *ViewFingerWindow::buildSpectrumPage()
             &ViewFingerWindow::histogramSelected);
     layout->insertWidget(0, m_histogram, 1);
 
-    auto *contents = new QWidget();
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
-    auto *contentsLayout = new QVBoxLayout(contents);
-    contentsLayout->setContentsMargins(0, 0, 0, 0);
-    m_spectrumParamsWidget = new QWidget(contents);
-    m_spectrumParamsWidget->setObjectName(QStringLiteral("SpectrumParamsWidget"));
-    auto *form = new QFormLayout(m_spectrumParamsWidget);
-    form->setObjectName(QStringLiteral("formLayout"));
-    form->setHorizontalSpacing(4);
-    form->setVerticalSpacing(4);
-    form->setContentsMargins(8, 8, 8, 8);
-    const struct
-    {
-        const char *caption;
-        QString text;
-        const char *value;
-    } rows[] = {
+    QFormLayout *form = panelForm("scrollAreaWidgetContents_2", "SpectrumParamsWidget", "formLayout");
+    m_spectrumParamsWidget = form->parentWidget();
+    QWidget *contents = m_spectrumParamsWidget->parentWidget();
+    const ValueRow rows[] = {
         { "label", tr("Maximum intensity"), "SpectrumMaxIntesityLabel" },
         { "label_2", tr("Minimum intensity:"), "SpectrumMinIntesityLabel" },
         { "label_3", tr("Mean intensity:"), "SpectrumMeanIntesityLabel" },
@@ -376,12 +351,8 @@ QWidget *ViewFingerWindow::buildSpectrumPage()
         { "label_5", tr("Spectrum width:"), "SpectrumWidthLabel" },
     };
     int i = 0;
-    for (const auto &entry : rows) {
-        auto *caption = new QLabel(entry.text, m_spectrumParamsWidget);
-        caption->setObjectName(QString::fromLatin1(entry.caption));
-        m_spectrumLabels[i] = valueLabel(entry.value, m_spectrumParamsWidget);
-        form->addRow(caption, m_spectrumLabels[i++]);
-    }
+    for (const ValueRow &entry : rows)
+        m_spectrumLabels[i++] = addValueRow(form, m_spectrumParamsWidget, entry);
     auto *heading = new QLabel(tr("Histogram position"), m_spectrumParamsWidget);
     heading->setObjectName(QStringLiteral("label_6"));
     form->addRow(heading);
@@ -396,8 +367,7 @@ QWidget *ViewFingerWindow::buildSpectrumPage()
     m_readoutCountLabel->setObjectName(QStringLiteral("SpectrumHistogramPixelCountLabel"));
     m_readoutCountLabel->setMinimumWidth(60);
     form->addRow(countCaption, m_readoutCountLabel);
-    contentsLayout->addWidget(m_spectrumParamsWidget);
-    contentsLayout->addStretch(1);
+    static_cast<QVBoxLayout *>(contents->layout())->addStretch(1);
     m_spectrumContainer = sidePanel("SpectrumParamsContainerWidget", "SpectrumParamsTitleLabel",
                                     tr("Spectrum parameters"), "SpectrumParamsScrollArea", contents, page);
     layout->addWidget(m_spectrumContainer);
@@ -406,12 +376,8 @@ QWidget *ViewFingerWindow::buildSpectrumPage()
 
 QWidget *ViewFingerWindow::buildIsolinePage()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("ContoursTab"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setObjectName(QStringLiteral("IsolineLayout"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 8, 8, 8);
+    auto *layout = FingerWindows::newPage<QVBoxLayout>(this, "ContoursTab", "IsolineLayout");
+    QWidget *page = layout->parentWidget();
     m_isolinePlot = new IsolinePlot(page);
     m_isolinePlot->setObjectName(QStringLiteral("isolinePlot"));
     layout->addWidget(m_isolinePlot);
@@ -420,12 +386,8 @@ QWidget *ViewFingerWindow::buildIsolinePage()
 
 QWidget *ViewFingerWindow::buildInformationPage()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("InformationTab"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setObjectName(QStringLiteral("verticalLayout_3"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 8, 8, 8);
+    auto *layout = FingerWindows::newPage<QVBoxLayout>(this, "InformationTab", "verticalLayout_3");
+    QWidget *page = layout->parentWidget();
     m_infoTable = new QTableWidget(page);
     m_infoTable->setObjectName(QStringLiteral("InfoTable"));
     m_infoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -458,12 +420,8 @@ QWidget *ViewFingerWindow::buildInformationPage()
 
 QWidget *ViewFingerWindow::buildDevicePage()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("DeviceTab"));
-    auto *layout = new QHBoxLayout(page);
-    layout->setObjectName(QStringLiteral("horizontalLayout_4"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 8, 8, 8);
+    auto *layout = FingerWindows::newPage<QHBoxLayout>(this, "DeviceTab", "horizontalLayout_4");
+    QWidget *page = layout->parentWidget();
     auto *device = new QWidget(page);
     device->setObjectName(QStringLiteral("DeviceWidget"));
     auto *form = new QFormLayout(device);
@@ -485,12 +443,7 @@ QWidget *ViewFingerWindow::buildDevicePage()
     };
     m_deviceNameLabel = addRow("DeveNameLabelC", tr("Device"), "DeviceNameLabel", nullptr);
     m_chipIdLabel = addRow("ChipIDLabelC", tr("Chip ID"), "ChipIDLabel", nullptr);
-    const struct
-    {
-        const char *caption;
-        QString text;
-        const char *value;
-    } settings[7] = {
+    const ValueRow settings[7] = {
         { "BlackLevelLabelC", tr("Black level"), "BlackLevelLabel" },
         { "GainLabelC", tr("Gain"), "GainLabel" },
         { "DischargeEnergyLabelC", tr("Discharge energy"), "DischargeEnergyLabel" },

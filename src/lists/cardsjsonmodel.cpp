@@ -168,23 +168,13 @@ bool CardsJSONModel::parseResponse(const QJsonValue &result, QSharedPointer<JSON
     }
     case JSONRequest::Edit:
     case JSONRequest::SetSomeFields:
-        if (resultCode(result) != 0)
-            return false;
-        if (getFetchmode() == FetchPaging)
-            refreshData();
-        else
+        return acceptChange(result, [&] {
             applyLocalChange(request->type() == JSONRequest::SetSomeFields
                                  ? request->data().toMap()
                                  : request->data().value<QSharedPointer<BaseItem>>()->getValues());
-        return true;
+        });
     case JSONRequest::Delete:
-        if (resultCode(result) != 0)
-            return false;
-        if (getFetchmode() == FetchPaging)
-            refreshData();
-        else
-            removeItem(request->data().toInt());
-        return true;
+        return acceptChange(result, [&] { removeItem(request->data().toInt()); });
     case JSONRequest::Get: {
         if (!result.isObject() || resultCode(object.value(QStringLiteral("errorcode"))) != 0
             || object.value(QStringLiteral("total")).toInt() != 1)

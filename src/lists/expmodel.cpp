@@ -177,29 +177,11 @@ bool ExpModel::parseResponse(const QJsonValue &result, QSharedPointer<JSONReques
         return true;
     }
     case JSONRequest::SetSomeFields:
-        if (resultCode(result) != 0)
-            return false;
-        if (getFetchmode() == FetchPaging)
-            refreshData();
-        else
-            applyLocalChange(request->data().toMap());
-        return true;
+        return acceptChange(result, [&] { applyLocalChange(request->data().toMap()); });
     case JSONRequest::Delete:
-        if (resultCode(result) != 0)
-            return false;
-        if (getFetchmode() == FetchPaging)
-            refreshData();
-        else
-            removeItem(request->data().toInt());
-        return true;
+        return acceptChange(result, [&] { removeItem(request->data().toInt()); });
     case JSONRequest::Move:
-        if (resultCode(result) != 0)
-            return false;
-        if (getFetchmode() == FetchPaging)
-            refreshData();
-        else
-            removeItem(request->data().value<ExpMoveItem>().expid);
-        return true;
+        return acceptChange(result, [&] { removeItem(request->data().value<ExpMoveItem>().expid); });
     default:
         return true;
     }

@@ -133,6 +133,19 @@ protected:
     // Sets the page size without loading (constructors).
     void initNumLines(int lines) { m_numLines = lines; }
     void setFetchedItem(const QSharedPointer<BaseItem> &item);
+    // The answer to a change of rows (edit, removal, move): false when the server refused it;
+    // otherwise a paged list reloads its page and a list fetched in full applies the change to
+    // its own rows by calling applyInPlace.
+    template<typename ApplyInPlace> bool acceptChange(const QJsonValue &result, ApplyInPlace applyInPlace)
+    {
+        if (resultCode(result) != 0)
+            return false;
+        if (getFetchmode() == FetchPaging)
+            refreshData();
+        else
+            applyInPlace();
+        return true;
+    }
 
 private:
     void makeRequest();

@@ -108,11 +108,7 @@ QString AnalysisParams::organsDisalanceEnergyDescription()
 }
 
 #define LUMETRA_RESULT_SETTER(Setter, member, Type, signal)                                                  \
-    void AnalysisParams::Setter(Type value)                                                                  \
-    {                                                                                                        \
-        if (assignValue(member, value))                                                                      \
-            emit signal();                                                                                   \
-    }
+    LUMETRA_NOTIFYING_SETTER(AnalysisParams, Setter, member, Type, signal)
 
 LUMETRA_RESULT_SETTER(setStress, m_stress, double, stressChanged)
 LUMETRA_RESULT_SETTER(setEnergy, m_energy, double, energyChanged)

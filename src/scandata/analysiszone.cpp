@@ -27,11 +27,7 @@ QColor AnalysisZone::valueColor(double value) const
 }
 
 #define LUMETRA_ZONE_SETTER(Setter, member, Type, signal)                                                    \
-    void AnalysisZone::Setter(Type value)                                                                    \
-    {                                                                                                        \
-        if (assignValue(member, value))                                                                      \
-            emit signal();                                                                                   \
-    }
+    LUMETRA_NOTIFYING_SETTER(AnalysisZone, Setter, member, Type, signal)
 
 LUMETRA_ZONE_SETTER(setMin, m_min, double, minChanged)
 LUMETRA_ZONE_SETTER(setMax, m_max, double, maxChanged)

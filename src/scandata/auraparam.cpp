@@ -206,11 +206,7 @@ void AuraParam::setImage(const QImage &value)
 }
 
 #define LUMETRA_AURA_SETTER(Setter, member, Type, signal)                                                    \
-    void AuraParam::Setter(Type value)                                                                       \
-    {                                                                                                        \
-        if (assignValue(member, value))                                                                      \
-            emit signal();                                                                                   \
-    }
+    LUMETRA_NOTIFYING_SETTER(AuraParam, Setter, member, Type, signal)
 
 LUMETRA_AURA_SETTER(setArea, m_area, int, areaChanged)
 LUMETRA_AURA_SETTER(setIntencity, m_intencity, int, intencityChanged)

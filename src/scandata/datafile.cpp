@@ -11,6 +11,7 @@
 #include "installedvalue.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
+#include "resultvalue.h"
 #include "utils.h"
 
 namespace {
@@ -317,13 +318,7 @@ bool DataFile::functionOption(const QString &function, const QString &option, bo
 }
 
 #define LUMETRA_SETTER(Setter, member, Type, signal)                                                         \
-    void DataFile::Setter(Type value)                                                                        \
-    {                                                                                                        \
-        if (member == value)                                                                                 \
-            return;                                                                                          \
-        member = value;                                                                                      \
-        emit signal();                                                                                       \
-    }
+    LUMETRA_NOTIFYING_SETTER(DataFile, Setter, member, Type, signal)
 
 LUMETRA_SETTER(setFilesize, m_filesize, qint64, filesizeChanged)
 LUMETRA_SETTER(setFileName, m_fileName, const QString &, fileNameChanged)

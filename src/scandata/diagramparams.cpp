@@ -97,11 +97,7 @@ QQmlListProperty<DiagramParam> DiagramParams::rightValuesProperty()
 }
 
 #define LUMETRA_RESULT_SETTER(Setter, member, signal)                                                        \
-    void DiagramParams::Setter(double value)                                                                 \
-    {                                                                                                        \
-        if (assignValue(member, value))                                                                      \
-            emit signal();                                                                                   \
-    }
+    LUMETRA_NOTIFYING_SETTER(DiagramParams, Setter, member, double, signal)
 
 LUMETRA_RESULT_SETTER(setLeftValue, m_leftValue, leftValueChanged)
 LUMETRA_RESULT_SETTER(setRightValue, m_rightValue, rightValueChanged)

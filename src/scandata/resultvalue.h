@@ -21,3 +21,12 @@ template<typename T> bool assignValue(T &target, const T &value)
     target = value;
     return true;
 }
+
+// Defines Class::Setter(Type value): assigns the member through assignValue() and emits signal()
+// when it changed.
+#define LUMETRA_NOTIFYING_SETTER(Class, Setter, member, Type, signal)                                        \
+    void Class::Setter(Type value)                                                                           \
+    {                                                                                                        \
+        if (assignValue(member, value))                                                                      \
+            emit signal();                                                                                   \
+    }
