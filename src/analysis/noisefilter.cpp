@@ -156,7 +156,8 @@ NOISEFILTER_INLINE int merge(Node *nodes, int left, int up)
     return survivorId;
 }
 
-// Hands the pixels of a run (row y, first..last) to a kept fragment's figures.
+// Hands the pixels of a run (row y, first..last) to a kept fragment's figures. A fragment's runs
+// come in raster order, so the latest one holds its lowest row and its last pixel.
 NOISEFILTER_INLINE void addRun(Figures &f, const unsigned char *row, int first, int last, int y, int rowStart,
                                int64_t available)
 {
@@ -165,10 +166,10 @@ NOISEFILTER_INLINE void addRun(Figures &f, const unsigned char *row, int first, 
     f.minX = std::min(f.minX, first);
     f.maxX = std::max(f.maxX, last);
     f.minY = std::min(f.minY, y);
-    f.maxY = std::max(f.maxY, y);
+    f.maxY = y;
     f.sumX += (static_cast<int64_t>(first) + last) * count / 2;
     f.sumY += static_cast<int64_t>(y) * count;
-    f.lastIndex = std::max(f.lastIndex, rowStart + last);
+    f.lastIndex = rowStart + last;
 }
 
 ImageFragment toFragment(const Figures &n, int count)
