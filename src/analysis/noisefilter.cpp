@@ -156,7 +156,8 @@ NOISEFILTER_INLINE int merge(Node *nodes, int left, int up)
     return survivorId;
 }
 
-// Hands the pixels of a run (row y, first..last) to a kept fragment's figures.
+// Hands the pixels of a run (row y, first..last) to a kept fragment's figures. A fragment's runs
+// come in raster order, so the latest one holds its lowest row and its last pixel.
 NOISEFILTER_INLINE void addRun(Figures &f, const unsigned char *row, int first, int last, int y, int rowStart,
                                int64_t available)
 {
@@ -165,10 +166,10 @@ NOISEFILTER_INLINE void addRun(Figures &f, const unsigned char *row, int first, 
     f.minX = std::min(f.minX, first);
     f.maxX = std::max(f.maxX, last);
     f.minY = std::min(f.minY, y);
-    f.maxY = std::max(f.maxY, y);
+    f.maxY = y;
     f.sumX += (static_cast<int64_t>(first) + last) * count / 2;
     f.sumY += static_cast<int64_t>(y) * count;
-    f.lastIndex = std::max(f.lastIndex, rowStart + last);
+    f.lastIndex = rowStart + last;
 }
 
 ImageFragment toFragment(const Figures &n, int count)
@@ -233,6 +234,33 @@ void labelRow(PixelRun *runs, size_t aboveBegin, size_t rowBegin, size_t rowEnd,
         nodes[static_cast<size_t>(owner)].count += b + 1 - stretch;
         runs[r].node = owner;
     }
+}
+
+// Points every node at its root and decides per node whether its fragment stays (verdict 0xff)
+// or goes (0): a fragment goes when its count is below minCount. Lists the kept roots in creation
+// order in kept and returns their number; removed gets the pixels of the removed fragments.
+size_t settleFragments(Node *node, size_t usedNodes, int minCount, unsigned char *verdict, int *kept,
+                       int64_t &removed)
+{
+    size_t keptCount = 0;
+    int64_t removedCount = 0;
+    for (size_t i = 0; i < usedNodes; ++i) {
+        // after the path halving of the labelling nodes lie at most two steps below their root
+        // nearly always: those two steps are taken without a branch on whether the node is a root
+        int root = node[static_cast<size_t>(node[i].parent)].parent;
+        if (node[static_cast<size_t>(root)].parent != root)
+            root = findRoot(node, root);
+        node[i].parent = root;
+        const int count = node[static_cast<size_t>(root)].count;
+        const bool survivor = root == static_cast<int>(i);
+        const bool gone = count < minCount;
+        verdict[i] = static_cast<unsigned char>(-static_cast<int>(!gone));
+        removedCount += count & -(static_cast<int>(survivor) & static_cast<int>(gone));
+        kept[keptCount] = static_cast<int>(i);
+        keptCount += static_cast<size_t>(survivor) & static_cast<size_t>(!gone);
+    }
+    removed = removedCount;
+    return keptCount;
 }
 
 } // namespace
@@ -306,23 +334,15 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         std::vector<int> &keptNodes = workspace.keptNodes;
         if (keptNodes.size() < usedNodes)
             keptNodes.resize(usedNodes);
-        size_t keptCount = 0;
+        Node *const node = nodes.data();
+        unsigned char *const verdictOf = verdict.data();
+        int *const kept = keptNodes.data();
         int64_t removedCount = 0;
-        for (size_t i = 0; i < usedNodes; ++i) {
-            const int root = findRoot(nodes.data(), static_cast<int>(i));
-            nodes[i].parent = root;
-            const int count = nodes[static_cast<size_t>(root)].count;
-            const bool survivor = root == static_cast<int>(i);
-            const bool gone = filter && count < minFragmentSize;
-            verdict[i] = static_cast<unsigned char>(-static_cast<int>(!gone));
-            removedCount += count & -(static_cast<int>(survivor) & static_cast<int>(gone));
-            keptNodes[keptCount] = static_cast<int>(i);
-            keptCount += static_cast<size_t>(survivor) & static_cast<size_t>(!gone);
-        }
+        const size_t keptCount = settleFragments(node, usedNodes, filter ? minFragmentSize : INT_MIN,
+                                                 verdictOf, kept, removedCount);
         removed += removedCount;
         const bool anyRemoved = removedCount > 0;
-        for (size_t k = 0; k < keptCount; ++k) {
-            Figures &f = figures[static_cast<size_t>(keptNodes[k])];
+        auto clearFigures = [](Figures &f) {
             f.minX = INT_MAX;
             f.maxX = INT_MIN;
             f.minY = INT_MAX;
@@ -331,7 +351,9 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
             f.sumX = 0;
             f.sumY = 0;
             f.intensity = 0;
-        }
+        };
+        for (size_t k = 0; k < keptCount; ++k)
+            clearFigures(figures[static_cast<size_t>(kept[k])]);
 
         // Each run writes its verdict (0xff kept, 0 removed) over its pixels in a row of masks,
         // short runs as one word without a branch on the verdict (the bytes past the run are
@@ -339,31 +361,35 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         // of kept fragments add their pixels to the figures.
         std::vector<unsigned char> &keep = workspace.keepRow;
         keep.resize(static_cast<size_t>(width) + 8);
+        unsigned char *const keepMask = keep.data();
+        const PixelRun *const runList = runs.data();
+        const size_t *const rowRunList = rowRuns.data();
+        Figures *const figureList = figures.data();
         for (int y = 0; y < height; ++y) {
             const size_t rowOffset = static_cast<size_t>(y) * width;
             unsigned char *row = image + rowOffset;
             const int rowStart = static_cast<int>(rowOffset);
             const int64_t available = static_cast<int64_t>(pixels - rowOffset);
-            for (size_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1]; ++r) {
-                const PixelRun &run = runs[r];
+            const size_t rowEnd = rowRunList[static_cast<size_t>(y) + 1];
+            for (size_t r = rowRunList[static_cast<size_t>(y)]; r < rowEnd; ++r) {
+                const PixelRun &run = runList[r];
                 const int n = run.last - run.first + 1;
-                const unsigned char v = verdict[static_cast<size_t>(run.node)];
+                const unsigned char v = verdictOf[static_cast<size_t>(run.node)];
                 if (v != 0)
-                    addRun(figures[static_cast<size_t>(nodes[static_cast<size_t>(run.node)].parent)], row,
+                    addRun(figureList[static_cast<size_t>(node[static_cast<size_t>(run.node)].parent)], row,
                            run.first, run.last, y, rowStart, available);
                 if (!anyRemoved)
                     continue;
                 if (n <= 8) {
                     const uint64_t word = kLowBytes * v;
-                    std::memcpy(keep.data() + run.first, &word, sizeof word);
+                    std::memcpy(keepMask + run.first, &word, sizeof word);
                 } else {
-                    std::memset(keep.data() + run.first, v, static_cast<size_t>(n));
+                    std::memset(keepMask + run.first, v, static_cast<size_t>(n));
                 }
             }
             if (anyRemoved) {
-                const unsigned char *k = keep.data();
                 for (int x = 0; x < width; ++x)
-                    row[x] &= k[x];
+                    row[x] &= keepMask[x];
             }
         }
 
