@@ -287,8 +287,9 @@ NewExpWidget::CapturePage NewExpWidget::buildCapturePage(const QString &prefix, 
     p.info = new QLabel;
     p.info->setObjectName(prefix + QStringLiteral("_InfoLabel"));
     p.info->setWordWrap(true);
+    QHBoxLayout *infoRow = nullptr;
     if (oneImage) {
-        auto *infoRow = new QHBoxLayout;
+        infoRow = new QHBoxLayout;
         m_fingerChoice = new QWidget;
         m_fingerChoice->setObjectName(QStringLiteral("OneFingerSelectFingerWidget"));
         auto *choice = new QHBoxLayout(m_fingerChoice);
@@ -350,11 +351,19 @@ NewExpWidget::CapturePage NewExpWidget::buildCapturePage(const QString &prefix, 
         m_interval->setValue(5);
         m_interval->setSuffix(tr(" seconds"));
         for (QWidget *w : std::initializer_list<QWidget *> { imagesLabel, m_imageNum, m_numImages,
-                                                             intervalLabel, m_interval })
+                                                             intervalLabel, m_interval }) {
+            // Never squeezed below what the texts and values need.
+            w->setMinimumWidth(w->sizeHint().width());
+            w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             serieLayout->addWidget(w);
+        }
+        serieLayout->setContentsMargins(0, 0, 0, 0);
+        serie->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         controls->addWidget(m_scanSerie);
         controls->addWidget(m_stopSerie);
-        controls->addWidget(serie);
+        // The series settings sit beside the information text, where the row has room; in the row
+        // of big buttons they would make the page wider than a small window.
+        infoRow->addWidget(serie);
     }
     p.waitPanel = new QWidget;
     p.waitPanel->setObjectName(prefix + QStringLiteral("_WaitPanel"));

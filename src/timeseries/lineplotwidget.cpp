@@ -262,6 +262,16 @@ QRect LinePlotWidget::getDrawRect() const
     return d->m_drawRect;
 }
 
+QRect LinePlotWidget::getYAxisLabelRect() const
+{
+    return d->m_yAxisLabelRect;
+}
+
+QVector<QRect> LinePlotWidget::getLabelRects() const
+{
+    return d->m_labelRects;
+}
+
 bool LinePlotWidget::isBlockSelected() const
 {
     return d->isBlockSelected();

@@ -64,6 +64,9 @@ public:
     QRect getGraphRect() const;
     QRect getViewRect() const;
     QRect getDrawRect() const;
+    // Where the last paint put the value axis unit and the event label texts.
+    QRect getYAxisLabelRect() const;
+    QVector<QRect> getLabelRects() const;
 
     bool isBlockSelected() const;
     void setBlockBegin(int index);

@@ -193,6 +193,13 @@ bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool d
         f.gridPen.setCosmetic(true);
     }
     f.textPen = QPen(f.gridPen.color(), 1, Qt::SolidLine);
+    // The unit sits beside the arrow head of the value axis, on the row of the event labels.
+    const QPoint unitPos(f.area.left() + 4 * f.w0 / 5, f.area.top() - f.a / 4);
+    f.unitRect = m_yAxisLabel.isEmpty()
+        ? QRect()
+        : QRect(unitPos.x(), unitPos.y() - f.a, fm.horizontalAdvance(m_yAxisLabel), f.a);
+    m_yAxisLabelRect = f.unitRect;
+    m_labelRects.clear();
 
     if (f.range > 0 && f.area.height() > 0 && f.area.width() > 0) {
         f.scale = m_scaleY * f.area.height() / f.range;
@@ -319,7 +326,7 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
         if (values[i].hasLabel()) {
             painter.setPen(QPen(m_labelColor, 1));
             painter.drawLine(x, area.top(), x, area.bottom());
-            painter.drawText(QPoint(x, area.top() - f.a / 4), values[i].label);
+            drawEventLabel(painter, f, QPoint(x, area.top() - f.a / 4), values[i].label);
         }
         if (i % k == 0) {
             painter.setPen(f.gridPen);
@@ -422,11 +429,22 @@ void LinePlotWidgetPrivate::drawBars(QPainter &painter, const Frame &f) const
         const int width = std::max(0, room - (gx + 2));
         int y = area.top() - f.a / 4 + f.a;
         for (const QString &label : bars[b].labels) {
-            painter.drawText(QPoint(gx + 2, y), fm.elidedText(label, Qt::ElideRight, width));
+            drawEventLabel(painter, f, QPoint(gx + 2, y), fm.elidedText(label, Qt::ElideRight, width));
             y += f.a;
         }
     }
     painter.restore();
+}
+
+void LinePlotWidgetPrivate::drawEventLabel(QPainter &painter, const Frame &f, QPoint pos,
+                                           const QString &text) const
+{
+    const QFontMetrics fm = painter.fontMetrics();
+    QRect box(pos.x(), pos.y() - f.a, fm.horizontalAdvance(text), f.a);
+    if (f.unitRect.isValid() && box.intersects(f.unitRect))
+        box.moveLeft(f.unitRect.right() + 1 + f.w0 / 2);
+    painter.drawText(QPoint(box.left(), pos.y()), text);
+    m_labelRects << box;
 }
 
 void LinePlotWidgetPrivate::drawAxes(QPainter &painter, const Frame &f) const

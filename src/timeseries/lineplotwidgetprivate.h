@@ -66,6 +66,10 @@ public:
     QRect m_graphRect;
     QRect m_viewRect;
     QRect m_drawRect;
+    // Text rectangles (from the baseline up to the ascent) of the value axis unit and of the event
+    // labels drawn by the last paint.
+    QRect m_yAxisLabelRect;
+    mutable QVector<QRect> m_labelRects;
     int m_pointStep = 0;
     int m_blockBegin = -1;
     int m_blockEnd = -1;
@@ -92,7 +96,12 @@ private:
         QPen gridPen;
         QPen textPen;
         bool dark = false;
+        QRect unitRect;
     };
+
+    // Draws an event label with its baseline starting at pos, moved right of the value axis unit
+    // where it would cover it; remembers where the text went.
+    void drawEventLabel(QPainter &painter, const Frame &f, QPoint pos, const QString &text) const;
 
     void drawGrid(QPainter &painter, const Frame &f) const;
     void drawLines(QPainter &painter, const Frame &f) const;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 // Theme switching against the real built-in theme resources, rendered offscreen.
@@ -31,6 +32,8 @@ private slots:
     void invalidColourText();
     void renderedThemes_data();
     void renderedThemes();
+    void disabledToolButtons_data();
+    void disabledToolButtons();
     void monoIconRecolouring_data();
     void monoIconRecolouring();
     void flagsStoredAtRelease();
@@ -213,6 +216,71 @@ void TestThemeManager::renderedThemes()
     QCOMPARE(shot.pixelColor(inButton), QColor("#546672"));
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor("#0397d6"));
     QCOMPARE(title->font().pixelSize(), 18);
+}
+
+void TestThemeManager::disabledToolButtons_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("enabledText");
+    QTest::addColumn<QColor>("disabledText");
+    QTest::newRow("light") << false << QColor("#555555") << QColor("#919191");
+    QTest::newRow("dark") << true << QColor("#e8e8e8") << QColor("#727272");
+}
+
+// The text pixel that differs most from the background: a fully covered glyph pixel.
+static QColor strongestTextPixel(const QImage &shot, const QRect &area, const QColor &background)
+{
+    QColor best = background;
+    int bestDistance = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            const int distance = qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                + qAbs(c.blue() - background.blue());
+            if (distance > bestDistance) {
+                bestDistance = distance;
+                best = c;
+            }
+        }
+    }
+    return best;
+}
+
+static bool closeColour(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 && qAbs(a.blue() - b.blue()) <= 8;
+}
+
+void TestThemeManager::disabledToolButtons()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, enabledText);
+    QFETCH(QColor, disabledText);
+    startManager(dark);
+    ThemeManager::instance()->init();
+
+    QWidget page;
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    page.setFont(font);
+    auto *layout = new QVBoxLayout(&page);
+    auto *enabled = new QToolButton;
+    auto *disabled = new QToolButton;
+    for (QToolButton *button : { enabled, disabled }) {
+        button->setText("Full screen");
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        layout->addWidget(button);
+    }
+    disabled->setEnabled(false);
+    page.resize(200, 100);
+    page.ensurePolished();
+    const QImage shot = page.grab().toImage();
+    const QColor window = shot.pixelColor(1, 1);
+
+    const QColor onText = strongestTextPixel(shot, enabled->geometry().adjusted(2, 2, -2, -2), window);
+    const QColor offText = strongestTextPixel(shot, disabled->geometry().adjusted(2, 2, -2, -2), window);
+    QVERIFY2(closeColour(onText, enabledText), qPrintable(onText.name()));
+    QVERIFY2(closeColour(offText, disabledText), qPrintable(offText.name()));
 }
 
 void TestThemeManager::monoIconRecolouring_data()

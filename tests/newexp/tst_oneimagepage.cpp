@@ -8,6 +8,7 @@
 #include "deviceworker.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "lumetraresources.h"
 #include "newexpwidget.h"
 #include "onefingerstatplot.h"
 #include "qplotnumericaxis.h"
@@ -17,6 +18,8 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -34,6 +37,8 @@ private slots:
     void serieSettingsGoToTheDevice();
     void failedRecalculationKeepsTheValues();
     void newScanClearsThePage();
+    void controlsFitANarrowWindow_data();
+    void controlsFitANarrowWindow();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -231,6 +236,56 @@ void TestOneImagePage::newScanClearsThePage()
     QVERIFY(capture());
     QCOMPARE(page.oneImageGrid()->getPanel(0)->overrideFingerName(), QStringLiteral("Image 1"));
     QCOMPARE(plotted(page.oneImageStatPlot()), page.sectorSeries().at(0));
+}
+
+void TestOneImagePage::controlsFitANarrowWindow_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("light 1193x760") << QStringLiteral("light") << QSize(1193, 760);
+    QTest::newRow("dark 1193x760") << QStringLiteral("dark") << QSize(1193, 760);
+    QTest::newRow("light 1193x700") << QStringLiteral("light") << QSize(1193, 700);
+}
+
+void TestOneImagePage::controlsFitANarrowWindow()
+{
+    QFETCH(QString, theme);
+    QFETCH(QSize, size);
+    // The built-in theme makes the big buttons of the control row wider than the plain style does.
+    lumetraInitResources();
+    QFile sheet(QStringLiteral(":/theme/%1/style.css").arg(theme));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    NewExpWidget &page = *m_page;
+    QVERIFY(capture());
+    page.resize(size);
+    QApplication::processEvents();
+    // The page fits: nothing below is squeezed under its minimum.
+    QCOMPARE(page.size(), size);
+    page.grab().save(QStringLiteral("/tmp/visfix2-oneimage-%1-%2.png").arg(theme).arg(size.height()));
+
+    for (const QString &name : { QStringLiteral("label_2"), QStringLiteral("label_3") }) {
+        auto *label = page.findChild<QLabel *>(name);
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(label->contentsRect().width() >= textWidth,
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(label->width()).arg(textWidth)));
+    }
+    QAbstractSpinBox *spins[]
+        = { page.findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit")),
+            page.findChild<QDoubleSpinBox *>(QStringLiteral("OneFinger_IntervalEdit")) };
+    for (QAbstractSpinBox *spin : spins) {
+        QVERIFY(spin);
+        QVERIFY2(spin->width() >= spin->sizeHint().width() && spin->height() >= spin->sizeHint().height(),
+                 qPrintable(spin->objectName()));
+    }
+    OneFingerStatPlot *plot = page.oneImageStatPlot();
+    QVERIFY(plot->isVisible());
+    QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(QString::number(plot->height())));
+    // The whole plot lies inside the page, so its category axis at the bottom is shown.
+    QVERIFY(page.rect().contains(QRect(plot->mapTo(&page, QPoint(0, 0)), plot->size())));
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestOneImagePage)

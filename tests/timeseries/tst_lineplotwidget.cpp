@@ -44,6 +44,8 @@ private slots:
     void valueAxisClickOpensScaleDialog();
     void scrollToEnd();
     void labelsOnSelected();
+    void labelsClearOfTheUnit_data();
+    void labelsClearOfTheUnit();
     void legendLink();
     void settings();
     void saveToScanDocument();
@@ -577,6 +579,55 @@ void TestLinePlotWidget::labelsOnSelected()
     QCOMPARE(plot.getValuesArray(0)->at(14).time, 1600000009 + 5);
     plot.removePointsFrom(12, false);
     QCOMPARE(plot.getMaxValuesCount(), 12);
+}
+
+void TestLinePlotWidget::labelsClearOfTheUnit_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<int>("index");
+    QTest::newRow("lines, first sample") << false << 0;
+    QTest::newRow("lines, second sample") << false << 1;
+    QTest::newRow("lines, far sample") << false << 30;
+    QTest::newRow("bars, first sample") << true << 0; // one row lower: not in the unit's way
+}
+
+void TestLinePlotWidget::labelsClearOfTheUnit()
+{
+    QFETCH(bool, bars);
+    QFETCH(int, index);
+    LinePlotWidget plot;
+    plot.resize(600, 300);
+    plot.setTitle(QStringLiteral("Energy"));
+    plot.setYAxisLabel(QStringLiteral("PX"));
+    plot.addNewPlotData(QStringLiteral("a"));
+    fill(plot, 60);
+    plot.setShowAsBars(bars);
+    plot.addLabel(QStringLiteral("Start"), index, false);
+    const QImage image = paint(plot);
+    image.save(QStringLiteral("/tmp/visfix2-labels-%1-%2.png").arg(bars).arg(index));
+
+    const QRect unit = plot.getYAxisLabelRect();
+    QVERIFY(unit.isValid());
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&probe);
+    painter.setFont(QApplication::font());
+    const QFontMetrics fm(setupFont(painter, 10), &probe);
+    QCOMPARE(unit.width(), fm.horizontalAdvance(QStringLiteral("PX")));
+    const QVector<QRect> labels = plot.getLabelRects();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().width(), fm.horizontalAdvance(QStringLiteral("Start")));
+    QVERIFY(!labels.first().intersects(unit));
+    QVERIFY(plot.rect().contains(labels.first()));
+    if (bars) {
+        QCOMPARE(labels.first().left(), plot.getDrawRect().left() + 2);
+    } else {
+        // A label far from the axis stays at its sample; one near it only moves as far as needed.
+        const int sampleX = plot.getDrawRect().left() + index * plot.getPointStep();
+        if (sampleX > unit.right())
+            QCOMPARE(labels.first().left(), sampleX);
+        else
+            QVERIFY(labels.first().left() - unit.right() <= fm.horizontalAdvance(QLatin1Char('0')));
+    }
 }
 
 void TestLinePlotWidget::legendLink()
