@@ -6,13 +6,16 @@
 //
 // Wire format: a 32-bit big-endian byte count, then the UTF-8 message; the receiver answers one
 // byte ('\x01') once it has emitted messageReceived. Oversized or broken messages are dropped.
+//
+// The socket is a plain Unix-domain stream socket served through QSocketNotifier (QtCore only), so
+// the program does not load Qt Network before its login dialog.
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
+class QSocketNotifier;
 
 class SingleInstance : public QObject
 {
@@ -34,7 +37,7 @@ public:
     bool sendMessage(const QString &message, int timeout = DefaultTimeout);
     // Becomes the primary instance if no other is running (also after a failed hand-over).
     bool listen();
-    bool isListening() const { return m_server && m_server->isListening(); }
+    bool isListening() const { return m_listenFd >= 0; }
 
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const { return m_window; }
@@ -48,8 +51,11 @@ signals:
     void messageReceived(const QString &message);
 
 private:
+    class Connection;
+
     void acceptConnection();
     bool tryLock();
+    void closeServer();
 
     QString m_socketPath;
     QString m_lockPath;
@@ -57,7 +63,8 @@ private:
     // process ends in any way, so a crashed instance never leaves a stale lock, and taking it
     // writes nothing to disk (a lock file with its owner in it would be synced before the start).
     int m_lockFd = -1;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listenFd = -1;
+    QSocketNotifier *m_notifier = nullptr;
     bool m_primary = false;
     QPointer<QWidget> m_window;
     bool m_activateOnMessage = false;

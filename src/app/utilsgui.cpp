@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPrinter>
 #include <QScreen>
 #include <QTextDocument>
 #include <QWindow>
@@ -126,25 +125,6 @@ QString getOpenFileName(QWidget *parent, const QString &caption, const QString &
                         const QString &filter)
 {
     return getFNameDialog(parent, caption, fileName, filter, false);
-}
-
-QString saveToPDF(QWidget *parent, const QString &baseName, QTextDocument *document)
-{
-    QString name = getSaveFileName(parent, QApplication::translate("QApplication", "Save as PDF"),
-                                   baseName + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
-    if (name.isEmpty() || !document)
-        return QString();
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(name);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    const QRectF full = printer.pageLayout().fullRect(QPageLayout::Point);
-    document->setPageSize(QSizeF(full.width() - 50, full.height() - 50));
-    printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
-    document->print(&printer);
-    return name;
 }
 
 OutFileChoice chooseOutFile(QWidget *parent, const QString &defaultName)

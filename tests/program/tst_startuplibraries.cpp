@@ -91,6 +91,8 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     QTest::newRow("Qt DBus") << "libQt5DBus.so";
     QTest::newRow("D-Bus") << "libdbus-1.so";
     QTest::newRow("systemd") << "libsystemd.so";
+    // printing and PDF writing belong to the windows after the login
+    QTest::newRow("print support") << "libQt5PrintSupport.so";
 }
 
 void TestStartupLibraries::notLoadedBeforeTheLoginDialog()
