@@ -2,15 +2,20 @@
 #include "contour.h"
 #include "countourpoint.h"
 #include "datecombowidget.h"
+#include "drawingutils.h"
 #include "isolineplot.h"
 #include "kvxnode.h"
 #include "onefingerstatplot.h"
+#include "programcolors.h"
 #include "qplotnumericaxis.h"
 #include "qplotpointsarray.h"
 #include "qplotsymbolicaxis.h"
 #include "utils.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 // The configured plots of the result charts: one-finger series, finger contour and biorhythms.
@@ -19,11 +24,14 @@ class TestResultPlots : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void oneFingerKeepsTheLastValues();
     void oneFingerAutoScaleGrowsOneStep();
     void oneFingerSetValues_data();
     void oneFingerSetValues();
     void oneFingerZones();
+    void oneFingerAxisInsidePicture_data();
+    void oneFingerAxisInsidePicture();
     void isolineDistanceAxis_data();
     void isolineDistanceAxis();
     void isolineAngles();
@@ -54,6 +62,11 @@ QString TestResultPlots::picturesFolder()
         = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/pictures");
     QDir().mkpath(folder);
     return folder;
+}
+
+void TestResultPlots::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
 
 void TestResultPlots::oneFingerKeepsTheLastValues()
@@ -159,6 +172,72 @@ void TestResultPlots::oneFingerZones()
     plot.clear();
     QCOMPARE(plot.valueAxis()->zones.size(), 0);
     QCOMPARE(plot.valueAxis()->getEnd(), 10.0);
+}
+
+void TestResultPlots::oneFingerAxisInsidePicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QVector<double>>("values");
+    // The one-image page gives the plot at least 200 pixels of height; odd heights and odd label
+    // heights must not push the last pixel row out either.
+    for (const QSize &size : { QSize(400, 200), QSize(361, 201), QSize(520, 263), QSize(900, 650) }) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable(QStringLiteral("empty ") + name)) << size << QVector<double>();
+        QTest::newRow(qPrintable(QStringLiteral("values ") + name))
+            << size << QVector<double> { 5.12, 6.3, 4.75, 5.5 };
+    }
+}
+
+// Before the first capture the category axis has no marks, so nothing below the plot area takes
+// room; the bottom axis line and the lowest value label must still lie inside the picture.
+void TestResultPlots::oneFingerAxisInsidePicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(QVector<double>, values);
+    OneFingerStatPlot plot;
+    plot.setTitle(QStringLiteral("Energy (C)"));
+    plot.setAutoScale(true);
+    plot.setMaxValues(50);
+    plot.clear();
+    OneFingerStatPlot::setZones(&plot, true);
+    for (double value : values)
+        plot.addValue(value);
+
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    plot.paintTo(painter, image.rect(), false);
+    const QFontMetrics metrics(setupFont(painter, 10));
+    painter.end();
+    QVERIFY(image.save(QStringLiteral("/tmp/plotfix-%1-%2x%3.png")
+                           .arg(values.isEmpty() ? QStringLiteral("empty") : QStringLiteral("values"))
+                           .arg(size.width())
+                           .arg(size.height())));
+
+    const QRect area = plot.plotArea();
+    // The border's lower edge, the bottom axis line, is drawn one row below the area's last row.
+    const int axisRow = area.bottom() + 1;
+    QVERIFY2(axisRow < size.height(), qPrintable(QString::number(axisRow)));
+    QCOMPARE(image.pixelColor(area.center().x(), axisRow), ProgramColors::PDarkGray);
+
+    // The value labels are one line high, centred on their marks; the lowest one sits on the axis.
+    const QPlotNumericAxis *axis = plot.valueAxis();
+    if (values.isEmpty())
+        QCOMPARE(axis->getMarkLabel(0), QStringLiteral("0.00"));
+    QSize labelSize(0, 0);
+    for (int i = 0; i < axis->getMarksNumber(); ++i)
+        labelSize = labelSize.expandedTo(getFontSize(metrics, axis->getMarkLabel(i)));
+    const int labelTop = axisRow - labelSize.height() / 2;
+    const int labelBottom = labelTop + metrics.height() - 1;
+    QVERIFY2(labelBottom < size.height(), qPrintable(QString::number(labelBottom)));
+    // The lowest label is really drawn there: some ink in its box left of the area.
+    const QRect labelBox(QPoint(area.left() - 4 - labelSize.width(), labelTop),
+                         QPoint(area.left() - 5, labelBottom));
+    bool ink = false;
+    for (int y = labelBox.top(); y <= qMin(labelBox.bottom(), size.height() - 1) && !ink; ++y)
+        for (int x = qMax(0, labelBox.left()); x <= labelBox.right() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+    QVERIFY(ink);
 }
 
 void TestResultPlots::isolineDistanceAxis_data()

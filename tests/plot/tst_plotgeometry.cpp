@@ -48,6 +48,8 @@ private slots:
     void legendRows();
     void layout();
     void layoutWithoutXTextsRaisesBottom();
+    void layoutKeepsBottomLineAndLowestLabelInside_data();
+    void layoutKeepsBottomLineAndLowestLabelInside();
     void barChartScale_data();
     void barChartScale();
     void histogramLevel_data();
@@ -572,6 +574,42 @@ void TestPlotGeometry::layoutWithoutXTextsRaisesBottom()
     in.yShowsLabels = true;
     in.xName = QSize(10, 15);
     QCOMPARE(PlotGeometry::plotLayout(in).plotArea.bottom(), 300 - 19);
+}
+
+void TestPlotGeometry::layoutKeepsBottomLineAndLowestLabelInside_data()
+{
+    QTest::addColumn<int>("labelHeight");
+    QTest::addColumn<bool>("xShowsLabels");
+    QTest::addColumn<int>("legendHeight");
+    QTest::addColumn<int>("expectedBottom");
+    // Target rows 0..299. The border's lower edge is drawn at bottom + 1; the lowest value label
+    // spans bottom + 1 - h / 2 .. bottom + h - h / 2.
+    QTest::newRow("odd label, x labels hidden") << 15 << false << 0 << 299 - 8;
+    QTest::newRow("even label, x labels hidden") << 14 << false << 0 << 299 - 7;
+    // A category axis that shows labels but has no category yet measures 0 x 0.
+    QTest::newRow("odd label, no categories") << 15 << true << 0 << 299 - 8;
+    QTest::newRow("even label, no categories") << 14 << true << 0 << 299 - 7;
+    QTest::newRow("no value labels") << 0 << true << 0 << 299 - 1;
+    QTest::newRow("above a legend") << 15 << true << 20 << 299 - 20 - 4 - 8;
+}
+
+void TestPlotGeometry::layoutKeepsBottomLineAndLowestLabelInside()
+{
+    QFETCH(int, labelHeight);
+    QFETCH(bool, xShowsLabels);
+    QFETCH(int, legendHeight);
+    PlotGeometry::PlotLayoutInput in;
+    in.target = QRect(0, 0, 400, 300);
+    in.xNumeric = false;
+    in.xShowsLabels = xShowsLabels;
+    in.yLabel = QSize(labelHeight > 0 ? 30 : 0, labelHeight);
+    in.yShowsLabels = true;
+    in.legend = QSize(legendHeight > 0 ? 200 : 0, legendHeight);
+    const QRect area = PlotGeometry::plotLayout(in).plotArea;
+    QTEST(area.bottom(), "expectedBottom");
+    const int free = 299 - legendHeight - (legendHeight > 0 ? 4 : 0);
+    QVERIFY(area.bottom() + 1 <= free);
+    QVERIFY(area.bottom() + labelHeight - labelHeight / 2 <= free);
 }
 
 void TestPlotGeometry::barChartScale_data()
