@@ -13,7 +13,7 @@ void calcImageSpectrum(const unsigned char *image, int width, int height, Bright
     // four partial histograms keep neighbouring equal pixels from waiting on each other; words of
     // eight background pixels would chain increments of one counter, so they are counted apart
     const int64_t n = static_cast<int64_t>(width) * height;
-    int partial[4][256] = {};
+    PartialHistogram partial;
     int64_t i = 0;
     int64_t zeros = 0;
     for (; i + 8 <= n; i += 8) {
@@ -23,20 +23,11 @@ void calcImageSpectrum(const unsigned char *image, int width, int height, Bright
             zeros += 8;
             continue;
         }
-        const unsigned char *p = image + i;
-        ++partial[0][p[0]];
-        ++partial[1][p[1]];
-        ++partial[2][p[2]];
-        ++partial[3][p[3]];
-        ++partial[0][p[4]];
-        ++partial[1][p[5]];
-        ++partial[2][p[6]];
-        ++partial[3][p[7]];
+        partial.addEight(image + i);
     }
     for (; i < n; ++i)
-        ++partial[0][image[i]];
-    for (int v = 0; v < 256; ++v)
-        hist[static_cast<size_t>(v)] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
+        partial.add(image[i]);
+    partial.sumInto(hist);
     hist[0] += saturateToInt(zeros);
 }
 

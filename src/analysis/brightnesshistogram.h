@@ -1,10 +1,36 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // Measures of the 256-bin brightness histogram of an 8-bit image. Where a measure works on levels
 // 1-255 the background bin 0 is left out.
 using BrightnessHistogram = std::array<int, 256>;
+
+// Four partial histograms counted in turn, so that neighbouring equal pixels do not wait on each
+// other's counter.
+struct PartialHistogram
+{
+    int counts[4][256] = {};
+
+    void addEight(const unsigned char *p)
+    {
+        ++counts[0][p[0]];
+        ++counts[1][p[1]];
+        ++counts[2][p[2]];
+        ++counts[3][p[3]];
+        ++counts[0][p[4]];
+        ++counts[1][p[5]];
+        ++counts[2][p[6]];
+        ++counts[3][p[7]];
+    }
+    void add(unsigned char value) { ++counts[0][value]; }
+    void sumInto(BrightnessHistogram &hist) const
+    {
+        for (size_t v = 0; v < 256; ++v)
+            hist[v] = counts[0][v] + counts[1][v] + counts[2][v] + counts[3][v];
+    }
+};
 
 void calcImageSpectrum(const unsigned char *image, int width, int height, BrightnessHistogram &hist);
 unsigned char calcSpectrumThreshold(const BrightnessHistogram &hist);

@@ -439,7 +439,7 @@ void removePixelsOutsideCircle(unsigned char *image, int width, int height, int 
         return;
     const int64_t r2 = static_cast<int64_t>(radius) * radius;
     int64_t cleared = 0;
-    int partial[4][256] = {};
+    PartialHistogram partial;
     for (int y = 0; y < height; ++y) {
         const int64_t dy = static_cast<int64_t>(y) - cy;
         unsigned char *row = image + static_cast<size_t>(y) * width;
@@ -474,22 +474,14 @@ void removePixelsOutsideCircle(unsigned char *image, int width, int height, int 
                     cleared += 8;
                     continue;
                 }
-                ++partial[0][p[0]];
-                ++partial[1][p[1]];
-                ++partial[2][p[2]];
-                ++partial[3][p[3]];
-                ++partial[0][p[4]];
-                ++partial[1][p[5]];
-                ++partial[2][p[6]];
-                ++partial[3][p[7]];
+                partial.addEight(p);
             }
             for (; x <= last; ++x)
-                ++partial[0][row[x]];
+                partial.add(row[x]);
         }
     }
     if (histogram) {
-        for (size_t v = 0; v < 256; ++v)
-            (*histogram)[v] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
+        partial.sumInto(*histogram);
         (*histogram)[0] += saturateToInt(cleared);
     }
 }
