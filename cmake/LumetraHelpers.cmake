@@ -115,7 +115,12 @@ function(lumetra_add_test name)
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
             PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
-    add_test(NAME ${name} COMMAND ${name})
+    if(LUMETRA_SANITIZE)
+        # Retries once when LeakSanitizer's tracer crashes after a full pass (see the script).
+        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-sanitized-test $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
     file(MAKE_DIRECTORY "${home}")
     if(NOT ARG_TIMEOUT)

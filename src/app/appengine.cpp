@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QNetworkProxyFactory>
 #include <QPixmapCache>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -90,7 +89,6 @@ AppEngine::AppEngine(QObject *parent)
     parseCommandLine();
 
     AppConfig::instance()->load(getSettingsFileName());
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
     const StartupHooks startup = hooks();
     runHook(startup.contentSources);
     runHook(startup.translations);

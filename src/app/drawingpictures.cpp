@@ -1,6 +1,7 @@
 // Picture helpers of drawingutils.h.
 #include "drawingutils.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -158,6 +160,74 @@ QPixmap loadPixmapFromResource(const QString &path)
         return QPixmap();
     QPixmapCache::insert(path, pixmap);
     return pixmap;
+}
+
+QImage readPamImage(const QByteArray &bytes)
+{
+    // The header is lines of "KEY value" from "P7" to "ENDHDR"; comments start with '#'.
+    if (!bytes.startsWith("P7\n"))
+        return QImage();
+    int width = -1, height = -1, depth = -1, maxval = -1;
+    QByteArray tupleType;
+    int pos = 3;
+    for (;;) {
+        const int end = bytes.indexOf('\n', pos);
+        if (end < 0)
+            return QImage();
+        const QByteArray line = bytes.mid(pos, end - pos).trimmed();
+        pos = end + 1;
+        if (line == "ENDHDR")
+            break;
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const int space = line.indexOf(' ');
+        const QByteArray key = space < 0 ? line : line.left(space);
+        const QByteArray value = space < 0 ? QByteArray() : line.mid(space + 1).trimmed();
+        bool ok = true;
+        if (key == "WIDTH")
+            width = value.toInt(&ok);
+        else if (key == "HEIGHT")
+            height = value.toInt(&ok);
+        else if (key == "DEPTH")
+            depth = value.toInt(&ok);
+        else if (key == "MAXVAL")
+            maxval = value.toInt(&ok);
+        else if (key == "TUPLTYPE")
+            tupleType = value;
+        if (!ok)
+            return QImage();
+    }
+    if (width <= 0 || height <= 0 || width > 32768 || height > 32768 || depth != 4 || maxval != 255
+        || tupleType != "RGB_ALPHA")
+        return QImage();
+    const qint64 rowBytes = qint64(width) * 4;
+    if (bytes.size() - pos < rowBytes * height)
+        return QImage();
+    QImage image(width, height, QImage::Format_RGBA8888);
+    if (image.isNull())
+        return QImage();
+    const char *pixels = bytes.constData() + pos;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels + rowBytes * y, size_t(rowBytes));
+    return image;
+}
+
+QImage loadPamImage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QImage image = readPamImage(file.readAll());
+    // "name@2x.pam" is drawn at half its pixel size, as Qt's image reader does for such names.
+    const QString base = QFileInfo(path).completeBaseName();
+    const int at = base.lastIndexOf(QLatin1Char('@'));
+    if (!image.isNull() && at >= 0 && base.endsWith(QLatin1Char('x'))) {
+        bool ok = false;
+        const int n = base.midRef(at + 1, base.size() - at - 2).toInt(&ok);
+        if (ok && n > 0)
+            image.setDevicePixelRatio(n >= 10 ? n / 10.0 : n);
+    }
+    return image;
 }
 
 QByteArray imageToByteArray(const QImage &image)

@@ -57,6 +57,11 @@ QPixmap opaquePixmap(const QPixmap &pixmap, qreal opacity);
 QString resolve2xFileName(const QString &fileName);
 QString resolve2xFileName(const QString &fileName, qreal devicePixelRatio);
 QPixmap loadPixmapFromResource(const QString &path);
+// A Netpbm PAM picture of tuple type RGB_ALPHA (straight RGBA bytes, MAXVAL 255); null when the
+// bytes are anything else or too few.
+QImage readPamImage(const QByteArray &bytes);
+// The PAM picture at `path` (a resource or a file); an "@Nx" name gives its device pixel ratio.
+QImage loadPamImage(const QString &path);
 QByteArray imageToByteArray(const QImage &image);
 std::array<int, 256> calcImageSpectrum(const QImage &image);
 void createGrayscalePalette(QImage &image);

@@ -78,7 +78,7 @@ void ThemeManager::init(const QString &root, const QString &light, const QString
     m_lightName = light;
     m_darkName = dark;
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QApplication::setStyle(new ThemeProxyStyle);
+        QApplication::setStyle(m_style = new ThemeProxyStyle);
     AppConfig *config = loadedConfig();
     m_auto = config ? config->boolValue(autoKey, true) : true;
     if (m_auto)
@@ -104,6 +104,8 @@ void ThemeManager::setTheme(bool dark)
     }
     QApplication::setPalette(m_palettes[slot]);
     QPixmapCache::clear();
+    if (m_style)
+        m_style->setControlsFolder(themeFolder(name) + QStringLiteral("/controls"));
 
     QFile css(themeFolder(name) + QStringLiteral("/style.css"));
     if (css.open(QIODevice::ReadOnly)) {

@@ -16,6 +16,7 @@
 
 class QSettings;
 #include "themechangedetector.h"
+#include "themeproxystyle.h"
 
 class ThemeManager : public Singleton<ThemeManager>
 {
@@ -34,6 +35,8 @@ public:
 
     void setTheme(bool dark);
     bool dark() const { return m_dark; }
+    // The application style made by init(); null before it or without a QApplication.
+    ThemeProxyStyle *style() const { return m_style; }
     bool autoTheme() const { return m_auto; }
     void setAutoTheme(bool on);
     void setDarkTheme(bool dark);
@@ -57,6 +60,7 @@ private:
     QString m_lightName = QStringLiteral("light");
     QString m_darkName = QStringLiteral("dark");
     QPointer<ThemeChangeDetector> m_detector;
+    QPointer<ThemeProxyStyle> m_style;
     bool m_auto = true;
     bool m_dark = false;
     bool m_applied = false;

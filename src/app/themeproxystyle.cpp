@@ -2,6 +2,10 @@
 
 #include "thememanager.h"
 
+#include <QPainter>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
 ThemeProxyStyle::ThemeProxyStyle()
     : QProxyStyle()
 {
@@ -21,6 +25,55 @@ QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap &pi
             return replaceColor(image, 0xFFFFFFFFu);
     }
     return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+}
+
+void ThemeProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    const bool checkBox = element == PE_IndicatorCheckBox;
+    if (!m_controls.isEmpty() && option && (checkBox || element == PE_IndicatorRadioButton)
+        && (option->state & (State_On | State_Off)) && !option->rect.isEmpty()) {
+        QString name = QLatin1String(checkBox ? "checkbox" : "radio");
+        if (option->state & State_On)
+            name += QLatin1String("-checked");
+        const QPixmap picture = indicator(name, option->rect.size(), painter->device()->devicePixelRatioF());
+        if (!picture.isNull()) {
+            painter->drawPixmap(option->rect.topLeft(), picture);
+            return;
+        }
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ThemeProxyStyle::setControlsFolder(const QString &folder)
+{
+    if (folder == m_controls)
+        return;
+    m_controls = folder;
+    m_indicators.clear();
+}
+
+QPixmap ThemeProxyStyle::indicator(const QString &name, const QSize &size, qreal ratio) const
+{
+    const QString key
+        = QStringLiteral("%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(ratio);
+    const auto found = m_indicators.constFind(key);
+    if (found != m_indicators.constEnd())
+        return *found;
+    QPixmap picture;
+    QSvgRenderer renderer(m_controls + QLatin1Char('/') + name + QLatin1String(".svg"));
+    if (renderer.isValid()) {
+        // The picture fills the indicator's rectangle, as a style sheet image does.
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        picture = QPixmap::fromImage(image);
+    }
+    m_indicators.insert(key, picture);
+    return picture;
 }
 
 bool ThemeProxyStyle::isMonoIcon(const QImage &source)

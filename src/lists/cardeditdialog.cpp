@@ -17,8 +17,9 @@ cardEditDialog::cardEditDialog(CardsJSONModel *cardsModel, int id, QWidget *pare
     , model(cardsModel)
     , cardId(id)
 {
-    ui->setupUi(this);
+    // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->setupUi(this);
     birthdayEdit = new DateComboWidget(0, this);
     birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     birthdayEdit->setExpanding();

@@ -14,8 +14,9 @@ cardLabelsDialog::cardLabelsDialog(LabelJSONModel *labelModel, QWidget *parent)
     , ui(new Ui::cardLabelsDialog)
     , model(labelModel)
 {
-    ui->setupUi(this);
+    // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->setupUi(this);
     table = new JSONTableView(model, this);
     table->setObjectName(QStringLiteral("labelsTable"));
     ui->verticalLayout->insertWidget(0, table);

@@ -12,8 +12,8 @@
 #include "../app/appenginewidgets.h"
 #include "../app/dialogseam.h"
 #include "../app/utilsgui.h"
-#include "../server/userdata.h"
 #include "../widgets/alphabetwidget.h"
+#include "userdata.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "../app/thememanager.h"
 #include "../server/contentsourcemanager.h"
-#include "../server/downloadsource.h"
+#include "downloadsource.h"
 
 #include <QSortFilterProxyModel>
 

@@ -12,8 +12,9 @@ editCardLabelDialog::editCardLabelDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::editCardLabelDialog)
 {
-    ui->setupUi(this);
+    // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->setupUi(this);
     colorPicker = new RColorPicker(this);
     colorPicker->setObjectName(QStringLiteral("colorPicker"));
     colorPicker->setColor(Qt::black);

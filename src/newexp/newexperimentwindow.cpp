@@ -36,10 +36,11 @@ NewExperimentWindow::NewExperimentWindow(DeviceController *device, QWidget *pare
     , m_ui(std::make_unique<Ui_NewExperimentWindow>())
 {
     setRTL(this);
+    // Before the widgets exist: changing the flags later restyles every child.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->setupUi(this);
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_ui->TopLogoLabel->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo.png")));
     // Set again so that the "class" properties of the form are matched.

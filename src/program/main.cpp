@@ -1,12 +1,12 @@
 #include "appconfig.h"
 #include "appengine.h"
 #include "appsession.h"
-#include "contentsourcemanager.h"
 #include "datafile.h"
 #include "iconsource.h"
 #include "languagemanager.h"
 #include "loadedlibraries.h"
 #include "logindialog.h"
+#include "loginnetwork.h"
 #include "mainwindowbase.h"
 #include "passwordkeyring.h"
 #include "programwindows.h"
@@ -143,17 +143,18 @@ int main(int argc, char *argv[])
         return login;
     });
     probeStartup(session);
+    // The account server's client is in the windows module, opened by the first login (or
+    // whatever else needs the module first).
+    LoginNetwork::setLoader([] { return ProgramWindowsModule::get() != nullptr; });
     // Once the first login dialog is on screen: the settings changed by the start-up are written
-    // (no disk flush before it), the content sources (web cache, download caches and their
-    // clean-up) are set up, which nothing before a login needs, and the keyring (its module and
-    // the session bus) answers the dialog's questions.
+    // (no disk flush before it) and the keyring (its module and the session bus) answers the
+    // dialog's questions.
     QObject::connect(&session, &AppSession::loginDialogCreated, &session, [] {
         static bool done = false;
         if (!done) {
             done = true;
             QTimer::singleShot(0, qApp, [] {
                 AppConfig::instance()->holdWrites(false);
-                ContentSourceManager::init();
                 PasswordKeyring::holdRequests(false);
             });
         }

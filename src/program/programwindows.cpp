@@ -1,6 +1,7 @@
 #include "programwindows.h"
 
 #include "compare.h"
+#include "contentsourcemanager.h"
 #include "deviceconfigform.h"
 #include "devicelink.h"
 #include "mainwindow.h"
@@ -12,6 +13,9 @@ namespace {
 
 void installWindows()
 {
+    // The account server's client: web cache, download sources and their clean-up; the login
+    // path reaches the server through it from now on.
+    ContentSourceManager::init();
     DeviceLink::install();
     installResultWindows();
 }

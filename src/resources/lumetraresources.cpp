@@ -12,6 +12,7 @@ static void initResourceFiles()
     Q_INIT_RESOURCE(flags);
     Q_INIT_RESOURCE(translations);
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pixels);
 }
 
 void lumetraInitResources()

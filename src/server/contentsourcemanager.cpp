@@ -1,6 +1,7 @@
 #include "contentsourcemanager.h"
 
 #include "appfolders.h"
+#include "loginnetwork.h"
 #include "networkmanager.h"
 #include "remotecontentsource.h"
 #include "remotedownloadsource.h"
@@ -9,10 +10,19 @@ ContentSourceManager::ContentSourceManager(QObject *parent)
     : Singleton<ContentSourceManager>(parent)
 {
     registerRelease(ServiceRegistry::ContentSourceManager);
+    // The login path reaches the server through this manager from now on.
+    LoginNetwork::Hooks hooks;
+    hooks.createSource = [](QObject *parent) { return instance()->createSource(parent); };
+    hooks.setLoginPass
+        = [](const QString &login, const QString &password) { instance()->setLoginPass(login, password); };
+    hooks.dropCachedData = [](const QString &kind) { instance()->dropCachedData(kind); };
+    hooks.setCountry = [](const QString &country) { NetworkManager::instance()->setCountry(country); };
+    LoginNetwork::install(hooks);
 }
 
 ContentSourceManager::~ContentSourceManager()
 {
+    LoginNetwork::uninstall();
     qDeleteAll(m_downloadSources);
 }
 
@@ -66,6 +76,20 @@ DownloadSource *ContentSourceManager::createDownloadSource(const QString &cdir, 
 DownloadSource *ContentSourceManager::getDownloadSource(DownloadSourceType srctype) const
 {
     return m_downloadSources.value(srctype);
+}
+
+void ContentSourceManager::dropCachedData(const QString &kind)
+{
+    DownloadSource *source = nullptr;
+    if (kind == QLatin1String("kvx"))
+        source = getDownloadSource(EXP_DOWNLOAD_SOURCE);
+    else if (kind == QLatin1String("vantra"))
+        source = getDownloadSource(REPORT_DOWNLOAD_SOURCE);
+    else
+        return;
+    if (source)
+        source->clearCache();
+    NetworkManager::clearCache();
 }
 
 void ContentSourceManager::setLoginPass(const QString &login, const QString &password)

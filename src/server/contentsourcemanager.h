@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE DownloadSource *getDownloadSource(DownloadSourceType srctype = EXP_DOWNLOAD_SOURCE) const;
 
     void setLoginPass(const QString &login, const QString &password);
+    // The server has newer data of `kind` ("kvx" scan files, "vantra" partner reports): the
+    // downloaded copies and the web cache go.
+    void dropCachedData(const QString &kind);
     QString login() const { return m_login; }
     QString password() const { return m_password; }
 

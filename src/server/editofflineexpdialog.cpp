@@ -27,8 +27,9 @@ EditOfflineExpDialog::EditOfflineExpDialog(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui_EditOfflineExpDialog>())
 {
-    m_ui->setupUi(this);
+    // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_ui->setupUi(this);
     m_ui->SaveButton->setEnabled(false);
     connect(m_ui->SaveButton, &QToolButton::clicked, this, &QDialog::accept);
     connect(m_ui->CloseButton, &QToolButton::clicked, this, &QDialog::reject);

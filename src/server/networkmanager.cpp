@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -33,6 +34,8 @@ NetworkManager::NetworkManager(QObject *parent)
     , m_diskCache(new QNetworkDiskCache)
 {
     registerRelease(ServiceRegistry::NetworkManager);
+    // Proxies as the desktop sets them, for every request the program makes.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     setCountry(QStringLiteral("en"));
 }
 

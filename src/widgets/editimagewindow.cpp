@@ -20,9 +20,10 @@ EditImageWindow::EditImageWindow(QWidget *parent)
     : QDialog(parent)
     , m_ui(new Ui_EditImageWindow)
 {
+    // Before the widgets exist: changing the flags later restyles every child.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->setupUi(this);
     setWindowTitle(tr("Edit image"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_undoGroup = new QUndoGroup(this);
     imageArea = new ImageAreaWidget(this);

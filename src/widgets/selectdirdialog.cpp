@@ -23,11 +23,12 @@ SelectDirDialog::SelectDirDialog(QWidget *parent)
     , m_ui(new Ui_SelectDirDialog)
     , m_model(new QFileSystemModel(this))
 {
+    // Before the widgets exist: changing the flags later restyles every child.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->setupUi(this);
     m_currentPath = AppConfig::instance()->stringValue(QLatin1String(CurrentPathKey), QString());
     if (m_currentPath.isEmpty())
         m_currentPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_newFolderButton = new QToolButton(this);
     m_newFolderButton->setFixedSize(28, 28);
     m_newFolderButton->setText(QString());

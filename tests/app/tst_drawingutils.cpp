@@ -1,4 +1,5 @@
 #include "drawingutils.h"
+#include "lumetraresources.h"
 #include "programcolors.h"
 
 #include <QtTest>
@@ -27,6 +28,9 @@ private slots:
     void highResolutionNames_data();
     void highResolutionNames();
     void resourcePixmapCache();
+    void pamPictures_data();
+    void pamPictures();
+    void pamLogo();
     void spectrumAndPalette();
     void noiseTable();
     void erasedCircle();
@@ -238,6 +242,62 @@ void TestDrawingUtils::resourcePixmapCache()
     // Served from the cache under the asked-for path.
     QCOMPARE(loadPixmapFromResource(dir.filePath("p.png")).size(), QSize(3, 3));
     QVERIFY(loadPixmapFromResource(dir.filePath("missing.png")).isNull());
+}
+
+void TestDrawingUtils::pamPictures_data()
+{
+    const QByteArray pixels("\x10\x20\x30\xff\x40\x50\x60\x80", 8);
+    const QByteArray header("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("two pixels") << header + pixels << true;
+    QTest::newRow("comments, spare bytes after the pixels")
+        << QByteArray(
+               "P7\n# made by hand\nWIDTH 2\nHEIGHT 1\nDEPTH 4\n\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n")
+            + pixels + "xx"
+        << true;
+    QTest::newRow("one byte short") << header + pixels.left(7) << false;
+    QTest::newRow("no end of header") << QByteArray("P7\nWIDTH 2\nHEIGHT 1\n") << false;
+    QTest::newRow("a plain PPM") << QByteArray("P6\n2 1\n255\n") + pixels << false;
+    QTest::newRow("three channels") << QByteArray(header).replace("DEPTH 4", "DEPTH 3") + pixels << false;
+    QTest::newRow("sixteen bits") << QByteArray(header).replace("MAXVAL 255", "MAXVAL 65535") + pixels
+                                  << false;
+    QTest::newRow("grey with alpha") << QByteArray(header).replace("RGB_ALPHA", "GRAYSCALE_ALPHA") + pixels
+                                     << false;
+    QTest::newRow("no width") << QByteArray(header).replace("WIDTH 2\n", "") + pixels << false;
+    QTest::newRow("width not a number")
+        << QByteArray(header).replace("WIDTH 2", "WIDTH two") + pixels << false;
+    QTest::newRow("huge, few bytes")
+        << QByteArray(header).replace("WIDTH 2", "WIDTH 30000").replace("HEIGHT 1", "HEIGHT 30000") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestDrawingUtils::pamPictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    const QImage image = readPamImage(bytes);
+    QCOMPARE(!image.isNull(), valid);
+    if (valid) {
+        QCOMPARE(image.size(), QSize(2, 1));
+        QCOMPARE(image.pixelColor(0, 0), QColor(0x10, 0x20, 0x30, 0xff));
+        QCOMPARE(image.pixelColor(1, 0), QColor(0x40, 0x50, 0x60, 0x80));
+    }
+}
+
+// The login dialog's plain-pixel logo is the same picture as the PNG logo, at both sizes.
+void TestDrawingUtils::pamLogo()
+{
+    lumetraInitResources();
+    for (const char *name : { "logo", "logo@2x" }) {
+        const QImage pam = loadPamImage(QStringLiteral(":/images/%1.pam").arg(name));
+        const QImage png(QStringLiteral(":/images/%1.png").arg(name));
+        QVERIFY2(!pam.isNull() && !png.isNull(), name);
+        QCOMPARE(pam.devicePixelRatio(), png.devicePixelRatio());
+        QCOMPARE(pam.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(loadPamImage(QStringLiteral(":/images/logo@2x.pam")).devicePixelRatio(), 2.0);
+    QVERIFY(loadPamImage(QStringLiteral(":/images/missing.pam")).isNull());
 }
 
 void TestDrawingUtils::spectrumAndPalette()

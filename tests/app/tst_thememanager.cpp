@@ -9,9 +9,11 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDBusVariant>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +36,8 @@ private slots:
     void renderedThemes();
     void disabledToolButtons_data();
     void disabledToolButtons();
+    void themeIndicators_data();
+    void themeIndicators();
     void monoIconRecolouring_data();
     void monoIconRecolouring();
     void flagsStoredAtRelease();
@@ -281,6 +285,80 @@ void TestThemeManager::disabledToolButtons()
     const QColor offText = strongestTextPixel(shot, disabled->geometry().adjusted(2, 2, -2, -2), window);
     QVERIFY2(closeColour(onText, enabledText), qPrintable(onText.name()));
     QVERIFY2(closeColour(offText, disabledText), qPrintable(offText.name()));
+}
+
+void TestThemeManager::themeIndicators_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("centre");
+    for (const bool dark : { false, true }) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s check box, off", theme) << dark << "checkbox" << int(Qt::Unchecked) << QColor();
+        QTest::addRow("%s check box, on", theme) << dark << "checkbox" << int(Qt::Checked) << QColor();
+        QTest::addRow("%s radio button, off", theme) << dark << "radio" << int(Qt::Unchecked) << QColor();
+        QTest::addRow("%s radio button, on", theme)
+            << dark << "radio" << int(Qt::Checked) << QColor("#428BCA");
+    }
+}
+
+// Check box and radio button indicators are the theme's pictures, drawn by the application style
+// exactly as style sheet images of the same pictures would be.
+void TestThemeManager::themeIndicators()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, kind);
+    QFETCH(int, state);
+    QFETCH(QColor, centre);
+    startManager(dark);
+    ThemeManager::instance()->init();
+    ThemeProxyStyle *style = ThemeManager::instance()->style();
+    QVERIFY(style);
+    const QString folder = QStringLiteral(":/theme/%1/controls").arg(dark ? "dark" : "light");
+    QCOMPARE(style->controlsFolder(), folder);
+
+    auto shoot = [&kind, state] {
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        QAbstractButton *button = nullptr;
+        if (kind == QLatin1String("checkbox")) {
+            auto *box = new QCheckBox;
+            box->setCheckState(Qt::CheckState(state));
+            button = box;
+        } else {
+            button = new QRadioButton;
+            button->setChecked(state == Qt::Checked);
+        }
+        layout->addWidget(button);
+        page.resize(60, 40);
+        page.ensurePolished();
+        const QImage shot = page.grab().toImage();
+        return std::make_pair(shot, button->geometry());
+    };
+    const auto drawn = shoot();
+
+    // Without the pictures the platform's indicator shows.
+    style->setControlsFolder(QString());
+    const auto platform = shoot();
+    QVERIFY(drawn.first != platform.first);
+
+    // The same pictures as style sheet images give the same pixels.
+    const QString sheet = qApp->styleSheet();
+    const QString picture = folder + QLatin1Char('/') + kind;
+    const QString selector = kind == QLatin1String("checkbox") ? "QCheckBox" : "QRadioButton";
+    qApp->setStyleSheet(sheet
+                        + QStringLiteral("\n%1::indicator:unchecked { image: url(%2.svg); }"
+                                         "\n%1::indicator:checked { image: url(%2-checked.svg); }")
+                              .arg(selector, picture));
+    const auto reference = shoot();
+    qApp->setStyleSheet(sheet);
+    QCOMPARE(drawn.second, reference.second);
+    QCOMPARE(drawn.first, reference.first);
+    if (centre.isValid()) {
+        const QPoint inside(drawn.second.left() + 7, drawn.second.center().y());
+        QCOMPARE(drawn.first.pixelColor(inside), centre);
+    }
 }
 
 void TestThemeManager::monoIconRecolouring_data()

@@ -80,6 +80,9 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     QTest::newRow("curve fitting") << "libalglib.so";
     QTest::newRow("sound stretching") << "libSoundTouch.so";
     QTest::newRow("MP3 encoder") << "libmp3lame.so";
+    // the account server's client comes with the windows module, opened by the first login
+    QTest::newRow("Qt Network") << "libQt5Network.so";
+    QTest::newRow("Kerberos") << "libkrb5.so";
     // the first request to the account server makes its network manager, not the start
     QTest::newRow("generic network bearer") << "libqgenericbearer.so";
     QTest::newRow("network manager bearer") << "libqnmbearer.so";
@@ -91,6 +94,10 @@ void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()
     QTest::newRow("Qt DBus") << "libQt5DBus.so";
     QTest::newRow("D-Bus") << "libdbus-1.so";
     QTest::newRow("systemd") << "libsystemd.so";
+    // the dialog's pictures need no image reader: the logo is plain pixels, the check box
+    // indicators are drawn by the style when painted
+    QTest::newRow("SVG image plugin") << "libqsvg.so";
+    QTest::newRow("JPEG image plugin") << "libqjpeg.so";
     // printing and PDF writing belong to the windows after the login
     QTest::newRow("print support") << "libQt5PrintSupport.so";
 }

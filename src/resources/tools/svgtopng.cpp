@@ -1,8 +1,10 @@
 // Renders an SVG picture of ours to PNG files at build time:
 //   lumetra-svgtopng SOURCE.svg OUT.png:WIDTHxHEIGHT [OUT.png:WIDTHxHEIGHT ...]
 // The picture keeps its proportions and is centred on a transparent canvas of each size; a target
-// named "*.jpg" is written as JPEG on white instead.
+// named "*.jpg" is written as JPEG on white instead, one named "*.pam" as uncompressed RGBA pixels
+// (a Netpbm PAM file), for pictures that must be on screen without decoding.
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -18,6 +20,26 @@ QRectF fittedRect(const QSizeF &size, const QRectF &target)
     const QSizeF scaled = size.scaled(target.size(), Qt::KeepAspectRatio);
     return QRectF(target.left() + (target.width() - scaled.width()) / 2,
                   target.top() + (target.height() - scaled.height()) / 2, scaled.width(), scaled.height());
+}
+
+// Writes `image` as a PAM file of tuple type RGB_ALPHA: straight (not premultiplied) RGBA bytes.
+bool writePam(const QImage &image, const QString &fileName)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray header = QByteArrayLiteral("P7\nWIDTH ") + QByteArray::number(rgba.width())
+        + QByteArrayLiteral("\nHEIGHT ") + QByteArray::number(rgba.height())
+        + QByteArrayLiteral("\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
+    if (file.write(header) != header.size())
+        return false;
+    const qint64 rowBytes = qint64(rgba.width()) * 4;
+    for (int y = 0; y < rgba.height(); ++y) {
+        if (file.write(reinterpret_cast<const char *>(rgba.constScanLine(y)), rowBytes) != rowBytes)
+            return false;
+    }
+    return file.flush();
 }
 
 } // namespace
@@ -59,7 +81,10 @@ int main(int argc, char *argv[])
             QPainter(&flat).drawImage(0, 0, image);
             image = flat;
         }
-        if (!image.save(m.captured(1), jpeg ? "JPG" : "PNG", jpeg ? 90 : -1)) {
+        const bool pam = m.captured(1).endsWith(QLatin1String(".pam"), Qt::CaseInsensitive);
+        const bool written = pam ? writePam(image, m.captured(1))
+                                 : image.save(m.captured(1), jpeg ? "JPG" : "PNG", jpeg ? 90 : -1);
+        if (!written) {
             err << "lumetra-svgtopng: cannot write " << m.captured(1) << "\n";
             return 1;
         }

@@ -11,8 +11,8 @@
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "loginmanager.h"
+#include "loginnetwork.h"
 #include "lumetraresources.h"
-#include "networkmanager.h"
 #include "userdata.h"
 #include "utilsgui.h"
 
@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QLayout>
 #include <QShortcut>
@@ -43,17 +42,18 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
     , m_languages(languages)
 {
     initLoginWidgetResources();
+    // Before the widgets exist: changing the flags later restyles every child.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->setupUi(this);
     // The pictures are read when first drawn, once the dialog shows.
     m_ui->LoginButton->setIcon(deferredIcon(QStringLiteral(":/images/icons/login_white.svg")));
     setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromLatin1(AppEngine::ProductName),
                                                QString::fromLatin1(AppEngine::Version)));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // The format is given and not guessed: guessing loads every image-format plugin (and the
-    // libraries behind them) before the first dialog can show.
-    QImageReader logo(resolve2xFileName(QStringLiteral(":/images/logo.png")), "png");
-    logo.setAutoDetectImageFormat(false);
-    m_ui->TopLogoLabel->setPixmap(QPixmap::fromImage(logo.read()));
+    // The logo is kept as plain pixels: any image reader scans the image-format plugins and
+    // decodes, which the first dialog should not wait for.
+    const QImage logo = loadPamImage(resolve2xFileName(QStringLiteral(":/images/logo.pam")));
+    m_ui->TopLogoLabel->setPixmap(logo.isNull() ? loadPixmapFromResource(QStringLiteral(":/images/logo.png"))
+                                                : QPixmap::fromImage(logo));
 
     m_manager = new LoginManager(this);
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
@@ -196,7 +196,7 @@ void LoginDialog::onLangCurrentIndexChanged()
     }
     m_manager->setLanguage(locale);
     if (!locale.isEmpty())
-        NetworkManager::instance()->setCountry(locale);
+        LoginNetwork::setCountry(locale);
     centerWindowOnDesktop(this);
 }
 

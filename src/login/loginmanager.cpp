@@ -3,9 +3,7 @@
 #include "appconfig.h"
 #include "appengine.h"
 #include "contentsource.h"
-#include "contentsourcemanager.h"
-#include "downloadsource.h"
-#include "networkmanager.h"
+#include "loginnetwork.h"
 #include "passwordkeyring.h"
 #include "serverlog.h"
 #include "translatedtables.h"
@@ -37,8 +35,6 @@ LoginManager::LoginManager(QObject *parent)
     , m_cpuType(QSysInfo::currentCpuArchitecture())
     , m_keyring(new PasswordKeyring(this))
 {
-    m_source = ContentSourceManager::instance()->createSource(this);
-    connect(m_source, &ContentSource::ready, this, &LoginManager::readLoginResponse);
     connect(m_keyring, &PasswordKeyring::passwordRead, this,
             [this](const QString &login, const QString &password, bool ok) {
                 // A late answer for a login the user has since changed is dropped.
@@ -101,7 +97,13 @@ void LoginManager::doLogin(const QString &login, const QString &password, bool r
     setLoginText(login);
     setPasswordText(password);
 
-    if (!m_source->isInit()) {
+    // The account server's client is brought in by the first login.
+    if (!m_source) {
+        m_source = LoginNetwork::createSource(this);
+        if (m_source)
+            connect(m_source, &ContentSource::ready, this, &LoginManager::readLoginResponse);
+    }
+    if (!m_source || !m_source->isInit()) {
         emit endlogin(tr("Can't init data source."));
         return;
     }
@@ -163,7 +165,7 @@ void LoginManager::storeSuccess(const QJsonObject &result)
 {
     UserData *user = UserData::instance();
     user->load(result);
-    ContentSourceManager::instance()->setLoginPass(user->login(), user->password());
+    LoginNetwork::setLoginPass(user->login(), user->password());
 
     AppConfig *config = AppConfig::instance();
     config->beginGroup(QStringLiteral("logins"));
@@ -192,7 +194,6 @@ void LoginManager::updateDataVersions(const QJsonValue &versions)
     if (!versions.isObject())
         return;
     AppConfig *config = AppConfig::instance();
-    ContentSourceManager *sources = ContentSourceManager::instance();
     const QJsonObject table = versions.toObject();
     for (auto it = table.begin(); it != table.end(); ++it) {
         const QString key = safeKey(it.key());
@@ -202,16 +203,8 @@ void LoginManager::updateDataVersions(const QJsonValue &versions)
         const int received = it.value().toInt();
         const int stored = config->intValue(settingsKey, 0);
         if (stored < received) {
-            DownloadSource *source = nullptr;
-            if (it.key() == QLatin1String("kvx"))
-                source = sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
-            else if (it.key() == QLatin1String("vantra"))
-                source = sources->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
-            if (it.key() == QLatin1String("kvx") || it.key() == QLatin1String("vantra")) {
-                if (source)
-                    source->clearCache();
-                NetworkManager::clearCache();
-            }
+            if (it.key() == QLatin1String("kvx") || it.key() == QLatin1String("vantra"))
+                LoginNetwork::dropCachedData(it.key());
         }
         config->setValue(settingsKey, received);
     }
