@@ -13,15 +13,15 @@ namespace {
 
 const char *const kLocalStandIn = "http://127.0.0.1:8765";
 
-bool isLoopbackHost(const QString &host)
+} // namespace
+
+bool NetworkManager::isLoopbackHost(const QString &host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }
-
-} // namespace
 
 QString NetworkManager::defaultServerAddress()
 {

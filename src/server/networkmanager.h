@@ -50,6 +50,8 @@ public:
 
     // The address a setting text stands for after the scheme rules; invalid for unusable text.
     static QUrl normalizedServerUrl(const QString &text, bool allowInsecure);
+    // "localhost" or a loopback address: plain http stays on this machine.
+    static bool isLoopbackHost(const QString &host);
 
 signals:
     void urlsChanged();

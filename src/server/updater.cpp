@@ -5,11 +5,11 @@
 #include "debuglogger.h"
 #include "dialogseam.h"
 #include "logredaction.h"
+#include "networkmanager.h"
 #include "updaterlauncher.h"
 #include "utils.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,14 +19,6 @@ namespace {
 void log(const QString &text)
 {
     DebugLogger::instance()->write(text);
-}
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 } // namespace
@@ -57,7 +49,7 @@ bool Updater::isAllowedListUrl(const QUrl &url, bool allowInsecure)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return true;
-    return scheme == QLatin1String("http") && (allowInsecure || isLoopbackHost(url.host()));
+    return scheme == QLatin1String("http") && (allowInsecure || NetworkManager::isLoopbackHost(url.host()));
 }
 
 void Updater::dropPendingReply()
