@@ -127,9 +127,15 @@ size_t extractRuns(const uint64_t *bits, int words, AnalysisWorkspace::PixelRun 
 int64_t sumBytes(const unsigned char *p, int n, int64_t available)
 {
     if (kWordScan && n <= 8 && available >= 8) {
-        const uint64_t word = loadWord(p) & (n == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * n)) - 1);
+        // the bytes past the run are shifted out; the sum does not care where the others land
+        const uint64_t word = loadWord(p) << (64 - 8 * n);
+#if defined(__SSE2__) && defined(__x86_64__)
+        const __m128i sums = _mm_sad_epu8(_mm_cvtsi64_si128(static_cast<long long>(word)), _mm_setzero_si128());
+        return _mm_cvtsi128_si64(sums);
+#else
         const uint64_t pairs = (word & 0x00ff00ff00ff00ffull) + ((word >> 8) & 0x00ff00ff00ff00ffull);
         return static_cast<int64_t>((pairs * 0x0001000100010001ull) >> 48);
+#endif
     }
     int64_t sum = 0;
     for (int i = 0; i < n; ++i)
@@ -167,7 +173,8 @@ NOISEFILTER_INLINE void addRun(Figures &f, const unsigned char *row, int first, 
     f.maxX = std::max(f.maxX, last);
     f.minY = std::min(f.minY, y);
     f.maxY = y;
-    f.sumX += (static_cast<int64_t>(first) + last) * count / 2;
+    // (first + last) * count is even
+    f.sumX += ((static_cast<int64_t>(first) + last) * count) >> 1;
     f.sumY += static_cast<int64_t>(y) * count;
     f.lastIndex = rowStart + last;
 }
