@@ -472,7 +472,7 @@ void removePixelsOutsideCircle(unsigned char *image, int width, int height, int 
         cleared += first + (width - 1 - last);
         if (histogram) {
             // The cut leaves long runs of 0; counting them in a register keeps the loop fast. Other
-            // words are counted whole, without a branch per pixel, into four partial histograms so
+            // words are counted whole, without a branch per pixel, into eight partial histograms so
             // that neighbouring equal pixels do not wait on each other.
             int64_t x = first;
             for (; x + 8 <= last + 1; x += 8) {
