@@ -254,10 +254,11 @@ size_t settleFragments(Node *node, size_t usedNodes, int minCount, unsigned char
     for (size_t i = 0; i < usedNodes; ++i) {
         // after the path halving of the labelling nodes lie at most two steps below their root
         // nearly always: those two steps are taken without a branch on whether the node is a root
-        int root = node[static_cast<size_t>(node[i].parent)].parent;
-        if (node[static_cast<size_t>(root)].parent != root)
+        int root = node[i].parent;
+        if (node[static_cast<size_t>(root)].parent != root) {
             root = findRoot(node, root);
-        node[i].parent = root;
+            node[i].parent = root;
+        }
         const int count = node[static_cast<size_t>(root)].count;
         const bool survivor = root == static_cast<int>(i);
         const bool gone = count < minCount;
