@@ -245,15 +245,12 @@ void labelRow(PixelRun *runs, size_t aboveBegin, size_t rowBegin, size_t rowEnd,
 
 // Points every node at its root and decides per node whether its fragment stays (verdict 0xff)
 // or goes (0): a fragment goes when its count is below minCount. Lists the kept roots in creation
-// order in kept and returns their number; removed gets the pixels of the removed fragments.
-size_t settleFragments(Node *node, size_t usedNodes, int minCount, unsigned char *verdict, int *kept,
-                       int64_t &removed)
+// order in kept and returns their number.
+size_t settleFragments(Node *node, size_t usedNodes, int minCount, unsigned char *verdict, int *kept)
 {
     size_t keptCount = 0;
-    int64_t removedCount = 0;
     for (size_t i = 0; i < usedNodes; ++i) {
-        // after the path halving of the labelling nodes lie at most two steps below their root
-        // nearly always: those two steps are taken without a branch on whether the node is a root
+        // after the path halving of the labelling nodes lie next to their root nearly always
         int root = node[i].parent;
         if (node[static_cast<size_t>(root)].parent != root) {
             root = findRoot(node, root);
@@ -263,11 +260,9 @@ size_t settleFragments(Node *node, size_t usedNodes, int minCount, unsigned char
         const bool survivor = root == static_cast<int>(i);
         const bool gone = count < minCount;
         verdict[i] = static_cast<unsigned char>(-static_cast<int>(!gone));
-        removedCount += count & -(static_cast<int>(survivor) & static_cast<int>(gone));
         kept[keptCount] = static_cast<int>(i);
         keptCount += static_cast<size_t>(survivor) & static_cast<size_t>(!gone);
     }
-    removed = removedCount;
     return keptCount;
 }
 
@@ -345,9 +340,14 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         Node *const node = nodes.data();
         unsigned char *const verdictOf = verdict.data();
         int *const kept = keptNodes.data();
+        const size_t keptCount
+            = settleFragments(node, usedNodes, filter ? minFragmentSize : INT_MIN, verdictOf, kept);
+        // the removed fragments hold the bright pixels the kept ones do not
         int64_t removedCount = 0;
-        const size_t keptCount = settleFragments(node, usedNodes, filter ? minFragmentSize : INT_MIN,
-                                                 verdictOf, kept, removedCount);
+        for (int v = t + 1; v < 256; ++v)
+            removedCount += record.spectrum[static_cast<size_t>(v)];
+        for (size_t k = 0; k < keptCount; ++k)
+            removedCount -= node[static_cast<size_t>(kept[k])].count;
         removed += removedCount;
         const bool anyRemoved = removedCount > 0;
         auto clearFigures = [](Figures &f) {
