@@ -101,6 +101,48 @@ void thresholdRow(unsigned char *row, int width, unsigned char t, uint64_t *bits
     }
 }
 
+// Clears row[x] for every bit x set in single; row holds n (at most 64) pixels.
+void clearPixels(unsigned char *row, int n, uint64_t single)
+{
+#ifdef __SSE2__
+    if (n == 64) {
+        // each byte of a block picks its bit out of the block's byte of single
+        const __m128i select = _mm_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
+        for (int block = 0; block < 4; ++block) {
+            const uint64_t bits16 = single >> (16 * block);
+            const __m128i spread = _mm_set_epi64x(static_cast<long long>(((bits16 >> 8) & 0xff) * kLowBytes),
+                                                  static_cast<long long>((bits16 & 0xff) * kLowBytes));
+            const __m128i hit = _mm_cmpeq_epi8(_mm_and_si128(spread, select), select);
+            auto *p = reinterpret_cast<__m128i *>(row + 16 * block);
+            _mm_storeu_si128(p, _mm_andnot_si128(hit, _mm_loadu_si128(p)));
+        }
+        return;
+    }
+#endif
+    (void)n;
+    for (; single != 0; single &= single - 1)
+        row[lowestBit(single)] = 0;
+}
+
+// A bright pixel whose four neighbours are all dark is a fragment of its own, of one pixel: when
+// such fragments go anyway, they are cleared here and taken out of the row's bits (current, with
+// the rows above and below; each has a zero word before and after its words), so that the
+// labelling never sees them. On speckled pictures they are a fifth of the runs.
+void dropSinglePixels(unsigned char *row, int width, int words, const uint64_t *above, uint64_t *current,
+                      const uint64_t *below)
+{
+    for (int w = 0; w < words; ++w) {
+        const uint64_t c = current[w];
+        const uint64_t left = (c << 1) | (current[w - 1] >> 63);
+        const uint64_t right = (c >> 1) | (current[w + 1] << 63);
+        const uint64_t single = c & ~(left | right | above[w] | below[w]);
+        if (single == 0)
+            continue;
+        current[w] = c & ~single;
+        clearPixels(row + 64 * w, std::min(64, width - 64 * w), single);
+    }
+}
+
 // Writes first and last of the runs of a row's bits to runs and returns their number; bits holds a
 // zero word past its words. A run starts at a set bit whose left neighbour is clear and ends at one
 // whose right neighbour is clear, so starts and ends are found a word at a time without a branch
@@ -301,10 +343,18 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         int nodeCount = 0;
         const size_t rowNodes = (static_cast<size_t>(width) + 1) / 2;
 
-        // Each row is thresholded into a row of bits, one per pixel, from which its runs are read.
+        // Each row is thresholded into a row of bits, one per pixel, from which its runs are read;
+        // the next row is thresholded before, so that single pixels can be told apart.
         const int words = (width + 63) / 64;
+        const size_t stride = static_cast<size_t>(words) + 2;
         std::vector<uint64_t> &bits = workspace.rowBits;
-        bits.resize(static_cast<size_t>(words) + 1);
+        bits.assign(3 * stride, 0);
+        uint64_t *above = bits.data() + 1;
+        uint64_t *current = above + stride;
+        uint64_t *below = current + stride;
+        // a fragment of one pixel goes when fragments are filtered at all and need more
+        const bool dropSingles = pixels >= 4 && minFragmentSize > 1;
+        thresholdRow(image, width, t, current);
         size_t runCount = 0;
         for (int y = 0; y < height; ++y) {
             const size_t rowOffset = static_cast<size_t>(y) * width;
@@ -314,11 +364,18 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
                 nodes.resize(std::max(nodes.size() * 2, static_cast<size_t>(nodeCount) + rowNodes));
             if (runs.size() < runCount + rowNodes)
                 runs.resize(std::max(runs.size() * 2, runCount + rowNodes));
-            std::fill(bits.begin(), bits.end(), 0);
-            thresholdRow(image + rowOffset, width, t, bits.data());
-            const size_t rowEnd = runCount + extractRuns(bits.data(), words, runs.data() + runCount);
+            std::fill(below, below + words, 0);
+            if (y + 1 < height)
+                thresholdRow(image + rowOffset + width, width, t, below);
+            if (dropSingles)
+                dropSinglePixels(image + rowOffset, width, words, above, current, below);
+            const size_t rowEnd = runCount + extractRuns(current, words, runs.data() + runCount);
             labelRow(runs.data(), aboveBegin, runCount, rowEnd, nodes.data(), nodeCount);
             runCount = rowEnd;
+            uint64_t *const done = above;
+            above = current;
+            current = below;
+            below = done;
         }
         rowRuns[static_cast<size_t>(height)] = runCount;
         const size_t usedNodes = static_cast<size_t>(nodeCount);
