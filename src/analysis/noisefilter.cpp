@@ -172,7 +172,8 @@ int64_t sumBytes(const unsigned char *p, int n, int64_t available)
         // the bytes past the run are shifted out; the sum does not care where the others land
         const uint64_t word = loadWord(p) << (64 - 8 * n);
 #if defined(__SSE2__) && defined(__x86_64__)
-        const __m128i sums = _mm_sad_epu8(_mm_cvtsi64_si128(static_cast<long long>(word)), _mm_setzero_si128());
+        const __m128i sums
+            = _mm_sad_epu8(_mm_cvtsi64_si128(static_cast<long long>(word)), _mm_setzero_si128());
         return _mm_cvtsi128_si64(sums);
 #else
         const uint64_t pairs = (word & 0x00ff00ff00ff00ffull) + ((word >> 8) & 0x00ff00ff00ff00ffull);
