@@ -86,13 +86,16 @@ void thresholdRow(unsigned char *row, int width, unsigned char t, uint64_t *bits
 #ifdef __SSE2__
     const __m128i level = _mm_set1_epi8(static_cast<char>(t));
     const __m128i zero = _mm_setzero_si128();
-    for (; x + 16 <= width; x += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+    auto block = [&](int at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + at));
         const __m128i dark = _mm_cmpeq_epi8(_mm_subs_epu8(v, level), zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), _mm_andnot_si128(dark, v));
-        const auto bright = static_cast<uint64_t>(~_mm_movemask_epi8(dark) & 0xffff);
-        bits[x >> 6] |= bright << (x & 63);
-    }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + at), _mm_andnot_si128(dark, v));
+        return static_cast<uint64_t>(~_mm_movemask_epi8(dark) & 0xffff);
+    };
+    for (; x + 64 <= width; x += 64)
+        bits[x >> 6] = block(x) | block(x + 16) << 16 | block(x + 32) << 32 | block(x + 48) << 48;
+    for (; x + 16 <= width; x += 16)
+        bits[x >> 6] |= block(x) << (x & 63);
 #endif
     for (; x < width; ++x) {
         const bool bright = row[x] > t;
