@@ -22,7 +22,10 @@
 // exactly as a pixel-by-pixel labelling would compare them. That pass keeps nothing but the parent
 // and the count per fragment; whether a fragment stays depends on its count alone, so afterwards
 // the runs clear the removed fragments' pixels and hand theirs to the kept fragments' figures. The
-// survivors in creation order are the fragment list. No label per pixel is kept.
+// survivors in creation order are the fragment list. No label per pixel is kept. Lone pixels (no
+// bright neighbour) never reach the labelling when they would go anyway: they are found in the
+// rows' bits and cleared at once; the removed pixels are counted as the bright pixels of the
+// spectrum the kept fragments do not hold.
 
 namespace {
 
