@@ -31,7 +31,8 @@ public:
         int64_t sumX, sumY, intensity;
     };
     std::vector<PixelRun> runs;
-    // One bit per pixel of the row being labelled (bright or not), with a zero word past the row.
+    // One bit per pixel (bright or not) of the row being labelled and the rows above and below it,
+    // each with a zero word before and after it.
     std::vector<uint64_t> rowBits;
     std::vector<size_t> rowRuns;
     std::vector<Node> nodes;

@@ -10,7 +10,7 @@ void calcImageSpectrum(const unsigned char *image, int width, int height, Bright
     hist.fill(0);
     if (!isValidImage(image, width, height))
         return;
-    // four partial histograms keep neighbouring equal pixels from waiting on each other; words of
+    // eight partial histograms keep neighbouring equal pixels from waiting on each other; words of
     // eight background pixels would chain increments of one counter, so they are counted apart
     const int64_t n = static_cast<int64_t>(width) * height;
     PartialHistogram partial;

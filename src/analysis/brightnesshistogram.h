@@ -7,11 +7,11 @@
 // 1-255 the background bin 0 is left out.
 using BrightnessHistogram = std::array<int, 256>;
 
-// Four partial histograms counted in turn, so that neighbouring equal pixels do not wait on each
-// other's counter.
+// Eight partial histograms, one per byte of a word, so that neighbouring equal pixels (above all the
+// background's zeros) do not wait on each other's counter.
 struct PartialHistogram
 {
-    int counts[4][256] = {};
+    int counts[8][256] = {};
 
     void addEight(const unsigned char *p)
     {
@@ -19,16 +19,17 @@ struct PartialHistogram
         ++counts[1][p[1]];
         ++counts[2][p[2]];
         ++counts[3][p[3]];
-        ++counts[0][p[4]];
-        ++counts[1][p[5]];
-        ++counts[2][p[6]];
-        ++counts[3][p[7]];
+        ++counts[4][p[4]];
+        ++counts[5][p[5]];
+        ++counts[6][p[6]];
+        ++counts[7][p[7]];
     }
     void add(unsigned char value) { ++counts[0][value]; }
     void sumInto(BrightnessHistogram &hist) const
     {
         for (size_t v = 0; v < 256; ++v)
-            hist[v] = counts[0][v] + counts[1][v] + counts[2][v] + counts[3][v];
+            hist[v] = counts[0][v] + counts[1][v] + counts[2][v] + counts[3][v] + counts[4][v] + counts[5][v]
+                + counts[6][v] + counts[7][v];
     }
 };
 

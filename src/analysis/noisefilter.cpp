@@ -22,7 +22,10 @@
 // exactly as a pixel-by-pixel labelling would compare them. That pass keeps nothing but the parent
 // and the count per fragment; whether a fragment stays depends on its count alone, so afterwards
 // the runs clear the removed fragments' pixels and hand theirs to the kept fragments' figures. The
-// survivors in creation order are the fragment list. No label per pixel is kept.
+// survivors in creation order are the fragment list. No label per pixel is kept. Lone pixels (no
+// bright neighbour) never reach the labelling when they would go anyway: they are found in the
+// rows' bits and cleared at once; the removed pixels are counted as the bright pixels of the
+// spectrum the kept fragments do not hold.
 
 namespace {
 
@@ -86,18 +89,63 @@ void thresholdRow(unsigned char *row, int width, unsigned char t, uint64_t *bits
 #ifdef __SSE2__
     const __m128i level = _mm_set1_epi8(static_cast<char>(t));
     const __m128i zero = _mm_setzero_si128();
-    for (; x + 16 <= width; x += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+    auto block = [&](int at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + at));
         const __m128i dark = _mm_cmpeq_epi8(_mm_subs_epu8(v, level), zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), _mm_andnot_si128(dark, v));
-        const auto bright = static_cast<uint64_t>(~_mm_movemask_epi8(dark) & 0xffff);
-        bits[x >> 6] |= bright << (x & 63);
-    }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + at), _mm_andnot_si128(dark, v));
+        return static_cast<uint64_t>(~_mm_movemask_epi8(dark) & 0xffff);
+    };
+    for (; x + 64 <= width; x += 64)
+        bits[x >> 6] = block(x) | block(x + 16) << 16 | block(x + 32) << 32 | block(x + 48) << 48;
+    for (; x + 16 <= width; x += 16)
+        bits[x >> 6] |= block(x) << (x & 63);
 #endif
     for (; x < width; ++x) {
         const bool bright = row[x] > t;
         row[x] = bright ? row[x] : 0;
         bits[x >> 6] |= static_cast<uint64_t>(bright) << (x & 63);
+    }
+}
+
+// Clears row[x] for every bit x set in single; row holds n (at most 64) pixels.
+void clearPixels(unsigned char *row, int n, uint64_t single)
+{
+#ifdef __SSE2__
+    if (n == 64) {
+        // each byte of a block picks its bit out of the block's byte of single
+        const __m128i select = _mm_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
+        for (int block = 0; block < 4; ++block) {
+            const uint64_t bits16 = single >> (16 * block);
+            const __m128i spread = _mm_set_epi64x(static_cast<long long>(((bits16 >> 8) & 0xff) * kLowBytes),
+                                                  static_cast<long long>((bits16 & 0xff) * kLowBytes));
+            const __m128i hit = _mm_cmpeq_epi8(_mm_and_si128(spread, select), select);
+            auto *p = reinterpret_cast<__m128i *>(row + 16 * block);
+            _mm_storeu_si128(p, _mm_andnot_si128(hit, _mm_loadu_si128(p)));
+        }
+        return;
+    }
+#endif
+    (void)n;
+    for (; single != 0; single &= single - 1)
+        row[lowestBit(single)] = 0;
+}
+
+// A bright pixel whose four neighbours are all dark is a fragment of its own, of one pixel: when
+// such fragments go anyway, they are cleared here and taken out of the row's bits (current, with
+// the rows above and below; each has a zero word before and after its words), so that the
+// labelling never sees them. On speckled pictures they are a fifth of the runs.
+void dropSinglePixels(unsigned char *row, int width, int words, const uint64_t *above, uint64_t *current,
+                      const uint64_t *below)
+{
+    for (int w = 0; w < words; ++w) {
+        const uint64_t c = current[w];
+        const uint64_t left = (c << 1) | (current[w - 1] >> 63);
+        const uint64_t right = (c >> 1) | (current[w + 1] << 63);
+        const uint64_t single = c & ~(left | right | above[w] | below[w]);
+        if (single == 0)
+            continue;
+        current[w] = c & ~single;
+        clearPixels(row + 64 * w, std::min(64, width - 64 * w), single);
     }
 }
 
@@ -127,9 +175,16 @@ size_t extractRuns(const uint64_t *bits, int words, AnalysisWorkspace::PixelRun 
 int64_t sumBytes(const unsigned char *p, int n, int64_t available)
 {
     if (kWordScan && n <= 8 && available >= 8) {
-        const uint64_t word = loadWord(p) & (n == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * n)) - 1);
+        // the bytes past the run are shifted out; the sum does not care where the others land
+        const uint64_t word = loadWord(p) << (64 - 8 * n);
+#if defined(__SSE2__) && defined(__x86_64__)
+        const __m128i sums
+            = _mm_sad_epu8(_mm_cvtsi64_si128(static_cast<long long>(word)), _mm_setzero_si128());
+        return _mm_cvtsi128_si64(sums);
+#else
         const uint64_t pairs = (word & 0x00ff00ff00ff00ffull) + ((word >> 8) & 0x00ff00ff00ff00ffull);
         return static_cast<int64_t>((pairs * 0x0001000100010001ull) >> 48);
+#endif
     }
     int64_t sum = 0;
     for (int i = 0; i < n; ++i)
@@ -167,7 +222,8 @@ NOISEFILTER_INLINE void addRun(Figures &f, const unsigned char *row, int first, 
     f.maxX = std::max(f.maxX, last);
     f.minY = std::min(f.minY, y);
     f.maxY = y;
-    f.sumX += (static_cast<int64_t>(first) + last) * count / 2;
+    // (first + last) * count is even
+    f.sumX += ((static_cast<int64_t>(first) + last) * count) >> 1;
     f.sumY += static_cast<int64_t>(y) * count;
     f.lastIndex = rowStart + last;
 }
@@ -238,28 +294,24 @@ void labelRow(PixelRun *runs, size_t aboveBegin, size_t rowBegin, size_t rowEnd,
 
 // Points every node at its root and decides per node whether its fragment stays (verdict 0xff)
 // or goes (0): a fragment goes when its count is below minCount. Lists the kept roots in creation
-// order in kept and returns their number; removed gets the pixels of the removed fragments.
-size_t settleFragments(Node *node, size_t usedNodes, int minCount, unsigned char *verdict, int *kept,
-                       int64_t &removed)
+// order in kept and returns their number.
+size_t settleFragments(Node *node, size_t usedNodes, int minCount, unsigned char *verdict, int *kept)
 {
     size_t keptCount = 0;
-    int64_t removedCount = 0;
     for (size_t i = 0; i < usedNodes; ++i) {
-        // after the path halving of the labelling nodes lie at most two steps below their root
-        // nearly always: those two steps are taken without a branch on whether the node is a root
-        int root = node[static_cast<size_t>(node[i].parent)].parent;
-        if (node[static_cast<size_t>(root)].parent != root)
+        // after the path halving of the labelling nodes lie next to their root nearly always
+        int root = node[i].parent;
+        if (node[static_cast<size_t>(root)].parent != root) {
             root = findRoot(node, root);
-        node[i].parent = root;
+            node[i].parent = root;
+        }
         const int count = node[static_cast<size_t>(root)].count;
         const bool survivor = root == static_cast<int>(i);
         const bool gone = count < minCount;
         verdict[i] = static_cast<unsigned char>(-static_cast<int>(!gone));
-        removedCount += count & -(static_cast<int>(survivor) & static_cast<int>(gone));
         kept[keptCount] = static_cast<int>(i);
         keptCount += static_cast<size_t>(survivor) & static_cast<size_t>(!gone);
     }
-    removed = removedCount;
     return keptCount;
 }
 
@@ -298,10 +350,18 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         int nodeCount = 0;
         const size_t rowNodes = (static_cast<size_t>(width) + 1) / 2;
 
-        // Each row is thresholded into a row of bits, one per pixel, from which its runs are read.
+        // Each row is thresholded into a row of bits, one per pixel, from which its runs are read;
+        // the next row is thresholded before, so that single pixels can be told apart.
         const int words = (width + 63) / 64;
+        const size_t stride = static_cast<size_t>(words) + 2;
         std::vector<uint64_t> &bits = workspace.rowBits;
-        bits.resize(static_cast<size_t>(words) + 1);
+        bits.assign(3 * stride, 0);
+        uint64_t *above = bits.data() + 1;
+        uint64_t *current = above + stride;
+        uint64_t *below = current + stride;
+        // a fragment of one pixel goes when fragments are filtered at all and need more
+        const bool dropSingles = pixels >= 4 && minFragmentSize > 1;
+        thresholdRow(image, width, t, current);
         size_t runCount = 0;
         for (int y = 0; y < height; ++y) {
             const size_t rowOffset = static_cast<size_t>(y) * width;
@@ -311,11 +371,18 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
                 nodes.resize(std::max(nodes.size() * 2, static_cast<size_t>(nodeCount) + rowNodes));
             if (runs.size() < runCount + rowNodes)
                 runs.resize(std::max(runs.size() * 2, runCount + rowNodes));
-            std::fill(bits.begin(), bits.end(), 0);
-            thresholdRow(image + rowOffset, width, t, bits.data());
-            const size_t rowEnd = runCount + extractRuns(bits.data(), words, runs.data() + runCount);
+            std::fill(below, below + words, 0);
+            if (y + 1 < height)
+                thresholdRow(image + rowOffset + width, width, t, below);
+            if (dropSingles)
+                dropSinglePixels(image + rowOffset, width, words, above, current, below);
+            const size_t rowEnd = runCount + extractRuns(current, words, runs.data() + runCount);
             labelRow(runs.data(), aboveBegin, runCount, rowEnd, nodes.data(), nodeCount);
             runCount = rowEnd;
+            uint64_t *const done = above;
+            above = current;
+            current = below;
+            below = done;
         }
         rowRuns[static_cast<size_t>(height)] = runCount;
         const size_t usedNodes = static_cast<size_t>(nodeCount);
@@ -337,9 +404,14 @@ void filterImageAndCalcParams(unsigned char *image, int width, int height, int m
         Node *const node = nodes.data();
         unsigned char *const verdictOf = verdict.data();
         int *const kept = keptNodes.data();
+        const size_t keptCount
+            = settleFragments(node, usedNodes, filter ? minFragmentSize : INT_MIN, verdictOf, kept);
+        // the removed fragments hold the bright pixels the kept ones do not
         int64_t removedCount = 0;
-        const size_t keptCount = settleFragments(node, usedNodes, filter ? minFragmentSize : INT_MIN,
-                                                 verdictOf, kept, removedCount);
+        for (int v = t + 1; v < 256; ++v)
+            removedCount += record.spectrum[static_cast<size_t>(v)];
+        for (size_t k = 0; k < keptCount; ++k)
+            removedCount -= node[static_cast<size_t>(kept[k])].count;
         removed += removedCount;
         const bool anyRemoved = removedCount > 0;
         auto clearFigures = [](Figures &f) {
@@ -465,7 +537,7 @@ void removePixelsOutsideCircle(unsigned char *image, int width, int height, int 
         cleared += first + (width - 1 - last);
         if (histogram) {
             // The cut leaves long runs of 0; counting them in a register keeps the loop fast. Other
-            // words are counted whole, without a branch per pixel, into four partial histograms so
+            // words are counted whole, without a branch per pixel, into eight partial histograms so
             // that neighbouring equal pixels do not wait on each other.
             int64_t x = first;
             for (; x + 8 <= last + 1; x += 8) {

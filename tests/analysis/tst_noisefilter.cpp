@@ -25,6 +25,8 @@ private slots:
     void agreesWithPixelByPixelLabelling();
     void agreesOnAdversarialShapes_data();
     void agreesOnAdversarialShapes();
+    void lonePixelsAtWordEdges_data();
+    void lonePixelsAtWordEdges();
     void runsOfEveryLengthAreClearedExactly();
     void circleCut();
     void fragmentHelpers();
@@ -488,6 +490,46 @@ void TestNoiseFilter::agreesOnAdversarialShapes()
             for (int i = 0; i < 3; ++i)
                 img.at(x + i, bottom) = value();
         }
+    }
+    compareWithReference(img, minSize, 20);
+}
+
+void TestNoiseFilter::lonePixelsAtWordEdges_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("minSize");
+    for (const int width : { 64, 129, 193 })
+        for (const int minSize : { 1, 2, 3, 30 })
+            QTest::addRow("width %d, min %d", width, minSize) << width << minSize;
+}
+
+// The rows are read 64 pixels to a word: pixels alone at the first and last pixel of a word and of
+// the image, beside runs that cross from one word into the next, touching a pixel above or below
+// only, or only across a corner, go or stay as the pixel rules say, with the pixels around them.
+void TestNoiseFilter::lonePixelsAtWordEdges()
+{
+    QFETCH(int, width);
+    QFETCH(int, minSize);
+    TestImage img(width, 12);
+    const int last = width - 1;
+    unsigned char v = 30;
+    auto put = [&](int x, int y) {
+        if (x >= 0 && x < width)
+            img.at(x, y) = v;
+        v = static_cast<unsigned char>(v + 7 < 250 ? v + 7 : 30);
+    };
+    for (const int edge : { 0, 63, 64, 127, 128, 191, 192, last }) {
+        put(edge, 0); // alone in the first row
+        put(edge, 11); // alone in the last row
+        put(edge, 2); // alone in a middle row, a corner away from the next one
+        put(edge + 1, 3);
+        put(edge - 2, 5); // alone beside a run that crosses the word edge
+        put(edge, 5);
+        put(edge + 1, 5);
+        put(edge, 7); // above a lone pixel: a pair
+        put(edge, 8);
+        put(edge + 1, 9); // right of a pixel's lower neighbour
+        put(edge - 1, 10);
     }
     compareWithReference(img, minSize, 20);
 }
