@@ -49,6 +49,16 @@ public:
     }
     void clearFaults() { m_server.server().core().faults().clear(); }
 
+    // Stops a series the device still runs and waits for its end.
+    void stopSeries()
+    {
+        if (!device->isSerie())
+            return;
+        QSignalSpy ended(device.get(), &DeviceController::endSerie);
+        device->stopSerie();
+        ended.wait(30000);
+    }
+
     // The scans of a card on the server.
     QJsonArray scansOf(qint64 card)
     {

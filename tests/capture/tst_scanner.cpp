@@ -71,11 +71,7 @@ void TestScanner::init()
 void TestScanner::cleanup()
 {
     m_rig.clearFaults();
-    if (m_rig.device->isSerie()) {
-        QSignalSpy ended(m_rig.device.get(), &DeviceController::endSerie);
-        m_rig.device->stopSerie();
-        ended.wait(30000);
-    }
+    m_rig.stopSeries();
     m_scanner.reset();
 }
 

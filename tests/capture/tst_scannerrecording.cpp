@@ -138,11 +138,7 @@ void TestScannerRecording::cleanup()
 {
     m_rig.clearFaults();
     DialogSeam::setHandler(nullptr);
-    if (m_rig.device->isSerie()) {
-        QSignalSpy ended(m_rig.device.get(), &DeviceController::endSerie);
-        m_rig.device->stopSerie();
-        ended.wait(30000);
-    }
+    m_rig.stopSeries();
     m_scanner.reset();
 }
 

@@ -4,6 +4,11 @@
 // pictures are posted as a device would, the scan is calculated and its file downloaded.
 
 #include "accountstore.h"
+#include "carditem.h"
+#include "compare.h"
+#include "contentsourcemanager.h"
+#include "experimenttypes.h"
+#include "expitem.h"
 #include "serverfixture.h"
 
 #include <QDebug>
@@ -79,6 +84,30 @@ inline bool computeOneFinger(ServerFixture &server, const QString &cardName, int
     for (int i = 0; i < count; ++i)
         fingers.append(3);
     return computeScan(server, 8, cardName, sex, fingers, path);
+}
+
+// Puts the scan file into the download cache under `id` and the scan, with a card of id 100 + id,
+// into the comparison. False when the file cannot be copied.
+inline bool addToComparison(int id, ExperimentTypes::Type kind, const QString &name, int sex,
+                            const QString &file, qint64 time, const QString &comments = QString())
+{
+    const QString cached = ContentSourceManager::instance()->getExpFileName(id);
+    QFile::remove(cached);
+    if (!QFile::copy(file, cached))
+        return false;
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(100 + id);
+    card->setName(name);
+    card->setSex(sex);
+    auto scan = QSharedPointer<ExpItem>::create();
+    scan->setId(id);
+    scan->setExptype(kind);
+    scan->setDt(time);
+    if (!comments.isEmpty())
+        scan->setComments(comments);
+    Compare::instance()->addToCompare(card, scan);
+    Compare::instance()->setExpType(int(kind));
+    return true;
 }
 
 } // namespace comparescans

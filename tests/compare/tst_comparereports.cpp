@@ -124,19 +124,7 @@ void TestCompareReports::cleanup()
 void TestCompareReports::put(int id, ExperimentTypes::Type kind, const QString &name, int sex,
                              const QString &file)
 {
-    const QString cached = ContentSourceManager::instance()->getExpFileName(id);
-    QFile::remove(cached);
-    QVERIFY(QFile::copy(file, cached));
-    auto card = QSharedPointer<CardItem>::create();
-    card->setId(100 + id);
-    card->setName(name);
-    card->setSex(sex);
-    auto scan = QSharedPointer<ExpItem>::create();
-    scan->setId(id);
-    scan->setExptype(kind);
-    scan->setDt(1700000000 + id);
-    Compare::instance()->addToCompare(card, scan);
-    Compare::instance()->setExpType(int(kind));
+    QVERIFY(comparescans::addToComparison(id, kind, name, sex, file, 1700000000 + id));
 }
 
 void TestCompareReports::compareFull(CompareWindow &w)

@@ -240,21 +240,9 @@ void TestCompareTabs::cleanup()
 void TestCompareTabs::put(int id, ExperimentTypes::Type kind, const QString &name, int sex,
                           const QString &file)
 {
-    const QString cached = ContentSourceManager::instance()->getExpFileName(id);
-    QFile::remove(cached);
-    QVERIFY(QFile::copy(file, cached));
-    auto card = QSharedPointer<CardItem>::create();
-    card->setId(100 + id);
-    card->setName(name);
-    card->setSex(sex);
-    auto scan = QSharedPointer<ExpItem>::create();
-    scan->setId(id);
-    scan->setExptype(kind);
     // One scan a day, so the labels differ.
-    scan->setDt(1700000000 + 86400 * (id % 100));
-    scan->setComments(QStringLiteral("visit %1").arg(id % 100));
-    Compare::instance()->addToCompare(card, scan);
-    Compare::instance()->setExpType(int(kind));
+    QVERIFY(comparescans::addToComparison(id, kind, name, sex, file, 1700000000 + 86400 * (id % 100),
+                                          QStringLiteral("visit %1").arg(id % 100)));
 }
 
 void TestCompareTabs::putFull(int count)

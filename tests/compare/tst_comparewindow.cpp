@@ -115,19 +115,7 @@ void TestCompareWindow::cleanup()
 void TestCompareWindow::put(int id, ExperimentTypes::Type kind, const QString &name, int sex,
                             const QString &file)
 {
-    const QString cached = ContentSourceManager::instance()->getExpFileName(id);
-    QFile::remove(cached);
-    QVERIFY(QFile::copy(file, cached));
-    auto card = QSharedPointer<CardItem>::create();
-    card->setId(100 + id);
-    card->setName(name);
-    card->setSex(sex);
-    auto scan = QSharedPointer<ExpItem>::create();
-    scan->setId(id);
-    scan->setExptype(kind);
-    scan->setDt(1700000000 + id);
-    Compare::instance()->addToCompare(card, scan);
-    Compare::instance()->setExpType(int(kind));
+    QVERIFY(comparescans::addToComparison(id, kind, name, sex, file, 1700000000 + id));
 }
 
 QJsonArray TestCompareWindow::readTable(const QString &path)

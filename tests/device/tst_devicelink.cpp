@@ -96,9 +96,7 @@ void TestDeviceLink::cleanup()
 
 void TestDeviceLink::setServerParams(const QJsonObject &params)
 {
-    QFile file(QDir(m_server->dataDir()).filePath(QStringLiteral("calibration-params.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(QJsonObject { { kChip, params } }).toJson());
+    QVERIFY(m_server->setCalibrationParams(kChip, params));
 }
 
 void TestDeviceLink::startDevice(int power, int gain)

@@ -135,10 +135,8 @@ void TestMainWindowDevice::cleanup()
 void TestMainWindowDevice::writeCalibrationParams(const QString &chip)
 {
     // Short delays and series, sent by the server as the chip's parameter set.
-    QFile file(QDir(m_server.dataDir()).filePath(QStringLiteral("calibration-params.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QJsonObject params { { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } };
-    file.write(QJsonDocument(QJsonObject { { chip, params } }).toJson());
+    QVERIFY(m_server.setCalibrationParams(chip, params));
 }
 
 // The Calibration action: no person needed, the page shows its calibration page.

@@ -120,10 +120,8 @@ void TestNewExpDevice::cleanup()
 void TestNewExpDevice::writeCalibrationParams(const QString &chip)
 {
     // Short delays and series, sent by the server as the chip's parameter set.
-    QFile file(QDir(m_server.dataDir()).filePath(QStringLiteral("calibration-params.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QJsonObject params { { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } };
-    file.write(QJsonDocument(QJsonObject { { chip, params } }).toJson());
+    QVERIFY(m_server.setCalibrationParams(chip, params));
 }
 
 void TestNewExpDevice::calibrationFromThePage()

@@ -112,11 +112,7 @@ void TestNewExperimentWindow::init()
 void TestNewExperimentWindow::cleanup()
 {
     m_rig.clearFaults();
-    if (m_rig.device->isSerie()) {
-        QSignalSpy ended(m_rig.device.get(), &DeviceController::endSerie);
-        m_rig.device->stopSerie();
-        ended.wait(30000);
-    }
+    m_rig.stopSeries();
     delete m_window;
     m_dialogs.reset();
     for (const QString &file : offlineFiles())

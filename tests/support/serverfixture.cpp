@@ -5,6 +5,7 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -212,4 +213,13 @@ QString ServerFixture::saveFullScan(const QString &folder, const QString &cardNa
 QByteArray ServerFixture::fingerPng(int seed)
 {
     return testpictures::png(testpictures::ringImage(seed));
+}
+
+bool ServerFixture::setCalibrationParams(const QString &chip, const QJsonObject &params)
+{
+    QFile file(QDir(dataDir()).filePath(QStringLiteral("calibration-params.json")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray json = QJsonDocument(QJsonObject { { chip, params } }).toJson();
+    return file.write(json) == json.size();
 }

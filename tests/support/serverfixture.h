@@ -63,6 +63,10 @@ public:
     // computeFullScan written to a file "<folder>/<name>.kvx"; the file's path, empty on failure.
     QString saveFullScan(const QString &folder, const QString &cardName, int sex);
 
+    // The calibration parameter set the server sends for `chip` (its "calibration-params.json");
+    // false when the file cannot be written.
+    bool setCalibrationParams(const QString &chip, const QJsonObject &params);
+
     // A synthetic 8-bit finger picture: a glowing ring around the centre.
     static QByteArray fingerPng(int seed = 0);
 
