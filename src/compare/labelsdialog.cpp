@@ -4,6 +4,7 @@
 #include "dialogseam.h"
 #include "labelsintervaldialog.h"
 #include "labeltext.h"
+#include "multiplotwidget.h"
 #include "ui_labelsdialog.h"
 #include "utilsgui.h"
 
@@ -170,4 +171,23 @@ void LabelsDialog::on_DeleteButton_clicked()
         ui->LabelsTable->removeRow(row);
     }
     setWindowModified(true);
+}
+
+bool LabelsDialog::editPlotLabels(QWidget *parent, MultiPlotWidget *plots, QVector<LinePlotValue> &edited)
+{
+    PlotInfo *info = plots->findFirstVisible();
+    if (!info)
+        return false;
+    LabelsDialog dialog(parent);
+    dialog.setCanAddIntervals();
+    dialog.addLabels(info->plot->getSelectedValuesArray());
+    if (DialogSeam::exec(&dialog) == QDialog::Accepted) {
+        const int index = dialog.selectedIndex();
+        if (index >= 0)
+            plots->scrollToPoint(index);
+    }
+    if (!dialog.isWindowModified())
+        return false;
+    edited = dialog.values;
+    return true;
 }

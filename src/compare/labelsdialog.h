@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class MultiPlotWidget;
 class Ui_LabelsDialog;
 
 class LabelsDialog : public QDialog
@@ -32,6 +33,11 @@ public:
     Ui_LabelsDialog *form() const { return ui.get(); }
 
     QVector<LinePlotValue> values;
+
+    // Opens the dialog on the labels of the first visible plot of `plots` (intervals allowed) and
+    // scrolls the plots to a picked label. Returns whether the labels were changed; they are then
+    // in `edited`.
+    static bool editPlotLabels(QWidget *parent, MultiPlotWidget *plots, QVector<LinePlotValue> &edited);
 
     // Button handlers, connected by hand.
     void on_AddLabelsButton_clicked();

@@ -117,20 +117,10 @@ void MonStatwindow::rightClicked(int index)
 
 void MonStatwindow::on_actionEdit_labels_triggered()
 {
-    PlotInfo *info = plots->findFirstVisible();
-    if (!info)
-        return;
-    LabelsDialog dialog(this);
-    dialog.setCanAddIntervals();
-    dialog.addLabels(info->plot->getSelectedValuesArray());
-    if (DialogSeam::exec(&dialog) == QDialog::Accepted) {
-        const int index = dialog.selectedIndex();
-        if (index >= 0)
-            plots->scrollToPoint(index);
-    }
-    if (dialog.isWindowModified()) {
-        for (int i = 0; i < dialog.values.size(); ++i)
-            plots->addLabel(LabelText::clean(dialog.values[i].label), i);
+    QVector<LinePlotValue> edited;
+    if (LabelsDialog::editPlotLabels(this, plots, edited)) {
+        for (int i = 0; i < edited.size(); ++i)
+            plots->addLabel(LabelText::clean(edited[i].label), i);
         setWindowModified(true);
         updateCalculate();
     }

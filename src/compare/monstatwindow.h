@@ -33,7 +33,7 @@ public:
     void loadFrom(MultiPlotWidget *source);
     void clearLabels();
 
-    // The statistics of Part "interval statistics", kept here for the printout's callers.
+    // The interval statistics (IntervalStatistics::calcStatData), reachable here for the printout.
     static void calcStatData(const QVector<LinePlotValue> &values, QVector<StatLblData> &out, int maxPoints)
     {
         IntervalStatistics::calcStatData(values, out, maxPoints);

@@ -228,19 +228,9 @@ void RecordingWindow::takeLabels(const QVector<LinePlotValue> &values)
 
 void RecordingWindow::on_actionEdit_labels_triggered()
 {
-    PlotInfo *info = plots->findFirstVisible();
-    if (!info)
-        return;
-    LabelsDialog dialog(this);
-    dialog.setCanAddIntervals();
-    dialog.addLabels(info->plot->getSelectedValuesArray());
-    if (DialogSeam::exec(&dialog) == QDialog::Accepted) {
-        const int index = dialog.selectedIndex();
-        if (index >= 0)
-            plots->scrollToPoint(index);
-    }
-    if (dialog.isWindowModified())
-        takeLabels(dialog.values);
+    QVector<LinePlotValue> edited;
+    if (LabelsDialog::editPlotLabels(this, plots, edited))
+        takeLabels(edited);
 }
 
 void RecordingWindow::on_actionPrint_triggered()

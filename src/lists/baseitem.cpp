@@ -91,3 +91,14 @@ QDate birthdayFromJson(const QJsonValue &value)
         return {};
     return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
 }
+
+QJsonObject withoutBirthday(const QJsonObject &object, const std::function<void(const QDate &)> &setBirthday)
+{
+    QJsonObject rest = object;
+    const auto found = rest.find(QStringLiteral("birthday"));
+    if (found != rest.end()) {
+        setBirthday(birthdayFromJson(*found));
+        rest.erase(found);
+    }
+    return rest;
+}

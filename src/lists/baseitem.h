@@ -10,6 +10,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+
 class BaseItem : public QObject
 {
     Q_OBJECT
@@ -52,3 +54,7 @@ Q_DECLARE_METATYPE(QSharedPointer<BaseItem>)
 // A "birthday" text of a server record: exactly "yyyy-MM-dd"; "0000-00-00", other lengths and
 // non-texts are unknown (a null date).
 QDate birthdayFromJson(const QJsonValue &value);
+
+// A server record without its "birthday", which goes to setBirthday (read by birthdayFromJson)
+// when the record has one.
+QJsonObject withoutBirthday(const QJsonObject &object, const std::function<void(const QDate &)> &setBirthday);

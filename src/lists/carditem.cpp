@@ -1,49 +1,17 @@
 #include "carditem.h"
 
+#include "resultvalue.h"
+
 CardItem::CardItem(QObject *parent)
     : BaseItem(parent)
 {
 }
 
-void CardItem::setName(const QString &name)
-{
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
-}
-
-void CardItem::setSex(int sex)
-{
-    if (m_sex == sex)
-        return;
-    m_sex = sex;
-    emit sexChanged();
-}
-
-void CardItem::setBirthday(const QDate &birthday)
-{
-    if (m_birthday == birthday)
-        return;
-    m_birthday = birthday;
-    emit birthdayChanged();
-}
-
-void CardItem::setComments(const QString &comments)
-{
-    if (m_comments == comments)
-        return;
-    m_comments = comments;
-    emit commentsChanged();
-}
-
-void CardItem::setLabel(int label)
-{
-    if (m_label == label)
-        return;
-    m_label = label;
-    emit labelChanged();
-}
+LUMETRA_NOTIFYING_SETTER(CardItem, setName, m_name, const QString &, nameChanged)
+LUMETRA_NOTIFYING_SETTER(CardItem, setSex, m_sex, int, sexChanged)
+LUMETRA_NOTIFYING_SETTER(CardItem, setBirthday, m_birthday, const QDate &, birthdayChanged)
+LUMETRA_NOTIFYING_SETTER(CardItem, setComments, m_comments, const QString &, commentsChanged)
+LUMETRA_NOTIFYING_SETTER(CardItem, setLabel, m_label, int, labelChanged)
 
 QVariantMap CardItem::diff(const QVariantMap &other) const
 {
@@ -66,11 +34,5 @@ QJsonObject CardItem::toJson() const
 
 void CardItem::fromJson(const QJsonObject &object)
 {
-    const QString key = QStringLiteral("birthday");
-    QJsonObject rest = object;
-    if (object.contains(key)) {
-        setBirthday(birthdayFromJson(object.value(key)));
-        rest.remove(key);
-    }
-    BaseItem::fromJson(rest);
+    BaseItem::fromJson(withoutBirthday(object, [this](const QDate &birthday) { setBirthday(birthday); }));
 }

@@ -85,13 +85,13 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
     cardsBoxLayout->setContentsMargins(0, 0, 0, 0);
     cardsLayout->addWidget(cardsBox);
 
-    // 1. Models; the page loads neither itself.
+    // Models; the page loads neither itself.
     labelModel = new LabelJSONModel(this);
     connect(labelModel, &JSONModel::endLoading, this, &CardListWidget::endCardLabelLoading);
     cardsModel = new CardsJSONModel(this);
     connect(cardsModel, &JSONModel::endLoading, this, &CardListWidget::endCardsLoading);
 
-    // 2. Tool bar.
+    // Tool bar.
     m_toolBar = new QToolBar(this);
     m_toolBar->setAutoFillBackground(false);
     m_toolBar->setMovable(false);
@@ -111,11 +111,11 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
     correctToolBar(m_toolBar, false);
     cardsLayout->insertWidget(0, m_toolBar);
 
-    // 3.
+    // An editable list joins its search field to the tool bar above it.
     if (editable)
         m_filterEdit->setProperty("class", QStringLiteral("searchedit notop_border"));
 
-    // 4. Context menu.
+    // Context menu.
     contextMenu = new QMenu(this);
     contextMenu->addAction(actionEditCard);
     contextMenu->addSeparator();
@@ -129,13 +129,13 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
         m_toolBar->hide();
     }
 
-    // 5. Label menus.
+    // Label menus.
     labelFilterMenu = new QMenu(this);
     actionFilter->setMenu(labelFilterMenu);
     labelMenu = new QMenu(this);
     actionCardLabel->setMenu(labelMenu);
 
-    // 6. The table opens at the account's own card when there is one.
+    // The table opens at the account's own card when there is one.
     const QString login = UserData::exists() ? UserData::instance()->login() : QString();
     cardsTable = new CardListJSONTable(cardsModel, login, this);
     cardsTable->setShowGrid(false);
@@ -150,14 +150,14 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
     connect(m_labelMenus, &LabelMenus::editLabelsRequested, this,
             &CardListWidget::actionEditCardLabelsTriggered);
 
-    // 7. Letter bar.
+    // Letter bar.
     alphabetWidget = new AlphabetWidget(this);
     alphabetWidget->setFixedWidth(alphabetWidget->fontMetrics().averageCharWidth() + 10);
     connect(alphabetWidget, &AlphabetWidget::letterClicked, this, &CardListWidget::letterClicked);
     cardsBoxLayout->addWidget(cardsTableWidget);
     cardsBoxLayout->addWidget(alphabetWidget);
 
-    // 8.
+    // The navigation buttons follow the (still empty) list.
     updateCardsNav();
 }
 

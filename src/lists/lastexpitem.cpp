@@ -1,41 +1,16 @@
 #include "lastexpitem.h"
 
+#include "resultvalue.h"
+
 LastExpItem::LastExpItem(QObject *parent)
     : ExpItem(parent)
 {
 }
 
-void LastExpItem::setCardid(int cardid)
-{
-    if (m_cardid == cardid)
-        return;
-    m_cardid = cardid;
-    emit cardidChanged();
-}
-
-void LastExpItem::setName(const QString &name)
-{
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
-}
-
-void LastExpItem::setSex(int sex)
-{
-    if (m_sex == sex)
-        return;
-    m_sex = sex;
-    emit sexChanged();
-}
-
-void LastExpItem::setBirthday(const QDate &birthday)
-{
-    if (m_birthday == birthday)
-        return;
-    m_birthday = birthday;
-    emit birthdayChanged();
-}
+LUMETRA_NOTIFYING_SETTER(LastExpItem, setCardid, m_cardid, int, cardidChanged)
+LUMETRA_NOTIFYING_SETTER(LastExpItem, setName, m_name, const QString &, nameChanged)
+LUMETRA_NOTIFYING_SETTER(LastExpItem, setSex, m_sex, int, sexChanged)
+LUMETRA_NOTIFYING_SETTER(LastExpItem, setBirthday, m_birthday, const QDate &, birthdayChanged)
 
 void LastExpItem::fillCard(QSharedPointer<CardItem> &card) const
 {
@@ -50,11 +25,5 @@ void LastExpItem::fillCard(QSharedPointer<CardItem> &card) const
 
 void LastExpItem::fromJson(const QJsonObject &object)
 {
-    const QString key = QStringLiteral("birthday");
-    QJsonObject rest = object;
-    if (object.contains(key)) {
-        setBirthday(birthdayFromJson(object.value(key)));
-        rest.remove(key);
-    }
-    BaseItem::fromJson(rest);
+    BaseItem::fromJson(withoutBirthday(object, [this](const QDate &birthday) { setBirthday(birthday); }));
 }

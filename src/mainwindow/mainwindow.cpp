@@ -22,7 +22,6 @@
 #include "jsontableview.h"
 #include "labeljsonmodel.h"
 #include "lastexpitem.h"
-#include "stubpages.h"
 #include "trackerwidget.h"
 #include "uploadwidget.h"
 #include "userdata.h"
@@ -76,8 +75,6 @@ bool openInOwnViewer(const QString &fileName)
 MainWindowPages MainWindow::defaultPages()
 {
     MainWindowPages pages;
-    pages.newScanPage = [](QWidget *parent) { return new StubNewScanPage(parent); };
-    pages.videoList = [](QWidget *parent) { return new StubVideoListPage(parent); };
     pages.openScanFile = &openInOwnViewer;
     return pages;
 }
@@ -88,15 +85,10 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     , m_pages(std::move(pages))
 {
     initMainWindowResourcesOutsideNamespace();
-    const MainWindowPages defaults = defaultPages();
-    if (!m_pages.newScanPage)
-        m_pages.newScanPage = defaults.newScanPage;
-    if (!m_pages.videoList)
-        m_pages.videoList = defaults.videoList;
     if (!m_pages.openScanFile)
-        m_pages.openScanFile = defaults.openScanFile;
+        m_pages.openScanFile = defaultPages().openScanFile;
 
-    // 1-2: form, title, centring.
+    // Form, title, centring.
     setRTL(this);
     m_ui.setupUi(this);
     setWindowTitle(QStringLiteral("%1 %2 - %3")
@@ -104,10 +96,10 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
                             QString::fromLatin1(AppEngine::Version), UserData::instance()->login()));
     centerWindowOnDesktop(this);
 
-    // 3: Ctrl+I works although the action is on no tool bar.
+    // Ctrl+I works although the action is on no tool bar.
     addAction(m_ui.actionImportOldFiles);
 
-    // 4: the logo before the page actions.
+    // The logo before the page actions.
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("LogoLabel"));
     logo->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo_small.png")));
@@ -116,14 +108,14 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     logo->setContentsMargins(4, 1, 4, 1);
     m_ui.toolBar->insertWidget(m_ui.actionDatabase, logo);
 
-    // 5: the page actions are exclusive; Compare is a toggle of its own.
+    // The page actions are exclusive; Compare is a toggle of its own.
     auto *pagesGroup = new QActionGroup(this);
     pagesGroup->setExclusive(true);
     for (QAction *action : { m_ui.actionDatabase, m_ui.actionRecent, m_ui.actionReceived, m_ui.actionUpload,
                              m_ui.actionCalibration, m_ui.actionVideo, m_ui.actionTracker })
         pagesGroup->addAction(action);
 
-    // 6: the account menu.
+    // The account menu.
     auto *accountMenu = new QMenu(this);
     accountMenu->setObjectName(QStringLiteral("AccountMenu"));
     accountMenu->addAction(m_ui.actionMy_Account);
@@ -141,12 +133,12 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
         = addActionToToolBar(m_ui.toolBar, m_ui.actionAccount, QString(), Qt::ToolButtonTextUnderIcon))
         button->setPopupMode(QToolButton::InstantPopup);
 
-    // 7: icon size.
+    // Icon size.
     m_ui.toolBar->setIconSize(toolBarIconSize());
 
     buildDatabasePage();
 
-    // 11: the scan actions after a spacer, named by the account.
+    // The scan actions after a spacer, named by the account.
     addSpacerToToolBar(m_ui.toolBar, nullptr, 0);
     const struct
     {
@@ -166,7 +158,7 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
         addActionToToolBar(m_ui.toolBar, scan.action, QString(), Qt::ToolButtonTextUnderIcon);
     }
 
-    // 12: the database page splitter.
+    // The database page splitter.
     m_databaseSplitter = new QSplitter(this);
     m_databaseSplitter->setObjectName(QStringLiteral("DatabaseSplitter"));
     m_databaseSplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -184,12 +176,12 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     wireComparison();
     buildTrackerPage();
 
-    // 17: a stored geometry wins over the centring.
+    // A stored geometry wins over the centring.
     const QByteArray geometry = AppConfig::instance()->value(QStringLiteral("main/geometry")).toByteArray();
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
 
-    // 18: first loads (lists load once their tables know their height).
+    // First loads (lists load once their tables know their height).
     m_cardList->cardsModel->refreshData();
     m_cardList->labelModel->refreshData();
     for (ExpListWidgetBase *page :
@@ -197,23 +189,26 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
            static_cast<ExpListWidgetBase *>(m_expRecv) })
         page->container->labelModel()->refreshData();
 
-    // 19: uploads of offline scans.
+    // Uploads of offline scans.
     m_upload = new UploadWidget(this);
     connect(m_upload, &UploadWidget::endUploading, this, &MainWindow::endUploading);
     connect(m_upload, &UploadWidget::uploadRemoved, this, &MainWindow::updateUploadButton);
     m_ui.UploadLayout->addWidget(m_upload);
     updateUploadButton();
 
-    // 20: a recording cut short by a crash goes to the server now.
+    // A recording cut short by a crash goes to the server now.
     if (m_pages.uploadCrashCopy)
         m_pages.uploadCrashCopy(UserData::instance()->login());
 
-    // 21: recorded videos.
-    m_videos = m_pages.videoList(this);
-    connect(m_videos, &VideoListPage::videoRemoved, this, &MainWindow::onVideoRemoved);
-    m_ui.VideosLayout->addWidget(m_videos);
+    // Recorded videos.
+    if (m_pages.videoList) {
+        m_videos = m_pages.videoList(this);
+        connect(m_videos, &VideoListPage::videoRemoved, this, &MainWindow::onVideoRemoved);
+        m_ui.VideosLayout->addWidget(m_videos);
+    }
+    m_ui.actionVideo->setVisible(m_videos != nullptr);
 
-    // 22: received badge; the received scans count as seen from now on.
+    // Received badge; the received scans count as seen from now on.
     if (UserData::instance()->sentExperimentCount() > 0) {
         if (UserData::instance()->receivedExperimentsCount() > 0)
             setOnOffIconCounter(m_ui.actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
@@ -222,13 +217,13 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
         UserData::instance()->viewReceived();
     }
 
-    // 23: start on the database page.
+    // Start on the database page.
     connect(m_ui.MainStackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
     m_ui.actionDatabase->setChecked(true);
     m_ui.MainStackedWidget->setCurrentIndex(MainWindowForm::DatabasePage);
     updateScanActions();
 
-    // 24: update check, theme, news.
+    // Update check, theme, news.
     startUpdateCheck();
     m_feedReader = new FeedReader(this);
     connect(m_feedReader, &FeedReader::newItemsChanged, this, &MainWindow::feedNewItemsChanged);
@@ -253,7 +248,7 @@ int MainWindow::currentPage() const
 
 void MainWindow::buildDatabasePage()
 {
-    // 8: the card list.
+    // The card list.
     m_cardList = new CardListWidget(true, this);
     m_cardList->setObjectName(QStringLiteral("DatabaseCardList"));
     m_cardList->setMinimumWidth(130);
@@ -263,7 +258,7 @@ void MainWindow::buildDatabasePage()
             &MainWindow::currentCardsRowChanged);
     connect(m_cardList, &CardListWidget::onUpdateCardList, this, &MainWindow::updateScanActions);
 
-    // 9-10: the current card's scans beside it.
+    // The current card's scans beside it.
     m_expList = new ExpListWidget(m_cardList, this);
     m_expList->setObjectName(QStringLiteral("DatabaseScanList"));
     m_expList->setMinimumWidth(170);
@@ -295,7 +290,7 @@ ExpListView *MainWindow::makeListView(ExpListWidgetBase *page, const QString &ke
 
 void MainWindow::buildScanPages()
 {
-    // 13: recent scans.
+    // Recent scans.
     m_expLast = new ExpLastWidget(this);
     m_expLast->setObjectName(QStringLiteral("RecentScanList"));
     m_expLast->setMinimumWidth(170);
@@ -310,7 +305,7 @@ void MainWindow::buildScanPages()
     m_expLastView = makeListView(m_expLast, QStringLiteral("main/lastScansSplitter"), 320);
     m_ui.LastScansLayout->addWidget(m_expLastView);
 
-    // 14: received scans.
+    // Received scans.
     m_expRecv = new ExpRecvWidget(this);
     m_expRecv->setObjectName(QStringLiteral("ReceivedScanList"));
     m_expRecv->setMinimumWidth(170);
@@ -360,6 +355,8 @@ void MainWindow::on_actionUpload_triggered()
 
 void MainWindow::on_actionVideo_triggered()
 {
+    if (!m_videos)
+        return;
     m_videos->refresh();
     showPage(MainWindowForm::VideoPage);
 }
@@ -395,7 +392,7 @@ void MainWindow::updateScanActions()
 
 NewScanPage *MainWindow::getExperimentWidget()
 {
-    if (!m_newExp) {
+    if (!m_newExp && m_pages.newScanPage) {
         m_newExp = m_pages.newScanPage(this);
         connect(m_newExp, &NewScanPage::expEnded, this, &MainWindow::expEnded);
         m_ui.NewExpLayout->addWidget(m_newExp);
@@ -405,6 +402,8 @@ NewScanPage *MainWindow::getExperimentWidget()
 
 void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
 {
+    if (!m_pages.newScanPage)
+        return;
     if (mode != ExperimentTypes::CALIBRATION_SCAN) {
         int cardId = -1;
         QString name;

@@ -3,9 +3,9 @@
 // The pages the main window shows but other parts of the program build: the new-scan page, the
 // list of recorded videos and the comparison window. The main window knows them only through
 // these interfaces and gets them from the factories of MainWindowPages, so the real pages plug
-// in (through a thin adapter) without the main window knowing their classes. Until a factory is
-// set, the stand-ins below are used (the comparison window has none: it is reported as not
-// available).
+// in (through a thin adapter) without the main window knowing their classes. A page whose factory
+// is not set is not offered: no new scan starts without the new-scan page, the Video action is
+// hidden without the video list, and the comparison window is reported as not available.
 
 #include "experimenttypes.h"
 #include "tabbedresultwindow.h"

@@ -172,9 +172,14 @@ void installPageAdapters(MainWindowPages &pages)
         = []() -> std::unique_ptr<TabbedResultWindow> { return std::make_unique<HiddenFullScanWindow>(); };
     pages.openScanFile
         = [](const QString &fileName) { return SingleExperimentWindow::openFile(fileName) != nullptr; };
-    pages.videoList = [](QWidget *parent) -> VideoListPage * { return new VideoListAdapter(parent); };
+    installVideoList(pages);
     installNewScanPage(pages);
     installCrashCopyUpload(pages);
+}
+
+void installVideoList(MainWindowPages &pages)
+{
+    pages.videoList = [](QWidget *parent) -> VideoListPage * { return new VideoListAdapter(parent); };
 }
 
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports)

@@ -17,5 +17,7 @@ void installPageAdapters(MainWindowPages &pages);
 // whose scan controller uses the device). The controller looks for devices through the given
 // transports; null: every transport, with the device chosen in the settings.
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports = nullptr);
+// The page of recorded videos.
+void installVideoList(MainWindowPages &pages);
 // The crash copy of an interrupted recording goes to the server when the main window is built.
 void installCrashCopyUpload(MainWindowPages &pages);

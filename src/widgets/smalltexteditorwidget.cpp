@@ -1,5 +1,6 @@
 #include "smalltexteditorwidget.h"
 
+#include "alignmentactions.h"
 #include "appenginewidgets.h"
 #include "dialogseam.h"
 #include "ui_smalltexteditorwidget.h"
@@ -148,13 +149,8 @@ void SmallTextEditorWidget::on_actionAlign_right_triggered()
 
 void SmallTextEditorWidget::followCursor()
 {
-    const Qt::Alignment alignment = m_ui->textEdit->alignment();
-    if (alignment & Qt::AlignLeft)
-        m_ui->actionAlign_left->setChecked(true);
-    else if (alignment & Qt::AlignHCenter)
-        m_ui->actionAlign_center->setChecked(true);
-    else if (alignment & Qt::AlignRight)
-        m_ui->actionAlign_right->setChecked(true);
+    checkAlignmentAction(m_ui->textEdit->alignment(), m_ui->actionAlign_left, m_ui->actionAlign_center,
+                         m_ui->actionAlign_right);
 }
 
 QString SmallTextEditorWidget::colorMarkStyle(const QColor &color)

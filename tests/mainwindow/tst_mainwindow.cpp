@@ -89,6 +89,7 @@ MainWindow *TestMainWindow::makeWindow()
 {
     MainWindowPages pages = MainWindow::defaultPages();
     pages.newScanPage = [this](QWidget *parent) { return m_stub = new StubNewScanPage(parent); };
+    pages.videoList = [](QWidget *parent) { return new StubVideoListPage(parent); };
     pages.openScanFile = [this](const QString &file) {
         m_opened.append(file);
         return true;

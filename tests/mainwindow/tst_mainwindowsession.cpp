@@ -116,6 +116,7 @@ MainWindowPages TestMainWindowSession::programPages()
     MainWindowPages pages = MainWindow::defaultPages();
     installNewScanPage(pages, [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
     installCrashCopyUpload(pages);
+    installVideoList(pages);
     return pages;
 }
 

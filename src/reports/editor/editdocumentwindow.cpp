@@ -1,5 +1,6 @@
 #include "editdocumentwindow.h"
 
+#include "alignmentactions.h"
 #include "appconfig.h"
 #include "contentsourcemanager.h"
 #include "dialogseam.h"
@@ -263,15 +264,8 @@ void EditDocumentWindow::fontBgColorChanged(const QColor &color)
 
 void EditDocumentWindow::cursorPositionChanged()
 {
-    const Qt::Alignment alignment = m_editor->alignment();
-    if (alignment & Qt::AlignLeft)
-        m_ui->actionAlign_left->setChecked(true);
-    else if (alignment & Qt::AlignHCenter)
-        m_ui->actionAlign_center->setChecked(true);
-    else if (alignment & Qt::AlignRight)
-        m_ui->actionAlign_right->setChecked(true);
-    else if (alignment & Qt::AlignJustify)
-        m_ui->actionAlign_justify->setChecked(true);
+    checkAlignmentAction(m_editor->alignment(), m_ui->actionAlign_left, m_ui->actionAlign_center,
+                         m_ui->actionAlign_right, m_ui->actionAlign_justify);
 }
 
 void EditDocumentWindow::currentCharFormatChanged(const QTextCharFormat &format)

@@ -11,7 +11,7 @@ StubNewScanPage::StubNewScanPage(QWidget *parent)
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_label);
-    auto *back = new QPushButton(tr("Back"), this);
+    auto *back = new QPushButton(QStringLiteral("Back"), this);
     back->setObjectName(QStringLiteral("StubBackButton"));
     layout->addWidget(back, 0, Qt::AlignCenter);
     connect(back, &QPushButton::clicked, this, [this] { endScan(false, true); });
@@ -22,7 +22,7 @@ void StubNewScanPage::beginNewExperiment(ExperimentTypes::Type mode)
     m_mode = mode;
     m_started = true;
     ++m_begins;
-    m_label->setText(tr("Scans cannot be recorded in this version.\n%1").arg(m_name));
+    m_label->setText(QStringLiteral("Scan page stand-in\n%1").arg(m_name));
 }
 
 void StubNewScanPage::endScan(bool iscalc, bool cancel)
@@ -35,7 +35,7 @@ StubVideoListPage::StubVideoListPage(QWidget *parent)
     : VideoListPage(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(tr("No recorded videos."), this);
+    auto *label = new QLabel(QStringLiteral("Video list stand-in"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for the pages that are not part of the program yet: a new-scan page that records
-// what it was asked to do and ends a scan on request, and an empty video list.
+// Test stand-ins for the main window's pages: a new-scan page that records what it was asked to
+// do and ends a scan on request, and an empty video list that counts its refreshes.
 
 #include "mainwindowpages.h"
 
