@@ -30,7 +30,8 @@ struct Harness
         app = new QApplication(argc, argv);
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
         // No server listens there: the set-up's own login is refused at once.
-        AppConfig::instance()->setValue(QStringLiteral("server/address"), QStringLiteral("http://127.0.0.1:9/"));
+        AppConfig::instance()->setValue(QStringLiteral("server/address"),
+                                        QStringLiteral("http://127.0.0.1:9/"));
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
         ContentSourceManager::init();
         login = std::make_unique<LoginManager>();
