@@ -115,20 +115,26 @@ function(lumetra_add_test name)
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
             PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
-    if(LUMETRA_SANITIZE)
-        # Retries once when LeakSanitizer's tracer crashes after a full pass (see the script).
-        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-sanitized-test $<TARGET_FILE:${name}>)
-    else()
-        add_test(NAME ${name} COMMAND ${name})
-    endif()
-    set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
-    file(MAKE_DIRECTORY "${home}")
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    lumetra_register_test(${name} ${ARG_TIMEOUT} "${ARG_LABELS}")
+endfunction()
+
+# lumetra_register_test(name timeout labels [ARGS...]) - runs the program `name` as a CTest test
+# with the arguments, on the offscreen platform with its own HOME and XDG folders.
+function(lumetra_register_test name timeout labels)
+    if(LUMETRA_SANITIZE)
+        # Retries once when LeakSanitizer's tracer crashes after a full pass (see the script).
+        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-sanitized-test $<TARGET_FILE:${name}> ${ARGN})
+    else()
+        add_test(NAME ${name} COMMAND ${name} ${ARGN})
+    endif()
+    set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
+    file(MAKE_DIRECTORY "${home}")
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
-        LABELS "${ARG_LABELS}"
+        TIMEOUT ${timeout}
+        LABELS "${labels}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;LUMETRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMETRA_BINARY_DIR=${CMAKE_BINARY_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
@@ -140,14 +146,30 @@ function(lumetra_add_bench name)
     lumetra_warnings(${name})
 endfunction()
 
-# lumetra_add_fuzzer(name SOURCES... LIBS libs...) - a libFuzzer target under fuzz/.
+# lumetra_add_fuzzer(name SOURCES... LIBS libs... [INCLUDES dirs...]) - a libFuzzer target under fuzz/ (fuzz_<x> in
+# fuzz/<x>). In the fuzz build (LUMETRA_FUZZ, clang) it is the libFuzzer program; in the test build
+# the same harness is linked with fuzz/support/replaymain.cpp as the test tst_fuzz_<x>, which runs
+# the committed seeds and reproducers (fuzz/corpus/<x>) through it once, so every harness is
+# compiled and run on every change.
 function(lumetra_add_fuzzer name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-    lumetra_warnings(${name})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
+    if(LUMETRA_FUZZ)
+        add_executable(${name} ${ARG_SOURCES})
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+        target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
+        lumetra_warnings(${name})
+    endif()
+    if(LUMETRA_TESTS)
+        string(REGEX REPLACE "^fuzz_" "" short ${name})
+        set(replay tst_${name})
+        add_executable(${replay} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/support/replaymain.cpp)
+        target_link_libraries(${replay} PRIVATE ${ARG_LIBS})
+        target_include_directories(${replay} PRIVATE ${ARG_INCLUDES})
+        lumetra_warnings(${replay})
+        lumetra_register_test(${replay} 300 "fuzz" ${CMAKE_SOURCE_DIR}/fuzz/corpus/${short})
+    endif()
 endfunction()
 
 # lumetra_draw_picture(SVG PNG WIDTH HEIGHT MODE LABEL) - a build rule drawing the SVG source to the

@@ -9,7 +9,7 @@
 #include "vorxlumetra3.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,7 +23,8 @@ void setUp()
         return;
     done = true;
     DeviceServices::setLogSink([](const QString &) {});
-    DeviceServices::setSettingsFile(QDir::tempPath() + QStringLiteral("/fuzz_deviceprotocol.ini"));
+    static QTemporaryDir dir;
+    DeviceServices::setSettingsFile(dir.filePath(QStringLiteral("device.ini")));
 }
 
 void parseAll(const QByteArray &bytes)

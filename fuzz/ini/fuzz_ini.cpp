@@ -9,16 +9,17 @@
 #include "tcalibrationdata.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 const QString &scratchFile()
 {
-    static const QString path = QStringLiteral("/tmp/fuzz_ini_%1.ini").arg(getpid());
+    static QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("analysis.ini"));
     return path;
 }
 

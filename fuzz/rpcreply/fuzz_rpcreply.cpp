@@ -11,6 +11,7 @@
 #include "qjsonrpcmessage.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -28,13 +29,25 @@ struct Harness
         static char *argv[] = { name, nullptr };
         app = new QApplication(argc, argv);
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+        // No server listens there: the set-up's own login is refused at once.
+        AppConfig::instance()->setValue(QStringLiteral("server/address"),
+                                        QStringLiteral("http://127.0.0.1:9/"));
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
         ContentSourceManager::init();
         login = std::make_unique<LoginManager>();
-        source = login->findChild<ContentSource *>();
+        QObject::connect(login.get(), &LoginManager::endlogin, [this](const QString &) { ++ended; });
+        // The login manager makes its content source at the first login; that login ends before
+        // any input, so no late answer of it is counted with one.
+        login->doLogin(QStringLiteral("fuzz"), QStringLiteral("fuzz-pass"), false);
+        source = login->contentSource();
         if (!source)
             std::abort();
-        QObject::connect(login.get(), &LoginManager::endlogin, [this](const QString &) { ++ended; });
+        QElapsedTimer waited;
+        waited.start();
+        while (ended == 0 && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (ended != 1)
+            std::abort();
     }
 
     QTemporaryDir dir;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,9 +205,11 @@ int ExperimentTempFile::dataLength(const QString &data)
     for (const QString &record : records) {
         if (record.startsWith(QLatin1String("lbl")))
             continue;
+        // Sample times are the recorder's unsigned 32-bit seconds; anything else in a tampered
+        // copy is not a sample time.
         bool ok = false;
         const qint64 t = record.section(QLatin1Char(';'), 0, 0).toLongLong(&ok);
-        if (!ok)
+        if (!ok || t < 0 || t > qint64(std::numeric_limits<quint32>::max()))
             continue;
         if (!haveFirst) {
             first = t;
@@ -214,5 +217,6 @@ int ExperimentTempFile::dataLength(const QString &data)
         }
         last = t;
     }
-    return haveFirst ? int(last - first) : 0;
+    // A clock set back gives no negative length; a span beyond an int is cut to the largest.
+    return haveFirst ? int(qBound<qint64>(0, last - first, std::numeric_limits<int>::max())) : 0;
 }

@@ -51,6 +51,9 @@ QVariant CompareModel::getDecoration(int row, int column) const
 
 bool CompareModel::processDrops(const QVector<int> &ids, const QModelIndex &)
 {
+    // A drag from one of our lists carries at least one scan; an empty payload is another program's.
+    if (ids.isEmpty())
+        return false;
     emit expDropped(ids);
     return true;
 }

@@ -1,10 +1,182 @@
 #include "experimentpropertycache.h"
 
 #include "../app/appfolders.h"
+#include "../app/debuglogger.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
+
+namespace {
+
+// Reads the stored table with the layout QDataStream (version 15) gives it: a count and the
+// entries (scan id, then its values as a count and pairs of path and variant). Only the variant
+// types a JSON value turns into are read, so no other type's reader (pictures and the like) ever
+// sees the file; every count is bounded by the bytes left, nesting is bounded, and bytes past the
+// table count as damage.
+class CacheFileReader
+{
+public:
+    explicit CacheFileReader(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+        m_buffer.setBuffer(&m_bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_stream.setDevice(&m_buffer);
+        m_stream.setVersion(QDataStream::Qt_5_2);
+    }
+
+    bool readTable(QHash<qint32, QVariantMap> &table)
+    {
+        quint32 count = 0;
+        if (!readCount(count, MinEntryBytes))
+            return false;
+        for (quint32 i = 0; i < count; ++i) {
+            qint32 id = 0;
+            m_stream >> id;
+            QVariantMap values;
+            if (!ok() || !readMap(values, 0))
+                return false;
+            table.insert(id, values);
+        }
+        return ok() && m_buffer.atEnd();
+    }
+
+private:
+    // The fewest bytes an entry, a pair and a variant take.
+    static constexpr qint64 MinVariantBytes = 5; // type and null flag
+    static constexpr qint64 MinPairBytes = 4 + MinVariantBytes; // empty path and a variant
+    static constexpr qint64 MinEntryBytes = 4 + 4; // scan id and an empty map
+    static constexpr int MaxDepth = 32;
+
+    // QMetaType numbers of Qt 5, as the stream holds them.
+    enum Type : quint32
+    {
+        Invalid = 0,
+        Bool = 1,
+        LongLong = 4,
+        Double = 6,
+        Map = 8,
+        List = 9,
+        String = 10,
+        Nullptr = 51
+    };
+
+    bool ok() const { return m_stream.status() == QDataStream::Ok; }
+    qint64 bytesLeft() const { return m_buffer.size() - m_buffer.pos(); }
+
+    bool readCount(quint32 &count, qint64 leastEach)
+    {
+        m_stream >> count;
+        return ok() && qint64(count) <= bytesLeft() / leastEach;
+    }
+
+    bool readText(QString &text)
+    {
+        quint32 bytes = 0;
+        m_stream >> bytes;
+        if (!ok())
+            return false;
+        if (bytes == 0xffffffffu) {
+            text = QString();
+            return true;
+        }
+        if (bytes % 2 != 0 || qint64(bytes) > bytesLeft())
+            return false;
+        const QByteArray raw = m_buffer.read(bytes);
+        text.resize(int(bytes / 2));
+        for (int i = 0; i < text.size(); ++i)
+            text[i] = QChar(ushort(quint8(raw.at(2 * i)) << 8 | quint8(raw.at(2 * i + 1))));
+        return true;
+    }
+
+    bool readMap(QVariantMap &map, int depth)
+    {
+        quint32 count = 0;
+        if (depth > MaxDepth || !readCount(count, MinPairBytes))
+            return false;
+        for (quint32 i = 0; i < count; ++i) {
+            QString key;
+            QVariant value;
+            if (!readText(key) || !readVariant(value, depth))
+                return false;
+            map.insert(key, value);
+        }
+        return true;
+    }
+
+    bool readVariant(QVariant &value, int depth)
+    {
+        quint32 type = 0;
+        qint8 isNull = 0;
+        m_stream >> type >> isNull;
+        if (!ok())
+            return false;
+        switch (type) {
+        case Invalid:
+            value = QVariant();
+            return true;
+        case Nullptr:
+            value = QVariant::fromValue(nullptr);
+            return true;
+        case Bool: {
+            bool b = false;
+            m_stream >> b;
+            value = b;
+            return ok();
+        }
+        case LongLong: {
+            qint64 n = 0;
+            m_stream >> n;
+            value = n;
+            return ok();
+        }
+        case Double: {
+            double d = 0;
+            m_stream >> d;
+            value = d;
+            return ok();
+        }
+        case String: {
+            QString text;
+            if (!readText(text))
+                return false;
+            value = text;
+            return true;
+        }
+        case Map: {
+            QVariantMap map;
+            if (!readMap(map, depth + 1))
+                return false;
+            value = map;
+            return true;
+        }
+        case List: {
+            quint32 count = 0;
+            if (depth >= MaxDepth || !readCount(count, MinVariantBytes))
+                return false;
+            QVariantList list;
+            for (quint32 i = 0; i < count; ++i) {
+                QVariant item;
+                if (!readVariant(item, depth + 1))
+                    return false;
+                list.append(item);
+            }
+            value = list;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    QDataStream m_stream;
+};
+
+} // namespace
 
 ExperimentPropertyCache::ExperimentPropertyCache(QObject *parent)
     : Singleton<ExperimentPropertyCache>(parent)
@@ -12,8 +184,13 @@ ExperimentPropertyCache::ExperimentPropertyCache(QObject *parent)
 {
     registerRelease(ServiceRegistry::ExperimentPropertyCache);
     QFile file(m_fileName);
-    if (file.exists() && file.open(QIODevice::ReadOnly))
-        read(&file, m_table);
+    if (file.exists() && file.open(QIODevice::ReadOnly) && !read(&file, m_table)) {
+        // A damaged cache is dropped and filled again from the server.
+        file.close();
+        QFile::remove(m_fileName);
+        DebugLogger::instance()->write(
+            QStringLiteral("Scan property cache %1 is damaged; it is rebuilt").arg(m_fileName));
+    }
 }
 
 ExperimentPropertyCache::~ExperimentPropertyCache()
@@ -29,11 +206,9 @@ ExperimentPropertyCache::~ExperimentPropertyCache()
 
 bool ExperimentPropertyCache::read(QIODevice *device, QHash<qint32, QVariantMap> &table)
 {
-    QDataStream stream(device);
-    stream.setVersion(QDataStream::Qt_5_2);
     QHash<qint32, QVariantMap> loaded;
-    stream >> loaded;
-    if (stream.status() != QDataStream::Ok) {
+    CacheFileReader reader(device->readAll());
+    if (!reader.readTable(loaded)) {
         table.clear();
         return false;
     }

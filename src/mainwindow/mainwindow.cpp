@@ -555,6 +555,9 @@ void MainWindow::onVideoRemoved()
 
 void MainWindow::expDropped(int expid, int destcardid)
 {
+    // A drag payload may come from any program: only a scan the database list holds is moved.
+    if (!m_expList->model || !m_expList->model->itemExists(expid))
+        return;
     m_expList->moveExperiment(expid, destcardid);
 }
 

@@ -21,9 +21,12 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
+
+#include <algorithm>
 
 void MainWindow::wireComparison()
 {
@@ -183,15 +186,32 @@ void MainWindow::compareRowsRemoved(int id)
         page->refreshSelectedCompareRow(id);
 }
 
-void MainWindow::compareExpDropped(QVector<int>)
+void MainWindow::compareExpDropped(QVector<int> idlist)
 {
-    // The dropped ids are not used: the checked page adds its own selected scans.
-    if (m_ui.actionDatabase->isChecked())
-        m_expList->onCompareClicked();
-    else if (m_ui.actionRecent->isChecked())
-        m_expLast->onCompareClicked();
-    else if (m_ui.actionReceived->isChecked())
-        m_expRecv->onCompareClicked();
+    // The checked page adds its own selected scans. A drag payload may come from any program with
+    // any ids: a drop (an id list; the add buttons send none) counts only when it carries a scan
+    // that the page's list holds.
+    const auto holdsDropped = [&idlist](const ExpListWidgetBase *page) {
+        if (idlist.isEmpty())
+            return true;
+        if (!page->model)
+            return false;
+        QSet<int> held;
+        for (const QSharedPointer<BaseItem> &item : page->model->getAll())
+            held.insert(item->id());
+        return std::any_of(idlist.cbegin(), idlist.cend(),
+                           [&held](int id) { return id >= 0 && held.contains(id); });
+    };
+    if (m_ui.actionDatabase->isChecked()) {
+        if (holdsDropped(m_expList))
+            m_expList->onCompareClicked();
+    } else if (m_ui.actionRecent->isChecked()) {
+        if (holdsDropped(m_expLast))
+            m_expLast->onCompareClicked();
+    } else if (m_ui.actionReceived->isChecked()) {
+        if (holdsDropped(m_expRecv))
+            m_expRecv->onCompareClicked();
+    }
 }
 
 void MainWindow::currentTrackerCardsRowChanged(const QModelIndex &current, const QModelIndex &)

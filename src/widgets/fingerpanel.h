@@ -304,7 +304,7 @@ FingerPanelReceiver::FingerPanelReceiver(R *receiver, C clickedSlot, E editSlot,
 {
     if (!receiver)
         return;
-    m_attach = [receiver, clickedSlot, editSlot, removeSlot](FingerPanel *panel) {
+    m_attach = [=](FingerPanel *panel) {
         if constexpr (!std::is_same_v<C, std::nullptr_t>) {
             if (clickedSlot)
                 QObject::connect(panel, &FingerPanel::clicked, receiver, clickedSlot);

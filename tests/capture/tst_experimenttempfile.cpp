@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 const char *const kPythonReader = R"PY(
@@ -97,6 +99,8 @@ private slots:
     void binaryLayoutReadByPython();
     void readBack_data();
     void readBack();
+    void dataLength_data();
+    void dataLength();
     void appendWithoutCopyCreatesNothing();
     void newRecordingKeepsEarlierCopyAsOfflineScan();
     void upload_data();
@@ -200,6 +204,9 @@ void TestExperimentTempFile::readBack_data()
         << QStringList { "100;5;1.5", "lbl;0;Start" } << 0 << s + "100;5;1.5" + s + "lbl;0;Start" << 0;
     QTest::newRow("record cut by a crash") << QStringList { "100;5;1.5", "130;5;1.5", "190;7;3" } << 3
                                            << s + "100;5;1.5" + s + "130;5;1.5" << 30;
+    QTest::newRow("tampered first time")
+        << QStringList { "-9223372036854775808;5;1.5", "100;5;1.5", "160;6;2" } << 0
+        << s + "-9223372036854775808;5;1.5" + s + "100;5;1.5" + s + "160;6;2" << 60;
 }
 
 void TestExperimentTempFile::readBack()
@@ -228,6 +235,33 @@ void TestExperimentTempFile::readBack()
     QVERIFY(scan.isOffline());
     QCOMPARE(scan.offlineDataString(), data);
     QCOMPARE(scan.expLength(), length);
+}
+
+void TestExperimentTempFile::dataLength_data()
+{
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("two samples") << QStringList { "100;5;1.5", "160;6;2" } << 60;
+    QTest::newRow("labels and a bad time skipped")
+        << QStringList { "lbl;0;9999", "x;1;1", "100;5;1.5", "lbl;1;Note", "1e3;1;1", "130;5;1" } << 30;
+    QTest::newRow("one sample") << QStringList { "100;5;1.5", "lbl;0;Start" } << 0;
+    // Times the recorder cannot write (it writes unsigned 32-bit seconds) are no sample times.
+    QTest::newRow("smallest 64-bit first time")
+        << QStringList { "-9223372036854775808;5;1", "9223372036854775807;5;1" } << 0;
+    QTest::newRow("largest 64-bit last time") << QStringList { "100;5;1", "9223372036854775807;5;1" } << 0;
+    QTest::newRow("negative time") << QStringList { "-5;5;1", "100;5;1", "120;5;1" } << 20;
+    QTest::newRow("whole 32-bit range")
+        << QStringList { "0;5;1", "4294967295;5;1" } << std::numeric_limits<int>::max();
+    QTest::newRow("clock set back") << QStringList { "200;5;1", "100;5;1" } << 0;
+}
+
+void TestExperimentTempFile::dataLength()
+{
+    QFETCH(QStringList, records);
+    QFETCH(int, length);
+    const QString s = QStringLiteral("!expdatasplitter!");
+    QCOMPARE(ExperimentTempFile::dataLength(s + records.join(s)), length);
 }
 
 void TestExperimentTempFile::appendWithoutCopyCreatesNothing()

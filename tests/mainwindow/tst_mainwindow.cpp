@@ -1,7 +1,8 @@
 // The main window's own rules on the offscreen platform against the stand-in server: starting a
 // scan for the person of the checked page and coming back, the close guard on closing, log-out
 // and installing an update, single-instance messages, which account addresses open, and the
-// binary forms of the ordered flag lists and the drag payload read by an independent reader.
+// binary forms of the ordered flag lists and the drag payload read by an independent reader, and
+// drops of that payload that name scans the lists do not hold (as from another program).
 
 #include "accountstore.h"
 #include "appconfig.h"
@@ -9,11 +10,16 @@
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
+#include "compare.h"
+#include "comparemodel.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "explistwidget.h"
+#include "expmodel.h"
 #include "mainwindow.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
+#include "servercore.h"
 #include "serverfixture.h"
 #include "stubpages.h"
 #include "userdata.h"
@@ -53,6 +59,7 @@ private slots:
     void accountPagesOpenOnlySafeAddresses();
     void orderedFlagListReadByOtherReader();
     void dragPayloadReadByOtherReader();
+    void dropsOfScansNotListedDoNothing();
 
 private:
     MainWindow *makeWindow();
@@ -336,6 +343,62 @@ void TestMainWindow::dragPayloadReadByOtherReader()
     const QJsonValue read = readWithPython({ QStringLiteral("drag"), file });
     QVERIFY2(read.isArray(), qPrintable(m_pythonError));
     QCOMPARE(QJsonDocument(read.toArray()).toJson(QJsonDocument::Compact), QByteArray("[7,-1,70000]"));
+}
+
+void TestMainWindow::dropsOfScansNotListedDoNothing()
+{
+    const qint64 anna = m_server.addCard(QStringLiteral("Anna Drop"), 1, QStringLiteral("1980-01-02"));
+    const qint64 bo = m_server.addCard(QStringLiteral("Bo Drop"), 0, QStringLiteral("1975-06-07"));
+    QVERIFY(anna > 0 && bo > 0);
+    StoredScan stored;
+    stored.card = anna;
+    const qint64 listed = m_server.insertScan(stored);
+    stored.card = bo;
+    const qint64 elsewhere = m_server.insertScan(stored);
+    QVERIFY(listed > 0 && elsewhere > 0);
+
+    std::unique_ptr<MainWindow> window(makeWindow());
+    CardListWidget *cards = window->cardList();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cards->cardsModel->getRowById(int(anna)) >= 0 && cards->cardsModel->getRowById(int(bo)) >= 0, 30000);
+    cards->cardsTable->selectRow(cards->cardsModel->getRowById(int(anna)));
+    ExpListWidget *scans = window->expList();
+    QTRY_VERIFY_WITH_TIMEOUT(scans->model->itemExists(int(listed)), 30000);
+    QCOMPARE(scans->model->rowCount(), 1);
+    QVERIFY(window->form().actionDatabase->isChecked());
+    RequestLog &requests = m_server.server().core().requests();
+    requests.clear();
+    const auto payload = [](const QVector<int> &ids) {
+        auto data = std::make_unique<QMimeData>();
+        data->setData(BaseListModel::mimeType(), BaseListModel::encodeIds(ids));
+        return data;
+    };
+
+    // Into the comparison: a drop naming no scan of the checked page adds nothing; one that names
+    // a listed scan adds the page's selection, as a drag from the page does.
+    QSignalSpy compareAsked(scans, &ExpListWidgetBase::compareClicked);
+    CompareModel *compare = Compare::instance()->model();
+    compare->dropMimeData(payload({ int(elsewhere), 999999, -1 }).get(), Qt::MoveAction, -1, -1,
+                          QModelIndex());
+    QVERIFY(!compare->dropMimeData(payload({}).get(), Qt::MoveAction, -1, -1, QModelIndex()));
+    QCOMPARE(compareAsked.count(), 0);
+    QVERIFY(
+        compare->dropMimeData(payload({ 999999, int(listed) }).get(), Qt::MoveAction, -1, -1, QModelIndex()));
+    QCOMPARE(compareAsked.count(), 1);
+
+    // On a card: scans the list does not hold are not moved, the listed one is.
+    const QModelIndex annaRow = cards->cardsModel->index(cards->cardsModel->getRowById(int(anna)), 0);
+    const QModelIndex boRow = cards->cardsModel->index(cards->cardsModel->getRowById(int(bo)), 0);
+    cards->cardsModel->dropMimeData(payload({ int(elsewhere), 999999 }).get(), Qt::MoveAction, -1, -1,
+                                    annaRow);
+    cards->cardsModel->dropMimeData(payload({ int(listed) }).get(), Qt::MoveAction, -1, -1, boRow);
+    QTRY_COMPARE_WITH_TIMEOUT(requests.calls(QStringLiteral("exp_moveExp")).size(), 1, 30000);
+    const QJsonObject moved = requests.calls(QStringLiteral("exp_moveExp")).first();
+    QCOMPARE(moved.value(QStringLiteral("expid")).toInt(), int(listed));
+    QCOMPARE(moved.value(QStringLiteral("destcardid")).toInt(), int(bo));
+    // The list settles after the move's answer: by then any request for the other drop was sent.
+    QTRY_VERIFY_WITH_TIMEOUT(!scans->model->itemExists(int(listed)), 30000);
+    QCOMPARE(requests.calls(QStringLiteral("exp_moveExp")).size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)
