@@ -15,3 +15,23 @@ configure_build() {
     local dir="$1"; shift
     cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 }
+
+# use_private_runtime_dir: Qt keeps sockets and locks in the session's runtime folder and, without
+# one, warns at every look-up of it. A desktop login provides the folder; a bare shell, ssh or a
+# container may not. Then a private one (mode 0700) is made for the program and its server;
+# remove_private_runtime_dir deletes it again.
+private_runtime_dir=""
+use_private_runtime_dir() {
+    if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] && [ -O "$XDG_RUNTIME_DIR" ]; then
+        return 0
+    fi
+    private_runtime_dir="$(mktemp -d "${TMPDIR:-/tmp}/lumetra-runtime.XXXXXX")"
+    chmod 0700 "$private_runtime_dir"
+    export XDG_RUNTIME_DIR="$private_runtime_dir"
+}
+remove_private_runtime_dir() {
+    if [ -n "$private_runtime_dir" ]; then
+        rm -rf -- "$private_runtime_dir"
+        private_runtime_dir=""
+    fi
+}

@@ -976,8 +976,7 @@ bool CompareWindow::savePicture(const QString &path)
     if (page == EnvPage) {
         switch (envPages->currentIndex()) {
         case EnPlotsPage:
-            monWindow->plots->saveAsPicture(path, true);
-            return QFile::exists(path);
+            return monWindow->plots->saveAsPicture(path, true);
         case EnChartsPage: {
             const QPixmap charts = chartsPanel->grab();
             const QPixmap legend = chartsLegend->getAsPicture(chartsLegend->devicePixelRatioF(), true);

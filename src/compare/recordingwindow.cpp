@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -303,7 +304,9 @@ void RecordingWindow::on_actionSave_as_picture_triggered()
         = getSaveFileName(this, tr("Save as picture"), defaultName, tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    plots->saveAsPicture(fileName, false);
+    if (!plots->saveAsPicture(fileName, false))
+        DialogSeam::warning(this, tr("Save as picture"),
+                            tr("Could not write the file %1.").arg(QDir::toNativeSeparators(fileName)));
 }
 
 bool RecordingWindow::on_actionExport_to_CSV_triggered()

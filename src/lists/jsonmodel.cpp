@@ -3,8 +3,11 @@
 #include "contentsource.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "jsoninteger.h"
 
 #include <QMutexLocker>
+
+#include <climits>
 
 JSONModel::JSONModel(QObject *parent)
     : BaseListModel(parent)
@@ -110,7 +113,7 @@ void JSONModel::setFindFieldValue(const QString &val)
 int JSONModel::getTotalPages() const
 {
     if (m_numLines > 0 && m_total > 0)
-        return (m_total - 1) / m_numLines + 1;
+        return qMin((m_total - 1) / m_numLines + 1, MaxPages);
     return 1;
 }
 
@@ -301,7 +304,10 @@ bool JSONModel::readListHeader(const QJsonValue &result)
     const QJsonObject object = result.toObject();
     if (!result.isObject() || resultCode(object.value(QStringLiteral("errorcode"))) != 0)
         return false;
-    m_total = qMax(0, object.value(QStringLiteral("total")).toInt());
+    // The count is the peer's word: a huge one must not turn into a huge page count.
+    qint64 total = 0;
+    if (jsonInteger(object.value(QStringLiteral("total")), &total))
+        m_total = int(qBound<qint64>(0, total, INT_MAX));
     if (m_page > getTotalPages())
         m_page = getTotalPages();
     return true;

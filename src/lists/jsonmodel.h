@@ -76,7 +76,9 @@ public:
     Q_INVOKABLE QString getFindFieldValue() const { return m_findValue; }
     Q_INVOKABLE int getPageNum() const { return m_page; }
     Q_INVOKABLE int getTotalRecords() const { return m_total; }
+    // At most MaxPages, the most the page bar shows, however large the server's count.
     Q_INVOKABLE int getTotalPages() const;
+    static constexpr int MaxPages = 1000000;
     Q_INVOKABLE virtual int getIdByFindValue() const;
     Q_INVOKABLE virtual void fetch(int id);
     Q_INVOKABLE virtual void remove(int id);

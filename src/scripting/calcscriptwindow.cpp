@@ -16,6 +16,7 @@
 #include "kvxdocumentmodel.h"
 #include "kvxnode.h"
 #include "paramproxyfilter.h"
+#include "scriptwatchdog.h"
 #include "selectdirdialog.h"
 #include "utilsgui.h"
 
@@ -74,6 +75,7 @@ static void initScriptingResources()
 CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_CalcScriptWindow)
+    , m_watchdog(std::make_unique<ScriptWatchdog>(&m_engine))
 {
     initScriptingResources();
     ui->setupUi(this);
@@ -226,14 +228,21 @@ void CalcScriptWindow::showImage(const JSImage *image)
     window->show();
 }
 
-void CalcScriptWindow::evaluateAndReport(const QString &program)
+bool CalcScriptWindow::evaluateAndReport(const QString &program)
 {
+    m_watchdog->start(m_timeLimitMs);
     const QJSValue result = m_engine.evaluate(program, QString(), 1);
+    if (m_watchdog->finish()) {
+        log(tr("The script was stopped: it ran longer than %n second(s).", nullptr,
+               qMax(1, (m_timeLimitMs + 999) / 1000)));
+        return false;
+    }
     if (result.isError()) {
         log(tr("Uncaught exception at line %1: %2")
                 .arg(result.property(QStringLiteral("lineNumber")).toInt())
                 .arg(result.toString().toHtmlEscaped()));
     }
+    return true;
 }
 
 void CalcScriptWindow::on_actionRun_triggered()
@@ -250,7 +259,8 @@ void CalcScriptWindow::on_actionRunAll_triggered()
     for (int i = 0; i < ui->DataCombo->count(); ++i) {
         log(tr("<b>Results for %1</b>").arg(ui->DataCombo->itemText(i).toHtmlEscaped()));
         global.setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(i)));
-        evaluateAndReport(program);
+        if (!evaluateAndReport(program))
+            break;
     }
     global.setProperty(QStringLiteral("lumetra"),
                        m_scans.property(quint32(qMax(0, ui->DataCombo->currentIndex()))));

@@ -4,7 +4,9 @@
 // scans. The scans are loaded and converted into plain script objects once, when the window is
 // built; scripts only read and compute: nothing they do reaches a scan file or the server. Entry i
 // of the data selector, of m_models, of m_files and slot i of "lumetras" belong to the same scan.
-// Runs are synchronous on the GUI thread, in one engine whose globals live as long as the window.
+// Runs are synchronous on the GUI thread, in one engine whose globals live as long as the window;
+// a run that passes the time limit is interrupted, so an endless loop costs neither the program
+// nor the script in the editor.
 
 #include <QJSEngine>
 #include <QJSValue>
@@ -22,6 +24,7 @@ class KVXDocumentModel;
 class KVXNode;
 class ParamProxyFilter;
 class QMenu;
+class ScriptWatchdog;
 class Ui_CalcScriptWindow;
 
 class CalcScriptWindow : public QMainWindow
@@ -38,6 +41,10 @@ public:
     QString fileName() const { return m_fileName; }
     QString outputText() const;
     QMenu *functionsMenu() const { return m_functionsMenu.get(); }
+    int timeLimitMs() const { return m_timeLimitMs; }
+    void setTimeLimitMs(int ms) { m_timeLimitMs = ms; }
+
+    static constexpr int DefaultTimeLimitMs = 30000;
 
     // The Insert menu's entries: (submenu title, entries) in menu order.
     static QVector<QPair<QString, QStringList>> functionTable();
@@ -72,12 +79,15 @@ private:
     QMenu *getFunctionsMenu() const;
     QMenu *createSubmenu(QMenu *menu, const QString &title, const QStringList &entries) const;
     void parseDom(const KVXNode *node, QJSValue &object);
-    void evaluateAndReport(const QString &program);
+    // False when the run was stopped at the time limit.
+    bool evaluateAndReport(const QString &program);
 
     Ui_CalcScriptWindow *ui = nullptr;
     JSEdit *m_editor = nullptr;
     QString m_fileName;
     QJSEngine m_engine;
+    std::unique_ptr<ScriptWatchdog> m_watchdog;
+    int m_timeLimitMs = DefaultTimeLimitMs;
     QVector<KVXDocumentModel *> m_models;
     QVector<QSharedPointer<DataFile>> m_files;
     QJSValue m_scans;

@@ -628,9 +628,9 @@ QPixmap MultiPlotWidget::getAsPicture(bool withComments)
     return pixmap;
 }
 
-void MultiPlotWidget::saveAsPicture(const QString &fileName, bool withComments)
+bool MultiPlotWidget::saveAsPicture(const QString &fileName, bool withComments)
 {
-    getAsPicture(withComments).save(fileName, "PNG");
+    return getAsPicture(withComments).save(fileName, "PNG");
 }
 
 void MultiPlotWidget::assign(const MultiPlotWidget *other)

@@ -104,7 +104,8 @@ public:
 
     void paintTo(QPainter &painter, QRect rect, bool dark, bool printing);
     QPixmap getAsPicture(bool withComments);
-    void saveAsPicture(const QString &fileName, bool withComments);
+    // False when the file could not be written.
+    bool saveAsPicture(const QString &fileName, bool withComments);
 
     void assign(const MultiPlotWidget *other);
 

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <climits>
+
 namespace {
 const QString navigationGapText = QString(QChar(0x2026));
 }
@@ -40,61 +42,94 @@ QVector<PagedNavigationBlock>
 PagedNavigationWidget::layoutBlocks(int count, int current, int width, int sideMargin,
                                     const std::function<int(const QString &)> &textWidth)
 {
+    // The row is 1, an optional left gap, the l pages before the current one, the current page, the
+    // r pages after it, an optional right gap and the last page. Shortening takes one page from the
+    // side with more of them (the right one on a tie), the one farthest from the current page; the
+    // first page taken from a side becomes its gap. Only the pages that can still show are ever made:
+    // while l + r blocks of the narrowest possible width overflow the bar, the shortening goes on
+    // whatever those pages measure, so the layout jumps straight to that point.
     QVector<PagedNavigationBlock> blocks;
     if (count <= 0)
         return blocks;
+    current = qBound(1, current, count);
+    auto blockWidth = [&](const QString &text) { return textWidth(text) + 2 * sideMargin; };
+    int narrowest = INT_MAX;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        narrowest = qMin(narrowest, blockWidth(QString(QLatin1Char(digit))));
+    narrowest = qMax(1, narrowest);
+    const int gapWidth = blockWidth(navigationGapText);
+    auto pageWidth = [&](int page) { return blockWidth(QString::number(page)); };
+
+    const qint64 left0 = current - 2;
+    const qint64 right0 = qint64(count) - current - 1;
+    const qint64 fitting = qMax(0, width) / narrowest;
+    const qint64 skipped = qMax<qint64>(0, left0 + right0 - fitting);
+    qint64 left = left0;
+    qint64 right = right0;
+    if (skipped > 0) {
+        // Each step takes from the longer side until both are even, then from the right and the
+        // left in turn.
+        const qint64 even = left0 > right0 ? left0 - right0 : right0 - left0;
+        const qint64 low = qMin(left0, right0);
+        if (skipped <= even) {
+            if (left0 > right0)
+                left -= skipped;
+            else
+                right -= skipped;
+        } else {
+            const qint64 rest = skipped - even;
+            right = low - (rest + 1) / 2;
+            left = low - rest / 2;
+        }
+    }
+
+    qint64 sum = 0;
+    if (current > 1)
+        sum += pageWidth(1);
+    if (current < count)
+        sum += pageWidth(count);
+    if (left < left0)
+        sum += gapWidth;
+    if (right < right0)
+        sum += gapWidth;
+    for (qint64 page = current - qMax<qint64>(0, left); page <= current + qMax<qint64>(0, right); ++page)
+        sum += pageWidth(int(page));
+    while (sum > width) {
+        if (left > right) {
+            if (left <= 0)
+                break;
+            sum -= pageWidth(int(current - left));
+            if (left == left0)
+                sum += gapWidth;
+            --left;
+        } else {
+            if (right <= 0)
+                break;
+            sum -= pageWidth(int(current + right));
+            if (right == right0)
+                sum += gapWidth;
+            --right;
+        }
+    }
+
     auto makeBlock = [&](int page) {
         PagedNavigationBlock block;
         block.page = page;
         block.text = page < 0 ? navigationGapText : QString::number(page);
-        block.width = textWidth(block.text) + 2 * sideMargin;
+        block.width = blockWidth(block.text);
         return block;
     };
-    blocks.reserve(count);
-    for (int page = 1; page <= count; ++page)
-        blocks.append(makeBlock(page));
-    auto total = [&blocks] {
-        int sum = 0;
-        for (const PagedNavigationBlock &block : qAsConst(blocks))
-            sum += block.width;
-        return sum;
-    };
-    int c = current - 1;
-    bool leftGap = false;
-    bool rightGap = false;
-    int sum = total();
-    for (int pass = 0; sum > width && pass <= 100000; ++pass) {
-        const int n = blocks.size();
-        const int left = leftGap ? c - 2 : c - 1;
-        const int right = rightGap ? n - c - 3 : n - c - 2;
-        if (left > right) {
-            if (left <= 0)
-                break;
-            if (!leftGap) {
-                sum -= blocks[1].width;
-                blocks[1] = makeBlock(-1);
-                sum += blocks[1].width;
-                leftGap = true;
-            } else {
-                sum -= blocks[2].width;
-                blocks.remove(2);
-                --c;
-            }
-        } else {
-            if (right <= 0)
-                break;
-            if (!rightGap) {
-                sum -= blocks[n - 2].width;
-                blocks[n - 2] = makeBlock(-1);
-                sum += blocks[n - 2].width;
-                rightGap = true;
-            } else {
-                sum -= blocks[n - 3].width;
-                blocks.remove(n - 3);
-            }
-        }
-    }
-    int x = (width - sum) / 2;
+    if (current > 1)
+        blocks.append(makeBlock(1));
+    if (left < left0)
+        blocks.append(makeBlock(-1));
+    for (qint64 page = current - qMax<qint64>(0, left); page <= current + qMax<qint64>(0, right); ++page)
+        blocks.append(makeBlock(int(page)));
+    if (right < right0)
+        blocks.append(makeBlock(-1));
+    if (current < count)
+        blocks.append(makeBlock(count));
+    int x = int((width - sum) / 2);
     for (PagedNavigationBlock &block : blocks) {
         block.x = x;
         x += block.width;

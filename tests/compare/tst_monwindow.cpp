@@ -545,6 +545,15 @@ void TestMonWindow::exports()
     QCOMPARE(guard->handler->fileRequests.last().filter, QStringLiteral("PNG files (*.png)"));
     QImage picture(png);
     QVERIFY(!picture.isNull());
+    const int messages = guard->handler->messageRequests.size();
+
+    // A picture that cannot be written is reported.
+    guard->handler->answerFile(m_dir.filePath(QStringLiteral("missing/folder/picture.png")));
+    action(w, "actionSave_as_picture")->trigger();
+    QCOMPARE(guard->handler->messageRequests.size(), messages + 1);
+    QCOMPARE(guard->handler->messageRequests.last().kind, MessageRequest::Warning);
+    QVERIFY(
+        guard->handler->messageRequests.last().text.contains(QStringLiteral("missing/folder/picture.png")));
 }
 
 void TestMonWindow::videoButton()

@@ -44,6 +44,8 @@ private slots:
     void scanChanges();
     void recentAndReceived();
     void errorTexts();
+    void hugeTotalIsBounded_data();
+    void hugeTotalIsBounded();
     void stalledReplyEndsInError();
     void standInRefusesHostileParameters();
 
@@ -578,6 +580,44 @@ void TestJsonModels::errorTexts()
     SETTLE(model);
     QCOMPARE(model.loadingErrorString(), QString());
     QCOMPARE(ended.last().at(0).toBool(), false);
+}
+
+namespace {
+// Reads a list reply's header as the model does after a list request.
+class HeaderReader : public CardsJSONModel
+{
+public:
+    using JSONModel::readListHeader;
+};
+} // namespace
+
+void TestJsonModels::hugeTotalIsBounded_data()
+{
+    QTest::addColumn<QJsonValue>("total");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("45 by 20") << QJsonValue(45) << 45 << 3;
+    QTest::newRow("negative") << QJsonValue(-5) << 0 << 1;
+    QTest::newRow("fraction") << QJsonValue(4.5) << 0 << 1;
+    QTest::newRow("text") << QJsonValue(QStringLiteral("99")) << 0 << 1;
+    QTest::newRow("int max") << QJsonValue(double(INT_MAX)) << INT_MAX << JSONModel::MaxPages;
+    QTest::newRow("2^31") << QJsonValue(2147483648.0) << INT_MAX << JSONModel::MaxPages;
+    QTest::newRow("1e300") << QJsonValue(1e300) << 0 << 1;
+}
+
+void TestJsonModels::hugeTotalIsBounded()
+{
+    QFETCH(QJsonValue, total);
+    QFETCH(int, records);
+    QFETCH(int, pages);
+    HeaderReader model;
+    model.setNumLines(20);
+    SETTLE(model);
+    QJsonObject reply { { QStringLiteral("errorcode"), 0 }, { QStringLiteral("total"), total } };
+    QVERIFY(model.readListHeader(reply));
+    QCOMPARE(model.getTotalRecords(), records);
+    QCOMPARE(model.getTotalPages(), pages);
+    QVERIFY(pages <= JSONModel::MaxPages);
 }
 
 void TestJsonModels::stalledReplyEndsInError()

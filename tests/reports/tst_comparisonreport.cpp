@@ -345,6 +345,8 @@ void TestComparisonReport::pdf()
     // balance with three scans two each).
     QVERIFY2(pages >= 14, qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("Creator:         Lumetra")), qPrintable(info));
+    // The title is the plain name, not the report's HTML for it.
+    QVERIFY2(info.contains(QStringLiteral("Title:           Boris <b>Ivanov</b> & Co - ")), qPrintable(info));
     // The first pages as pictures, to be looked at.
     run(QStringLiteral("pdftoppm"),
         { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),

@@ -253,8 +253,7 @@ void TestReportFamily::fullReport()
     QString images;
     const QString text = pdfText(report, QStringLiteral("fullreport"), &info, &images);
     QVERIFY2(info.contains(QStringLiteral("Creator:         Lumetra")), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("Title:           Boris &lt;b&gt;Ivanov&lt;/b&gt; - ")),
-             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Title:           Boris <b>Ivanov</b> - ")), qPrintable(info));
     const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
     QVERIFY2(pages >= 16, qPrintable(info));
     for (const QString &heading :

@@ -36,6 +36,8 @@ private slots:
     void scanSlotsSkipFilesThatDoNotLoad();
     void runWritesErrorsAndNothingElse();
     void runAllGoesThroughEveryScan();
+    void endlessScriptIsStopped_data();
+    void endlessScriptIsStopped();
     void parameterTreeSearchAndPaths();
     void insertMenu();
     void scriptFiles();
@@ -261,6 +263,36 @@ void TestCalcScriptWindow::runAllGoesThroughEveryScan()
     w->resize(1000, 650);
     w->show();
     QVERIFY(w->grab().save(pictures + QStringLiteral("/calcscriptwindow.png")));
+}
+
+void TestCalcScriptWindow::endlessScriptIsStopped_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("run") << QStringLiteral("actionRun");
+    QTest::newRow("run all") << QStringLiteral("actionRunAll");
+}
+
+void TestCalcScriptWindow::endlessScriptIsStopped()
+{
+    QFETCH(QString, action);
+    auto w = window(m_fullScans);
+    QCOMPARE(w->timeLimitMs(), CalcScriptWindow::DefaultTimeLimitMs);
+    w->setTimeLimitMs(300);
+    const QString script = QStringLiteral("console.log('begin');\nwhile (true) { }\n");
+    w->editor()->setPlainText(script);
+    w->editor()->document()->setModified(true);
+    w->findChild<QAction *>(action)->trigger();
+    const QStringList lines = w->outputText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.last(), QStringLiteral("The script was stopped: it ran longer than 1 second(s)."));
+    // Run all stops at the first scan instead of waiting out the limit for each.
+    QCOMPARE(lines.count(QStringLiteral("begin")), 1);
+    // The script is still there, unsaved, and the engine runs the next script.
+    QCOMPARE(w->editor()->toPlainText(), script);
+    QVERIFY(w->editor()->document()->isModified());
+    QCOMPARE(eval(*w, QStringLiteral("6 * 7")), QStringLiteral("42"));
+    w->editor()->setPlainText(QStringLiteral("console.log('after');"));
+    w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+    QCOMPARE(w->outputText(), QStringLiteral("after"));
 }
 
 void TestCalcScriptWindow::parameterTreeSearchAndPaths()

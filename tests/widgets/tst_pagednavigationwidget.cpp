@@ -2,6 +2,7 @@
 #include "widgettest.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestPagedNavigationWidget : public QObject
@@ -15,9 +16,14 @@ private slots:
     void setNavigation();
     void clicks();
     void widening();
+    void sameAsStepwise();
+    void millionPages_data();
+    void millionPages();
 
 private:
     static QString row(const QVector<PagedNavigationBlock> &blocks);
+    static QVector<PagedNavigationBlock> stepwise(int count, int current, int width,
+                                                  const std::function<int(const QString &)> &textWidth);
 };
 
 QString TestPagedNavigationWidget::row(const QVector<PagedNavigationBlock> &blocks)
@@ -133,6 +139,117 @@ void TestPagedNavigationWidget::widening()
         bar.paintTo(painter, wide.rect());
     }
     QCOMPARE(bar.blocks().size(), 30);
+}
+
+// The row built one step at a time: every page made, then the longer side shortened until the row
+// fits or a side has nothing left to give.
+QVector<PagedNavigationBlock>
+TestPagedNavigationWidget::stepwise(int count, int current, int width,
+                                    const std::function<int(const QString &)> &textWidth)
+{
+    QVector<PagedNavigationBlock> blocks;
+    auto make = [&](int page) {
+        PagedNavigationBlock block;
+        block.page = page;
+        block.text = page < 0 ? QString(QChar(0x2026)) : QString::number(page);
+        block.width = textWidth(block.text) + 6;
+        return block;
+    };
+    for (int page = 1; page <= count; ++page)
+        blocks.append(make(page));
+    auto total = [&] {
+        int sum = 0;
+        for (const PagedNavigationBlock &block : qAsConst(blocks))
+            sum += block.width;
+        return sum;
+    };
+    int c = current - 1;
+    bool leftGap = false;
+    bool rightGap = false;
+    while (total() > width) {
+        const int n = blocks.size();
+        const int left = leftGap ? c - 2 : c - 1;
+        const int right = rightGap ? n - c - 3 : n - c - 2;
+        if (left > right) {
+            if (left <= 0)
+                break;
+            if (!leftGap) {
+                blocks[1] = make(-1);
+                leftGap = true;
+            } else {
+                blocks.remove(2);
+                --c;
+            }
+        } else {
+            if (right <= 0)
+                break;
+            if (!rightGap) {
+                blocks[n - 2] = make(-1);
+                rightGap = true;
+            } else {
+                blocks.remove(n - 3);
+            }
+        }
+    }
+    int x = (width - total()) / 2;
+    for (PagedNavigationBlock &block : blocks) {
+        block.x = x;
+        x += block.width;
+    }
+    return blocks;
+}
+
+void TestPagedNavigationWidget::sameAsStepwise()
+{
+    // Numbers 5 pixels a digit and a gap of 12, so that a gap is wider than a one-digit page and
+    // making a gap can widen the row.
+    const auto textWidth
+        = [](const QString &text) { return text == QString(QChar(0x2026)) ? 12 : 5 * text.size(); };
+    for (int count : { 1, 2, 3, 4, 5, 9, 10, 11, 57, 100, 1234 }) {
+        for (int current : { 1, 2, 3, count / 2, count - 2, count - 1, count }) {
+            if (current < 1 || current > count)
+                continue;
+            for (int width : { 0, 20, 45, 60, 61, 100, 157, 260, 1000, 20000 }) {
+                const auto expected = stepwise(count, current, width, textWidth);
+                const auto got = PagedNavigationWidget::layoutBlocks(count, current, width, 3, textWidth);
+                const QString where
+                    = QStringLiteral("%1 pages, page %2, %3 px").arg(count).arg(current).arg(width);
+                QVERIFY2(row(got) == row(expected), qPrintable(where + QLatin1String(": ") + row(got)));
+                QVERIFY2(got.first().x == expected.first().x, qPrintable(where));
+            }
+        }
+    }
+}
+
+void TestPagedNavigationWidget::millionPages_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("expected");
+    const QString gap(QChar(0x2026));
+    QTest::newRow("middle") << 500000
+                            << QStringLiteral("1 %1 499996 499997 499998 499999 500000 500001 500002 500003 "
+                                              "500004 %1 1000000")
+                                   .arg(gap);
+    QTest::newRow("first") << 1 << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 %1 1000000").arg(gap);
+    QTest::newRow("last") << 1000000
+                          << QStringLiteral("1 %1 999990 999991 999992 999993 999994 999995 999996 999997 "
+                                            "999998 999999 1000000")
+                                 .arg(gap);
+}
+
+void TestPagedNavigationWidget::millionPages()
+{
+    QFETCH(int, current);
+    QFETCH(QString, expected);
+    // Only what can show is measured: a million pages are not a million texts.
+    int measured = 0;
+    const auto blocks
+        = PagedNavigationWidget::layoutBlocks(1000000, current, 260, 3, [&measured](const QString &) {
+              ++measured;
+              return 14;
+          });
+    QCOMPARE(row(blocks), expected);
+    QVERIFY2(measured < 100, qPrintable(QString::number(measured)));
 }
 
 QTEST_MAIN(TestPagedNavigationWidget)

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -256,6 +257,10 @@ void Report::prepareAndPrintDocument(QPagedPaintDevice &device)
     std::unique_ptr<QTextDocument> document(createDocument());
     printer.updateDocumentMargins(document.get(), printer.getPxPageSize());
     correctDocumentElementSizes(document.get(), defaultDpi(false), defaultDpi(true), true);
+    // The margins above laid the document out with the pictures at their old sizes, and a floated
+    // picture keeps the place it was given then: text would run under the enlarged picture. The
+    // whole document is laid out again around the new sizes.
+    document->markContentsDirty(0, document->characterCount());
     printer.print(&device, document.get(), 0, 0, 0, 1, false);
 }
 
@@ -269,8 +274,10 @@ QByteArray Report::saveToPDF(int resolution)
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Lumetra"));
         writer.setResolution(resolution);
-        writer.setTitle(reportValue(QStringLiteral("NAME")).toString() + QStringLiteral(" - ")
-                        + reportValue(QStringLiteral("CREATED")).toString());
+        // The values are HTML for the template; the PDF's title is plain text.
+        const QString title = reportValue(QStringLiteral("NAME")).toString() + QStringLiteral(" - ")
+            + reportValue(QStringLiteral("CREATED")).toString();
+        writer.setTitle(QTextDocumentFragment::fromHtml(title).toPlainText());
         prepareAndPrintDocument(writer);
     }
     buffer.close();
