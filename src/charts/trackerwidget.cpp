@@ -14,6 +14,7 @@
 #include "exptypesmodel.h"
 #include "iconsource.h"
 #include "informationlabel.h"
+#include "outsidetext.h"
 #include "overlaywidget.h"
 #include "programcolors.h"
 #include "qplotmultipointsarray.h"
@@ -455,7 +456,9 @@ QString TrackerWidget::hoverText(const PlotValue &value) const
     int kind = value.data.value(QStringLiteral("exptype")).toInt(&ok);
     if (!ok)
         kind = 0;
-    QString comments = cutHtmlBody(value.data.value(QStringLiteral("comments")).toString(), 200);
+    // The note arrives as HTML and is shown as its plain text, escaped again for the tooltip.
+    QString comments
+        = plainTextToHtml(cutHtmlBody(value.data.value(QStringLiteral("comments")).toString(), 200));
     if (!comments.isEmpty())
         comments.prepend(QStringLiteral("<br><br>"));
     const quint64 dt = value.data.value(QStringLiteral("dt")).toULongLong();
@@ -465,7 +468,7 @@ QString TrackerWidget::hoverText(const PlotValue &value) const
                "src=\"%1\" width=\"16\" height=\"16\" border=\"0\" /></td><td style=\"white-space: "
                "nowrap\"><b style=\"font-size: 12px\">%2</b><br>%3<br><br>%4: %5%6</td></tr></table>")
         .arg(IconSource::instance()->path(kind),
-             ExpTypesModel::instance()->getExpName(ExperimentTypes::Type(kind)),
+             ExpTypesModel::instance()->getExpName(ExperimentTypes::Type(kind)).toHtmlEscaped(),
              formatExpTimes(qint64(dt), length, false), m_parameter->currentText(),
              QString::number(value.value, 'f', 2), comments);
 }

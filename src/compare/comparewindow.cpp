@@ -40,6 +40,7 @@
 #include "multiplotwidget.h"
 #include "neuroreport.h"
 #include "onefingerstatplot.h"
+#include "outsidetext.h"
 #include "overlaywidget.h"
 #include "programcolors.h"
 #include "qplotboxwhiskers.h"
@@ -405,7 +406,7 @@ void CompareWindow::buildFieldPage(QWidget *page)
     const QString analysisName = compareUserName("view", "analysis_name");
     if (!analysisName.isEmpty()) {
         tabAction(QStringLiteral("analysis"))->setText(analysisName);
-        tabAction(QStringLiteral("analysis"))->setToolTip(analysisName);
+        tabAction(QStringLiteral("analysis"))->setToolTip(plainForAutoText(analysisName));
     }
     auto pageOf
         = [this](const char *name) { return fieldPages->findChild<QWidget *>(QString::fromLatin1(name)); };

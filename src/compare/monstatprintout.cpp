@@ -9,6 +9,7 @@
 #include "excelfile.h"
 #include "lineplotwidget.h"
 #include "multiplotwidget.h"
+#include "outsidetext.h"
 #include "programcolors.h"
 #include "qplothistogram.h"
 #include "qplotnumericaxis.h"
@@ -390,12 +391,12 @@ bool MonStatwindow::onExport()
     const QString fileName = windowTitle().remove(QStringLiteral(" [*]")) + QStringLiteral(".csv");
     if (!openOutFile<CSVFile, ExcelFile>(file, this, fileName)) {
         if (file)
-            DialogSeam::warning(this, tr("Export"), file->errorString());
+            DialogSeam::warning(this, tr("Export"), plainForAutoText(file->errorString()));
         return false;
     }
     *file << statTable;
     if (!file->finish()) {
-        DialogSeam::warning(this, tr("Export"), file->errorString());
+        DialogSeam::warning(this, tr("Export"), plainForAutoText(file->errorString()));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "baselistmodel.h"
 
+#include "outsidetext.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QMimeData>
@@ -281,8 +283,12 @@ QVariant BaseListModel::data(const QModelIndex &index, int role) const
         return {};
     const QSharedPointer<BaseItem> &item = m_items.at(index.row());
     switch (role) {
-    case Qt::DisplayRole:
     case Qt::ToolTipRole: {
+        // Cells hold outside text (names, logins, notes): the tooltip shows it as it is.
+        const QVariant value = data(index, Qt::DisplayRole);
+        return value.userType() == QMetaType::QString ? QVariant(plainForAutoText(value.toString())) : value;
+    }
+    case Qt::DisplayRole: {
         if (index.column() < 0 || index.column() >= m_columns.size())
             return {};
         const QByteArray name = m_columns.at(index.column()).first;

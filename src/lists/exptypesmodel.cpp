@@ -1,6 +1,7 @@
 #include "exptypesmodel.h"
 
 #include "iconsource.h"
+#include "outsidetext.h"
 #include "userdata.h"
 
 #include <functional>
@@ -108,9 +109,10 @@ QVariant ExpTypesModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
     case NameRole:
         return item->name();
+    case Qt::ToolTipRole:
+        return plainForAutoText(item->name()); // names come from the account's options
     case Qt::DecorationRole:
     case IconRole:
         return IconSource::instance()->icon(int(item->type()));

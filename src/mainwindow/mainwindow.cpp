@@ -22,6 +22,7 @@
 #include "jsontableview.h"
 #include "labeljsonmodel.h"
 #include "lastexpitem.h"
+#include "outsidetext.h"
 #include "trackerwidget.h"
 #include "uploadwidget.h"
 #include "userdata.h"
@@ -59,9 +60,10 @@ bool openInOwnViewer(const QString &fileName)
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     if (!viewer->loadFile(fileName, ViewExpWidget::Person(), -1, QString())) {
         delete viewer;
-        DialogSeam::warning(nullptr, QString::fromLatin1(AppEngine::ProductName),
-                            QCoreApplication::translate("MainWindow", "Can't open the file %1.")
-                                .arg(fileName.toHtmlEscaped()));
+        DialogSeam::warning(
+            nullptr, QString::fromLatin1(AppEngine::ProductName),
+            plainForAutoText(
+                QCoreApplication::translate("MainWindow", "Can't open the file %1.").arg(fileName)));
         return false;
     }
     viewer->setWindowTitle(fileName);
@@ -153,7 +155,7 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
             = UserData::instance()->getTranslated(QStringLiteral("scan"), QString::fromLatin1(scan.option));
         if (!text.isEmpty()) {
             scan.action->setText(text);
-            scan.action->setToolTip(text);
+            scan.action->setToolTip(plainForAutoText(text)); // the account's name, plain text
         }
         addActionToToolBar(m_ui.toolBar, scan.action, QString(), Qt::ToolButtonTextUnderIcon);
     }

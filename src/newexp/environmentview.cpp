@@ -41,6 +41,9 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
     m_userName->setObjectName(QStringLiteral("EnvironmentUserNameLabel"));
     m_userName->setProperty("class", QStringLiteral("title"));
     m_userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The scan kind's name is the account's option and the names are the cards': plain text.
+    m_title->setTextFormat(Qt::PlainText);
+    m_userName->setTextFormat(Qt::PlainText);
     m_import = makeButton(QStringLiteral("SattrelImportButton"), tr("Import"), QString());
     m_import->setToolTip(tr("Import"));
     m_import->setIcon(QIcon(QStringLiteral(":/images/icons/file-import.svg")));

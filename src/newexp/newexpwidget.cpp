@@ -271,6 +271,9 @@ NewExpWidget::CapturePage NewExpWidget::buildCapturePage(const QString &prefix, 
     p.userName->setObjectName(n.at(4));
     setClass(p.userName, QStringLiteral("title"));
     p.userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The scan kind's name is the account's option and the names are the cards': plain text.
+    p.title->setTextFormat(Qt::PlainText);
+    p.userName->setTextFormat(Qt::PlainText);
     // The fan buttons belong to the device controls, which keep them in step with the fan.
     p.fan = prefix == QLatin1String("Energy") ? m_controls->energyFanButton()
         : prefix == QLatin1String("Params")   ? m_controls->paramsFanButton()

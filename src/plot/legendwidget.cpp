@@ -3,6 +3,7 @@
 #include "drawingutils.h"
 #include "legendcommentsdocument.h"
 #include "legenddelegate.h"
+#include "outsidetext.h"
 #include "programcolors.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ void LegendWidget::addLegendItem(const QColor &color, const QString &title, cons
     auto *item = new QStandardItem(title);
     item->setData(iconFromColor(color, 16), Qt::DecorationRole);
     item->setData(color, ColorRole);
-    item->setData(comments.trimmed(), CommentsRole);
+    item->setData(noteToHtml(comments), CommentsRole);
     item->setEditable(false);
     m_model->appendRow(item);
 }

@@ -3,7 +3,9 @@
 // The legend list beside the charts: one row per data set with a colour square, a title and
 // optional rich-text comments. Charts keep its current row and their highlighted data set in step
 // through setCurrentRow and currentRowChanged, and append its picture to their exported pictures.
-// Comments are an HTML fragment; they never load outside resources (images, style sheets).
+// The comments of a row are a scan's note, outside text: addLegendItem stores them as an HTML
+// fragment that shows the note's characters as they are (a note from the scan list's rich-text
+// editor as its plain text). They never load outside resources (images, style sheets).
 
 #include <QListView>
 #include <QPixmap>
@@ -20,6 +22,7 @@ public:
 
     explicit LegendWidget(QWidget *parent = nullptr);
 
+    // The comments are the note's text (noteToHtml), never markup of the caller's.
     void addLegendItem(const QColor &color, const QString &title, const QString &comments = QString());
     void clear();
     void assign(const LegendWidget *other);

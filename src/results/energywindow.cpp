@@ -22,6 +22,7 @@
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "networkmanager.h"
+#include "outsidetext.h"
 #include "productsbrowser.h"
 #include "radardiagramwidget.h"
 #include "resultsresources.h"
@@ -95,12 +96,15 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
 
     const QString analysisName = user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name"));
     m_ui->actionAnalysis->setText(analysisName);
-    m_ui->actionAnalysis->setToolTip(analysisName);
+    // The account's names are plain text, also where Qt would read markup (tooltips, labels).
+    m_ui->actionAnalysis->setToolTip(plainForAutoText(analysisName));
+    m_ui->AnalysisHeaderLabel->setTextFormat(Qt::PlainText);
+    m_ui->VertebrasHeaderLabel->setTextFormat(Qt::PlainText);
     m_ui->AnalysisHeaderLabel->setText(
         user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_header")));
     m_ui->actionVertebras->setText(
         user->getTranslated(QStringLiteral("view"), QStringLiteral("vertebras_name")));
-    m_ui->actionVertebras->setToolTip(m_ui->actionVertebras->text());
+    m_ui->actionVertebras->setToolTip(plainForAutoText(m_ui->actionVertebras->text()));
     m_ui->VertebrasHeaderLabel->setText(m_ui->actionVertebras->text());
 
     reloadTabs();

@@ -12,6 +12,7 @@
 #include "energywindow.h"
 #include "fingersgridwidget.h"
 #include "lifestylewidget.h"
+#include "outsidetext.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
@@ -47,7 +48,8 @@ void EnergyWindow::saveSinglePicture(const QString &title, const QString &suffix
     if (name.isEmpty())
         return;
     if (!write(name))
-        DialogSeam::warning(this, title, tr("The picture could not be saved:\n%1").arg(name));
+        DialogSeam::warning(this, title,
+                            plainForAutoText(tr("The picture could not be saved:\n%1").arg(name)));
 }
 
 void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()

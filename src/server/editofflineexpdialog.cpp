@@ -12,6 +12,7 @@
 #include "fingersgridwidget.h"
 #include "imageareawidget.h"
 #include "noisefilter.h"
+#include "outsidetext.h"
 #include "utilsgui.h"
 
 #include <QApplication>
@@ -125,7 +126,8 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
         ellipse.set(centre.x(), centre.y(), 0, 0, 0);
         // An edit that cannot be stored is not shown as made: saving would write the old picture.
         if (!grid->replaceOffline(panel, finger, &ellipse, edited)) {
-            DialogSeam::warning(this, tr("Warning"), tr("Error saving file %1").arg(grid->cache().folder()));
+            DialogSeam::warning(this, tr("Warning"),
+                                plainForAutoText(tr("Error saving file %1").arg(grid->cache().folder())));
             return;
         }
     }

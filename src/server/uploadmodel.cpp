@@ -2,6 +2,7 @@
 
 #include "datafile.h"
 #include "iconsource.h"
+#include "outsidetext.h"
 
 #include <QDir>
 
@@ -157,9 +158,10 @@ QVariant UploadModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_items.size())
         return QVariant();
     const UploadItem &item = m_items.at(index.row());
-    if (index.column() == NameColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+    if (index.column() == NameColumn && role == Qt::DisplayRole)
         return displayName(item);
-    }
+    if (index.column() == NameColumn && role == Qt::ToolTipRole)
+        return plainForAutoText(displayName(item));
     if (index.column() == NameColumn && role == Qt::DecorationRole)
         return IconSource::instance()->icon(int(item.type));
     if (index.column() == StatusColumn) {

@@ -9,6 +9,7 @@
 #include "dialogseam.h"
 #include "downloadsource.h"
 #include "editofflineexpdialog.h"
+#include "outsidetext.h"
 #include "rpcworker.h"
 #include "serverlog.h"
 #include "uploadmodel.h"
@@ -258,7 +259,7 @@ void UploadWidget::editRow(int row)
     DataFile document;
     auto dialog = std::make_unique<EditOfflineExpDialog>(this);
     if (!document.load(path) || !dialog->load(document)) {
-        DialogSeam::warning(this, tr("Warning"), tr("Error loading file %1").arg(path));
+        DialogSeam::warning(this, tr("Warning"), plainForAutoText(tr("Error loading file %1").arg(path)));
         return;
     }
     if (DialogSeam::exec(dialog.get()) != QDialog::Accepted)
@@ -267,7 +268,7 @@ void UploadWidget::editRow(int row)
     const bool saved = dialog->save(document);
     QApplication::restoreOverrideCursor();
     if (!saved) {
-        DialogSeam::warning(this, tr("Warning"), tr("Error saving file %1").arg(path));
+        DialogSeam::warning(this, tr("Warning"), plainForAutoText(tr("Error saving file %1").arg(path)));
         return;
     }
     model->setRowStatus(model->rowOfFile(path), UploadItem::NOT_UPLOADED);

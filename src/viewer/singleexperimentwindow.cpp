@@ -3,6 +3,7 @@
 #include "appconfig.h"
 #include "datafile.h"
 #include "dialogseam.h"
+#include "outsidetext.h"
 #include "ui_singleexperimentwindow.h"
 #include "viewexpwidget.h"
 
@@ -49,7 +50,7 @@ SingleExperimentWindow *SingleExperimentWindow::openFile(const QString &fileName
     if (!window->loadFile(fileName)) {
         const QString error = window->viewer()->errorString();
         delete window;
-        DialogSeam::warning(messageParent, tr("Open"), error);
+        DialogSeam::warning(messageParent, tr("Open"), plainForAutoText(error)); // names a file
         return nullptr;
     }
     window->show();
@@ -66,7 +67,8 @@ void SingleExperimentWindow::on_actionInfo_triggered()
     if (!m_viewer->showProperties(true))
         return;
     if (!m_viewer->save())
-        DialogSeam::warning(this, tr("Info"),
-                            tr("The file %1 could not be saved.")
-                                .arg(QDir::toNativeSeparators(m_viewer->document()->fileName())));
+        DialogSeam::warning(
+            this, tr("Info"),
+            plainForAutoText(tr("The file %1 could not be saved.")
+                                 .arg(QDir::toNativeSeparators(m_viewer->document()->fileName()))));
 }

@@ -1,6 +1,9 @@
+#include "outsidetext.h"
 #include "utils.h"
 
 #include <QtTest>
+
+#include <QTextDocument>
 
 class TestUtils : public QObject
 {
@@ -13,6 +16,8 @@ private slots:
     void htmlEscape();
     void htmlBody_data();
     void htmlBody();
+    void outsideTextShownAsText_data();
+    void outsideTextShownAsText();
     void email_data();
     void email();
     void timeTexts_data();
@@ -111,6 +116,41 @@ void TestUtils::htmlBody()
     QFETCH(int, maxLength);
     QFETCH(QString, expected);
     QCOMPARE(cutHtmlBody(html, maxLength), expected);
+}
+
+void TestUtils::outsideTextShownAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString markup = "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("markup") << markup;
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+    QTest::newRow("plain") << "pulse 60";
+    QTest::newRow("quotes and line feed") << "say \"hi\" <br>\nit's <b>";
+}
+
+// Whatever the text looks like, the rich text made from it shows exactly its characters.
+void TestUtils::outsideTextShownAsText()
+{
+    QFETCH(QString, text);
+    QTextDocument document;
+    document.setHtml(plainTextToHtml(text));
+    QCOMPARE(document.toPlainText(), text);
+    QCOMPARE(noteToPlainText(QStringLiteral("  ") + text + QStringLiteral("\n")), text);
+    document.setHtml(noteToHtml(text));
+    QCOMPARE(document.toPlainText(), text);
+    // A tooltip is rich text only when it looks like it, as Qt decides when showing it.
+    const QString tip = plainForAutoText(text);
+    if (Qt::mightBeRichText(tip))
+        document.setHtml(tip);
+    else
+        document.setPlainText(tip);
+    QCOMPARE(document.toPlainText(), text);
+    QCOMPARE(tip == text, !Qt::mightBeRichText(text));
+    // A note written in the scan list's rich-text editor is its text.
+    QTextDocument edited;
+    edited.setPlainText(text);
+    QCOMPARE(noteToPlainText(cutHtmlBody(edited.toHtml())), text.trimmed());
+    QCOMPARE(noteToPlainText(cutHtmlBody(edited.toHtml()), 5), text.left(5).trimmed());
 }
 
 void TestUtils::email_data()

@@ -33,6 +33,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -63,6 +66,8 @@ private slots:
     void biorhythmCurves();
     void dateEndsStayOrdered();
     void hoverText();
+    void hoverNoteShownAsText_data();
+    void hoverNoteShownAsText();
     void serverErrorShown();
     void picture();
 
@@ -457,6 +462,44 @@ void TestTrackerWidget::hoverText()
     QCOMPARE(QToolTip::text(), plain);
     emit tracker.plot()->hoverPoint(PlotValue(), nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 30000);
+}
+
+void TestTrackerWidget::hoverNoteShownAsText_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;"
+                                 << "<img src=x>";
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>"
+                            << toPlainText("<h1>BIG</h1>pulse <60 & a<b>c</b>");
+    QTest::newRow("escaped markup") << "x &lt;b&gt;y&lt;/b&gt; &amp;amp;"
+                                    << "x <b>y</b> &amp;";
+}
+
+// The note is HTML turned into its text; that text is shown as it is, never read as markup again.
+void TestTrackerWidget::hoverNoteShownAsText()
+{
+    QFETCH(QString, note);
+    QFETCH(QString, shown);
+    const qint64 card = m_server.addCard(QStringLiteral("Noted %1").arg(QTest::currentDataTag()), 0);
+    QVERIFY(card > 0);
+    QVERIFY(addScan(card, 2, QDateTime(QDate(2024, 2, 1), QTime(10, 0)), 40.0, 2.0, note) > 0);
+    TrackerWidget tracker;
+    tracker.setCardId(int(card));
+    tracker.model()->setDateRange(QDate(2024, 2, 1), QDate(2024, 2, 1));
+    SETTLE(tracker);
+    const PlotMultiPointsValue &point = tracker.series()->points().at(10);
+    QCOMPARE(point.values.size(), 1);
+    QTextDocument tip;
+    tip.setHtml(tracker.hoverText(point.values.first()));
+    const QString text = tip.toPlainText().trimmed();
+    QVERIFY2(text.endsWith(QStringLiteral(": 40.00\n\n") + shown), qPrintable(text));
+    int images = 0;
+    for (QTextBlock block = tip.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            images += it.fragment().charFormat().isImageFormat();
+    }
+    QCOMPARE(images, 1); // the scan kind's icon only
 }
 
 void TestTrackerWidget::serverErrorShown()

@@ -20,25 +20,30 @@
 #include "fingerparam.h"
 #include "fingerparams.h"
 #include "iconsource.h"
+#include "legendcommentsdocument.h"
 #include "legendwidget.h"
 #include "neuroreport.h"
 #include "ringpicture.h"
 #include "sebcontainerwidget.h"
 #include "serverfixture.h"
+#include "userdata.h"
 #include "viewfingerwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -174,6 +179,8 @@ private slots:
     void cleanup();
     void construction();
     void fingersFollowTheLegend();
+    void outsideTextShownAsText_data();
+    void outsideTextShownAsText();
     void missingFingerIsNotShown();
     void neurodynamics_data();
     void neurodynamics();
@@ -366,6 +373,50 @@ void TestCompareTabs::fingersFollowTheLegend()
         QVERIFY(w.fingerWindows[j]->isHidden());
     }
     QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+}
+
+void TestCompareTabs::outsideTextShownAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+}
+
+// Scan notes in every legend and the account's analysis name in its tool tip are shown as text.
+void TestCompareTabs::outsideTextShownAsText()
+{
+    QFETCH(QString, text);
+    UserData::instance()->load(
+        QJsonObject { { QStringLiteral("functions"),
+                        QJsonObject { { "view", QJsonObject { { "analysis_name", text } } } } } });
+    for (int v = 0; v < 2; ++v) {
+        QVERIFY(comparescans::addToComparison(m_nextId, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1,
+                                              m_full[v], 1700000000 + 86400 * (m_nextId % 100), text));
+        ++m_nextId;
+    }
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    int rows = 0;
+    for (LegendWidget *legend : w.findChildren<LegendWidget *>()) {
+        for (int k = 0; k < legend->count(); ++k) {
+            const QStandardItem *item = legend->legendModel()->item(k);
+            LegendCommentsDocument document(item->data(LegendWidget::CommentsRole).toString(), Qt::black,
+                                            1000);
+            QCOMPARE(document.toPlainText(), text);
+            ++rows;
+        }
+    }
+    QVERIFY(rows >= 2);
+    QAction *analysis = w.tabAction(QStringLiteral("analysis"));
+    QCOMPARE(analysis->text(), text);
+    QTextDocument tip;
+    if (Qt::mightBeRichText(analysis->toolTip()))
+        tip.setHtml(analysis->toolTip());
+    else
+        tip.setPlainText(analysis->toolTip());
+    QCOMPARE(tip.toPlainText(), text);
+    UserData::instance()->reset();
 }
 
 void TestCompareTabs::missingFingerIsNotShown()

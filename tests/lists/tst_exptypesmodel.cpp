@@ -5,6 +5,7 @@
 #include "userdata.h"
 
 #include <QAbstractItemModelTester>
+#include <QTextDocument>
 #include <QtTest>
 
 class TestExpTypesModel : public QObject
@@ -15,6 +16,8 @@ private slots:
     void init() { UserData::instance()->reset(); }
     void defaultsAndHiddenKinds();
     void namesFollowAccountOptions();
+    void toolTipShowsNameAsText_data();
+    void toolTipShowsNameAsText();
     void visibilityChangesAreAnnounced();
     void instanceAndFree();
 };
@@ -54,6 +57,32 @@ void TestExpTypesModel::namesFollowAccountOptions()
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Aura Scan"));
     QCOMPARE(model.data(model.index(1, 0)).toString(), QString());
+}
+
+void TestExpTypesModel::toolTipShowsNameAsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+    QTest::newRow("plain") << "Aura Scan";
+}
+
+// A view shows a tooltip as rich text when it looks like markup; the account's name is text.
+void TestExpTypesModel::toolTipShowsNameAsText()
+{
+    QFETCH(QString, name);
+    ExpTypesModel model;
+    UserData::instance()->load(QJsonObject {
+        { "functions", QJsonObject { { "scan", QJsonObject { { "full_scan_name", name } } } } } });
+    model.loadItems();
+    const QString tip = model.data(model.index(0, 0), Qt::ToolTipRole).toString();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), name);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), name);
 }
 
 void TestExpTypesModel::visibilityChangesAreAnnounced()

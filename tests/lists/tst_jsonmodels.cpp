@@ -20,6 +20,7 @@
 #include "utils.h"
 
 #include <QAbstractItemModelTester>
+#include <QTextDocument>
 #include <QtTest>
 
 #define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).isBusy() && (model).queuedCount() == 0, 30000)
@@ -48,6 +49,8 @@ private slots:
     void hugeTotalIsBounded();
     void stalledReplyEndsInError();
     void standInRefusesHostileParameters();
+    void receivedTooltipsShowText_data();
+    void receivedTooltipsShowText();
 
 private:
     qint64 aliceId() { return m_server.server().core().accounts().accountId(QStringLiteral("alice")); }
@@ -544,6 +547,39 @@ void TestJsonModels::recentAndReceived()
     QCOMPARE(received.rowCount(), 1);
     QCOMPARE(received.getIdByRow(0), int(sent));
     QCOMPARE(received.data(received.index(0, 1)).toString(), QStringLiteral("bob"));
+}
+
+void TestJsonModels::receivedTooltipsShowText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+}
+
+// Another account's login and card name reach the received list; a tooltip shows them as text.
+void TestJsonModels::receivedTooltipsShowText()
+{
+    QFETCH(QString, text);
+    const qint64 card = m_server.addCard(text, 0);
+    QVERIFY(card > 0);
+    const qint64 sent = addScan(card, ExperimentTypes::FULL_SCAN, 1760000000, 0, text);
+    ExpRecvModel received;
+    received.setNumLines(50);
+    SETTLE(received);
+    const int row = received.getRowById(int(sent));
+    QVERIFY(row >= 0);
+    for (int column : { 1, 2 }) {
+        const QModelIndex index = received.index(row, column);
+        QCOMPARE(index.data().toString(), text);
+        // As the view's tooltip shows it: rich text when Qt takes it for rich text.
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip))
+            shown.setHtml(tip);
+        else
+            shown.setPlainText(tip);
+        QCOMPARE(shown.toPlainText(), text);
+    }
 }
 
 void TestJsonModels::errorTexts()

@@ -27,9 +27,11 @@
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QtTest>
 
@@ -57,6 +59,8 @@ private slots:
     void addresses_data();
     void addresses();
     void accountPagesOpenOnlySafeAddresses();
+    void scanNamesShownAsText_data();
+    void scanNamesShownAsText();
     void orderedFlagListReadByOtherReader();
     void dragPayloadReadByOtherReader();
     void dropsOfScansNotListedDoNothing();
@@ -294,6 +298,47 @@ void TestMainWindow::accountPagesOpenOnlySafeAddresses()
     window->form().actionMy_Account->trigger();
     QCOMPARE(m_urls.urls, QList<QUrl> { QUrl(QStringLiteral("https://account.example.org/me")) });
     UserData::instance()->reset();
+}
+
+void TestMainWindow::scanNamesShownAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+}
+
+// The account's names of the scan kinds label the tool bar; its tool tips show them as they are.
+void TestMainWindow::scanNamesShownAsText()
+{
+    QFETCH(QString, text);
+    QJsonObject names;
+    for (const char *option : { "full_scan_name", "stress_test_name", "one_finger_name", "environment_name" })
+        names.insert(QLatin1String(option), text);
+    UserData::instance()->load(
+        QJsonObject { { QStringLiteral("functions"), QJsonObject { { "scan", names } } } });
+    std::unique_ptr<MainWindow> window(makeWindow());
+    const auto &ui = window->form();
+    for (QAction *action :
+         { ui.actionNewEnergyField, ui.actionNewParameters, ui.actionNewOneFingerScan, ui.actionNewEnv }) {
+        QCOMPARE(action->text(), text);
+        const QString tip = action->toolTip();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip))
+            shown.setHtml(tip);
+        else
+            shown.setPlainText(tip);
+        QCOMPARE(shown.toPlainText(), text);
+    }
+    window.reset();
+    UserData::instance()->reset();
+
+    // The stand-in for the new-scan page names the card.
+    StubNewScanPage page;
+    page.setUserName(text);
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    auto *label = page.findChild<QLabel *>();
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->text().endsWith(QLatin1Char('\n') + text));
 }
 
 void TestMainWindow::orderedFlagListReadByOtherReader()

@@ -21,11 +21,13 @@
 #include "newexpwidget.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
+#include "userdata.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -33,6 +35,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -67,6 +70,9 @@ private slots:
     void environmentSettings();
     void offlineEnvironmentPage();
     void environmentPlotChoiceIsKept();
+    // Last: it replaces the account's options.
+    void namesShownAsText_data();
+    void namesShownAsText();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -933,6 +939,38 @@ void TestNewExpWidget::environmentPlotChoiceIsKept()
     page.reset();
     page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
     QVERIFY(page->environmentView()->plots()->plotInfo(2).plot->isHidden());
+}
+
+void TestNewExpWidget::namesShownAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+}
+
+// The kinds' names are the account's options and the names the cards': shown as they are.
+void TestNewExpWidget::namesShownAsText()
+{
+    QFETCH(QString, text);
+    QJsonObject names;
+    for (const char *option : { "full_scan_name", "stress_test_name", "one_finger_name", "environment_name" })
+        names.insert(QLatin1String(option), text);
+    UserData::instance()->load(QJsonObject { { "functions", QJsonObject { { "scan", names } } } });
+    NewExpWidget page(m_rig.device.get(), false);
+    page.setScanNames(text);
+    for (const char *name :
+         { "SattrelLabel", "EnergyLabel", "StressTestLabel", "OneFingerLabel", "EnvironmentUserNameLabel",
+           "FullScanUserNameLabel", "StressTestScanUserNameLabel", "OneFingerUserNameLabel" }) {
+        auto *label = page.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        QTextDocument shown;
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            shown.setHtml(label->text());
+        else
+            shown.setPlainText(label->text());
+        QCOMPARE(shown.toPlainText(), text);
+    }
 }
 
 QTEST_MAIN(TestNewExpWidget)

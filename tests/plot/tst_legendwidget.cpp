@@ -1,6 +1,8 @@
+#include "legendcommentsdocument.h"
 #include "legendwidget.h"
 #include "loneplotscaledialog.h"
 #include "programcolors.h"
+#include "utils.h"
 
 #include <QtTest>
 
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 // The legend list (rows, current row signal, row painting, pictures, the titled panel) and the
 // manual axis scale dialog.
@@ -23,6 +26,8 @@ private slots:
     void rowsAndCurrentRow();
     void assignCopiesRows();
     void rowHeights();
+    void commentsShownAsText_data();
+    void commentsShownAsText();
     void paintItem();
     void commentsLoadNoResources();
     void pictures();
@@ -40,11 +45,11 @@ void TestLegendWidget::rowsAndCurrentRow()
     LegendWidget legend;
     QAbstractItemModelTester tester(legend.legendModel());
     QSignalSpy spy(&legend, &LegendWidget::currentRowChanged);
-    legend.addLegendItem(Qt::red, "First", "  <b>note</b>  ");
+    legend.addLegendItem(Qt::red, "First", "  a note  ");
     legend.addLegendItem(Qt::blue, "Second");
     QCOMPARE(legend.count(), 2);
     const QStandardItem *item = legend.legendModel()->item(0);
-    QCOMPARE(item->data(LegendWidget::CommentsRole).toString(), QString("<b>note</b>"));
+    QCOMPARE(item->data(LegendWidget::CommentsRole).toString(), QString("a note"));
     QCOMPARE(item->data(LegendWidget::ColorRole).value<QColor>(), QColor(Qt::red));
     QCOMPARE(legend.currentRow(), -1);
     legend.setCurrentRow(1);
@@ -83,11 +88,57 @@ void TestLegendWidget::rowHeights()
     legend.resize(200, 300);
     QCOMPARE(legend.sizeHintForRow(0), 20);
     QCOMPARE(legend.suitableVertSize(200, true), 16);
-    legend.addLegendItem(Qt::blue, "Long", QString("line<br>").repeated(60));
+    legend.addLegendItem(Qt::blue, "Long", QString("line\n").repeated(60));
     QCOMPARE(LegendWidget::commentsHeight(legend.legendModel()->item(1), 180), 200);
     QCOMPARE(legend.suitableVertSize(200, true), 16 + 16 + 200);
     QCOMPARE(legend.suitableVertSize(200, false), 32);
     QCOMPARE(LegendWidget::commentsHeight(legend.legendModel()->item(0), 180), 0);
+}
+
+void TestLegendWidget::commentsShownAsText_data()
+{
+    QTest::addColumn<QString>("comments");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("lines");
+    const QString markup = "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("markup") << markup << markup << 1;
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;"
+                                 << "&lt;img src=x&gt;" << 1;
+    QTest::newRow("line feed") << "first <i>\nsecond"
+                               << "first <i>\nsecond" << 2;
+    // The scan list's note editor stores the body of its rich text: the note is its text.
+    QTextEdit editor;
+    editor.setPlainText("edited <60 & a<b>c</b>");
+    QTest::newRow("note editor") << cutHtmlBody(editor.toHtml()) << "edited <60 & a<b>c</b>" << 1;
+}
+
+void TestLegendWidget::commentsShownAsText()
+{
+    QFETCH(QString, comments);
+    QFETCH(QString, shown);
+    QFETCH(int, lines);
+    LegendWidget legend;
+    legend.addLegendItem(Qt::red, "Scan", comments);
+    legend.addLegendItem(Qt::blue, "One line", "x");
+    const QStandardItem *item = legend.legendModel()->item(0);
+    const QString html = item->data(LegendWidget::CommentsRole).toString();
+    LegendCommentsDocument document(html, Qt::black, 1000);
+    QCOMPARE(document.toPlainText(), shown);
+    // Drawn as text in the body's font: as many lines as the note has, no heading.
+    const int oneLine = LegendWidget::commentsHeight(legend.legendModel()->item(1), 1000);
+    const int lineHeight = QFontMetrics(document.defaultFont()).lineSpacing();
+    QVERIFY(qAbs(LegendWidget::commentsHeight(item, 1000) - (oneLine + (lines - 1) * lineHeight)) <= lines);
+    QImage image(400, 80, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    LegendWidget::paintItem(&painter, item, QRect(0, 0, 400, 80), Qt::black, true);
+    painter.end();
+    int ink = 0;
+    for (int y = 17; y < 80; ++y) {
+        for (int x = 20; x < 400; ++x)
+            ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    QVERIFY(ink > 0);
 }
 
 void TestLegendWidget::paintItem()

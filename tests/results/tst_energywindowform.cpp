@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -278,6 +279,12 @@ void TestEnergyWindowForm::accountWording_data()
                                   << "Auswertung"
                                   << "Energy <b>check</b>"
                                   << "Spine";
+    QTest::newRow("markup in names") << QByteArray(
+        R"({"errorcode":0,"functions":{"view":{"analysis_name":"<h1>BIG</h1>pulse <60 & a<b>c</b>",
+             "analysis_header":"&lt;img src=x&gt;","vertebras_name":"<i>Spine</i>"}}})")
+                                     << "<h1>BIG</h1>pulse <60 & a<b>c</b>"
+                                     << "&lt;img src=x&gt;"
+                                     << "<i>Spine</i>";
     QTest::newRow("no options") << QByteArray(R"({"errorcode":0,"functions":{}})") << ""
                                 << ""
                                 << "";
@@ -297,6 +304,24 @@ void TestEnergyWindowForm::accountWording()
     QCOMPARE(ui->AnalysisHeaderLabel->text(), header);
     QCOMPARE(ui->actionVertebras->text(), vertebrae);
     QCOMPARE(ui->VertebrasHeaderLabel->text(), vertebrae);
+    // The account's names are shown as they are, in the headers and in the tool tips.
+    const auto shown = [](const QString &text, bool rich) {
+        QTextDocument document;
+        if (rich)
+            document.setHtml(text);
+        else
+            document.setPlainText(text);
+        return document.toPlainText();
+    };
+    for (QLabel *label : { ui->AnalysisHeaderLabel, ui->VertebrasHeaderLabel }) {
+        const bool rich = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QCOMPARE(shown(label->text(), rich), label == ui->AnalysisHeaderLabel ? header : vertebrae);
+    }
+    for (QAction *action : { ui->actionAnalysis, ui->actionVertebras }) {
+        const QString tip = action->toolTip();
+        QCOMPARE(shown(tip, Qt::mightBeRichText(tip)), action->text());
+    }
     // The site's address and name are outside text: escaped in the tool tip's link.
     const QString tip = ui->CreateMusicButton->toolTip();
     QVERIFY(!tip.contains(QStringLiteral("<Shop>")));

@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 class TestUploadModel : public QObject
@@ -18,6 +19,8 @@ class TestUploadModel : public QObject
 private slots:
     void emptyFolder();
     void orderNamesAndDamagedFiles();
+    void nameToolTipShownAsText_data();
+    void nameToolTipShownAsText();
     void editableKinds_data();
     void editableKinds();
     void statusRun();
@@ -91,6 +94,36 @@ void TestUploadModel::orderNamesAndDamagedFiles()
         IconSource::instance()->icon(int(ExperimentTypes::FULL_SCAN)).cacheKey());
     QCOMPARE(model.headerData(UploadModel::StatusColumn, Qt::Horizontal).toString(),
              QStringLiteral("Status"));
+}
+
+void TestUploadModel::nameToolTipShownAsText_data()
+{
+    QTest::addColumn<QString>("person");
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+}
+
+// The person's name in the scan file reaches the row's tooltip, which shows it as text.
+void TestUploadModel::nameToolTipShownAsText()
+{
+    QFETCH(QString, person);
+    QTemporaryDir dir;
+    QVERIFY(
+        !offlinescan::writeScan(dir.path(), 1, ExperimentTypes::FULL_SCAN, oneFinger(), person, 1700000000)
+             .isEmpty());
+    UploadModel model;
+    model.setFolder(dir.path());
+    model.reload();
+    QCOMPARE(model.rowCount(), 1);
+    const QModelIndex name = model.index(0, UploadModel::NameColumn);
+    QVERIFY(name.data().toString().endsWith(QLatin1Char(' ') + person));
+    const QString tip = name.data(Qt::ToolTipRole).toString();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), name.data().toString());
 }
 
 void TestUploadModel::editableKinds_data()

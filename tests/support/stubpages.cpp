@@ -10,6 +10,7 @@ StubNewScanPage::StubNewScanPage(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignCenter);
+    m_label->setTextFormat(Qt::PlainText); // holds the card's name
     layout->addWidget(m_label);
     auto *back = new QPushButton(QStringLiteral("Back"), this);
     back->setObjectName(QStringLiteral("StubBackButton"));

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,6 +36,8 @@ private slots:
     void form();
     void loadKeepsTheFile();
     void failedLoad();
+    void fileNameInMessageShownAsText_data();
+    void fileNameInMessageShownAsText();
     void infoWithoutEditSavesNothing();
     void infoEditSavesAtOnce();
     void failedSaveIsReported();
@@ -171,6 +174,32 @@ void TestSingleExperimentWindow::failedLoad()
     QVERIFY(opened->isVisible());
     opened->close();
     QTRY_VERIFY(opened.isNull());
+}
+
+void TestSingleExperimentWindow::fileNameInMessageShownAsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << "<h1>BIG<h1>pulse <60 & a<b>c<b>.kvx";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;.kvx";
+    QTest::newRow("entity only") << "a &amp; b.kvx";
+}
+
+// A message box reads its text as rich text when it looks like markup; the file's name is text.
+void TestSingleExperimentWindow::fileNameInMessageShownAsText()
+{
+    QFETCH(QString, name);
+    const QString broken = m_dir.filePath(name);
+    QVERIFY(viewerscans::write(broken, m_scan.left(m_scan.size() / 3)));
+    QVERIFY(!SingleExperimentWindow::openFile(broken));
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    const QString text = (*m_dialogs)->messageRequests.first().text;
+    QTextDocument shown;
+    if (Qt::mightBeRichText(text))
+        shown.setHtml(text);
+    else
+        shown.setPlainText(text);
+    QVERIFY2(shown.toPlainText().contains(QDir::toNativeSeparators(broken) + QLatin1Char(' ')),
+             qPrintable(shown.toPlainText()));
 }
 
 void TestSingleExperimentWindow::infoWithoutEditSavesNothing()
