@@ -116,6 +116,8 @@ void Calibrator::clearRunState()
     m_spectrumMin = 0;
     m_spectrumWidth = 0;
     m_retryCounter = 0;
+    m_powerSteps = 0;
+    m_widthSteps = 0;
     m_delayedSerieCount = 0;
     m_deviceSettled = false;
     m_paramsReady = false;
@@ -404,13 +406,19 @@ void Calibrator::endSerie()
 {
     switch (m_state) {
     case VoltageSerie:
-        if (!calcAndSetNewVoltage())
+        if (!calcAndSetNewVoltage() && m_working)
             endCalibration();
         break;
     case FirstCheckSerie:
         if (!calcAndSetNewVoltageZf2(FirstCheckPowerSet, true))
             return;
-        if (checkSpectrumMin() && checkSpectrumWidth()) {
+        if (!hasParameter(blackLevelName())) {
+            // Nothing to tune the spectrum with (the emulator): it is measured as it is.
+            DeviceServices::log(QStringLiteral("No black level to tune"));
+            m_state = MainSerie;
+            m_retryCounter = 0;
+            startCalibrationSerie(m_data.iParam("numImages"), false);
+        } else if (checkSpectrumMin() && checkSpectrumWidth()) {
             m_state = MainSerie;
             m_retryCounter = 0;
             startCalibrationSerie(m_data.iParam("numImages"), false);
@@ -423,7 +431,7 @@ void Calibrator::endSerie()
     case MainSerie:
         if (!calcAndSetNewVoltageZf2(MainSerie, false))
             return;
-        if (m_data.iParam("powerDelta") != 0) {
+        if (m_data.iParam("powerDelta") != 0 && hasParameter(powerName())) {
             m_state = RestorePower;
             setPowerLevel(getPowerLevel() - m_data.iParam("powerDelta"), true);
         } else {
@@ -493,10 +501,25 @@ void Calibrator::ticker(int counter)
     startCalibrationSerie(m_data.iParam("numImages"), false);
 }
 
+bool Calibrator::hasParameter(const QString &name) const
+{
+    return m_controller->parameterExists(name);
+}
+
+int Calibrator::correctionLimit() const
+{
+    return qMax(1, m_data.iParam("maxRetriesCount"));
+}
+
 bool Calibrator::calcAndSetNewVoltage()
 {
     const int m = static_cast<int>(mean(m_areas));
     m_areas.clear();
+    if (!hasParameter(QStringLiteral("voltage"))) {
+        // A device without a voltage to set (the emulator) measures the cylinder as it is.
+        DeviceServices::log(QStringLiteral("midarea: %1, no voltage to correct").arg(m));
+        return false;
+    }
     const int old = m_controller->parameter(QStringLiteral("voltage")).toInt();
     const int low = m_data.iParam("lowAreaBound");
     const int high = m_data.iParam("highAreaBound");
@@ -512,6 +535,11 @@ bool Calibrator::calcAndSetNewVoltage()
     if ((step > 0 && next > m_data.iParam("highPowerLevel"))
         || (step < 0 && next < m_data.iParam("lowPowerLevel"))) {
         DeviceServices::log(QStringLiteral("Voltage out of bounds."));
+        return false;
+    }
+    if (++m_powerSteps > correctionLimit()) {
+        DeviceServices::log(QStringLiteral("The area does not follow the voltage."));
+        failWith(tr("Can't calibrate device."));
         return false;
     }
     DeviceServices::log(QStringLiteral("Set new params: %1 -> %2").arg(old).arg(next));
@@ -535,12 +563,22 @@ bool Calibrator::calcAndSetNewVoltageZf2(CalibrationWorkState nextState, bool fi
         DeviceServices::log(QStringLiteral("Area in bounds."));
         return true;
     }
+    if (!hasParameter(powerName())) {
+        // A device without a power to set (the emulator) is measured as it is.
+        DeviceServices::log(QStringLiteral("No power to correct."));
+        return true;
+    }
     const int p = getPowerLevel();
     const int pulseK = m_data.iParam("pulseK");
     // A server-sent pulseK of 0 must not divide by zero: no step can be computed then.
     const int a = pulseK != 0 ? qRound((m - m_data.iParam("targetArea")) / pulseK) : 0;
     const int next = qMax(m_data.iParam("lowPowerLevel"), qMin(m_data.iParam("highPowerLevel"), p - a));
     if (next != p) {
+        if (first && ++m_powerSteps > correctionLimit()) {
+            DeviceServices::log(QStringLiteral("The area does not follow the power."));
+            failWith(tr(kFailedText));
+            return false;
+        }
         m_state = nextState;
         setPowerLevel(next, true);
         return false;
@@ -595,6 +633,11 @@ void Calibrator::tuneLevels()
         return;
     }
     if (minOk) {
+        if (++m_widthSteps > correctionLimit()) {
+            DeviceServices::log(QStringLiteral("The spectrum does not widen."));
+            failWith(tr("Can't calibrate device."));
+            return;
+        }
         const int d = m_data.iParam("spectrumWidth") - m_spectrumWidth;
         const double contrastStep = m_data.dParam("contrastStep");
         const double blackStep = m_data.dParam("blackLevelStepContrast");

@@ -80,4 +80,6 @@ private:
     QWidget *m_progressWidget = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QWidget *m_waitPanel = nullptr;
+    // The operator pressed Stop in the running calibration.
+    bool m_stopRequested = false;
 };

@@ -105,6 +105,7 @@ private slots:
     void stopCancelsServerCall();
     void restartRightAfterFailure_data();
     void restartRightAfterFailure();
+    void emulatorWithoutVoltage();
 
 private:
     void startDevice(int power, int gain);
@@ -513,6 +514,35 @@ void TestCalibrator::restartRightAfterFailure()
                                        : m_backend->uploads.first();
     const double measured = result.value(QStringLiteral("testobjectarea")).toString().toDouble();
     QVERIFY2(measured >= 12049 && measured <= 12551, qPrintable(QString::number(measured)));
+}
+
+// The emulator has neither power nor black level to set: the first check and one measuring series
+// give the result, whatever its picture's area and spectrum.
+void TestCalibrator::emulatorWithoutVoltage()
+{
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
+    DeviceController controller;
+    QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller.parameterExists(QStringLiteral("battery")), 30000);
+    for (const char *name : { "voltage", "hi_volt", "pulsewidth", "gain", "blacklevel" })
+        QVERIFY2(!controller.parameterExists(QLatin1String(name)), name);
+    const QString chip = controller.chipId();
+    LogCapture log;
+    Calibrator calibrator(&controller);
+    Outcome outcome(calibrator);
+    QSignalSpy series(&controller, &DeviceController::endSerie);
+    QVERIFY(runToEnd(calibrator, outcome));
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QString());
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    QCOMPARE(outcome.complete.first().first().toBool(), true);
+    QTRY_COMPARE(series.count(), 2);
+    QCOMPARE(m_backend->uploads.size(), 1);
+    const QJsonObject result = m_backend->uploads.first();
+    QCOMPARE(result.value(QStringLiteral("chipid")).toString(), chip);
+    QCOMPARE(result.value(QStringLiteral("devicetype")).toString(), QStringLiteral("EMULATOR"));
+    QVERIFY(result.value(QStringLiteral("calvalue")).toString().toDouble() > 0);
+    QVERIFY(!Calibrator::needToCalibrate(false, chip, controller));
 }
 
 QTEST_MAIN(TestCalibrator)
