@@ -6,8 +6,8 @@
 SimpleImagePanel::SimpleImagePanel(QWidget *parent)
     : QFrame(parent)
 {
+    // Not opaque: pictures with transparent parts (icons) show the background behind them.
     setFrameShape(QFrame::NoFrame);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 SimpleImagePanel::~SimpleImagePanel() = default;

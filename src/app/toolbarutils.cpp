@@ -1,17 +1,139 @@
 // Tool-bar, menu and small widget helpers of utilsgui.h.
 #include "utilsgui.h"
 
+#include "drawingutils.h"
+#include "thememanager.h"
+#include "toolbarlook.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
+#include <QIconEngine>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSplitter>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QToolBar>
+
+namespace {
+
+const char kOverflowButtonName[] = "qt_toolbar_ext_button";
+const char kOverflowClass[] = "toolbar_more";
+
+// The overflow button's double chevron, drawn in the application's current text colour when it is
+// painted, so it stays readable after a switch between the light and the dark theme.
+class OverflowIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette palette = QApplication::palette();
+        const QColor color = palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
+                                           QPalette::ButtonText);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const qreal side = qMin(rect.width(), rect.height());
+        QPen pen(color, qMax<qreal>(2.0, side / 8.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter->setPen(pen);
+        const QPointF centre = QRectF(rect).center();
+        const qreal half = side * 0.28;
+        for (qreal shift : { -side * 0.16, side * 0.16 }) {
+            const QPointF tip(centre.x() + shift + half / 2, centre.y());
+            const QPointF points[] = { QPointF(tip.x() - half, centre.y() - half), tip,
+                                       QPointF(tip.x() - half, centre.y() + half) };
+            painter->drawPolyline(points, 3);
+        }
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return picture;
+    }
+    QIconEngine *clone() const override { return new OverflowIconEngine; }
+};
+
+// Makes room for the overflow button's icon and text: without it the style keeps the button a
+// dozen pixels wide, too narrow to be noticed.
+class OverflowToolBarStyle : public QProxyStyle
+{
+public:
+    OverflowToolBarStyle(QStyle *base, QToolBar *toolBar)
+        : QProxyStyle(base)
+        , m_toolBar(toolBar)
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_ToolBarExtensionExtent && m_toolBar)
+            return toolBarOverflowExtent(m_toolBar);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    QPointer<QToolBar> m_toolBar;
+};
+
+} // namespace
+
+QToolButton *toolBarOverflowButton(const QToolBar *toolBar)
+{
+    if (!toolBar)
+        return nullptr;
+    const QList<QToolButton *> buttons = toolBar->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons)
+        if (button->objectName() == QLatin1String(kOverflowButtonName))
+            return button;
+    return nullptr;
+}
+
+int toolBarOverflowExtent(const QToolBar *toolBar)
+{
+    const QToolButton *button = toolBarOverflowButton(toolBar);
+    const QString text = button ? button->text() : QString();
+    const int icon = toolBar->iconSize().width();
+    // The themes write the text in bold.
+    QFont font = button ? button->font() : toolBar->font();
+    font.setBold(true);
+    const int textWidth = text.isEmpty() ? 0 : 6 + QFontMetrics(font).horizontalAdvance(text);
+    // Icon, gap, text, and the button's padding and border on both sides.
+    return icon + textWidth + 20;
+}
+
+void markToolBarOverflow(QToolBar *toolBar)
+{
+    QToolButton *button = toolBarOverflowButton(toolBar);
+    if (!button)
+        return;
+    button->setIcon(QIcon(new OverflowIconEngine));
+    button->setText(QCoreApplication::translate("ToolBar", "More"));
+    button->setToolTip(QCoreApplication::translate("ToolBar", "More tabs and actions"));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (!button->property("class").toString().contains(QLatin1String(kOverflowClass))) {
+        button->setProperty("class", QLatin1String(kOverflowClass));
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+    if (!dynamic_cast<OverflowToolBarStyle *>(toolBar->style())) {
+        QStyle *base = QStyleFactory::create(QStringLiteral("windows"));
+        auto *style = new OverflowToolBarStyle(base, toolBar);
+        // A widget does not own the style it is given; the tool bar keeps it as a child.
+        style->setParent(toolBar);
+        toolBar->setStyle(style);
+    }
+    button->updateGeometry();
+    toolBar->updateGeometry();
+}
 
 QToolButton *getActionButton(QAction *action)
 {
@@ -81,7 +203,7 @@ void correctToolBar(QToolBar *toolBar, bool markFirst)
         if (button->defaultAction() && !button->defaultAction()->isVisible())
             continue;
         const QString classText = button->property("class").toString();
-        if (pending && button->objectName() != QLatin1String("qt_toolbar_ext_button")) {
+        if (pending && button->objectName() != QLatin1String(kOverflowButtonName)) {
             if (!classText.contains(mark))
                 button->setProperty("class", (classText + QLatin1Char(' ') + mark).trimmed());
             pending = false;
@@ -95,13 +217,8 @@ void correctToolBar(QToolBar *toolBar, bool markFirst)
             }
         }
     }
-    // A widget does not own the style it is given; the tool bar keeps it as a child.
-    QStyle *style = QStyleFactory::create(QStringLiteral("windows"));
-    if (style)
-        style->setParent(toolBar);
-    toolBar->setStyle(style);
-    toolBar->setStyleSheet(
-        QStringLiteral("QMenu{ background: white; } QMenu::item:selected{ background: #428bca;}"));
+    // The overflow button and its menu follow the theme: the menu takes the theme's colours.
+    markToolBarOverflow(toolBar);
 }
 
 void removeEmptySeparatorsFromToolbar(QToolBar *toolBar)
@@ -328,4 +445,24 @@ void hideTab(QTabWidget *tabs, QWidget *page)
     const int index = tabs->indexOf(page);
     if (index >= 0)
         tabs->removeTab(index);
+}
+
+QPixmap toolBarLogo()
+{
+    const bool dark = ThemeManager::exists() && ThemeManager::instance()->dark();
+    return loadPixmapFromResource(dark ? QStringLiteral(":/images/logo_small_dark.png")
+                                       : QStringLiteral(":/images/logo_small.png"));
+}
+
+void showToolBarLogo(QLabel *label, int height)
+{
+    if (!label)
+        return;
+    const auto show = [label, height] {
+        const QPixmap logo = toolBarLogo();
+        label->setPixmap(height > 0 ? logo.scaledToHeight(height, Qt::SmoothTransformation) : logo);
+    };
+    show();
+    if (ThemeManager::exists())
+        QObject::connect(ThemeManager::instance(), &ThemeManager::changed, label, show);
 }

@@ -23,6 +23,7 @@
 #include "labeljsonmodel.h"
 #include "lastexpitem.h"
 #include "outsidetext.h"
+#include "toolbarlook.h"
 #include "trackerwidget.h"
 #include "uploadwidget.h"
 #include "userdata.h"
@@ -104,7 +105,7 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     // The logo before the page actions.
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("LogoLabel"));
-    logo->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo_small.png")));
+    showToolBarLogo(logo);
     logo->setScaledContents(true);
     logo->setFixedSize(103, 32);
     logo->setContentsMargins(4, 1, 4, 1);

@@ -6,6 +6,9 @@
 #include "programcolors.h"
 
 #include <QPainter>
+#include <QStringList>
+
+#include <cmath>
 
 void BarChartWidgetPrivate::reset()
 {
@@ -55,23 +58,57 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
     painter.drawText(QRect(QPoint(r.left(), r.top()), QPoint(r.right(), r.top() + th - 1)), Qt::AlignCenter,
                      m_plotName);
 
-    const QRect barArea(QPoint(r.left(), r.top() + 2 * th), QPoint(r.right(), r.bottom() - th / 2));
-    const int h = barArea.height();
+    const int barTop = r.top() + 2 * th;
+    const int barBottom = r.bottom() - th / 2;
+    const int h = barBottom - barTop + 1;
     painter.setFont(valueFont);
     QVector<double> values;
     for (const BarChartInfo &bar : m_bars)
         values.append(bar.value);
     const PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, m_normalized);
     const double span = scale.hi - scale.lo;
-    const int zero = barArea.top() + PlotGeometry::truncToInt(h * scale.hi / span);
+    const int zero = barTop + PlotGeometry::truncToInt(h * scale.hi / span);
     m_zeroRow = zero;
+
+    // The value axis on the left: round values with their labels and dotted lines across the bars,
+    // so that bars of close values can be read off the scale.
+    const QVector<double> ticks = PlotGeometry::axisTicks(scale.lo, scale.hi, 5);
+    const double step = ticks.size() > 1 ? ticks.at(1) - ticks.at(0) : 1.0;
+    const int decimals = step >= 1 ? 0 : qBound(0, int(std::ceil(-std::log10(step) - 1e-9)), 6);
+    QStringList labels;
+    int labelWidth = 0;
+    for (double tick : ticks) {
+        labels.append(QString::number(tick, 'f', decimals));
+        labelWidth = qMax(labelWidth, painter.fontMetrics().horizontalAdvance(labels.last()));
+    }
+    const int axisX = r.left() + labelWidth + 6;
+    const QRect barArea(QPoint(axisX + 1, barTop), QPoint(r.right(), barBottom));
+    const int vh = painter.fontMetrics().height();
+    m_valueTicks.clear();
+    QColor gridColor = textColor;
+    gridColor.setAlpha(90);
+    for (int k = 0; k < ticks.size(); ++k) {
+        const int y = zero - PlotGeometry::truncToInt(h * ticks.at(k) / span);
+        m_valueTicks.append({ ticks.at(k), y });
+        painter.setPen(textPen);
+        painter.drawLine(axisX - 3, y, axisX, y);
+        painter.drawText(QRect(r.left(), y - vh / 2, labelWidth + 1, vh), Qt::AlignRight | Qt::AlignVCenter,
+                         labels.at(k));
+        if (std::fabs(ticks.at(k)) > 1e-12) {
+            painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+            painter.drawLine(axisX + 1, y, r.right(), y);
+        }
+    }
+    painter.setPen(textPen);
+    painter.drawLine(axisX, barArea.top(), axisX, barArea.bottom());
+
     const int n = int(m_bars.size());
-    const int slot = r.width() / n;
+    const int slot = barArea.width() / n;
     const int w = slot * 100 / (2 * m_gapPercent + 100);
     for (int i = 0; i < n; ++i) {
         const BarChartInfo &bar = m_bars[i];
-        const int bx = r.left() + m_gapPercent * w / 100 + i * slot;
-        const int sx = r.left() + i * slot;
+        const int bx = barArea.left() + m_gapPercent * w / 100 + i * slot;
+        const int sx = barArea.left() + i * slot;
         const int top = zero - PlotGeometry::truncToInt(h * bar.value / span);
         const QRect rect = QRect(QPoint(bx, top), QPoint(bx + w, zero)).normalized() & barArea;
         if (rect.isEmpty())

@@ -1,9 +1,11 @@
 #pragma once
 
 // Data and painting of BarChartWidget. The scale always holds zero and every value, so every bar and
-// its text is drawn; "normalized" widens it to round numbers.
+// its text is drawn; "normalized" widens it to round numbers. A value axis with round values runs
+// down the left side.
 
 #include <QColor>
+#include <QPair>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
@@ -45,6 +47,8 @@ public:
     // The bar rectangles of the last paint (null for bars that were not drawn).
     const QVector<QRect> &barRects() const { return m_barRects; }
     int zeroRow() const { return m_zeroRow; }
+    // The labelled values of the value axis of the last paint, with the row of each.
+    const QVector<QPair<double, int>> &valueTicks() const { return m_valueTicks; }
 
 private:
     int m_selected = -1;
@@ -56,4 +60,5 @@ private:
     bool m_fromZero = false;
     mutable QVector<QRect> m_barRects;
     mutable int m_zeroRow = 0;
+    mutable QVector<QPair<double, int>> m_valueTicks;
 };

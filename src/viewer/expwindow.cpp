@@ -2,6 +2,7 @@
 
 #include "appenginewidgets.h"
 #include "datafile.h"
+#include "toolbarlook.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -47,14 +48,9 @@ void ExpWindow::initTopPanel(QLayout *toolBarContainer)
     m_placedToolBar = panel;
     if (toolBarContainer)
         toolBarContainer->addWidget(panel);
-    // The tool bar's extension button appears when not every action fits.
-    const QList<QToolButton *> buttons = panel->findChildren<QToolButton *>();
-    for (QToolButton *button : buttons) {
-        if (button->objectName() == QLatin1String("qt_toolbar_ext_button")) {
-            button->setIcon(QIcon(QStringLiteral(":/images/icons/chevron-right.svg")));
-            break;
-        }
-    }
+    // The tool bar's overflow button appears when not every action fits: it must be seen.
+    if (toolBar)
+        markToolBarOverflow(toolBar);
 }
 
 QWidget *ExpWindow::getToolbarWidget() const

@@ -6,6 +6,7 @@
 #include "expwindow.h"
 #include "expwindowfactory.h"
 #include "propertiesdialog.h"
+#include "toolbarlook.h"
 #include "ui_propertiesdialog.h"
 #include "utilsgui.h"
 
@@ -374,8 +375,7 @@ void ViewExpWidget::enterFullView()
         m_spacerAction = toolBar->addWidget(spacer);
         const int height = m_fullViewButton->height();
         auto *logo = new QLabel(this);
-        logo->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo_small.png"))
-                            .scaledToHeight(qMax(1, height - 4), Qt::SmoothTransformation));
+        showToolBarLogo(logo, qMax(1, height - 4));
         logo->setMaximumHeight(height);
         logo->setMargin(2);
         m_logoAction = toolBar->addWidget(logo);

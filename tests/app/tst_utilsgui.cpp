@@ -1,6 +1,9 @@
 #include "appconfig.h"
+#include "fakethemechangedetector.h"
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
+#include "thememanager.h"
+#include "toolbarlook.h"
 #include "utilsgui.h"
 
 #include <QtTest>
@@ -65,6 +68,10 @@ private slots:
     void soloMenuClick();
     void firstVisibleAction();
     void correctedToolBar();
+    void overflowStandsOut_data();
+    void overflowStandsOut();
+    void logoOnEitherTheme_data();
+    void logoOnEitherTheme();
     void smallWidgets();
 
 private:
@@ -402,7 +409,129 @@ void TestUtilsGui::correctedToolBar()
     correctToolBar(&bar, true);
     QCOMPARE(getActionButton(a)->property("class").toString(), QStringLiteral("left_border"));
     QCOMPARE(getActionButton(b)->property("class").toString(), QStringLiteral("btn_small"));
-    QVERIFY(bar.styleSheet().startsWith("QMenu{ background: white; }"));
+    // The menu of actions that do not fit takes the theme's colours, not a sheet of its own.
+    QVERIFY(bar.styleSheet().isEmpty());
+}
+
+namespace {
+// Pixels of `area` whose grey level is far from the background's: what the eye can pick out.
+int pixelsStandingOut(const QImage &image, const QRect &area, const QColor &background)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background.rgb())) >= 96)
+                ++count;
+    return count;
+}
+} // namespace
+
+void TestUtilsGui::overflowStandsOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestUtilsGui::overflowStandsOut()
+{
+    QFETCH(bool, dark);
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(dark));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(dark);
+
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    auto *bar = new QToolBar(&host);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(24, 24));
+    layout->addWidget(bar);
+    layout->addStretch();
+    for (int i = 0; i < 20; ++i)
+        bar->addAction(QStringLiteral("Tab number %1").arg(i));
+    correctToolBar(bar, true);
+    host.resize(640, 120);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    // The button that leads to the actions out of sight is wide enough for its word and icon.
+    QToolButton *more = toolBarOverflowButton(bar);
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible());
+    QCOMPARE(more->text(), QStringLiteral("More"));
+    QVERIFY2(more->width() >= bar->iconSize().width() + more->fontMetrics().horizontalAdvance(more->text()),
+             qPrintable(QString::number(more->width())));
+
+    // It stands out from the tool bar in either theme.
+    const QImage shot = bar->grab().toImage();
+    const QColor background = shot.pixelColor(1, 1);
+    QCOMPARE(background.lightness() < 128, dark);
+    const int standing = pixelsStandingOut(shot, more->geometry(), background);
+    QVERIFY2(standing >= 60, qPrintable(QString::number(standing)));
+
+    // Its menu of the hidden actions is readable: text far from the menu's own background.
+    QMenu *menu = more->menu();
+    QVERIFY(menu);
+    menu->popup(more->mapToGlobal(QPoint(0, more->height())));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(menu->actions().size() >= 5);
+    const QImage list = menu->grab().toImage();
+    const QColor menuBackground = list.pixelColor(list.width() - 3, list.height() / 2);
+    const int readable = pixelsStandingOut(list, list.rect(), menuBackground);
+    menu->close();
+    QVERIFY2(readable >= 200, qPrintable(QString::number(readable)));
+    theme->setDarkTheme(false);
+}
+
+void TestUtilsGui::logoOnEitherTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestUtilsGui::logoOnEitherTheme()
+{
+    QFETCH(bool, dark);
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(dark));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(!dark);
+    QLabel label;
+    showToolBarLogo(&label);
+    theme->setDarkTheme(dark);
+    // The label follows the switch; the wordmark (right of the glowing fingertip) reads on the
+    // tool bar's background of the theme.
+    const QImage logo = label.pixmap(Qt::ReturnByValue).toImage();
+    QVERIFY(!logo.isNull());
+    QCOMPARE(logo, toolBarLogo().toImage());
+    const QColor background = QApplication::palette().color(QPalette::Window);
+    double red = 0, green = 0, blue = 0;
+    int count = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = logo.width() * 2 / 5; x < logo.width(); ++x) {
+            const QColor pixel = logo.pixelColor(x, y);
+            if (pixel.alpha() < 250)
+                continue;
+            red += pixel.redF();
+            green += pixel.greenF();
+            blue += pixel.blueF();
+            ++count;
+        }
+    QVERIFY(count > 50);
+    const QColor wordmark = QColor::fromRgbF(red / count, green / count, blue / count);
+    const auto luminance = [](const QColor &c) {
+        const auto channel
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double a = luminance(wordmark), b = luminance(background);
+    const double contrast = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+    QVERIFY2(contrast >= 4.5, qPrintable(wordmark.name() + QLatin1Char(' ') + background.name()));
+    theme->setDarkTheme(false);
 }
 
 void TestUtilsGui::smallWidgets()

@@ -22,6 +22,7 @@ private slots:
     void barsFromZero_data();
     void barsFromZero();
     void allZero();
+    void valueAxis();
     void highlightAndLegend();
     void changeValue();
     void pictures();
@@ -98,6 +99,47 @@ void TestBarChart::allZero()
     QCOMPARE(chart.chart()->zeroRow(), area.top() + area.height() / 2);
     QCOMPARE(chart.chart()->barRects()[0].height(), 1);
     QCOMPARE(image.pixel(1, chart.chart()->zeroRow()), qRgb(0, 0, 0));
+}
+
+void TestBarChart::valueAxis()
+{
+    // Two close values: the scale on the left tells how tall the bars are.
+    BarChartWidget chart;
+    chart.setNormalized(false);
+    chart.setFromZero(true);
+    chart.addValue("first", 9.22);
+    chart.addValue("second", 9.13);
+    int th = 0;
+    const QImage image = paint(chart, th);
+    const int zero = chart.chart()->zeroRow();
+    QVector<double> values;
+    for (const auto &tick : chart.chart()->valueTicks()) {
+        values.append(tick.first);
+        QCOMPARE(tick.second, zero - int((299 - th / 2 - 2 * th + 1) * tick.first / 9.22));
+    }
+    QCOMPARE(values, QVector<double>({ 0, 2, 4, 6, 8 }));
+
+    // The labels stand left of the bars, one at each tick, none elsewhere.
+    const int left = chart.chart()->barRects().first().left();
+    QVERIFY(left > QFontMetrics(QApplication::font()).horizontalAdvance("8"));
+    // The axis line runs down the whole bar area: the labels are the ink left of it.
+    int axis = left - 1;
+    while (axis > 0 && qGray(image.pixel(axis, (2 * th + zero) / 2)) >= 128)
+        --axis;
+    QVERIFY(axis > 0);
+    const auto inkInRows = [&](int from, int to) {
+        for (int y = qMax(0, from); y <= qMin(299, to); ++y)
+            for (int x = 0; x < axis - 3; ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const int half = QFontMetrics(QApplication::font()).height() / 2;
+    for (const auto &tick : chart.chart()->valueTicks())
+        QVERIFY2(inkInRows(tick.second - half, tick.second + half), qPrintable(QString::number(tick.first)));
+    const int between
+        = (chart.chart()->valueTicks().at(1).second + chart.chart()->valueTicks().at(2).second) / 2;
+    QVERIFY(!inkInRows(between - 2, between + 2));
 }
 
 void TestBarChart::highlightAndLegend()

@@ -168,9 +168,8 @@ void TestExpWindow::initTopPanel()
     QCOMPARE(window.getToolbarWidget(), window.toolBar);
     auto *extension = window.toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(extension);
-    const QImage chevron = iconImage(QIcon(QStringLiteral(":/images/icons/chevron-right.svg")));
-    QVERIFY(!chevron.isNull());
-    QVERIFY(iconImage(extension->icon()) != chevron);
+    const QImage before = iconImage(extension->icon());
+    QVERIFY(extension->text().isEmpty());
 
     QWidget panel;
     auto *layout = new QVBoxLayout(&panel);
@@ -179,7 +178,10 @@ void TestExpWindow::initTopPanel()
     QCOMPARE(layout->count(), 1);
     QCOMPARE(layout->itemAt(0)->widget(), window.toolBar);
     QCOMPARE(window.toolBar->parentWidget(), &panel);
-    QCOMPARE(iconImage(extension->icon()), chevron);
+    // The overflow button is made to be seen: a chevron of its own and the word "More".
+    QVERIFY(iconImage(extension->icon()) != before);
+    QCOMPARE(extension->text(), QStringLiteral("More"));
+    QCOMPARE(extension->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     AppEngineWidgets::instance()->setLargeIcons(false);
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -244,6 +245,33 @@ void TestPicturePanels::simpleImagePanel()
     QSignalSpy clicked(&panel, &SimpleImagePanel::clicked);
     QTest::mouseClick(&panel, Qt::RightButton);
     QCOMPARE(clicked.count(), 1);
+
+    // A picture with transparent parts shows the background behind the panel there, not what was
+    // drawn on that spot before (an earlier picture).
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, QColor(30, 30, 30));
+    host.setPalette(palette);
+    host.resize(80, 80);
+    auto *onHost = new SimpleImagePanel(&host);
+    onHost->setPicture(blockPicture(40, 40, Qt::yellow));
+    onHost->move(20, 20);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const auto shown = [&host](int x, int y) {
+        return host.screen()->grabWindow(host.winId()).toImage().pixelColor(x, y);
+    };
+    QTRY_COMPARE(shown(22, 22), QColor(Qt::yellow));
+    QPixmap icon(40, 40);
+    icon.fill(Qt::transparent);
+    {
+        QPainter painter(&icon);
+        painter.fillRect(15, 15, 10, 10, Qt::red);
+    }
+    onHost->setPicture(icon);
+    QTRY_COMPARE(shown(40, 40), QColor(Qt::red));
+    QCOMPARE(shown(22, 22), QColor(30, 30, 30));
 }
 
 void TestPicturePanels::simpleLabel()
