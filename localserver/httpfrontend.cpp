@@ -9,7 +9,9 @@
 #include <QDebug>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -119,6 +121,50 @@ struct HttpFrontend::Private
     {
     }
 
+    // The body bytes that large requests may hold at once. A request takes its share before its body
+    // is read, so a waiting client's body stays in its socket, and gives it back when answered.
+    class BodyBudget
+    {
+    public:
+        explicit BodyBudget(qint64 total)
+            : m_available(total)
+        {
+        }
+
+        // False when the server stops first.
+        bool acquire(qint64 bytes)
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_stopping || m_available >= bytes; });
+            if (m_stopping)
+                return false;
+            m_available -= bytes;
+            return true;
+        }
+        void release(qint64 bytes)
+        {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_available += bytes;
+            }
+            m_changed.notify_all();
+        }
+        void stop()
+        {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_stopping = true;
+            }
+            m_changed.notify_all();
+        }
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_changed;
+        qint64 m_available;
+        bool m_stopping = false;
+    };
+
     // Applies a configured download fault; true when the reply was replaced.
     bool applyFault(const QString &name, httplib::Response &res, std::optional<int> *truncateAt = nullptr)
     {
@@ -143,6 +189,7 @@ struct HttpFrontend::Private
     ServerCore &core;
     RpcDispatcher &dispatcher;
     DownloadService downloads;
+    BodyBudget budget { HttpFrontend::maxBodyBytes };
     httplib::Server server;
     std::thread thread;
     int port = -1;
@@ -186,17 +233,60 @@ void HttpFrontend::Private::setupRoutes()
         res.set_content(body.constData(), size_t(body.size()), "application/json");
     });
 
-    server.Post("/nuvo/rpc.php", [this](const httplib::Request &req, httplib::Response &res) {
-        const RpcDispatcher::Outcome outcome
-            = dispatcher.handle(QByteArray::fromRawData(req.body.data(), int(req.body.size())));
-        sleepFor(outcome.delayMs);
-        if (outcome.drop) {
-            dropConnection(res);
-            return;
-        }
-        res.status = outcome.httpStatus;
-        res.set_content(outcome.body.constData(), size_t(outcome.body.size()), "application/json");
-    });
+    server.Post(
+        "/nuvo/rpc.php",
+        [this](const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader) {
+            // The declared length is checked against the bound by the reader; a body without one
+            // (chunked) may be as long as the bound.
+            qint64 declared = HttpFrontend::maxBodyBytes;
+            if (req.has_header("Content-Length")) {
+                const std::string text = req.get_header_value("Content-Length");
+                char *end = nullptr;
+                const unsigned long long length = std::strtoull(text.c_str(), &end, 10);
+                if (end != text.c_str() && length <= unsigned(HttpFrontend::maxBodyBytes))
+                    declared = qint64(length);
+            }
+            const qint64 share = declared >= HttpFrontend::largeBodyBytes ? declared : 0;
+            if (share > 0 && !budget.acquire(share)) {
+                dropConnection(res);
+                return;
+            }
+            struct Release
+            {
+                BodyBudget &budget;
+                qint64 share;
+                ~Release()
+                {
+                    if (share > 0)
+                        budget.release(share);
+                }
+            } release { budget, share };
+            // One buffer of the declared size, filled in place: no growing copies of a large body.
+            QByteArray body;
+            body.reserve(int(qMin<qint64>(declared, HttpFrontend::maxBodyBytes)));
+            const bool read = reader([&body](const char *data, size_t length) {
+                if (qint64(body.size()) + qint64(length) > HttpFrontend::maxBodyBytes)
+                    return false;
+                body.append(data, int(length));
+                return true;
+            });
+            if (!read) {
+                // The reader has set the status of a body over the bound (413); the error handler
+                // answers it. Any other failure is a broken connection.
+                if (res.status < 400)
+                    res.status = 400;
+                return;
+            }
+            const RpcDispatcher::Outcome outcome = dispatcher.handle(body);
+            body = QByteArray();
+            sleepFor(outcome.delayMs);
+            if (outcome.drop) {
+                dropConnection(res);
+                return;
+            }
+            res.status = outcome.httpStatus;
+            res.set_content(outcome.body.constData(), size_t(outcome.body.size()), "application/json");
+        });
     server.Get("/nuvo/expget.php", [this](const httplib::Request &req, httplib::Response &res) {
         std::optional<int> truncateAt;
         if (applyFault(QStringLiteral("expget"), res, &truncateAt))
@@ -273,6 +363,7 @@ void HttpFrontend::stop()
 {
     if (d->thread.joinable()) {
         // No new connections first, then the open ones end, then the workers are joined.
+        d->budget.stop();
         d->server.stop();
         shutDownConnections(d->port);
         d->thread.join();

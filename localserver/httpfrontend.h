@@ -12,12 +12,13 @@ class ServerCore;
 class HttpFrontend
 {
 public:
-    // The largest request body taken. The largest real request is an offline upload of ten
-    // finger pictures: ten 8-bit pictures of the device's frame (370 x 285) stored as PNG and
-    // carried in Base64 come to about 1.4 MB even when every pixel is noise (measured by
-    // tst_rpcserver). 16 MiB leaves room for pictures ten times that size and bounds what one
-    // client can make the server hold and parse.
-    static constexpr int maxBodyBytes = 16 << 20;
+    // The largest request body taken: the contract asks for at least 64 MiB. An offline upload of
+    // ten pictures from a large device, or a long report shared as a PDF, can pass 16 MiB.
+    static constexpr int maxBodyBytes = 64 << 20;
+    // Bodies from this size on are read and handled one budget at a time: together the large
+    // requests in flight hold at most maxBodyBytes of body, so a few clients uploading at once
+    // cannot make the server hold several copies of 64 MiB each. Smaller bodies never wait.
+    static constexpr int largeBodyBytes = 1 << 20;
 
     HttpFrontend(ServerCore &core, RpcDispatcher &dispatcher);
     ~HttpFrontend();

@@ -71,6 +71,10 @@ bool ServerDatabase::open(const QString &path, QString *error)
     sqlite3_busy_timeout(m_db, 5000);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
+    // Closing would move the log into the database and wait for the disk twice, which on a busy
+    // machine held a stop for seconds. Every commit is in the log already; the next open reads it,
+    // and checkpoints while serving keep it short.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     exec("PRAGMA foreign_keys=OFF");
     if (!createSchema()) {
         if (error)

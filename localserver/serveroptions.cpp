@@ -20,6 +20,10 @@ bool ServerOptions::parse(const QStringList &args, QString *error)
             createDemo = false;
             continue;
         }
+        if (arg == QLatin1String("--no-demo-scans")) {
+            demoScans = false;
+            continue;
+        }
         if (!hasValue) {
             *error = QStringLiteral("unknown option or missing value: %1").arg(arg);
             return false;
@@ -83,7 +87,7 @@ QString ServerOptions::usage()
     return QStringLiteral(
         "usage: lumetra-server --data DIR [--http-port N] [--relay-port N] [--bind ADDR]\n"
         "                      [--public-host HOST] [--min-version V] [--cipher-key HEX]\n"
-        "                      [--no-demo]\n"
+        "                      [--no-demo] [--no-demo-scans]\n"
         "       lumetra-server --data DIR --add-account LOGIN | --set-password LOGIN\n"
         "                                 | --delete-account LOGIN\n"
         "Port 0 picks a free port; the ports in use are printed as \"http-port: N\" and\n"
@@ -91,5 +95,6 @@ QString ServerOptions::usage()
         "The account commands change the accounts in DIR, with or without a server running\n"
         "on it. --add-account and --set-password read the password from standard input\n"
         "(one line; at a terminal it is asked for without echo); an empty one is generated\n"
-        "and printed once. A login holds letters, digits and . _ - @ + only.\n");
+        "and printed once. A login holds letters, digits and . _ - @ + only.\n"
+        "--no-demo-scans creates the demo account without its computed scans.\n");
 }

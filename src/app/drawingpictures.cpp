@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -319,6 +320,10 @@ void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bo
 {
     if (!document || dpiX <= 0 || dpiY <= 0)
         return;
+    // One edit block: a laid-out document is laid out once at its end, not once per picture and
+    // again for each table's format (every frame format change lays the whole frame out).
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -356,4 +361,5 @@ void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bo
         format.setWidth(QTextLength(QTextLength::FixedLength, width));
         table->setFormat(format);
     }
+    edit.endEditBlock();
 }

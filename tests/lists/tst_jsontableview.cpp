@@ -239,7 +239,10 @@ void TestJsonTableView::emptyPageReloadsOncePerAction()
     // The first answer and one reload, then it stops.
     QTRY_COMPARE_WITH_TIMEOUT(listCalls(), 2, 30000);
     SETTLE(model);
-    QTest::qWait(200);
+    // A reload is asked for while an answer is handled: once the events already posted have run
+    // and the model is idle with nothing queued, no further call can come.
+    QCoreApplication::processEvents();
+    SETTLE(model);
     QCOMPARE(listCalls(), 2);
     // A new user action may reload once more.
     model.refreshData();

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QtTest>
 
 // The JSON-RPC side of the stand-in server over real HTTP: framing, login codes, result
@@ -29,6 +32,7 @@ private slots:
     void feedsAndShares();
     void faults();
     void bodyBound();
+    void largeBodiesAtOnce();
     void demoAccount();
 
 private:
@@ -641,6 +645,8 @@ void TestRpcServer::bodyBound()
                                  { QStringLiteral("params"), withLogin } })
             .toJson(QJsonDocument::Compact);
     };
+    // The contract's minimum: uploads from larger devices and long shared reports pass 16 MiB.
+    QVERIFY(HttpFrontend::maxBodyBytes >= 64 << 20);
     const QByteArray upload
         = request({ { QStringLiteral("exptype"), 2 }, { QStringLiteral("expdata"), expdata } });
     qInfo("ten noise pictures make an upload of %d bytes", int(upload.size()));
@@ -665,6 +671,36 @@ void TestRpcServer::bodyBound()
     reply = QJsonDocument::fromJson(f->post(atBound, &status)).object();
     QCOMPARE(status, 413);
     QCOMPARE(reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32600);
+}
+
+// Large bodies are handled a budget at a time: several uploads at once that together pass the
+// budget are all taken in turn, and a small call meanwhile is answered without waiting for them.
+void TestRpcServer::largeBodiesAtOnce()
+{
+    const QByteArray head
+        = "{\"jsonrpc\":\"2.0\",\"id\":7,\"method\":\"user_getInfo\",\"params\":{\"logindata\":\""
+        + f->loginData(QStringLiteral("alice"), QStringLiteral("alice-pass")).toUtf8() + "\",\"pad\":\"";
+    const QByteArray large = head + QByteArray(HttpFrontend::maxBodyBytes / 2, 'x') + "\"}}";
+    QNetworkAccessManager manager;
+    QList<QNetworkReply *> replies;
+    for (int i = 0; i < 3; ++i) {
+        QNetworkRequest request(QUrl(f->base() + QStringLiteral("/nuvo/rpc.php")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        replies.append(manager.post(request, large));
+    }
+    int status = 0;
+    const QJsonObject small = f->rpc(QStringLiteral("user_getInfo"), {}, QStringLiteral("alice"),
+                                     QStringLiteral("alice-pass"), &status);
+    QCOMPARE(status, 200);
+    QVERIFY(small.contains(QStringLiteral("result")));
+    for (QNetworkReply *reply : qAsConst(replies)) {
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 120000);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        QVERIFY2(answer.value(QStringLiteral("result")).toObject().contains(QStringLiteral("errorcode")),
+                 QJsonDocument(answer).toJson().constData());
+        delete reply;
+    }
 }
 
 void TestRpcServer::demoAccount()

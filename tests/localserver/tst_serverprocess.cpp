@@ -184,7 +184,10 @@ void TestServerProcess::demoPasswordFileNamedOnEveryStart()
     const QString data = m_dir.filePath(QStringLiteral("demo"));
     const QString file = DemoAccount::passwordFile(data);
     {
+        // The demo account's computed scans are not what this is about, and under the sanitizers
+        // on a loaded machine they took longer than a minute.
         ServerProcess first(data);
+        first.process.setArguments(first.process.arguments() << QStringLiteral("--no-demo-scans"));
         first.process.start();
         QTRY_VERIFY_WITH_TIMEOUT(first.listening(), 60000);
         QVERIFY2(first.output.contains("demo account created: login demo password "),

@@ -63,6 +63,10 @@ private slots:
     void badAttributesFail();
     void longTextsKeepTypeAndBytes_data();
     void longTextsKeepTypeAndBytes();
+    void numbersReadAsQStringReadsThem_data();
+    void numbersReadAsQStringReadsThem();
+    void byteOrderMarksInsideRoundTrip_data();
+    void byteOrderMarksInsideRoundTrip();
 
 private:
     QTemporaryDir m_dir;
@@ -642,4 +646,123 @@ void TestKVXDocument::longTextsKeepTypeAndBytes()
 }
 
 QTEST_MAIN(TestKVXDocument)
+// A byte-order mark after a file's first byte belongs to a name or a value. A file opened, saved
+// and opened again keeps every name and value byte for byte.
+void TestKVXDocument::byteOrderMarksInsideRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sameBytes"); // the file is in the writer's own layout
+
+    const QString bom(QChar(0xFEFF));
+    QTest::newRow("root named by a mark") << QByteArray("<\xEF\xBB\xBF/>") << bom << QString() << false;
+    QTest::newRow("value element named by a mark")
+        << QByteArray("<lumetra>\n    <\xEF\xBB\xBF value=\"1\"/>\n</lumetra>\n") << bom
+        << QStringLiteral("1") << true;
+    QTest::newRow("node name starting with a mark")
+        << QByteArray("<lumetra>\n    <\xEF\xBB\xBFnode>\n        <a value=\"x\"/>\n    </\xEF\xBB\xBFnode>\n"
+                      "</lumetra>\n")
+        << QString(bom + QStringLiteral("node")) << QString() << true;
+    QTest::newRow("value starting with a mark")
+        << QByteArray("<lumetra>\n    <t value=\"\xEF\xBB\xBF"
+                      "abc\"/>\n</lumetra>\n")
+        << QStringLiteral("t") << QString(bom + QStringLiteral("abc")) << true;
+    QTest::newRow("value starting with a referenced mark")
+        << QByteArray("<lumetra>\n    <t value=\"&#xFEFF;abc\"/>\n</lumetra>\n") << QStringLiteral("t")
+        << QString(bom + QStringLiteral("abc")) << false;
+}
+
+void TestKVXDocument::byteOrderMarksInsideRoundTrip()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, sameBytes);
+
+    const QString path = m_dir.filePath(QStringLiteral("marks.kvx"));
+    QVERIFY(writeAll(path, file));
+    KVXDocument doc;
+    QVERIFY2(doc.load(path), qPrintable(doc.errorString()));
+    // The named entry is the root's first child, or a child of "lumetra".
+    const KVXNode *root = doc.path(QString());
+    QVERIFY(root);
+    const KVXNode *parent
+        = root->child(QStringLiteral("lumetra")) ? root->child(QStringLiteral("lumetra")) : root;
+    if (text.isNull()) {
+        QVERIFY2(parent->child(name), qPrintable(parent->children().nameAt(0)));
+    } else {
+        QVERIFY(parent->value(name));
+        QCOMPARE(parent->value(name)->toString(), text);
+    }
+    QVERIFY(doc.save(path));
+    const QByteArray saved = readAll(path);
+    QVERIFY2(saved.contains(name.toUtf8()), saved.constData());
+
+    KVXDocument again;
+    QVERIFY2(again.load(path), qPrintable(again.errorString()));
+    QCOMPARE(again.saveToData(), saved);
+    if (sameBytes)
+        QCOMPARE(saved, file);
+}
+
+// Number texts are read from the file's bytes: each is an integer, a real or a text exactly as
+// QString's own C-locale conversions read it, with the same value and the text kept.
+void TestKVXDocument::numbersReadAsQStringReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const char *text : { "0",
+                              "-0",
+                              "007",
+                              "123456789",
+                              "-123456789",
+                              "1234567890",
+                              "2147483647",
+                              "2147483648",
+                              "-2147483649",
+                              "0.1",
+                              "-12.5",
+                              "3.1415926536",
+                              "00.50",
+                              "1234567.1234567891",
+                              "0.30000000000000004",
+                              "5.",
+                              ".5",
+                              "1.2.3",
+                              "-",
+                              "1e5",
+                              "+5",
+                              "12a",
+                              "9999999999999999999999.5" })
+        QTest::newRow(text) << QByteArray(text);
+}
+
+void TestKVXDocument::numbersReadAsQStringReadsThem()
+{
+    QFETCH(QByteArray, text);
+
+    KVXDocument doc;
+    QVERIFY(doc.loadData("<lumetra>\n    <v value=\"" + text + "\"/>\n</lumetra>\n"));
+    const KVXItem *item = doc.path(QStringLiteral("lumetra"))->value(QStringLiteral("v"));
+    QVERIFY(item);
+    const QString string = QString::fromLatin1(text);
+    bool isInt = false;
+    bool isReal = false;
+    const int i = string.toInt(&isInt, 10);
+    const double d = string.toDouble(&isReal);
+    const QVariant value = item->toVariant();
+    if (isInt) {
+        QCOMPARE(value.userType(), int(QMetaType::Int));
+        QCOMPARE(value.toInt(), i);
+    } else if (isReal) {
+        QCOMPARE(value.userType(), int(QMetaType::Double));
+        // Bit for bit: QCOMPARE would allow a tolerance.
+        QVERIFY2(value.toDouble() == d, qPrintable(QString::number(value.toDouble(), 'g', 17)));
+    } else {
+        QCOMPARE(value.userType(), int(QMetaType::QString));
+    }
+    QCOMPARE(item->toString(), string);
+    QCOMPARE(doc.saveToData(), "<lumetra>\n    <v value=\"" + text + "\"/>\n</lumetra>\n");
+}
+
 #include "tst_kvxdocument.moc"

@@ -31,6 +31,7 @@ struct TestHttpServer::Private
     Handler handler;
     QList<RecordedRequest> requests;
     std::atomic<int> abandoned { 0 };
+    std::atomic<int> written { 0 };
 
     // Sleeps unless the server stops first; false when it stops.
     bool pause(int ms)
@@ -116,6 +117,8 @@ TestHttpServer::TestHttpServer()
     auto serve = [this](const httplib::Request &req, httplib::Response &res) { d->serve(req, res); };
     d->server.Get(".*", serve);
     d->server.Post(".*", serve);
+    // Called once a reply has gone out (or its connection was found gone), after the handler.
+    d->server.set_logger([this](const httplib::Request &, const httplib::Response &) { ++d->written; });
     d->port = d->server.bind_to_any_port("127.0.0.1");
     d->thread = std::thread([this] { d->server.listen_after_bind(); });
 }
@@ -162,6 +165,11 @@ void TestHttpServer::clearRequests()
 int TestHttpServer::abandonedAnswers() const
 {
     return d->abandoned;
+}
+
+int TestHttpServer::writtenAnswers() const
+{
+    return d->written;
 }
 
 HttpAnswer TestHttpServer::rpcResult(const RecordedRequest &request, const QJsonValue &result)

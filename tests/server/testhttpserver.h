@@ -58,6 +58,8 @@ public:
     void clearRequests();
     // Answers that a delay or pacing cut short because the client went away.
     int abandonedAnswers() const;
+    // Replies the server has finished writing, whether or not the client was still there.
+    int writtenAnswers() const;
 
     // A JSON-RPC answer to the recorded request, echoing its id.
     static HttpAnswer rpcResult(const RecordedRequest &request, const QJsonValue &result);

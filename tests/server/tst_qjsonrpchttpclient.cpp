@@ -179,14 +179,21 @@ void TestQJsonRpcHttpClient::timedOutRequestIsAborted()
     QSignalSpy received(m_client.get(), &QJsonRpcHttpClient::messageReceived);
     QElapsedTimer clock;
     clock.start();
-    const QJsonRpcMessage answer = m_client->sendMessageBlocking(request(), 300);
+    const QJsonRpcMessage cancelled = request();
+    const QJsonRpcMessage answer = m_client->sendMessageBlocking(cancelled, 300);
     QVERIFY(clock.elapsed() < 2500);
     QCOMPARE(answer.type(), QJsonRpcMessage::Error);
     QCOMPARE(answer.errorCode(), -32100);
     QCOMPARE(answer.errorMessage(), QStringLiteral("request timed out"));
-    // The late answer never arrives anywhere: the request was cancelled.
-    QTest::qWait(3500);
-    QCOMPARE(received.count(), 0);
+    // The late answer never arrives anywhere: the request was cancelled. Once the server has
+    // written it, a second request's answer is the sentinel: the late one would not come later.
+    const int written = m_server->writtenAnswers();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->writtenAnswers() > written, 30000);
+    m_server->setHandler([](const RecordedRequest &r) { return TestHttpServer::rpcResult(r, 1); });
+    const QJsonRpcMessage sentinel = request();
+    QCOMPARE(m_client->sendMessageBlocking(sentinel, 30000).type(), QJsonRpcMessage::Response);
+    for (const QList<QVariant> &message : qAsConst(received))
+        QVERIFY(message.first().value<QJsonRpcMessage>().id() != cancelled.id());
 }
 
 void TestQJsonRpcHttpClient::progressKeepsSlowUploadAlive()

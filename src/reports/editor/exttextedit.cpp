@@ -77,11 +77,17 @@ QMargins ExtTextEdit::pageModeViewportMargins(const ViewportGeometry &g)
 
 void ExtTextEdit::loadHtml(const QString &html, const QString &title)
 {
+    // While loading, the scroll range follows each step of the layout; the margins ask for the page
+    // count, which lays the whole document out, so they and the sheets' range are set once when the
+    // document is complete.
+    m_loading = true;
     setHtml(html);
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     correctDocumentElementSizes(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
     // The size corrections are part of loading, not edits the user could undo.
     document()->clearUndoRedoStacks();
+    m_loading = false;
+    updateDocument();
 }
 
 void ExtTextEdit::addImageResources(const QMap<QUrl, QVariant> &resources)
@@ -255,6 +261,8 @@ void ExtTextEdit::updateVerticalScrollRange()
 void ExtTextEdit::verticalScrollRangeChanged(int minimum, int maximum)
 {
     Q_UNUSED(minimum)
+    if (m_loading)
+        return;
     updateViewportMargins();
     if (verticalScrollBar()->value() > maximum)
         updateVerticalScrollRange();

@@ -179,6 +179,7 @@ private:
     bool m_pageMode = false;
     bool m_addSpaceToBottom = true;
     bool m_resizePending = true;
+    bool m_loading = false;
     double m_lineWidth = 1;
     ReportPrinter *m_printer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #ifdef __SSE2__
@@ -46,7 +47,8 @@ bool KVXDocument::loadData(QByteArray &&data)
     m_root.reset(new KVXNode);
     m_errorString.clear();
     // The reader parses in place; a buffer shared with the caller is copied once by data().
-    if (!KVXReader::read(data.data(), std::size_t(data.size()), m_root.get(), &m_errorString)) {
+    auto buffer = std::make_shared<QByteArray>(std::move(data));
+    if (!KVXReader::read(buffer, m_root.get(), &m_errorString)) {
         m_root.reset(new KVXNode);
         return false;
     }

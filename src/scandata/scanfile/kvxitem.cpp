@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,8 @@ int truncateToInt(double value)
 
 bool isChipIdName(const QString &name)
 {
+    if (name.size() != 6 && name.size() != 7)
+        return false;
     return name.compare(QLatin1String("ChipID"), Qt::CaseInsensitive) == 0
         || name.compare(QLatin1String("Chip_ID"), Qt::CaseInsensitive) == 0;
 }
@@ -53,11 +56,46 @@ constexpr int kKeepAsciiFrom = 256;
 
 } // namespace
 
-KVXItem *KVXItem::fromFileAscii(const QString &name, const char *text, int size)
+KVXItem *KVXItem::fromFileAscii(const QString &name, const char *text, int size,
+                                const std::shared_ptr<const QByteArray> *buffer)
 {
+    // The forms the calculation writes are read straight from the bytes: an integer of up to nine
+    // digits, or digits, a point and digits. Both conversions round exactly as QString's do; any
+    // other text takes the general path below.
+    if (size > 0 && size <= 40 && !isChipIdName(name)) {
+        int i = text[0] == '-' ? 1 : 0;
+        const int first = i;
+        while (i < size && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        const int digits = i - first;
+        if (digits > 0 && i == size && digits <= 9) {
+            int value = 0;
+            if (std::from_chars(text, text + size, value).ec == std::errc()) {
+                auto *item = new KVXIntItem(value);
+                item->m_text = QString::fromLatin1(text, size);
+                return item;
+            }
+        } else if (digits > 0 && i < size && text[i] == '.') {
+            int j = i + 1;
+            while (j < size && text[j] >= '0' && text[j] <= '9')
+                ++j;
+            double value = 0;
+            if (j > i + 1 && j == size) {
+                const auto parsed = std::from_chars(text, text + size, value);
+                if (parsed.ec == std::errc() && parsed.ptr == text + size) {
+                    auto *item = new KVXDoubleItem(value);
+                    item->m_text = QString::fromLatin1(text, size);
+                    return item;
+                }
+            }
+        }
+    }
     if (size < kKeepAsciiFrom || isChipIdName(name)
         || mayBeNumber(reinterpret_cast<const unsigned char *>(text), size))
         return fromFileText(name, QString::fromLatin1(text, size));
+    if (buffer && *buffer && text >= (*buffer)->constData()
+        && text + size <= (*buffer)->constData() + (*buffer)->size())
+        return KVXStringItem::fromAsciiView(*buffer, text, size);
     return KVXStringItem::fromAscii(QByteArray(text, size));
 }
 
@@ -141,6 +179,30 @@ KVXStringItem *KVXStringItem::fromAscii(const QByteArray &ascii)
     return item;
 }
 
+KVXStringItem *KVXStringItem::fromAsciiView(std::shared_ptr<const QByteArray> buffer, const char *text,
+                                            int size)
+{
+    auto *item = new KVXStringItem;
+    item->m_buffer = std::move(buffer);
+    item->m_view = text;
+    item->m_viewSize = size;
+    return item;
+}
+
+QString KVXStringItem::toString() const
+{
+    if (m_view)
+        return QString::fromLatin1(m_view, m_viewSize);
+    return m_ascii.isNull() ? m_value : QString::fromLatin1(m_ascii);
+}
+
+QByteArray KVXStringItem::toUtf8() const
+{
+    if (m_view)
+        return QByteArray(m_view, m_viewSize);
+    return m_ascii.isNull() ? m_value.toUtf8() : m_ascii;
+}
+
 int KVXStringItem::toInt() const
 {
     return toString().toInt(nullptr, 10);
@@ -154,17 +216,20 @@ double KVXStringItem::toDouble() const
 void KVXStringItem::setValue(int value)
 {
     m_ascii.clear();
+    dropView();
     m_value = QString::number(value);
 }
 
 void KVXStringItem::setValue(double value)
 {
     m_ascii.clear();
+    dropView();
     m_value = QString::number(value, 'f', 15);
 }
 
 void KVXStringItem::setValue(const QString &value)
 {
     m_ascii.clear();
+    dropView();
     m_value = value;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class KVXItem
 {
 public:
@@ -29,7 +31,9 @@ public:
     static KVXItem *fromFileText(const QString &name, const QString &text);
     // The same for a text known to be plain ASCII without markup characters (a reader's fast path):
     // a long text that cannot be a number, such as a Base64 picture, is kept as the bytes it was.
-    static KVXItem *fromFileAscii(const QString &name, const char *text, int size);
+    // With a buffer that holds the text, a long text is not copied: its item keeps the buffer.
+    static KVXItem *fromFileAscii(const QString &name, const char *text, int size,
+                                  const std::shared_ptr<const QByteArray> *buffer = nullptr);
 };
 
 class KVXIntItem : public KVXItem
@@ -86,18 +90,32 @@ public:
     // Keeps ASCII bytes as they are; the text is made from them when asked for, so a picture read
     // from a file goes to its decoder without a detour through UTF-16.
     static KVXStringItem *fromAscii(const QByteArray &ascii);
+    // The same for ASCII bytes inside a buffer that the item keeps alive; they are read (copied)
+    // only when the text is asked for.
+    static KVXStringItem *fromAsciiView(std::shared_ptr<const QByteArray> buffer, const char *text, int size);
 
     KVXItem *copy() const override { return new KVXStringItem(*this); }
     int toInt() const override;
     double toDouble() const override;
-    QString toString() const override { return m_ascii.isNull() ? m_value : QString::fromLatin1(m_ascii); }
+    QString toString() const override;
     QVariant toVariant() const override { return toString(); }
-    QByteArray toUtf8() const override { return m_ascii.isNull() ? m_value.toUtf8() : m_ascii; }
+    QByteArray toUtf8() const override;
     void setValue(int value) override;
     void setValue(double value) override;
     void setValue(const QString &value) override;
 
 private:
+    void dropView()
+    {
+        m_buffer.reset();
+        m_view = nullptr;
+        m_viewSize = 0;
+    }
+
     QString m_value;
     QByteArray m_ascii; // set instead of m_value for a long ASCII text read from a file
+    // Or a view of such a text inside the file's buffer, which m_buffer keeps.
+    std::shared_ptr<const QByteArray> m_buffer;
+    const char *m_view = nullptr;
+    int m_viewSize = 0;
 };

@@ -99,6 +99,16 @@ bool kvxIsXmlChar(char32_t c)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// QString::fromUtf8 drops a leading byte-order mark. Inside a file, after its first byte, one is a
+// character of a name or value like any other and must survive a read and a write unchanged.
+QString kvxFromUtf8(const char *s, int n)
+{
+    QString text = QString::fromUtf8(s, n);
+    if (n >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0)
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
 // Resolves one reference "&name;" (name without '&' and ';') into out. Returns false on a
 // malformed character reference; an unknown entity name appends nothing.
 bool kvxResolveReference(const char *name, std::size_t length, QByteArray &out)
@@ -172,16 +182,17 @@ bool kvxDecodeAttribute(const char *s, std::size_t n, QString *text, QString *pr
             utf8.append(char(c));
         }
     }
-    *text = QString::fromUtf8(utf8);
+    *text = kvxFromUtf8(utf8.constData(), utf8.size());
     return true;
 }
 
 class KVXTreeBuilder
 {
 public:
-    KVXTreeBuilder(const char *data, std::size_t size, KVXNode *root)
-        : m_data(data)
-        , m_size(size)
+    KVXTreeBuilder(const std::shared_ptr<QByteArray> &buffer, KVXNode *root)
+        : m_buffer(buffer)
+        , m_data(buffer->constData())
+        , m_size(std::size_t(buffer->size()))
         , m_root(root)
     {
     }
@@ -202,6 +213,7 @@ private:
     bool attributeItem(const QString &name, const pugi::xml_attribute &attribute, bool typed, KVXItem **item,
                        const char **where, QString *problem) const;
 
+    std::shared_ptr<const QByteArray> m_buffer;
     const char *m_data;
     std::size_t m_size;
     KVXNode *m_root;
@@ -211,10 +223,24 @@ bool KVXTreeBuilder::attributeItem(const QString &name, const pugi::xml_attribut
                                    KVXItem **item, const char **where, QString *problem) const
 {
     const char *value = attribute.value();
-    const std::size_t size = std::strlen(value);
-    if (typed && kvxPlainPrefix(value, size) == size) {
-        *item = KVXItem::fromFileAscii(name, value, int(size));
-        return true;
+    // The parser ended the value with a NUL inside the buffer: one pass finds the plain prefix and,
+    // for a plain value, its length; only other values are measured again.
+    std::size_t size = 0;
+    if (value >= m_data && value < m_data + m_size) {
+        size = kvxPlainPrefix(value, std::size_t(m_data + m_size - value));
+        if (value[size] != '\0')
+            size += std::strlen(value + size);
+        else if (typed) {
+            *item = KVXItem::fromFileAscii(name, value, int(size), &m_buffer);
+            return true;
+        }
+    } else {
+        // A file in another encoding was parsed from a converted copy.
+        size = std::strlen(value);
+        if (typed && kvxPlainPrefix(value, size) == size) {
+            *item = KVXItem::fromFileAscii(name, value, int(size));
+            return true;
+        }
     }
     QString text;
     if (!kvxDecodeAttribute(value, size, &text, problem, where))
@@ -247,7 +273,7 @@ bool KVXTreeBuilder::build(const pugi::xml_document &doc, QString *error)
                             QStringLiteral("Elements are nested more than %1 deep.").arg(KVXReader::maxDepth),
                             error);
             KVXNode *top = tops.back();
-            const QString name = QString::fromUtf8(current.name());
+            const QString name = kvxFromUtf8(current.name(), int(std::strlen(current.name())));
             pugi::xml_attribute valueAttribute;
             pugi::xml_attribute versionAttribute;
             for (pugi::xml_attribute a = current.first_attribute(); a; a = a.next_attribute()) {
@@ -299,8 +325,10 @@ bool KVXTreeBuilder::build(const pugi::xml_document &doc, QString *error)
 
 } // namespace
 
-bool KVXReader::read(char *data, std::size_t size, KVXNode *root, QString *error)
+bool KVXReader::read(const std::shared_ptr<QByteArray> &buffer, KVXNode *root, QString *error)
 {
+    char *data = buffer->data();
+    const std::size_t size = std::size_t(buffer->size());
     // Whatever precedes the first element must be a declaration, comment or blank.
     std::size_t first = 0;
     if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0)
@@ -335,5 +363,5 @@ bool KVXReader::read(char *data, std::size_t size, KVXNode *root, QString *error
         *error = kvxErrorText(kvxLineAt(data, offset), QString::fromUtf8(result.description()));
         return false;
     }
-    return KVXTreeBuilder(data, size, root).build(doc, error);
+    return KVXTreeBuilder(buffer, root).build(doc, error);
 }

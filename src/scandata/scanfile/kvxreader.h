@@ -7,14 +7,17 @@
 // Attribute texts are read with the usual attribute normalisation: a literal tab or line break is
 // a blank, while a character reference keeps its character.
 //
-// The bytes are parsed where they lie and changed in the process; long ASCII values such as
-// pictures are copied once, from the buffer into their item. A failure is reported as
+// The bytes are parsed where they lie and changed in the process. Long ASCII values such as
+// pictures stay where they are: their items keep the buffer alive and read the bytes only when
+// asked for them. A failure is reported as
 // "XML ERROR: <line>: <text>"; elements nested deeper than maxDepth are a failure as well, so no
 // file can make later recursive walks of the tree exhaust the stack.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 
 class KVXNode;
 
@@ -23,7 +26,8 @@ class KVXReader
 public:
     static constexpr int maxDepth = 512;
 
-    // Fills root from size bytes at data (which are overwritten). Returns false with *error set
-    // when they are not one complete well-formed element tree; root may then hold part of it.
-    static bool read(char *data, std::size_t size, KVXNode *root, QString *error);
+    // Fills root from the bytes of buffer (which are overwritten; the items of long values keep
+    // it). Returns false with *error set when they are not one complete well-formed element tree;
+    // root may then hold part of it.
+    static bool read(const std::shared_ptr<QByteArray> &buffer, KVXNode *root, QString *error);
 };
