@@ -15,6 +15,7 @@
 #include "jsimage.h"
 #include "kvxdocumentmodel.h"
 #include "kvxnode.h"
+#include "outsidetext.h"
 #include "paramproxyfilter.h"
 #include "scriptwatchdog.h"
 #include "selectdirdialog.h"
@@ -210,7 +211,14 @@ void CalcScriptWindow::parseDom(const KVXNode *node, QJSValue &object)
 
 void CalcScriptWindow::log(const QString &msg)
 {
-    ui->LogTextEdit->append(msg);
+    // What a script logs is text, whatever it looks like.
+    logHtml(plainTextToHtml(msg));
+}
+
+void CalcScriptWindow::logHtml(const QString &html)
+{
+    // Always read as rich text: a line without tags would otherwise show its entities.
+    ui->LogTextEdit->append(QStringLiteral("<span>") + html + QStringLiteral("</span>"));
 }
 
 void CalcScriptWindow::showImage(const JSImage *image)
@@ -238,9 +246,9 @@ bool CalcScriptWindow::evaluateAndReport(const QString &program)
         return false;
     }
     if (result.isError()) {
-        log(tr("Uncaught exception at line %1: %2")
-                .arg(result.property(QStringLiteral("lineNumber")).toInt())
-                .arg(result.toString().toHtmlEscaped()));
+        logHtml(tr("Uncaught exception at line %1: %2")
+                    .arg(result.property(QStringLiteral("lineNumber")).toInt())
+                    .arg(plainTextToHtml(result.toString())));
     }
     return true;
 }
@@ -257,7 +265,7 @@ void CalcScriptWindow::on_actionRunAll_triggered()
     const QString program = m_editor->toPlainText();
     QJSValue global = m_engine.globalObject();
     for (int i = 0; i < ui->DataCombo->count(); ++i) {
-        log(tr("<b>Results for %1</b>").arg(ui->DataCombo->itemText(i).toHtmlEscaped()));
+        logHtml(tr("<b>Results for %1</b>").arg(ui->DataCombo->itemText(i).toHtmlEscaped()));
         global.setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(i)));
         if (!evaluateAndReport(program))
             break;
@@ -635,7 +643,9 @@ void CalcScriptWindow::on_actionExportFingerImages_triggered()
             failed << QDir::toNativeSeparators(path);
     }
     if (!failed.isEmpty()) {
-        DialogSeam::warning(this, QCoreApplication::applicationName(),
-                            tr("These pictures could not be saved:\n%1").arg(failed.join(QLatin1Char('\n'))));
+        DialogSeam::warning(
+            this, QCoreApplication::applicationName(),
+            plainForAutoText(
+                tr("These pictures could not be saved:\n%1").arg(failed.join(QLatin1Char('\n')))));
     }
 }

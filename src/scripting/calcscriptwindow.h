@@ -50,6 +50,7 @@ public:
     static QVector<QPair<QString, QStringList>> functionTable();
 
 public slots:
+    // Appends a line of plain text to the Output pane (console.log).
     void log(const QString &msg);
     void showImage(const JSImage *image);
 
@@ -72,6 +73,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window's own lines (headers, errors), already rich text with outside parts escaped.
+    void logHtml(const QString &html);
     bool load(const QString &fileName);
     void setCurrentFileName(const QString &fileName);
     bool maybeSave();

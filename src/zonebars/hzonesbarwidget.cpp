@@ -3,6 +3,7 @@
 #include "colortable.h"
 #include "hzonesbarwidgetprivate.h"
 #include "legendwidget.h"
+#include "outsidetext.h"
 #include "thememanager.h"
 
 #include <QMouseEvent>
@@ -244,7 +245,7 @@ void HZonesBarWidget::mouseMoveEvent(QMouseEvent *event)
             break;
         }
     }
-    setToolTip(tip);
+    setToolTip(plainForAutoText(tip)); // a scan's name: the person's and the date
     QWidget::mouseMoveEvent(event);
 }
 

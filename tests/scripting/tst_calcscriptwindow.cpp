@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -38,6 +40,8 @@ private slots:
     void runAllGoesThroughEveryScan();
     void endlessScriptIsStopped_data();
     void endlessScriptIsStopped();
+    void loggedTextShownAsText_data();
+    void loggedTextShownAsText();
     void parameterTreeSearchAndPaths();
     void insertMenu();
     void scriptFiles();
@@ -235,6 +239,27 @@ void TestCalcScriptWindow::runWritesErrorsAndNothingElse()
     w->editor()->setPlainText(QString());
     w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
     QCOMPARE(w->outputText(), QString());
+}
+
+void TestCalcScriptWindow::loggedTextShownAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+    QTest::newRow("entity without tags") << "a &amp; b";
+    QTest::newRow("two lines") << "<i>first</i>\nsecond";
+}
+
+// console.log and a thrown message are text, whatever they look like.
+void TestCalcScriptWindow::loggedTextShownAsText()
+{
+    QFETCH(QString, text);
+    auto w = window({ m_probe });
+    const QString literal
+        = QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact));
+    w->editor()->setPlainText(QStringLiteral("console.log(%1[0]);\nthrow new Error(%1[0]);").arg(literal));
+    w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+    QCOMPARE(w->outputText(), text + QStringLiteral("\nUncaught exception at line 2: Error: ") + text);
 }
 
 void TestCalcScriptWindow::runAllGoesThroughEveryScan()

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTextDocument>
 
 // Zone bars: scale values, colours, empty rows, bar texts inside and beside the bars, right-to-left
 // painting, pictures and clicks; and the column of five bars read from a scan's results.
@@ -35,6 +36,8 @@ private slots:
     void tooLowDrawsNothing();
     void pictureSize();
     void clicks();
+    void outsideTextShownAsText_data();
+    void outsideTextShownAsText();
     void column();
     void columnSizes();
     void placing();
@@ -312,6 +315,45 @@ void TestZoneBars::clicks()
     bar.reset();
     QCOMPARE(legend.count(), 0);
     QCOMPARE(bar.getSelectedIndex(), -1);
+}
+
+void TestZoneBars::outsideTextShownAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
+    QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+}
+
+// A scan's name (tooltip) and note (legend) are shown as the characters they hold.
+void TestZoneBars::outsideTextShownAsText()
+{
+    QFETCH(QString, text);
+    const auto shown = [](const QString &rich, bool isRich) {
+        QTextDocument document;
+        if (isRich)
+            document.setHtml(rich);
+        else
+            document.setPlainText(rich);
+        return document.toPlainText();
+    };
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } } }));
+    HZonesBarWidget bar;
+    LegendWidget legend;
+    bar.setLegendWidget(&legend);
+    bar.addZone(set->zones()[0], 5);
+    bar.addValue(text, 5, text, QColor());
+    bar.calcAll();
+    bar.prepareAll();
+    bar.resize(400, bar.sizeHint().height());
+    paint(bar, bar.size());
+    QMouseEvent move(QEvent::MouseMove, bar.getBarValue(0)->barRect.center(), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&bar, &move);
+    QCOMPARE(shown(bar.toolTip(), Qt::mightBeRichText(bar.toolTip())), text);
+    QCOMPARE(legend.count(), 1);
+    const QModelIndex row = legend.model()->index(0, 0);
+    QCOMPARE(row.data().toString(), text);
+    QCOMPARE(shown(row.data(LegendWidget::CommentsRole).toString(), true), text);
 }
 
 void TestZoneBars::column()
