@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextFrame>
 #include <QtTest>
 
@@ -37,6 +38,8 @@ private slots:
     void loadHtmlWithResources();
     void printToPdf();
     void printToImages();
+    void floatedPicturesKeepTextBeside_data();
+    void floatedPicturesKeepTextBeside();
 
 private:
     static QString paragraphs(int count);
@@ -359,6 +362,69 @@ void TestExtTextEdit::printToImages()
     const QImage first = device.renderPage(0);
     QVERIFY(qAbs(first.width() - 210 / 25.4 * 300) < 2);
     first.save(QStringLiteral(LUMETRA_TEST_OUT "/editor-page1.png"));
+}
+
+void TestExtTextEdit::floatedPicturesKeepTextBeside_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::newRow("full scan") << QStringLiteral(":/reports/reports/energy_full.html");
+    QTest::newRow("comparison") << QStringLiteral(":/reports/reports/energy_compare.html");
+}
+
+void TestExtTextEdit::floatedPicturesKeepTextBeside()
+{
+    QFETCH(QString, report);
+    // The built-in report as the editor loads it (laid out, then its pictures sized for the page):
+    // no line of text may run into a picture beside it, and every picture of the about page is
+    // on the page.
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    auto editor = makeEditor(QString::fromUtf8(file.readAll()), QSize(900, 700));
+    QVERIFY(editor);
+    QTextDocument *document = editor->document();
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    QVector<QRectF> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            if (!name.contains(QLatin1String("infoaura")) && !name.contains(QLatin1String("device.png")))
+                continue;
+            // A floated picture is a frame of its own; one in flow sits in its line or table cell.
+            if (auto *frame = qobject_cast<QTextFrame *>(document->objectForFormat(format)))
+                pictures.append(layout->frameBoundingRect(frame));
+            else {
+                const QTextLine line
+                    = block.layout()->lineForTextPosition(it.fragment().position() - block.position());
+                QVERIFY(line.isValid());
+                const QPointF origin = block.layout()->position() + line.position();
+                const qreal x = line.cursorToX(it.fragment().position() - block.position());
+                pictures.append(QRectF(block.layout()->position().x() + x, origin.y(),
+                                       format.toImageFormat().width(), format.toImageFormat().height()));
+            }
+        }
+    }
+    QCOMPARE(pictures.size(), report.contains(QLatin1String("full")) ? 2 : 1);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *text = block.layout();
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            if (line.naturalTextWidth() <= 0)
+                continue;
+            const QRectF ink(text->position() + QPointF(line.x(), line.y()),
+                             QSizeF(line.naturalTextWidth(), line.height()));
+            for (const QRectF &picture : qAsConst(pictures)) {
+                const QRectF overlap = ink.intersected(picture.adjusted(1, 1, -1, -1));
+                QVERIFY2(overlap.isEmpty(),
+                         qPrintable(QStringLiteral("\"%1\" runs into the picture at %2,%3")
+                                        .arg(block.text().mid(line.textStart(), line.textLength()))
+                                        .arg(picture.x())
+                                        .arg(picture.y())));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestExtTextEdit)

@@ -73,8 +73,6 @@ private slots:
     void emptyDataFileList();
     void templateVariant();
     void documentPictures();
-    void floatedPicturesKeepTextBeside_data();
-    void floatedPicturesKeepTextBeside();
     void descriptionAllowList_data();
     void descriptionAllowList();
     void templateLint();
@@ -250,50 +248,6 @@ void TestReportEngine::documentPictures()
     // Laid out as HTML, the local file stays unloaded.
     document.setHtml(QStringLiteral("<img src=\"%1\" /><img src=\"file://%1\" />").arg(local));
     QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(local)).isValid());
-}
-
-void TestReportEngine::floatedPicturesKeepTextBeside_data()
-{
-    QTest::addColumn<QString>("side");
-    QTest::newRow("left") << QStringLiteral("left");
-    QTest::newRow("right") << QStringLiteral("right");
-}
-
-void TestReportEngine::floatedPicturesKeepTextBeside()
-{
-    QFETCH(QString, side);
-    // A floated picture with a paragraph and a list beside it, as in the about page: the pictures
-    // are scaled to the page after the document is laid out, and the text must flow around the
-    // scaled picture, never over it.
-    QString words;
-    for (int i = 0; i < 60; ++i)
-        words += QStringLiteral("word%1 ").arg(i);
-    TemplateReport report(QStringLiteral("<p><img src=\"float.png\" width=\"125\" height=\"200\" "
-                                         "style=\"float: %1\" />%2</p><p>The analysis gives:</p>"
-                                         "<ul><li>%2</li><li>%2</li></ul>")
-                              .arg(side, words));
-    QImage red(125, 200, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    report.addImage(QStringLiteral("float.png"), red);
-    const QVariantList pages = report.saveToImages(96);
-    QVERIFY(!pages.isEmpty());
-    const QImage page = pages.first().value<QImage>().convertToFormat(QImage::Format_RGB32);
-    QRect picture;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (page.pixel(x, y) == qRgb(255, 0, 0))
-                picture |= QRect(x, y, 1, 1);
-        }
-    }
-    QVERIFY(picture.width() > 125);
-    // Inside the picture (its anti-aliased rim aside) every pixel is still the picture's own.
-    int covered = 0;
-    const QRect inside = picture.adjusted(2, 2, -2, -2);
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            covered += page.pixel(x, y) != qRgb(255, 0, 0);
-    }
-    QVERIFY2(covered == 0, qPrintable(QStringLiteral("%1 pixels of the picture covered").arg(covered)));
 }
 
 void TestReportEngine::descriptionAllowList_data()

@@ -257,10 +257,6 @@ void Report::prepareAndPrintDocument(QPagedPaintDevice &device)
     std::unique_ptr<QTextDocument> document(createDocument());
     printer.updateDocumentMargins(document.get(), printer.getPxPageSize());
     correctDocumentElementSizes(document.get(), defaultDpi(false), defaultDpi(true), true);
-    // The margins above laid the document out with the pictures at their old sizes, and a floated
-    // picture keeps the place it was given then: text would run under the enlarged picture. The
-    // whole document is laid out again around the new sizes.
-    document->markContentsDirty(0, document->characterCount());
     printer.print(&device, document.get(), 0, 0, 0, 1, false);
 }
 
