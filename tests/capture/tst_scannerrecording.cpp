@@ -119,6 +119,7 @@ private:
     qint64 m_card = 0;
     int m_folders = 0;
     QSize m_deviceImageSize;
+    RecordingSink::Log m_videoLog;
 };
 
 void TestScannerRecording::initTestCase()
@@ -499,7 +500,9 @@ void TestScannerRecording::videoProblemsAreReported()
     QFETCH(QSize, sizeAtStart);
     QFETCH(QString, message);
     Scanner &s = *m_scanner;
-    RecordingSink::Log video;
+    // Kept by the test object: a failing check leaves the series running into cleanup().
+    m_videoLog = RecordingSink::Log();
+    RecordingSink::Log &video = m_videoLog;
     video.refuseStart = refuseStart;
     s.setVideoSink(std::make_unique<RecordingSink>(&video));
     s.setRecordVideo(true);
