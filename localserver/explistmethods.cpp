@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 const QHash<QString, QString> &scanOrderFields()
@@ -29,8 +31,9 @@ QJsonValue typedValue(const QString &text)
     const qint64 i = text.toLongLong(&ok);
     if (ok)
         return i;
+    // JSON has no "nan" or "inf": such a value goes out as the text it is stored as.
     const double d = text.toDouble(&ok);
-    if (ok)
+    if (ok && std::isfinite(d))
         return d;
     return text;
 }

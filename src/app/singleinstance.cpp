@@ -125,16 +125,13 @@ private:
         if (quint32(m_buffer.size()) < 4 + size)
             return;
         const QString message = QString::fromUtf8(m_buffer.constData() + 4, int(size));
-        m_notifier.setEnabled(false);
+        // The message is this instance's now: the sender is told so at once and can end, however
+        // long its handling takes (opening a file may show a dialog and wait for the user).
+        ::send(m_fd, "\x01", 1, MSG_DONTWAIT | MSG_NOSIGNAL);
         QPointer<SingleInstance> owner = m_owner;
-        QPointer<Connection> self = this;
-        emit owner->messageReceived(message);
-        // a receiver may have ended the instance, and this connection with it
-        if (!self)
-            return;
-        if (m_fd >= 0)
-            ::send(m_fd, "\x01", 1, MSG_DONTWAIT | MSG_NOSIGNAL);
         finish();
+        emit owner->messageReceived(message);
+        // a receiver may have ended the instance
         if (owner && owner->m_activateOnMessage)
             owner->activateWindow();
     }

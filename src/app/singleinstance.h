@@ -5,7 +5,8 @@
 // user only); a later process hands its joined command line to it and ends.
 //
 // Wire format: a 32-bit big-endian byte count, then the UTF-8 message; the receiver answers one
-// byte ('\x01') once it has emitted messageReceived. Oversized or broken messages are dropped.
+// byte ('\x01') as soon as the whole message is in, before it emits messageReceived, so a
+// sender never waits on what the receiver does with it. Oversized or broken messages are dropped.
 //
 // The socket is a plain Unix-domain stream socket served through QSocketNotifier (QtCore only), so
 // the program does not load Qt Network before its login dialog.

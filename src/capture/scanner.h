@@ -408,6 +408,8 @@ private:
     bool m_onPreview = false;
     bool m_isVideoRecording = false;
     bool m_recordVideo = false;
+    // The frame size the video was started with; every frame must have it.
+    QSize m_videoFrameSize;
     bool m_needToCalibrate = false;
     bool m_autoCleanEnabled = false;
     bool m_cleanImagesEnabled = false;

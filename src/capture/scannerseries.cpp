@@ -18,6 +18,10 @@
 
 #include <QFile>
 
+#include <clocale>
+#include <cstdio>
+#include <locale.h>
+
 namespace {
 
 const QString kSeriesRecordSeparator = QStringLiteral("!expdatasplitter!");
@@ -136,9 +140,13 @@ void Scanner::startVideo()
     const QString path = checkLocalDirectory(QStringLiteral("video")) + sanitizeFileName(name);
     const FPSData &entry = fpsEntryFor(m_times.captureDelayTime());
     const QSize size = m_device->imageSize();
+    m_videoFrameSize = size;
     if (!m_videoSink
-        || !m_videoSink->start(path, entry.frameCount, entry.timeBase, size.width(), size.height()))
+        || !m_videoSink->start(path, entry.frameCount, entry.timeBase, size.width(), size.height())) {
         DebugLogger::instance()->write(QStringLiteral("Can't start video recording."));
+        setIsVideoRecording(false);
+        setError(tr("The video could not be started: this recording has no video."));
+    }
 }
 
 void Scanner::stopVideo()
@@ -150,7 +158,23 @@ void Scanner::stopVideo()
 
 QString Scanner::formatMidIntensity(double value)
 {
-    return QString::asprintf("%g", value);
+    // The C library's own "%g" (ties to even, "-0"), whatever numeric locale the program runs in:
+    // the C locale is made current for this thread only while the text is written.
+    static const locale_t cNumeric = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    char text[64];
+    if (cNumeric) {
+        const locale_t previous = uselocale(cNumeric);
+        std::snprintf(text, sizeof text, "%g", value);
+        uselocale(previous);
+        return QString::fromLatin1(text);
+    }
+    // Without a locale object (out of memory) the process's decimal point is put right.
+    std::snprintf(text, sizeof text, "%g", value);
+    QString written = QString::fromLatin1(text);
+    const QString point = QString::fromLocal8Bit(std::localeconv()->decimal_point);
+    if (!point.isEmpty() && point != QLatin1String("."))
+        written.replace(point, QStringLiteral("."));
+    return written;
 }
 
 void Scanner::addEnvironmentData(const QDateTime &time, int area, double midIntensity)
@@ -199,9 +223,21 @@ void Scanner::handleEnvironmentImage(const Shot &shot)
     }
     emit imageReceived(m_receivedImages);
     if (m_isVideoRecording) {
+        // The writer reads a frame of the size it was started with: an image of another size (the
+        // device changed it) would be read past its end, so the video ends there.
         const QByteArray grey = imageToByteArray(shot.image);
-        const bool fits = grey.size() >= qint64(shot.image.width()) * shot.image.height() && !grey.isEmpty();
-        if (!m_videoSink || !fits || !m_videoSink->addFrame(grey.constData())) {
+        const qint64 frameBytes = qint64(m_videoFrameSize.width()) * m_videoFrameSize.height();
+        if (shot.image.size() != m_videoFrameSize) {
+            DebugLogger::instance()->write(
+                QStringLiteral("Can't add frame to video: the image is %1 x %2, the video %3 x %4.")
+                    .arg(shot.image.width())
+                    .arg(shot.image.height())
+                    .arg(m_videoFrameSize.width())
+                    .arg(m_videoFrameSize.height()));
+            stopVideo();
+            setError(tr("The image size of the device changed: the video of this recording ends here."));
+        } else if (!m_videoSink || grey.isEmpty() || grey.size() != frameBytes
+                   || !m_videoSink->addFrame(grey.constData())) {
             DebugLogger::instance()->write(QStringLiteral("Can't add frame to video."));
             stopVideo();
         }

@@ -13,9 +13,10 @@ QString clean(const QString &text)
 {
     if (text.isNull())
         return text;
-    QString cleaned = LineDataSet::cleanLabel(text);
+    // ";" goes first: removing it could join the pieces of a separator ("!expdata;splitter!").
+    QString cleaned = text;
     cleaned.remove(QLatin1Char(';'));
-    return cleaned;
+    return LineDataSet::cleanLabel(cleaned);
 }
 
 bool ask(QWidget *parent, const QString &current, QString &text)

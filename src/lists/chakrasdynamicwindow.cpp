@@ -180,7 +180,11 @@ void ChakrasDynamicWindow::refreshPlots()
             const QVariantMap values = m_model->get(k)->expValues();
             if (!values.contains(path))
                 continue;
-            const double x = asymmetryPosition(values.value(path).toDouble());
+            const double value = values.value(path).toDouble();
+            // "nan" or "inf" from the server is no measurement: the row stays empty.
+            if (!std::isfinite(value))
+                continue;
+            const double x = asymmetryPosition(value);
             m_series.at(i)->addPoint(x, {}, QString::number(qint64(std::floor(100 - x + 0.5))));
         }
         m_plots.at(i)->fullUpdate();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -184,13 +185,30 @@ int OfflineFingerCache::maxIndex() const
 
 QString OfflineFingerCache::cleanInfo(const QString &info)
 {
-    QString text = info;
-    // Removing one separator can join the pieces of another, so repeat until none is left.
-    while (text.contains(RecordSeparator) || text.contains(FieldSeparator)) {
-        text.remove(RecordSeparator);
-        text.remove(FieldSeparator);
+    // Both separators share this word; a text without it holds no part of one.
+    if (!info.contains(QLatin1String("expdatasplitter")))
+        return info;
+    // The text is written between separators, and each separator begins and ends with "!": a
+    // fragment at an end of the text ("end!expdatasplitter", "expdatasplitter!start") would
+    // complete a separator with its neighbour. So the text is cleaned as it stands between two
+    // "!": the part inside the text of every separator found there goes, and removing one can
+    // join the pieces of another, so until none is left.
+    const QLatin1Char edge('!');
+    QString framed = edge + info + edge;
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (const QString *separator : { &FieldSeparator, &RecordSeparator }) {
+            const int at = framed.indexOf(*separator);
+            if (at < 0)
+                continue;
+            // A separator is longer than the two edges, so at least one character of the text goes.
+            const int from = std::max(at, 1);
+            const int to = std::min(at + int(separator->size()), int(framed.size()) - 1);
+            framed.remove(from, to - from);
+            removed = true;
+        }
     }
-    return text;
+    return framed.mid(1, framed.size() - 2);
 }
 
 QString OfflineFingerCache::getOfflineString() const

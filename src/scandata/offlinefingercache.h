@@ -8,8 +8,9 @@
 //
 // Every cache names its files with its own prefix (starting "off_finger_", so the download
 // cache's housekeeping leaves them alone): clearing or destroying one cache never touches the
-// images of another. Separators are removed from info texts when writing, and reading takes the
-// fields by position, so an info text can never shift the image field.
+// images of another. Separators, and fragments of them at either end, are removed from info texts
+// when writing, and reading takes the fields by position, so an info text can never shift the
+// image field or split a record.
 //
 // Not thread-safe for changes. Once loaded, several threads may call the get...() functions at
 // once while nothing changes the cache.
@@ -67,7 +68,9 @@ public:
     QString folder() const { return m_folder; }
     QString fileName(int index) const;
 
-    // The info text as it is written: both separators removed, however they were nested.
+    // The info text as it is written: both separators removed, however they were nested, and
+    // no fragment left at either end that could complete one with a neighbouring separator.
+    // Labels of the environment data text are cleaned the same way.
     static QString cleanInfo(const QString &info);
 
 private:

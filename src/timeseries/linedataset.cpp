@@ -79,13 +79,7 @@ const LinePlotValue *LineDataSet::getLastValue() const
 
 QString LineDataSet::cleanLabel(const QString &label)
 {
-    if (label.isNull())
-        return label;
-    QString text = label;
-    // The longer separator first: it begins with the shorter one's letters.
-    text.remove(OfflineFingerCache::FieldSeparator);
-    text.remove(OfflineFingerCache::RecordSeparator);
-    return text;
+    return OfflineFingerCache::cleanInfo(label);
 }
 
 void LineDataSet::addLabel(const QString &label, int index)

@@ -70,7 +70,8 @@ public:
     // holds a bad label length; points is then empty.
     static bool decodeBlock(const QByteArray &data, int &offset, QVector<LinePlotValue> &points);
     static bool decodeText(const QString &text, QVector<LinePlotValue> &points);
-    // A label without the record separators of the environment data text.
+    // A label that cannot form or complete a separator of the environment data text
+    // (OfflineFingerCache::cleanInfo).
     static QString cleanLabel(const QString &label);
 
     const QVector<LinePlotValue> &points() const { return m_points; }

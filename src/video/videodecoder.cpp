@@ -178,7 +178,8 @@ bool FrameExport::saveFrame()
     if (image.isNull())
         return failed(QStringLiteral("out of memory"));
 
-    const QString name = QDir(m_folder).filePath(QStringLiteral("%1_%2.jpg").arg(m_base).arg(m_frameNumber));
+    const QString name
+        = QDir(m_folder).filePath(QStringLiteral("%1_%2.jpg").arg(m_base, QString::number(m_frameNumber)));
     ++m_frameNumber;
     if (!image.save(name, "JPG"))
         m_failedFiles.append(QDir::toNativeSeparators(name));

@@ -1,6 +1,8 @@
 #include "singleinstance.h"
 
+#include <QDialog>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -57,6 +59,7 @@ private slots:
     void nobodyRunning();
     void staleLockIsTakenOver();
     void silentPrimaryTimesOut();
+    void senderEndsWhileTheMessageIsHandled();
     void brokenMessagesAreDropped();
     void socketIsPrivateToTheUser();
     void activationWindowComesToTheFront();
@@ -142,6 +145,37 @@ void TestSingleInstance::silentPrimaryTimesOut()
     QVERIFY(sender.waitForFinished(30000));
     QCOMPARE(sender.exitCode(), 2);
     QVERIFY2(timer.elapsed() >= 4500, QByteArray::number(timer.elapsed()).constData());
+}
+
+void TestSingleInstance::senderEndsWhileTheMessageIsHandled()
+{
+    // Opening a handed-over file can put up a modal dialog (a file that cannot be read): the
+    // sender has delivered its message and ends while the dialog still waits for the user.
+    QTemporaryDir runtime;
+    const QString id = QStringLiteral("busy");
+    SingleInstance primary(id, nullptr, runtime.path());
+    QVERIFY(primary.isListening());
+    QProcess sender;
+    bool senderEndedDuringDialog = false;
+    connect(&primary, &SingleInstance::messageReceived, this, [&](const QString &message) {
+        QCOMPARE(message, QStringLiteral("/home/u/unreadable.kvx"));
+        QDialog dialog;
+        connect(&sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &dialog,
+                &QDialog::accept);
+        // The bound of the wait, not a time the test expects.
+        QTimer::singleShot(60000, &dialog, &QDialog::reject);
+        if (sender.state() == QProcess::NotRunning || dialog.exec() == QDialog::Accepted)
+            senderEndedDuringDialog = true;
+    });
+    QSignalSpy received(&primary, &SingleInstance::messageReceived);
+    sender.start(helperPath(),
+                 { QStringLiteral("send"), runtime.path(), id, QStringLiteral("/home/u/unreadable.kvx") });
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 60000);
+    QVERIFY(senderEndedDuringDialog);
+    QVERIFY(hasFinished(sender));
+    QCOMPARE(sender.exitStatus(), QProcess::NormalExit);
+    // 0: the message was taken; 2 would mean the sender gave up waiting and started on its own.
+    QCOMPARE(sender.exitCode(), 0);
 }
 
 void TestSingleInstance::brokenMessagesAreDropped()

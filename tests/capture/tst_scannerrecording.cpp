@@ -13,6 +13,7 @@
 #include "offlinefingercache.h"
 #include "scripteddialoghandler.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -38,6 +40,7 @@ public:
         int frames = 0;
         int ends = 0;
         int failAfter = -1;
+        bool refuseStart = false;
     };
     explicit RecordingSink(Log *log)
         : m_log(log)
@@ -49,7 +52,7 @@ public:
         m_log->frameValue = frameValue;
         m_log->timeScale = timeScale;
         m_log->size = QSize(width, height);
-        return true;
+        return !m_log->refuseStart;
     }
     bool addFrame(const char *grey) override
     {
@@ -68,6 +71,12 @@ public:
 private:
     Log *m_log;
 };
+
+bool isSampleOrLabel(const QString &record)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+;\\d+;[0-9.e+-]+|lbl;\\d+;.*)$"));
+    return form.match(record).hasMatch();
+}
 
 QStringList recordsOf(const QString &data)
 {
@@ -90,10 +99,13 @@ private slots:
     void intervalList();
     void midIntensityText_data();
     void midIntensityText();
+    void midIntensityInACommaLocale();
     void environmentRecordingWithLabelsAndVideo();
     void recordingSurvivesACrash();
     void offlineRecordingAndShortRecordings();
     void recordingWritesAVideo();
+    void videoProblemsAreReported_data();
+    void videoProblemsAreReported();
     void closedSettingsApply_data();
     void closedSettingsApply();
     void importedFingersAreAnalysedAndReanalysed();
@@ -109,6 +121,8 @@ private:
     std::unique_ptr<Scanner> m_scanner;
     qint64 m_card = 0;
     int m_folders = 0;
+    QSize m_deviceImageSize;
+    RecordingSink::Log m_videoLog;
 };
 
 void TestScannerRecording::initTestCase()
@@ -117,6 +131,7 @@ void TestScannerRecording::initTestCase()
     QVERIFY(m_rig.start(m_dir.path()));
     m_card = m_rig.server().addCard(QStringLiteral("Recording Person"), 1, QStringLiteral("1988-08-08"));
     QVERIFY(m_card > 0);
+    m_deviceImageSize = m_rig.device->imageSize();
     // Offline scans of an earlier run must not be taken for this run's.
     QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
     for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
@@ -143,6 +158,7 @@ void TestScannerRecording::cleanup()
     DialogSeam::setHandler(nullptr);
     m_rig.stopSeries();
     m_scanner.reset();
+    m_rig.device->setImageSize(m_deviceImageSize);
 }
 
 QString TestScannerRecording::writeBitmaps(const QStringList &names)
@@ -187,6 +203,65 @@ void TestScannerRecording::midIntensityText_data()
     QTest::newRow("large") << 1234567.0 << "1.23457e+06";
     QTest::newRow("small") << 0.00001 << "1e-05";
     QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "-0";
+    // Exact halves round to the even digit, as the C library does.
+    QTest::newRow("tie to even, down") << 123456.5 << "123456";
+    QTest::newRow("tie to even, up") << 123457.5 << "123458";
+    QTest::newRow("tie in exponent form") << 1234565.0 << "1.23456e+06";
+    QTest::newRow("negative") << -2.25 << "-2.25";
+}
+
+void TestScannerRecording::midIntensityInACommaLocale()
+{
+    // A program whose numeric locale writes "1,5" (the application object takes the locale of the
+    // environment) still writes the C library's "%g" with a point. The locale is built here from a
+    // small definition of its own: a comma as decimal point.
+    QTemporaryDir locales;
+    QVERIFY(locales.isValid());
+    QFile charmap(locales.filePath(QStringLiteral("ascii.cm")));
+    QVERIFY(charmap.open(QIODevice::WriteOnly));
+    charmap.write("<code_set_name> LUMETRA-TEST\n<comment_char> %\n<escape_char> /\n"
+                  "<mb_cur_min> 1\n<mb_cur_max> 1\nCHARMAP\n");
+    for (int c = 0; c < 128; ++c) {
+        const QByteArray hex = QByteArray::number(c, 16).toUpper();
+        charmap.write("<U" + hex.rightJustified(4, '0') + "> /x" + hex.rightJustified(2, '0') + "\n");
+    }
+    charmap.write("END CHARMAP\n");
+    charmap.close();
+    QFile source(locales.filePath(QStringLiteral("comma.src")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\ngrouping 3;3\n"
+                 "END LC_NUMERIC\n");
+    source.close();
+    QProcess localedef;
+    // -c: the categories left out of the definition are written with their defaults.
+    localedef.start(QStringLiteral("localedef"),
+                    { QStringLiteral("-c"), QStringLiteral("-f"), charmap.fileName(), QStringLiteral("-i"),
+                      source.fileName(), locales.filePath(QStringLiteral("xx_COMMA")) });
+    QVERIFY(localedef.waitForFinished(60000));
+    QVERIFY2(QFile::exists(locales.filePath(QStringLiteral("xx_COMMA/LC_NUMERIC"))),
+             localedef.readAllStandardError().constData());
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.insert(QStringLiteral("LOCPATH"), locales.path());
+    env.insert(QStringLiteral("LC_NUMERIC"), QStringLiteral("xx_COMMA"));
+    // With LOCPATH set, the C library keeps a few bytes of its locale search path for good.
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               env.value(QStringLiteral("LSAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--mid-intensities"), QStringLiteral("1.5"), QStringLiteral("123456.5"),
+                  QStringLiteral("-0"), QStringLiteral("0.000123456789") });
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+    const QStringList lines = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    // The first line shows the locale at work in the child.
+    QCOMPARE(lines.value(0), QStringLiteral("locale: 1,5"));
+    QCOMPARE(lines.mid(1, 4), QStringList({ "1.5", "123456", "-0", "0.000123457" }));
 }
 
 void TestScannerRecording::midIntensityText()
@@ -215,6 +290,11 @@ void TestScannerRecording::environmentRecordingWithLabelsAndVideo()
                 QStringLiteral("Window opened !expdatasplitter!160;1;1 !expdata!expdatasplitter!splitter!"));
         if (count == 40)
             s.addLabel(QStringLiteral("a;b"));
+        // Pieces of the separator at a label's ends would complete one with the next record's.
+        if (count == 50)
+            s.addLabel(QStringLiteral("end!expdatasplitter"));
+        if (count == 55)
+            s.addLabel(QStringLiteral("expdatasplitter!start!expdatasplitter_int"));
     });
     QList<bool> previews;
     connect(&s, &Scanner::imageReceived, this, [&]() { previews.append(s.onPreview()); });
@@ -231,12 +311,16 @@ void TestScannerRecording::environmentRecordingWithLabelsAndVideo()
 
     // The data text as it stood when the recording ended.
     const QStringList records = recordsOf(textAtCalculation);
-    QCOMPARE(records.size(), 60 + 3);
+    QCOMPARE(records.size(), 60 + 5);
+    for (const QString &record : records)
+        QVERIFY2(isSampleOrLabel(record), qPrintable(record));
     QVERIFY(
         QRegularExpression(QStringLiteral("^\\d{10};\\d+;[0-9.e+-]+$")).match(records.first()).hasMatch());
     QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
     QCOMPARE(records.at(28), QStringLiteral("lbl;26;Window opened 160;1;1 "));
     QCOMPARE(records.at(39), QStringLiteral("lbl;36;a;b"));
+    QCOMPARE(records.at(50), QStringLiteral("lbl;46;end"));
+    QCOMPARE(records.at(56), QStringLiteral("lbl;51;start"));
     QCOMPARE(previews.mid(0, 6), QList<bool>({ true, true, true, true, true, false }));
 
     // Uploaded, with nothing left behind.
@@ -266,6 +350,9 @@ void TestScannerRecording::recordingSurvivesACrash()
     s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     s.captureTimes()->setNumSkipTime(2000);
     s.startSerie(50, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sampleCount() >= 30, 120000);
+    // Samples follow this label in the copy, each after a separator.
+    s.addLabel(QStringLiteral("door!expdatasplitter"));
     QTRY_VERIFY_WITH_TIMEOUT(s.sampleCount() >= 60, 120000);
     s.addLabel(QStringLiteral("last words"));
     // The program dies: nothing ends the recording.
@@ -281,8 +368,11 @@ void TestScannerRecording::recordingSurvivesACrash()
     QCOMPARE(login, QStringLiteral("alice"));
     QCOMPARE(cardId, int(m_card));
     const QStringList records = recordsOf(copy.offlineDataString());
-    QVERIFY(records.size() >= 62);
+    QVERIFY(records.size() >= 63);
     QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
+    for (const QString &record : records)
+        QVERIFY2(isSampleOrLabel(record), qPrintable(record));
+    QCOMPARE(records.filter(QRegularExpression(QStringLiteral("^lbl;\\d+;door$"))).size(), 1);
     QVERIFY(records.last().startsWith(QStringLiteral("lbl;")));
     QVERIFY(records.last().endsWith(QStringLiteral(";last words")));
 
@@ -390,6 +480,57 @@ void TestScannerRecording::recordingWritesAVideo()
     QCOMPARE(stream.value(QStringLiteral("nb_read_frames")).toString(), QStringLiteral("12"));
     QCOMPARE(stream.value(QStringLiteral("avg_frame_rate")).toString(), QStringLiteral("2/1"));
     QVERIFY(folder.remove(videos.first()));
+}
+
+void TestScannerRecording::videoProblemsAreReported_data()
+{
+    QTest::addColumn<bool>("refuseStart");
+    QTest::addColumn<QSize>("sizeAtStart");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the video cannot start")
+        << true << QSize() << "The video could not be started: this recording has no video.";
+    // The size the device reported when the video started is not the size of its images.
+    const QString changed = QStringLiteral("The image size of the device changed: the video of this "
+                                           "recording ends here.");
+    QTest::newRow("images smaller than the video") << false << QSize(400, 300) << changed;
+    QTest::newRow("images larger than the video") << false << QSize(200, 100) << changed;
+    QTest::newRow("images as wide, not as high") << false << QSize(370, 284) << changed;
+}
+
+void TestScannerRecording::videoProblemsAreReported()
+{
+    QFETCH(bool, refuseStart);
+    QFETCH(QSize, sizeAtStart);
+    QFETCH(QString, message);
+    Scanner &s = *m_scanner;
+    // Kept by the test object: a failing check leaves the series running into cleanup().
+    m_videoLog = RecordingSink::Log();
+    RecordingSink::Log &video = m_videoLog;
+    video.refuseStart = refuseStart;
+    s.setVideoSink(std::make_unique<RecordingSink>(&video));
+    s.setRecordVideo(true);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(2000);
+    if (sizeAtStart.isValid())
+        m_rig.device->setImageSize(sizeAtStart);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    s.startSerie(60, 5);
+    if (refuseStart) {
+        // Told at once, while the recording runs.
+        QVERIFY(!s.isVideoRecording());
+        QVERIFY(s.isError());
+        QCOMPARE(s.errorString(), message);
+    }
+    QVERIFY(ended.wait(60000));
+    s.setRecordVideo(false);
+    QCOMPARE(video.size, sizeAtStart.isValid() ? sizeAtStart : QSize(370, 285));
+    // No frame was handed to a writer that did not start or that expects another size.
+    QCOMPARE(video.frames, 0);
+    QVERIFY(!s.isVideoRecording());
+    QVERIFY(s.isError());
+    QCOMPARE(s.errorString(), message);
+    // The recording itself goes on and is uploaded (the stand-in accepted it).
+    QCOMPARE(ended.first().first().toBool(), false);
 }
 
 void TestScannerRecording::closedSettingsApply_data()
@@ -549,5 +690,27 @@ void TestScannerRecording::importedStressAndOneImageFolders()
     QVERIFY(s.importQueue().isEmpty());
 }
 
-QTEST_MAIN(TestScannerRecording)
+// The child of midIntensityInACommaLocale: the locale's own "%g" of 1.5, then each argument as a
+// sample record writes it.
+int writeMidIntensities(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    char own[32];
+    std::snprintf(own, sizeof own, "%g", 1.5);
+    std::printf("locale: %s\n", own);
+    for (int i = 2; i < argc; ++i)
+        std::printf("%s\n", qPrintable(Scanner::formatMidIntensity(QByteArray(argv[i]).toDouble())));
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && qstrcmp(argv[1], "--mid-intensities") == 0)
+        return writeMidIntensities(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestScannerRecording test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_scannerrecording.moc"

@@ -270,6 +270,14 @@ void TestMonWindow::dataText_data()
     QTest::newRow("label cannot break the records") << QVector<double> { 1, 2 } << QVector<double> { 3, 4 }
                                                     << QStringList { "", "a;b!expdatasplitter!9;9;9" }
                                                     << s + T + ";1;3" + s + T5 + ";2;4" + s + "lbl;1;ab999";
+    // The piece of a separator at the label's end would complete one with the next record's.
+    QTest::newRow("separator piece at the label's end")
+        << QVector<double> { 1, 2 } << QVector<double> { 3, 4 } << QStringList { "end!expdatasplitter", "" }
+        << s + T + ";1;3" + s + "lbl;0;end" + s + T5 + ";2;4";
+    // Removing ";" must not join the pieces of a separator.
+    QTest::newRow("separator split by a semicolon")
+        << QVector<double> { 1, 2 } << QVector<double> { 3, 4 } << QStringList { "!expdata;splitter!x", "" }
+        << s + T + ";1;3" + s + "lbl;0;x" + s + T5 + ";2;4";
     QTest::newRow("lengths differ") << QVector<double> { 1, 2 } << QVector<double> { 3 }
                                     << QStringList { "", "" } << QString();
     QTest::newRow("empty") << QVector<double>() << QVector<double>() << QStringList() << QString();

@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -35,6 +37,8 @@ private slots:
     void offlineScanShowsOnlyTheFingers();
     void paletteIsRemembered();
     void fingerClickOpensTheFingerView();
+    void doubleClickOpensOneFingerView_data();
+    void doubleClickOpensOneFingerView();
     void tableExportHasTwoRows();
     void pictures();
 
@@ -211,6 +215,66 @@ void TestParametersWindow::fingerClickOpensTheFingerView()
     QVERIFY(view->actionShowNewPalette()->isChecked());
     QCOMPARE(view->sectorsComboBox()->currentIndex(), 0);
     QCOMPARE(view->caption(), m_scan->defaultSaveFileName() + QStringLiteral("(Right ring finger)"));
+}
+
+void TestParametersWindow::doubleClickOpensOneFingerView_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("left ring") << 0;
+    QTest::newRow("right ring") << 1;
+}
+
+void TestParametersWindow::doubleClickOpensOneFingerView()
+{
+    QFETCH(int, panel);
+    ParametersWindow window(nullptr, nullptr);
+    window.resize(858, 452);
+    QVERIFY(window.loadFile(m_scan.get()));
+    action(&window, "actionFingers")->trigger();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QVector<FingerPanel *> panels = window.fingersGrid()->getPanels();
+    const auto picture = [&panels](int index) {
+        QImage image(200, 260, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        panels.at(index)->paintTo(painter, image.rect(), false);
+        return image;
+    };
+    const QImage left = picture(0);
+    const QImage right = picture(1);
+
+    // Through the window, as a user's double click comes: press, release, double click.
+    FingerPanel *clicked = panels.at(panel);
+    const QPoint centre = clicked->mapTo(&window, clicked->rect().center());
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(fingerWindows().size(), 1);
+    // A later click on the same finger brings that window back instead of opening another.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(fingerWindows().size(), 1);
+    QPointer<ViewFingerWindow> view = fingerWindows().first();
+    QCOMPARE(view->fingerPanel()->finger(), clicked->finger());
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QVERIFY(view->close());
+    QTRY_VERIFY(view.isNull());
+    QApplication::processEvents();
+
+    // Both ring pictures are still there, as they were.
+    QVERIFY(!panels.at(0)->isEmptyImage());
+    QVERIFY(!panels.at(1)->isEmptyImage());
+    QCOMPARE(picture(0), left);
+    QCOMPARE(picture(1), right);
+    const QImage shown = window.grab().toImage();
+    if (qEnvironmentVariableIsSet("LUMETRA_PICTURES"))
+        shown.save(qEnvironmentVariable("LUMETRA_PICTURES")
+                   + QStringLiteral("/stress-after-finger-view-%1.png").arg(QTest::currentDataTag()));
+
+    // The other finger opens a window of its own.
+    FingerPanel *other = panels.at(1 - panel);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      other->mapTo(&window, other->rect().center()));
+    QCOMPARE(fingerWindows().size(), 1);
+    QCOMPARE(fingerWindows().first()->fingerPanel()->finger(), other->finger());
 }
 
 void TestParametersWindow::tableExportHasTwoRows()

@@ -55,6 +55,7 @@ private slots:
     void positions();
     void rowLabels();
     void scansOfTheCard();
+    void nonFiniteValuesAreMissing();
     void emptyCardAndCentres();
     void errorOnOverlay();
 
@@ -233,6 +234,39 @@ void TestChakrasDynamicWindow::scansOfTheCard()
                             + QStringLiteral("/chakras-dynamics.png"));
     window->close();
     QTRY_VERIFY(guard.isNull());
+}
+
+void TestChakrasDynamicWindow::nonFiniteValuesAreMissing()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Odd values"), 0);
+    const qint64 day = QDateTime(QDate(2026, 4, 1), QTime(8, 0)).toSecsSinceEpoch();
+    QVERIFY(addScan(card, 2, day, { "nan", "inf", "-inf", "0", "1.5", "-0", "0.6" }) > 0);
+    QVERIFY(addScan(card, 2, day + 86400, { "0.3", "nan", "0", "0", "0", "0", "0" }) > 0);
+    ChakrasDynamicWindow window(int(card), false);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QTRY_COMPARE_WITH_TIMEOUT(window.model()->getCount(), 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.series(4)->getPointsNumber() == 2, 30000);
+
+    // Newest scan first; a value that is not finite adds no point, as a missing one does.
+    const struct
+    {
+        int chakra;
+        QStringList texts;
+    } expected[] = {
+        { 0, { "110" } },        { 1, {} },
+        { 2, { "100" } },        { 3, { "100", "100" } },
+        { 4, { "100", "150" } }, { 5, { "100", "100" } },
+        { 6, { "100", "120" } },
+    };
+    for (const auto &row : expected) {
+        QStringList texts;
+        for (const PlotValue &point : window.series(row.chakra)->points()) {
+            QVERIFY2(std::isfinite(point.value), qPrintable(QString::number(row.chakra)));
+            texts << point.text;
+        }
+        QCOMPARE(texts, row.texts);
+    }
 }
 
 void TestChakrasDynamicWindow::emptyCardAndCentres()

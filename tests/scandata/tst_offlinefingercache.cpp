@@ -60,6 +60,8 @@ private slots:
     void storeAndRead();
     void writeString();
     void infoSeparatorsRemoved();
+    void infoFragmentsCannotJoinNeighbours_data();
+    void infoFragmentsCannotJoinNeighbours();
     void readString_data();
     void readString();
     void readPartial();
@@ -173,6 +175,62 @@ void TestOfflineFingerCache::infoSeparatorsRemoved()
     QString info;
     QVERIFY(other.getInfo(0, info));
     QCOMPARE(info, QStringLiteral("leftrightend"));
+}
+
+void TestOfflineFingerCache::infoFragmentsCannotJoinNeighbours_data()
+{
+    // Every piece of either separator at either end of an info text, and alone: the field
+    // separator before an info text and the record separator after it end in and begin with "!".
+    QTest::addColumn<QString>("info");
+    for (const QString &separator :
+         { OfflineFingerCache::RecordSeparator, OfflineFingerCache::FieldSeparator }) {
+        const char *name = separator == OfflineFingerCache::RecordSeparator ? "record" : "field";
+        for (int k = 1; k < separator.size(); ++k) {
+            const QString prefix = separator.left(k);
+            const QString suffix = separator.mid(k);
+            QTest::addRow("%s prefix %d at the end", name, k) << QStringLiteral("tail") + prefix;
+            QTest::addRow("%s prefix %d at the start", name, k) << prefix + QStringLiteral("head");
+            QTest::addRow("%s suffix %d at the end", name, k) << QStringLiteral("tail") + suffix;
+            QTest::addRow("%s suffix %d at the start", name, k) << suffix + QStringLiteral("head");
+            QTest::addRow("%s prefix %d alone", name, k) << prefix;
+            QTest::addRow("%s suffix %d alone", name, k) << suffix;
+        }
+        QTest::addRow("%s inner part alone", name) << separator.mid(1, separator.size() - 2);
+    }
+    QTest::newRow("both ends") << QStringLiteral("expdatasplitter!mid!expdatasplitter");
+    QTest::newRow("pieces around a whole one")
+        << QStringLiteral("!expdatasplitter!expdatasplitter!!expdatasplitter");
+}
+
+void TestOfflineFingerCache::infoFragmentsCannotJoinNeighbours()
+{
+    QFETCH(QString, info);
+    const QString cleaned = OfflineFingerCache::cleanInfo(info);
+    for (const QString &left : { OfflineFingerCache::FieldSeparator, OfflineFingerCache::RecordSeparator }) {
+        for (const QString &right :
+             { OfflineFingerCache::FieldSeparator, OfflineFingerCache::RecordSeparator }) {
+            const QString framed = left + cleaned + right;
+            QCOMPARE(framed.count(OfflineFingerCache::RecordSeparator)
+                         + framed.count(OfflineFingerCache::FieldSeparator),
+                     2);
+        }
+    }
+
+    // Three records each carrying the text, written and read back whole.
+    OfflineFingerCache cache(m_dir->path());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(cache.addFile(i, FingerType::Type(i), centre(10 + i, 20), fingerImage(i), info));
+    OfflineFingerCache other(m_dir->path());
+    QVERIFY(other.loadFromOffline(cache.getOfflineString(), 0));
+    QCOMPARE(other.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        FingerType::Type finger = FingerType::FINGER_5L;
+        QVERIFY(other.getFingerType(i, finger));
+        QCOMPARE(finger, FingerType::Type(i));
+        QString read;
+        QVERIFY(other.getInfo(i, read));
+        QCOMPARE(read, cleaned);
+    }
 }
 
 void TestOfflineFingerCache::readString_data()

@@ -138,6 +138,7 @@ private slots:
     void refusesBadInput();
     void lifecycle();
     void replacesExistingFile();
+    void exportsFrames_data();
     void exportsFrames();
     void exportFailures();
     void crashKeepsFrames();
@@ -252,10 +253,21 @@ void TestVideoEncoder::replacesExistingFile()
     QCOMPARE(result.width, 48);
 }
 
+void TestVideoEncoder::exportsFrames_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::newRow("plain") << QStringLiteral("three grey");
+    // Frame names are the video's name as it is: no place marker in it is filled.
+    QTest::newRow("place markers") << QStringLiteral("take %1 of %2");
+    QTest::newRow("marker at the end") << QStringLiteral("grey%1");
+    QTest::newRow("percent") << QStringLiteral("100% %L1");
+}
+
 void TestVideoEncoder::exportsFrames()
 {
+    QFETCH(QString, base);
     // Three flat frames of known greys, exported into a folder named without a trailing separator.
-    const QString file = m_dir.filePath(QStringLiteral("three grey.mov"));
+    const QString file = m_dir.filePath(base + QStringLiteral(".mov"));
     const int greys[] = { 0, 128, 255 };
     {
         VideoEncoder encoder;
@@ -264,13 +276,13 @@ void TestVideoEncoder::exportsFrames()
             QVERIFY(encoder.addFrame(flatFrame(81, 61, grey).constData()));
         QVERIFY(encoder.end());
     }
-    const QString folder = m_dir.filePath(QStringLiteral("frames"));
+    const QString folder = m_dir.filePath(QStringLiteral("frames %1").arg(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     QString error;
     QVERIFY(VideoDecoder::decode(file, folder, &error));
     QVERIFY(error.isEmpty());
     const QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(written, QStringList({ "three grey_0.jpg", "three grey_1.jpg", "three grey_2.jpg" }));
+    QCOMPARE(written, QStringList({ base + "_0.jpg", base + "_1.jpg", base + "_2.jpg" }));
     QStringList paths;
     for (const QString &name : written)
         paths << QDir(folder).filePath(name);
