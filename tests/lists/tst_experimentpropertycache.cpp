@@ -93,18 +93,18 @@ void TestExperimentPropertyCache::damagedFilesReadAsNothing_data()
     QTest::newRow("bytes after the table") << sound + QByteArray(1, '\0');
     {
         Writer w;
-        w.stream << quint32(0x80000000u);
-        QTest::newRow("table claims 2^31 entries") << w.bytes;
+        w.stream << quint32(0x7fffffffu);
+        QTest::newRow("table claims 2^31-1 entries") << w.bytes;
     }
     {
         Writer w;
-        w.stream << quint32(1) << qint32(5) << quint32(0x80000000u);
-        QTest::newRow("values claim 2^31 pairs") << w.bytes;
+        w.stream << quint32(1) << qint32(5) << quint32(0x7fffffffu);
+        QTest::newRow("values claim 2^31-1 pairs") << w.bytes;
     }
     {
         Writer w;
-        w.stream << quint32(0x80000000u);
-        QTest::newRow("list claims 2^31 items") << oneValue(QMetaType::QVariantList, w.bytes);
+        w.stream << quint32(0x7fffffffu);
+        QTest::newRow("list claims 2^31-1 items") << oneValue(QMetaType::QVariantList, w.bytes);
     }
     {
         Writer w;
@@ -159,9 +159,9 @@ void TestExperimentPropertyCache::serviceDropsDamagedFile()
     const QString path = ExperimentPropertyCache::instance()->fileName();
     ExperimentPropertyCache::free();
     {
-        // A list claiming 2^31 items: read at its word, it asks for 16 GiB.
+        // A list claiming 2^31-1 items: read at its word, it asks for 16 GiB.
         Writer w;
-        w.stream << quint32(0x80000000u);
+        w.stream << quint32(0x7fffffffu);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(oneValue(QMetaType::QVariantList, w.bytes));

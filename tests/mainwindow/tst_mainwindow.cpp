@@ -406,7 +406,14 @@ void TestMainWindow::dropsOfScansNotListedDoNothing()
     CardListWidget *cards = window->cardList();
     QTRY_VERIFY_WITH_TIMEOUT(
         cards->cardsModel->getRowById(int(anna)) >= 0 && cards->cardsModel->getRowById(int(bo)) >= 0, 30000);
-    cards->cardsTable->selectRow(cards->cardsModel->getRowById(int(anna)));
+    // Once the list has made its first card current, the user clicks Anna's name: the database
+    // list shows her scans.
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0, 30000);
+    const int annaAt = cards->cardsModel->getRowById(int(anna));
+    const QRect annaCell = cards->cardsTable->visualRect(cards->cardsModel->index(annaAt, 1));
+    QVERIFY(!annaCell.isEmpty());
+    QTest::mouseClick(cards->cardsTable->viewport(), Qt::LeftButton, Qt::NoModifier, annaCell.center());
+    QTRY_COMPARE(cards->cardsTable->currentRow(), annaAt);
     ExpListWidget *scans = window->expList();
     QTRY_VERIFY_WITH_TIMEOUT(scans->model->itemExists(int(listed)), 30000);
     QCOMPARE(scans->model->rowCount(), 1);
