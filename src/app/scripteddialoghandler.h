@@ -24,6 +24,13 @@ public:
     {
         m_dialogs.enqueue(qMakePair(result, std::move(fill)));
     }
+    // Answers exec() by use: the dialog is shown, the function works it as a user would (clicks,
+    // keys, its close button) and the result is whatever the dialog itself ended with. A dialog
+    // the function left open is rejected, as by its close button.
+    void useDialog(std::function<void(QDialog *)> use)
+    {
+        m_dialogs.enqueue(qMakePair(UseDialog, std::move(use)));
+    }
 
     QString fileName(const FileDialogRequest &request) override
     {
@@ -47,6 +54,15 @@ public:
         if (m_dialogs.isEmpty())
             return QDialog::Rejected;
         auto answer = m_dialogs.dequeue();
+        if (answer.first == UseDialog && dialog) {
+            dialog->setResult(QDialog::Rejected);
+            dialog->show();
+            if (answer.second)
+                answer.second(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+            return dialog->result();
+        }
         if (answer.second)
             answer.second(dialog);
         if (dialog)
@@ -75,6 +91,8 @@ public:
     QList<QDialog *> dialogs;
 
 private:
+    static constexpr int UseDialog = -0x5eed;
+
     QQueue<QString> m_files;
     QQueue<QMessageBox::StandardButton> m_buttons;
     QQueue<QPair<int, std::function<void(QDialog *)>>> m_dialogs;

@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -706,16 +707,15 @@ bool Scanner::saveOfflineExperiment(QString &fileName)
 
 // ---- capture settings ----
 
-bool Scanner::editCaptureSettings(QWidget *parent)
+void Scanner::editCaptureSettings(QWidget *parent)
 {
     CaptureSettingsDialog dialog(m_device, parent);
     dialog.addFPSStrings(fpsList());
     dialog.setFPSIndex(findFPSIndex(captureDelayTime()));
     dialog.setRecordVideo(m_recordVideo);
-    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
-        return false;
+    // The dialog has no buttons: the operator closes it (window button, Escape) when done, so
+    // what it shows then is the choice, however it ended.
+    DialogSeam::exec(&dialog);
     setRecordVideo(dialog.recordVideo());
-    if (dialog.FPSIndex() >= 0)
-        setCaptureDelayTime(fpsInterval(dialog.FPSIndex()));
-    return true;
+    setCaptureDelayTime(fpsInterval(std::max(dialog.FPSIndex(), 0)));
 }

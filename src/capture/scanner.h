@@ -214,9 +214,9 @@ public:
     QList<FPSData> fullFPSList() const { return m_fullFps; }
     QList<ImportImageRecord> importQueue() const { return m_importQueue; }
 
-    // Runs the capture settings dialog for the interval and the video choice; applies them only
-    // when the dialog is accepted. True when accepted.
-    bool editCaptureSettings(QWidget *parent);
+    // Runs the capture settings dialog for the interval and the video choice and applies what
+    // it shows when it closes, however it was closed.
+    void editCaptureSettings(QWidget *parent);
 
     Q_INVOKABLE void addLabel(const QString &label);
     Q_INVOKABLE int captureDelayTime() const { return m_times.captureDelayTime(); }

@@ -13,6 +13,8 @@
 #include "offlinefingercache.h"
 #include "scripteddialoghandler.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -92,7 +94,8 @@ private slots:
     void recordingSurvivesACrash();
     void offlineRecordingAndShortRecordings();
     void recordingWritesAVideo();
-    void cancelledSettingsApplyNothing();
+    void closedSettingsApply_data();
+    void closedSettingsApply();
     void importedFingersAreAnalysedAndReanalysed();
     void importedEnvironmentFolder();
     void importedStressAndOneImageFolders();
@@ -389,30 +392,50 @@ void TestScannerRecording::recordingWritesAVideo()
     QVERIFY(folder.remove(videos.first()));
 }
 
-void TestScannerRecording::cancelledSettingsApplyNothing()
+void TestScannerRecording::closedSettingsApply_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close button") << false;
+    QTest::newRow("escape") << true;
+}
+
+void TestScannerRecording::closedSettingsApply()
+{
+    QFETCH(bool, escape);
     Scanner &s = *m_scanner;
     s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     s.setCaptureDelayTime(1000);
     s.setRecordVideo(false);
-    auto handler = std::make_shared<ScriptedDialogHandler>();
-    DialogSeam::setHandler(handler);
-    const auto choose = [](QDialog *dialog) {
-        auto *settings = qobject_cast<CaptureSettingsDialog *>(dialog);
-        QVERIFY(settings);
-        QCOMPARE(settings->FPSIndex(), 0);
-        settings->setFPSIndex(5);
-        settings->setRecordVideo(true);
-    };
-    handler->answerDialog(QDialog::Rejected, choose);
-    QVERIFY(!s.editCaptureSettings(nullptr));
-    QCOMPARE(s.captureDelayTime(), 1000);
-    QVERIFY(!s.recordVideo());
-
-    handler->answerDialog(QDialog::Accepted, choose);
-    QVERIFY(s.editCaptureSettings(nullptr));
+    auto seam = ScriptedDialogHandler::install();
+    // The operator picks the sixth interval and ticks the video box, then closes the dialog.
+    seam->handler->useDialog([escape](QDialog *dialog) {
+        QVERIFY(qobject_cast<CaptureSettingsDialog *>(dialog));
+        QVERIFY(dialog->isVisible());
+        auto *intervals = dialog->findChild<QComboBox *>(QStringLiteral("FPSComboBox"));
+        auto *video = dialog->findChild<QCheckBox *>(QStringLiteral("RecordVideoCheck"));
+        QVERIFY(intervals && video);
+        QCOMPARE(intervals->currentIndex(), 0);
+        for (int step = 0; step < 5; ++step)
+            QTest::keyClick(intervals, Qt::Key_Down);
+        QTest::mouseClick(video, Qt::LeftButton, {}, QPoint(2, video->height() / 2));
+        QVERIFY(video->isChecked());
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            QVERIFY(dialog->close());
+        QVERIFY(!dialog->isVisible());
+    });
+    s.editCaptureSettings(nullptr);
+    QCOMPARE(seam->handler->dialogs.size(), 1);
     QCOMPARE(s.captureDelayTime(), 10000);
     QVERIFY(s.recordVideo());
+
+    // Closed again without a change: the choice stays as it is.
+    seam->handler->useDialog([](QDialog *dialog) { QVERIFY(dialog->close()); });
+    s.editCaptureSettings(nullptr);
+    QCOMPARE(s.captureDelayTime(), 10000);
+    QVERIFY(s.recordVideo());
+
     // The choice is kept for the next start.
     newScanner();
     QVERIFY(m_scanner->recordVideo());

@@ -22,6 +22,7 @@
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
@@ -873,21 +874,21 @@ void TestNewExpWidget::environmentSettings()
     page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     s->setCaptureDelayTime(1000);
     s->setRecordVideo(false);
-    const auto choose = [](QDialog *dialog) {
+    // The operator changes the interval and the video box and closes the dialog with its
+    // window button: the page's scan takes both.
+    (*dialogs).handler->useDialog([](QDialog *dialog) {
         auto *settings = qobject_cast<CaptureSettingsDialog *>(dialog);
         QVERIFY(settings);
         QCOMPARE(settings->FPSIndex(), 0);
-        settings->setFPSIndex(2);
-        settings->setRecordVideo(true);
-    };
-    // A cancelled dialog changes nothing; an accepted one applies the interval and the video.
-    (*dialogs).handler->answerDialog(QDialog::Rejected, choose);
+        auto *intervals = dialog->findChild<QComboBox *>(QStringLiteral("FPSComboBox"));
+        QTest::keyClick(intervals, Qt::Key_Down);
+        QTest::keyClick(intervals, Qt::Key_Down);
+        auto *video = dialog->findChild<QCheckBox *>(QStringLiteral("RecordVideoCheck"));
+        QTest::mouseClick(video, Qt::LeftButton, {}, QPoint(2, video->height() / 2));
+        QVERIFY(dialog->close());
+    });
     button(QStringLiteral("EnergyStateSettingsButton"))->click();
     QCOMPARE((*dialogs).handler->dialogs.size(), 1);
-    QCOMPARE(s->captureDelayTime(), 1000);
-    QVERIFY(!s->recordVideo());
-    (*dialogs).handler->answerDialog(QDialog::Accepted, choose);
-    button(QStringLiteral("EnergyStateSettingsButton"))->click();
     QCOMPARE(s->captureDelayTime(), 3000);
     QVERIFY(s->recordVideo());
     s->setRecordVideo(false);
