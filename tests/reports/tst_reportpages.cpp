@@ -46,6 +46,7 @@ private slots:
     void imageDeviceResolution();
     void printToImages();
     void printToPdf();
+    void unpaginatedDocument_data();
     void unpaginatedDocument();
 
 private:
@@ -542,28 +543,56 @@ void TestReportPages::printToPdf()
         QRegularExpression(QStringLiteral("^\\s*1\\s*$"), QRegularExpression::MultilineOption)));
 }
 
+void TestReportPages::unpaginatedDocument_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("300 dpi") << 300;
+    QTest::newRow("150 dpi") << 150;
+}
+
 void TestReportPages::unpaginatedDocument()
 {
+    QFETCH(int, dpi);
     ReportPrinter printer { QString() };
     QTextDocument document;
-    document.setHtml(QStringLiteral("<p>Loose text</p>"));
+    QString words;
+    for (int i = 0; i < 60; ++i)
+        words += QStringLiteral("Loose text wrapping ");
+    document.setHtml(QStringLiteral("<p>%1</p>").arg(words));
     document.setPageSize(QSizeF(0, 0));
     ImagePagedDevice device;
+    device.setResolution(dpi);
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     printer.print(&device, &document, 0, 0, 0, 1, false);
     QCOMPARE(device.pageCount(), 1);
-    // 2 units of device margin, and the 2 cm frame margin inside: nothing printed in the first 2 cm.
+    // 2 units of device margin, and the 2 cm frame margin inside.
     QCOMPARE(device.pageLayout().margins(), QMarginsF(2, 2, 2, 2));
     const QImage page = device.renderPage(0);
-    page.save(QStringLiteral(LUMETRA_TEST_OUT "/unpaginated.png"));
-    for (int y = 0; y < 230; y += 5)
-        for (int x = 0; x < page.width() / 2; x += 20) // the logo sits at the right
-            QCOMPARE(page.pixelColor(x, y), QColor(Qt::white));
-    bool inked = false;
-    for (int y = 236; y < 1200 && !inked; y += 2)
-        for (int x = 236; x < 1200 && !inked; x += 2)
-            inked = page.pixelColor(x, y) != QColor(Qt::white);
-    QVERIFY(inked);
+    page.save(QStringLiteral(LUMETRA_TEST_OUT "/unpaginated-%1.png").arg(dpi));
+    const int frame = int(dpi / 2.54 * 2);
+    const int deviceMargin = int(dpi / 25.4 * 2) + 1;
+    // The text's ink below the logo band: its left edge starts 2 cm inside the printable area, and
+    // it wraps 2 cm before the printable area's right edge.
+    int left = page.width();
+    int right = -1;
+    int top = page.height();
+    for (int y = 0; y < page.height() / 2; ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixelColor(x, y) == QColor(Qt::white))
+                continue;
+            if (x < page.width() / 2)
+                top = qMin(top, y); // the logo sits at the right
+            if (y > dpi * 2) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY2(top >= frame && top <= frame + deviceMargin + dpi / 5, qPrintable(QString::number(top)));
+    QVERIFY2(left >= frame && left <= frame + deviceMargin + dpi / 30, qPrintable(QString::number(left)));
+    const int rightEdge = page.width() - frame;
+    QVERIFY2(right <= rightEdge && right >= rightEdge - deviceMargin - dpi / 2,
+             qPrintable(QString::number(right)));
 }
 
 QTEST_MAIN(TestReportPages)

@@ -260,8 +260,10 @@ bool ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, in
             copy.layout()->setFormats(block.layout()->formats());
         clone->documentLayout()->setPaintDevice(painter.device());
         QTextFrameFormat format = clone->rootFrame()->frameFormat();
-        // 2 cm
-        format.setMargin(int(device->logicalDpiY() * 0.7874015748031495));
+        // 2 cm on the device. A layout bound to a device scales format lengths from the screen's
+        // resolution to the device's, so the margin is given at the screen's resolution.
+        const int marginPx = int(device->logicalDpiY() * 0.7874015748031495);
+        format.setMargin(double(marginPx) * defaultDpi(true) / device->logicalDpiY());
         clone->rootFrame()->setFrameFormat(format);
         body = QRectF(0, 0, device->width(), device->height());
         clone->setPageSize(body.size());
