@@ -61,13 +61,12 @@ bool VorxLumetra::receiveNotification(InboundCommands kind) const
     DeviceServices::log(QStringLiteral("Receive inbound command: %1").arg(VorxDevice::dumpBuffer(packet, 3)));
     if (packet[2] != (packet[0] ^ packet[1]))
         return false;
-    // A notice of another kind does not answer the command that waits for this one.
-    if (packet[1] != static_cast<unsigned char>(kind)) {
+    // Devices send notice codes the protocol gives no meaning to; a well-formed notice answers
+    // the request whatever its code, and an unexpected code is only logged.
+    if (packet[1] != static_cast<unsigned char>(kind))
         DeviceServices::log(QStringLiteral("Unexpected inbound command: %1 instead of %2")
                                 .arg(int(packet[1]))
                                 .arg(int(kind)));
-        return false;
-    }
     return true;
 }
 

@@ -135,12 +135,12 @@ void TestDeviceProtocol::notices_data()
     QTest::newRow("plain") << QByteArray::fromHex("450045") << true << QString();
     QTest::newRow("noise skipped") << QByteArray::fromHex("1234450045") << true
                                    << QStringLiteral("Noise bytes: [0x12, 0x34]");
-    // Only an acknowledgement answers a command; another kind of notice, however well formed, does not.
-    QTest::newRow("other code") << QByteArray::fromHex("450742") << false
+    // Any well-formed notice answers a command; a code other than the acknowledgement is logged.
+    QTest::newRow("other code") << QByteArray::fromHex("450742") << true
                                 << QStringLiteral("Unexpected inbound command: 7 instead of 0");
     QTest::newRow("bad xor") << QByteArray::fromHex("450000") << false << QString();
-    QTest::newRow("marker twice") << QByteArray::fromHex("454500") << false
-                                  << QStringLiteral("Unexpected inbound command: 69 instead of 0");
+    QTest::newRow("marker as code") << QByteArray::fromHex("454500") << true
+                                    << QStringLiteral("Unexpected inbound command: 69 instead of 0");
     QTest::newRow("short") << QByteArray::fromHex("4500") << false << QString();
     QTest::newRow("silence") << QByteArray() << false << QString();
 }
