@@ -1,13 +1,11 @@
 #include "debuginfoactions.h"
 
 #include "appconfig.h"
-#include "debuglogger.h"
 #include "dialogseam.h"
 #include "utilsgui.h"
 #include "viewlogswindow.h"
 
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QTime>
 
 QString DebugInfoActions::accessCode()
@@ -38,24 +36,9 @@ ViewLogsWindow *DebugInfoActions::viewDebugInfo(QWidget *window)
     return viewer;
 }
 
-QString DebugInfoActions::saveDebugInfo(QWidget *window)
+QString DebugInfoActions::askArchiveName(QWidget *window)
 {
     const QString proposed = QStringLiteral("Debug_information_%1.zip")
                                  .arg(QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz")));
-    const QString fileName
-        = getSaveFileName(window, tr("Save debug information"), proposed, tr("Zip files (*.zip)"));
-    if (fileName.isEmpty())
-        return QString();
-
-    QMessageBox wait(window);
-    wait.setWindowTitle(tr("Saving debug information"));
-    wait.setText(tr("Please be patient. This may take a few moments."));
-    wait.setStandardButtons(QMessageBox::NoButton);
-    wait.setWindowModality(Qt::WindowModal);
-    wait.show();
-    // Lets the message paint before the archive blocks the GUI thread; no user input is taken.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    DebugLogger::instance()->saveLogArchive(fileName);
-    wait.hide();
-    return fileName;
+    return getSaveFileName(window, tr("Save debug information"), proposed, tr("Zip files (*.zip)"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The main window's two debug-information actions: viewing the program log behind the access
-// code, and saving the support archive. The main window holds one of these, so the code is
-// asked for once per main window: after a correct entry the viewer opens without asking again.
-// Modal input goes through the DialogSeam. GUI thread only.
+// code, and choosing where the support archive goes. The main window holds one of these, so the
+// code is asked for once per main window: after a correct entry the viewer opens without asking
+// again. Modal input goes through the DialogSeam. GUI thread only.
 
 #include <QCoreApplication>
 #include <QString>
@@ -24,8 +24,9 @@ public:
     // Opens a new maximised, application-modal log viewer (no parent) when the code is known or
     // now entered correctly; null otherwise.
     ViewLogsWindow *viewDebugInfo(QWidget *window);
-    // Asks for the archive name and writes it; the chosen name, empty when cancelled.
-    QString saveDebugInfo(QWidget *window);
+    // Asks for the name of the support archive, proposing one by the time of day; empty when
+    // cancelled. The window writes the archive with DebugLogger::saveLogArchive.
+    static QString askArchiveName(QWidget *window);
 
     bool isUnlocked() const { return m_unlocked; }
 

@@ -1070,6 +1070,13 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
     }
     if (files.isEmpty())
         return;
+    if (scanKind == ExperimentTypes::ONEFINGER_SCAN) {
+        // The one-finger window's export: its dialog chooses the sectors and figures.
+        if (const auto &exportData = fingerViews().exportData)
+            exportData(this, getFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()), files,
+                       oneFingerExportSectorNames(files, compareNotFinger()));
+        return;
+    }
     const QString name = scanKind == ExperimentTypes::STRESSTEST_SCAN
         ? tr("Compare %1").arg(compareUserName("scan", "stress_test_name").toLower())
         : tr("Compare parameters");
@@ -1082,15 +1089,8 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
                                  tabAction(QStringLiteral("chakras"))->text(), chakraView->onlyCenters(),
                                  !doshasView->empty(), false, false, false, false, false,
                                  !radarView->empty());
-    } else if (scanKind == ExperimentTypes::STRESSTEST_SCAN) {
-        files[0]->exportStressTest(writer, files);
     } else {
-        // Every sector of the images, named as the scans name them, in finger and in object mode.
-        const QStringList names = oneFingerExportSectorNames(files, compareNotFinger());
-        QVector<int> sectors { -1 };
-        for (int j = 0; j < names.size(); ++j)
-            sectors.append(j);
-        files[0]->exportOneFinger(writer, files, sectors, QStringList());
+        files[0]->exportStressTest(writer, files);
     }
     if (!out->finish())
         DialogSeam::warning(this, tr("Export"), tr("The table could not be written."));

@@ -92,8 +92,14 @@ public:
         std::function<void(const FingerParam *record, int sector, const QString &title, bool notFinger,
                            ImagePaletteOptions palette)>
             open;
+        // The finger-parameter export of one-finger scans: asks for the sectors and figures (when
+        // there are sector names) and for the file, then writes the table of all `documents`.
+        std::function<void(QWidget *parent, const QString &defaultFileName, const DataFileList &documents,
+                           const QStringList &sectorNames)>
+            exportData;
     };
     static void setFingerViews(const FingerViews &views);
+    static const FingerViews &fingerViews();
 
     explicit CompareWindow(QWidget *parent = nullptr);
     ~CompareWindow() override;

@@ -36,6 +36,11 @@ void CompareWindow::setFingerViews(const FingerViews &views)
     compareFingerViews() = views;
 }
 
+const CompareWindow::FingerViews &CompareWindow::fingerViews()
+{
+    return compareFingerViews();
+}
+
 void CompareWindow::buildFingersPage(QWidget *page)
 {
     fingersTab = new QTabWidget;

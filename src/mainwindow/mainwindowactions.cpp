@@ -6,7 +6,9 @@
 #include "appenginewidgets.h"
 #include "cardlistwidget.h"
 #include "compare.h"
+#include "custommessageform.h"
 #include "debuginfoactions.h"
+#include "debuglogger.h"
 #include "dialogseam.h"
 #include "feedreader.h"
 #include "feedwindow.h"
@@ -70,7 +72,15 @@ void MainWindow::on_actionMy_Account_triggered()
 
 void MainWindow::on_actionSaveDebugInfo_triggered()
 {
-    m_debugInfo->saveDebugInfo(this);
+    const QString fileName = DebugInfoActions::askArchiveName(this);
+    if (fileName.isEmpty())
+        return;
+    // The archive is written on this thread; the panel over the page is drawn before it starts.
+    CustomMessageForm waiting(CustomMessageForm::WaitMessage, tr("Saving debug information"),
+                              tr("Please be patient. This may take a few moments."), centralWidget());
+    waiting.show();
+    waiting.raise();
+    DebugLogger::instance()->saveLogArchive(fileName);
 }
 
 void MainWindow::on_actionViewDebugInfo_triggered()

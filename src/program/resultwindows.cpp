@@ -9,6 +9,7 @@
 #include "fingerresultwindows.h"
 #include "fingerwindowsupport.h"
 #include "monwindow.h"
+#include "ofwindow.h"
 #include "resultswindowfactory.h"
 #include "viewfingerwindow.h"
 
@@ -34,6 +35,10 @@ void installResultWindows()
     fingerViews.open = [](const FingerParam *record, int sector, const QString &title, bool notFinger,
                           ImagePaletteOptions palette) {
         ViewFingerWindow::showFingerWindow(record, sector, title, notFinger, palette);
+    };
+    fingerViews.exportData = [](QWidget *parent, const QString &defaultFileName,
+                                const DataFileList &documents, const QStringList &sectorNames) {
+        OfWindow::exportData(parent, defaultFileName, documents, sectorNames);
     };
     CompareWindow::setFingerViews(fingerViews);
     const std::shared_ptr<ExpWindowFactory> factory = ExpWindowFactory::defaultFactory();

@@ -18,7 +18,7 @@ void UploadCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     QStyleOptionViewItem opt(option);
     opt.state &= ~QStyle::State_HasFocus;
-    const UploadItem *item = m_table->uploadModel()->getItemByRow(index.row());
+    const QSharedPointer<UploadItem> item = m_table->uploadModel()->uploadItem(index.row());
     if (!item || !item->canUpload()) {
         QStyledItemDelegate::paint(painter, opt, index);
         return;

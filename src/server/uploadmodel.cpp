@@ -9,94 +9,128 @@
 #include <algorithm>
 
 UploadModel::UploadModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : BaseListModel(parent)
 {
+    appendRole(m_statusTextRole, QByteArrayLiteral("statustext"));
+    addColumn(QByteArrayLiteral("name"), tr("Name"));
+    addColumn(QByteArrayLiteral("statustext"), tr("Status"));
+}
+
+QSharedPointer<BaseItem> UploadModel::createItem() const
+{
+    return QSharedPointer<UploadItem>::create();
 }
 
 void UploadModel::reload()
 {
-    beginResetModel();
-    m_items.clear();
-    if (!m_folder.isEmpty()) {
-        // Oldest file first, equal times by name, so the queue follows the order of capture.
-        QFileInfoList files = QDir(m_folder).entryInfoList({ QStringLiteral("off_*.kvx") },
-                                                           QDir::Files | QDir::NoSymLinks, QDir::Name);
-        std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-            return a.lastModified() < b.lastModified();
-        });
-        for (const QFileInfo &file : files) {
-            DataFile document;
-            if (!document.load(file.absoluteFilePath()))
-                continue;
-            UploadItem item;
-            item.id = m_items.size();
-            item.path = file.absoluteFilePath();
-            item.type = document.expType();
-            item.isofflineedit = UploadItem::isEditableKind(item.type);
-            item.created = document.created();
-            item.userName = document.userName();
-            item.chipId = document.chipId();
-            m_items.append(item);
-        }
+    clearItems();
+    if (m_folder.isEmpty())
+        return;
+    // Oldest file first, equal times by name, so the queue follows the order of capture.
+    QFileInfoList files = QDir(m_folder).entryInfoList({ QStringLiteral("off_*.kvx") },
+                                                       QDir::Files | QDir::NoSymLinks, QDir::Name);
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() < b.lastModified();
+    });
+    int loaded = 0;
+    for (const QFileInfo &file : files) {
+        DataFile document;
+        if (!document.load(file.absoluteFilePath()))
+            continue;
+        auto item = QSharedPointer<UploadItem>::create();
+        item->setId(loaded++);
+        item->setName(
+            QStringLiteral("%1 %2")
+                .arg(document.created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                     document.userName())
+                .trimmed());
+        item->setType(document.expType());
+        item->setPath(file.absoluteFilePath());
+        item->setChipId(document.chipId());
+        item->setIsofflineedit(UploadItem::isEditableKind(document.expType()));
+        appendItem(item);
     }
-    endResetModel();
+}
+
+QSharedPointer<UploadItem> UploadModel::uploadItem(int row) const
+{
+    if (row < 0 || row >= m_items.size())
+        return {};
+    return m_items.at(row).objectCast<UploadItem>();
 }
 
 void UploadModel::resetErrors()
 {
     for (int row = 0; row < m_items.size(); ++row) {
-        if (m_items.at(row).status == UploadItem::ERROR_UPLOAD)
-            setRowStatus(row, UploadItem::NOT_UPLOADED, m_items.at(row).errorcode);
+        const QSharedPointer<UploadItem> item = uploadItem(row);
+        if (item && item->status() == UploadItem::ERROR_UPLOAD)
+            setRowStatus(row, UploadItem::NOT_UPLOADED, item->errorcode());
     }
 }
 
 void UploadModel::resetUploading()
 {
     for (int row = 0; row < m_items.size(); ++row) {
-        if (m_items.at(row).status == UploadItem::UPLOADING)
+        const QSharedPointer<UploadItem> item = uploadItem(row);
+        if (item && item->status() == UploadItem::UPLOADING)
             setRowStatus(row, UploadItem::NOT_UPLOADED);
     }
 }
 
 int UploadModel::getNumNotUploaded() const
 {
-    return int(std::count_if(m_items.cbegin(), m_items.cend(),
-                             [](const UploadItem &i) { return i.status == UploadItem::NOT_UPLOADED; }));
+    int count = 0;
+    for (int row = 0; row < m_items.size(); ++row) {
+        const QSharedPointer<UploadItem> item = uploadItem(row);
+        if (item && item->status() == UploadItem::NOT_UPLOADED)
+            ++count;
+    }
+    return count;
 }
 
 int UploadModel::getNumUploads() const
 {
-    return int(
-        std::count_if(m_items.cbegin(), m_items.cend(), [](const UploadItem &i) { return i.canUpload(); }));
+    int count = 0;
+    for (int row = 0; row < m_items.size(); ++row) {
+        const QSharedPointer<UploadItem> item = uploadItem(row);
+        if (item && item->canUpload())
+            ++count;
+    }
+    return count;
 }
 
 int UploadModel::nextUploadItemIndex() const
 {
     for (int row = 0; row < m_items.size(); ++row) {
-        if (m_items.at(row).status == UploadItem::NOT_UPLOADED)
+        const QSharedPointer<UploadItem> item = uploadItem(row);
+        if (item && item->status() == UploadItem::NOT_UPLOADED)
             return row;
     }
     return -1;
 }
 
-void UploadModel::setRowStatus(int row, UploadItem::Status status, const QString &text)
+void UploadModel::setRowStatus(int row, UploadItem::Status status, const QString &error)
 {
-    if (row < 0 || row >= m_items.size())
+    const QSharedPointer<UploadItem> item = uploadItem(row);
+    if (!item)
         return;
-    m_items[row].status = status;
-    m_items[row].errorcode = text;
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    item->setStatus(status);
+    item->setErrorcode(error);
+    // The record itself: nothing differs any more, the whole row is announced as changed.
+    editItem(item.staticCast<BaseItem>());
 }
 
 QString UploadModel::getRowFileName(int row) const
 {
-    return row >= 0 && row < m_items.size() ? m_items.at(row).path : QString();
+    const QSharedPointer<UploadItem> item = uploadItem(row);
+    return item ? item->path() : QString();
 }
 
 int UploadModel::rowOfFile(const QString &path) const
 {
     for (int row = 0; row < m_items.size(); ++row) {
-        if (m_items.at(row).path == path)
+        const QSharedPointer<UploadItem> item = uploadItem(row);
+        if (item && item->path() == path)
             return row;
     }
     return -1;
@@ -104,43 +138,13 @@ int UploadModel::rowOfFile(const QString &path) const
 
 bool UploadModel::canEdit(int row) const
 {
-    return row >= 0 && row < m_items.size() && m_items.at(row).isofflineedit;
-}
-
-const UploadItem *UploadModel::getItemByRow(int row) const
-{
-    return row >= 0 && row < m_items.size() ? &m_items.at(row) : nullptr;
-}
-
-void UploadModel::removeRow(int row)
-{
-    if (row < 0 || row >= m_items.size())
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_items.remove(row);
-    endRemoveRows();
-}
-
-int UploadModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_items.size();
-}
-
-int UploadModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QString UploadModel::displayName(const UploadItem &item)
-{
-    return QStringLiteral("%1 %2")
-        .arg(item.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), item.userName)
-        .trimmed();
+    const QSharedPointer<UploadItem> item = uploadItem(row);
+    return item && item->isofflineedit();
 }
 
 QString UploadModel::statusText(const UploadItem &item)
 {
-    switch (item.status) {
+    switch (item.status()) {
     case UploadItem::NOT_UPLOADED:
         return tr("Not uploaded");
     case UploadItem::UPLOADING:
@@ -148,44 +152,46 @@ QString UploadModel::statusText(const UploadItem &item)
     case UploadItem::UPLOADED:
         return tr("Uploaded");
     case UploadItem::ERROR_UPLOAD:
-        return item.errorcode;
+        return item.errorcode();
     }
     return QString();
 }
 
-QVariant UploadModel::data(const QModelIndex &index, int role) const
+QVariant UploadModel::getCustomData(const QSharedPointer<BaseItem> &item, int role) const
 {
-    if (!index.isValid() || index.row() >= m_items.size())
-        return QVariant();
-    const UploadItem &item = m_items.at(index.row());
-    if (index.column() == NameColumn && role == Qt::DisplayRole)
-        return displayName(item);
-    if (index.column() == NameColumn && role == Qt::ToolTipRole)
-        return plainForAutoText(displayName(item));
-    if (index.column() == NameColumn && role == Qt::DecorationRole)
-        return IconSource::instance()->icon(int(item.type));
-    if (index.column() == StatusColumn) {
-        if (role == Qt::DisplayRole)
-            return statusText(item);
-        if (role == Qt::DecorationRole) {
-            switch (item.status) {
-            case UploadItem::UPLOADED:
-                return m_uploadedIcon;
-            case UploadItem::UPLOADING:
-                return m_uploadingIcon;
-            case UploadItem::ERROR_UPLOAD:
-                return m_errorIcon;
-            case UploadItem::NOT_UPLOADED:
-                break;
-            }
-        }
+    if (role != m_statusTextRole)
+        return BaseListModel::getCustomData(item, role);
+    const auto *upload = qobject_cast<const UploadItem *>(item.data());
+    if (!upload)
+        return {};
+    switch (upload->status()) {
+    case UploadItem::NOT_UPLOADED:
+    case UploadItem::UPLOADING:
+    case UploadItem::UPLOADED:
+    case UploadItem::ERROR_UPLOAD:
+        return statusText(*upload);
     }
-    return QVariant();
+    return {};
 }
 
-QVariant UploadModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant UploadModel::getDecoration(int row, int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    return section == NameColumn ? tr("Name") : (section == StatusColumn ? tr("Status") : QVariant());
+    const QSharedPointer<UploadItem> item = uploadItem(row);
+    if (!item)
+        return {};
+    if (column == NameColumn)
+        return IconSource::instance()->icon(int(item->type()));
+    if (column != StatusColumn)
+        return {};
+    switch (item->status()) {
+    case UploadItem::UPLOADED:
+        return m_uploadedIcon;
+    case UploadItem::UPLOADING:
+        return m_uploadingIcon;
+    case UploadItem::ERROR_UPLOAD:
+        return m_errorIcon;
+    case UploadItem::NOT_UPLOADED:
+        break;
+    }
+    return {};
 }

@@ -64,7 +64,7 @@ bool UploadTableWidget::getMouseCellRect(const QPoint &pos, QRect &rect, int &ro
     const QModelIndex index = indexAt(pos);
     if (!index.isValid() || index.column() != UploadModel::StatusColumn)
         return false;
-    const UploadItem *item = m_model->getItemByRow(index.row());
+    const QSharedPointer<UploadItem> item = m_model->uploadItem(index.row());
     if (!item || !item->canUpload())
         return false;
     row = index.row();

@@ -237,7 +237,7 @@ void UploadWidget::deleteRow(int row)
         return;
     // The question let events run; the row may have moved or been sent meanwhile.
     const int current = model->rowOfFile(path);
-    const UploadItem *item = model->getItemByRow(current);
+    const QSharedPointer<UploadItem> item = model->uploadItem(current);
     if (!item || path == m_sendingPath || !item->canUpload())
         return;
     if (QFile::exists(path))

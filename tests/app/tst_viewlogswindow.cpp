@@ -327,16 +327,15 @@ void TestViewLogsWindow::accessCodeFromSettings()
 
 void TestViewLogsWindow::saveDebugInfo()
 {
-    writeLog({ stamp(1) + QStringLiteral("entry") });
     QWidget mainWindow;
     auto dialogs = ScriptedDialogHandler::install();
-    DebugInfoActions actions;
 
-    // Cancelled: nothing is written.
-    QVERIFY(actions.saveDebugInfo(&mainWindow).isEmpty());
+    // Cancelled: no name.
+    QVERIFY(DebugInfoActions::askArchiveName(&mainWindow).isEmpty());
     QCOMPARE((*dialogs)->fileRequests.size(), 1);
     const FileDialogRequest request = (*dialogs)->fileRequests.first();
     QCOMPARE(request.kind, FileDialogRequest::Save);
+    QCOMPARE(request.parent.data(), &mainWindow);
     QCOMPARE(request.caption, QStringLiteral("Save debug information"));
     QCOMPARE(request.filter, QStringLiteral("Zip files (*.zip)"));
     QVERIFY2(QRegularExpression(QStringLiteral("/Debug_information_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\d\\.zip$"))
@@ -346,23 +345,7 @@ void TestViewLogsWindow::saveDebugInfo()
 
     const QString target = m_dir->filePath(QStringLiteral("support.zip"));
     (*dialogs)->answerFile(target);
-    // The wait message is up while the archive is written.
-    QStringList waitTexts;
-    QTimer::singleShot(0, this, [&waitTexts] {
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
-                waitTexts << box->windowTitle() << box->text();
-        }
-    });
-    QCOMPARE(actions.saveDebugInfo(&mainWindow), target);
-    QCOMPARE(waitTexts,
-             QStringList() << QStringLiteral("Saving debug information")
-                           << QStringLiteral("Please be patient. This may take a few moments."));
-    QFile archive(target);
-    QVERIFY(archive.open(QIODevice::ReadOnly));
-    QCOMPARE(archive.read(4), QByteArray("PK\x03\x04", 4));
-    QVERIFY(archive.readAll().contains("debug.txt"));
+    QCOMPARE(DebugInfoActions::askArchiveName(&mainWindow), target);
 }
 
 QTEST_MAIN(TestViewLogsWindow)

@@ -491,17 +491,31 @@ void TestCompareWindow::oneFingerExportHasSectors()
     QVERIFY(!names.isEmpty());
     QVERIFY(CompareWindow::oneFingerExportSectorNames({}, false).isEmpty());
 
+    // The export is the one-finger window's, handed in by the program: it gets the proposed
+    // name, every loaded scan and the sector names.
+    const CompareWindow::FingerViews saved = CompareWindow::fingerViews();
+    CompareWindow::FingerViews views = saved;
+    QStringList proposed;
+    QVector<DataFileList> documents;
+    QVector<QStringList> sectorNames;
+    views.exportData
+        = [&](QWidget *parent, const QString &name, const DataFileList &list, const QStringList &sectors) {
+              QCOMPARE(parent, static_cast<QWidget *>(&w));
+              proposed << name;
+              documents << list;
+              sectorNames << sectors;
+          };
+    CompareWindow::setFingerViews(views);
     auto guard = ScriptedDialogHandler::install();
-    const QString csv = m_dir.filePath(QStringLiteral("of.csv"));
-    guard->handler->answerFile(csv);
     w.exportAction->trigger();
-    const QJsonArray rows = readTable(csv);
-    // The header block and, below it, value rows for the sectors.
-    QString all;
-    for (const QJsonValue &row : rows)
-        all += QString::fromUtf8(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
-    QVERIFY2(all.contains(names.first()), qPrintable(all.left(600)));
-    QVERIFY(rows.size() > names.size());
+    CompareWindow::setFingerViews(saved);
+    QCOMPARE(proposed.size(), 1);
+    QVERIFY2(proposed.first().contains(QStringLiteral("Compare parameters")), qPrintable(proposed.first()));
+    QCOMPARE(documents.first(), w.files);
+    QCOMPARE(sectorNames.first(), names);
+    // The comparison itself asks nothing.
+    QVERIFY(guard->handler->fileRequests.isEmpty());
+    QVERIFY(guard->handler->dialogs.isEmpty());
 }
 
 void TestCompareWindow::missingFilesAreSkipped()

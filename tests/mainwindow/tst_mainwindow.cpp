@@ -7,22 +7,30 @@
 #include "accountstore.h"
 #include "appconfig.h"
 #include "baselistmodel.h"
+#include "carditem.h"
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
 #include "compare.h"
 #include "comparemodel.h"
 #include "contentsourcemanager.h"
+#include "custommessageform.h"
+#include "datafile.h"
 #include "debuglogger.h"
 #include "explistwidget.h"
 #include "expmodel.h"
+#include "expitem.h"
+#include "feedreader.h"
 #include "mainwindow.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
 #include "stubpages.h"
+#include "thememanager.h"
+#include "uploadwidget.h"
 #include "userdata.h"
+#include "utilsgui.h"
 
 #include <QDesktopServices>
 #include <QJsonArray>
@@ -61,6 +69,8 @@ private slots:
     void accountPagesOpenOnlySafeAddresses();
     void scanNamesShownAsText_data();
     void scanNamesShownAsText();
+    void badgesAndNewsBell();
+    void supportArchiveWaitsOverThePage();
     void orderedFlagListReadByOtherReader();
     void dragPayloadReadByOtherReader();
     void dropsOfScansNotListedDoNothing();
@@ -339,6 +349,177 @@ void TestMainWindow::scanNamesShownAsText()
     auto *label = page.findChild<QLabel *>();
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->text().endsWith(QLatin1Char('\n') + text));
+namespace {
+
+// The picture an action shows, at the size of its own icon.
+QImage iconImage(const QAction *action, const QSize &size)
+{
+    return action->icon().pixmap(size).toImage();
+}
+
+// The tool-bar icon with a counter badge, or plain for a count of 0.
+QImage badgedIcon(const QString &path, const QSize &size, int count)
+{
+    QPixmap plain = QIcon(path).pixmap(size);
+    return count > 0 ? QIcon(RenderCounter(plain, count, true, false)).pixmap(size).toImage()
+                     : plain.toImage();
+}
+
+// Records each message panel as it is painted: its owner, its texts, and whether the support
+// archive existed at that moment.
+class PanelWatcher : public QObject
+{
+public:
+    explicit PanelWatcher(const QString &archive)
+        : m_archive(archive)
+    {
+    }
+
+    struct Seen
+    {
+        QWidget *owner;
+        CustomMessageForm::MessageType type;
+        QStringList texts;
+        bool archiveThere;
+    };
+    QList<Seen> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *panel = qobject_cast<CustomMessageForm *>(watched);
+        if (panel && event->type() == QEvent::Paint) {
+            QStringList texts;
+            for (const QLabel *label : panel->findChildren<QLabel *>())
+                texts << label->text();
+            seen.append({ panel->parentWidget(), panel->messageType(), texts, QFile::exists(m_archive) });
+        }
+        return false;
+    }
+
+private:
+    QString m_archive;
+};
+
+} // namespace
+
+void TestMainWindow::badgesAndNewsBell()
+{
+    // Seven scans sent to the account, four of them seen at the previous log-in.
+    AppConfig::instance()->setValue(QStringLiteral("main/receivedcount"), 4);
+    UserData::instance()->load(QJsonObject { { QStringLiteral("sentexpcount"), 7 } });
+    QCOMPARE(UserData::instance()->receivedExperimentsCount(), 3);
+    // Two offline scans wait for their upload.
+    const QString folder = UploadWidget::defaultFolder();
+    QVERIFY(QDir().mkpath(folder));
+    for (int n = 1; n <= 2; ++n) {
+        DataFile document;
+        document.setFileName(QDir(folder).filePath(QStringLiteral("off_%1.kvx").arg(n)));
+        document.setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+        document.setUserName(QStringLiteral("Offline %1").arg(n));
+        document.setUserSex(1);
+        document.setUserBirthday(QDate(1970, 1, 31));
+        document.setChipId(QStringLiteral("OFF1"));
+        document.setCreated(QDateTime::fromSecsSinceEpoch(1700000000 + n, Qt::UTC));
+        document.setExpLength(1);
+        QVERIFY(document.saveFile());
+    }
+
+    std::unique_ptr<MainWindow> window(makeWindow());
+    const MainWindowForm &ui = window->form();
+    const QSize size = ui.actionReceived->icon().availableSizes().value(0);
+    QVERIFY(size.width() >= 24);
+    const QString received = QStringLiteral(":/images/icons/inbox-arrow-down.svg");
+    const QString compare = QStringLiteral(":/images/icons/scale-balance.svg");
+    const QString upload = QStringLiteral(":/images/icons/cloud-upload.svg");
+    // The scans received since the previous log-in, now marked as seen.
+    QCOMPARE(iconImage(ui.actionReceived, size), badgedIcon(received, size, 3));
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("main/receivedcount"), 0), 7);
+    QCOMPARE(UserData::instance()->receivedExperimentsCount(), 0);
+    QVERIFY(ui.actionUpload->isVisible());
+    QCOMPARE(iconImage(ui.actionUpload, size), badgedIcon(upload, size, 2));
+    QCOMPARE(iconImage(ui.actionCompare, size),
+             badgedIcon(compare, size, Compare::instance()->model()->rowCount()));
+
+    // Two scans put into the comparison.
+    for (int id = 1; id <= 2; ++id) {
+        auto card = QSharedPointer<CardItem>::create();
+        card->setId(900 + id);
+        card->setName(QStringLiteral("Person %1").arg(id));
+        auto scan = QSharedPointer<ExpItem>::create();
+        scan->setId(9000 + id);
+        scan->setExptype(ExperimentTypes::FULL_SCAN);
+        scan->setDt(1700000000 + id);
+        Compare::instance()->addToCompare(card, scan);
+    }
+    const int selected = Compare::instance()->model()->rowCount();
+    QVERIFY(selected >= 2);
+    QCOMPARE(iconImage(ui.actionCompare, size), badgedIcon(compare, size, selected));
+
+    // A theme switch draws the badges again; the received badge stays as drawn at start.
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setTheme(theme->dark());
+    ui.actionCompare->setIcon(QIcon());
+    ui.actionUpload->setIcon(QIcon());
+    theme->setTheme(!theme->dark());
+    QCOMPARE(iconImage(ui.actionCompare, size), badgedIcon(compare, size, selected));
+    QCOMPARE(iconImage(ui.actionUpload, size), badgedIcon(upload, size, 2));
+    QCOMPARE(iconImage(ui.actionReceived, size), badgedIcon(received, size, 3));
+    theme->setTheme(!theme->dark());
+
+    // The stand-in's news are unread: the bell has its badge until they are read.
+    FeedReader *news = window->feedReader();
+    QTRY_VERIFY_WITH_TIMEOUT(news->newItems(), 30000);
+    const QString bell = QStringLiteral(":/images/icons/bell.svg");
+    const QString bellBadge = QStringLiteral(":/images/icons/bell-badge.svg");
+    QCOMPARE(iconImage(ui.actionNews, size), QIcon(bellBadge).pixmap(size).toImage());
+    news->markAllRead();
+    QCOMPARE(iconImage(ui.actionNews, size), QIcon(bell).pixmap(size).toImage());
+
+    Compare::instance()->clear();
+    for (int n = 1; n <= 2; ++n)
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("off_%1.kvx").arg(n))));
+    UserData::instance()->reset();
+}
+
+void TestMainWindow::supportArchiveWaitsOverThePage()
+{
+    DebugLogger::instance()->write(QStringLiteral("a line for the support archive"));
+    std::unique_ptr<MainWindow> window(makeWindow());
+    // The window is on screen, as when the user opens its menu.
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto dialogs = ScriptedDialogHandler::install();
+    const QString target = m_home.filePath(QStringLiteral("support.zip"));
+
+    // Cancelled: nothing is written, no panel.
+    PanelWatcher watcher(target);
+    qApp->installEventFilter(&watcher);
+    window->form().actionSaveDebugInfo->trigger();
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(watcher.seen.isEmpty());
+
+    (*dialogs)->answerFile(target);
+    window->form().actionSaveDebugInfo->trigger();
+    qApp->removeEventFilter(&watcher);
+    QCOMPARE((*dialogs)->fileRequests.size(), 2);
+    QVERIFY((*dialogs)->messageRequests.isEmpty());
+    // The waiting panel was drawn over the page before the archive was written, and is gone.
+    QVERIFY(!watcher.seen.isEmpty());
+    const PanelWatcher::Seen first = watcher.seen.first();
+    QCOMPARE(first.owner, window->centralWidget());
+    QCOMPARE(first.type, CustomMessageForm::WaitMessage);
+    QVERIFY(first.texts.contains(QStringLiteral("Saving debug information")));
+    QVERIFY(first.texts.contains(QStringLiteral("Please be patient. This may take a few moments.")));
+    QVERIFY(!first.archiveThere);
+    QVERIFY(window->centralWidget()->findChildren<CustomMessageForm *>().isEmpty());
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *shown : windows)
+        QVERIFY2(!shown->isVisible() || !qobject_cast<QDialog *>(shown), qPrintable(shown->objectName()));
+
+    QFile archive(target);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QCOMPARE(archive.read(4), QByteArray("PK\x03\x04", 4));
+    QVERIFY(archive.readAll().contains("debug.txt"));
 }
 
 void TestMainWindow::orderedFlagListReadByOtherReader()

@@ -379,7 +379,7 @@ void TestNewExperimentWindow::offlineFullScanIsSavedAndUploadedLater()
     QSignalSpy uploaded(&upload, &UploadWidget::endUploading);
     upload.findChild<QPushButton *>(QStringLiteral("UploadButton"))->click();
     QVERIFY(uploaded.wait(60000));
-    QCOMPARE(upload.table()->uploadModel()->getItemByRow(0)->status, UploadItem::UPLOADED);
+    QCOMPARE(upload.table()->uploadModel()->uploadItem(0)->status(), UploadItem::UPLOADED);
     const qint64 card = cardNamed(QStringLiteral("Olga Offline"), 0, QStringLiteral("1975-03-09"));
     QVERIFY(card > 0);
     const QJsonArray scans = m_rig.scansOf(card);

@@ -1,10 +1,13 @@
 #include "appconfig.h"
 #include "appenginewidgets.h"
+#include "comparescans.h"
 #include "comparewindow.h"
+#include "contentsourcemanager.h"
 #include "datafile.h"
 #include "environmentfixture.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
+#include "fingerproperty.h"
 #include "fingerpropertylist.h"
 #include "fingerscans.h"
 #include "fingerwindowsupport.h"
@@ -16,11 +19,15 @@
 #include "viewexpwidget.h"
 #include "viewfingerwindow.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +46,7 @@ private slots:
     void viewerOpensEachKindInItsWindow_data();
     void viewerOpensEachKindInItsWindow();
     void exportAsksTheDialog();
+    void comparisonExportAsksTheDialog();
     void everyKindWithAWindowIsRegistered();
     void mainWindowGetsTheRealPages();
     void mainWindowListsTheRecordedVideos();
@@ -57,6 +65,8 @@ void TestResultWindows::initTestCase()
     QVERIFY(m_dir.isValid());
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     AppEngineWidgets::instance();
+    // The comparison reads its scans from the download cache.
+    ContentSourceManager::init();
     FingerPropertyList::instance()->loadItems();
     installResultWindows();
 
@@ -153,6 +163,75 @@ void TestResultWindows::exportAsksTheDialog()
     // Cancelled: no export.
     (*m_dialogs)->answerDialog(QDialog::Rejected);
     QVERIFY(!FingerWindows::chooseFingerExport(nullptr, sectors, &choice));
+}
+
+void TestResultWindows::comparisonExportAsksTheDialog()
+{
+    QVERIFY(comparescans::addToComparison(771, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Olivia"), 1,
+                                          m_oneFinger, 1700000771));
+    CompareWindow window;
+    window.compare(ExperimentTypes::ONEFINGER_SCAN);
+    QCOMPARE(window.files.size(), 1);
+    const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
+    QVERIFY(properties.size() > 2);
+
+    // The operator keeps the whole image and the second sector, and the second figure only.
+    int ended = -1;
+    (*m_dialogs)->useDialog([&ended](QDialog *dialog) {
+        auto *sectorList = dialog->findChild<QListWidget *>(QStringLiteral("SectorsList"));
+        auto *paramList = dialog->findChild<QListWidget *>(QStringLiteral("ParamsList"));
+        QVERIFY(sectorList && paramList);
+        QVERIFY(sectorList->count() > 3);
+        for (const char *name : { "UnselectAllSectorsButton", "UnselectAllParamsButton" }) {
+            auto *unselect = dialog->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(unselect, name);
+            QTest::mouseClick(unselect, Qt::LeftButton);
+        }
+        const auto clickRow = [](QListWidget *list, int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+        };
+        clickRow(sectorList, 0);
+        clickRow(sectorList, 2);
+        clickRow(paramList, 1);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        ended = dialog->isVisible() ? -1 : dialog->result();
+    });
+    const QString csv = m_dir.filePath(QStringLiteral("comparison.csv"));
+    (*m_dialogs)->answerFile(csv);
+    window.exportAction->trigger();
+    QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+    QCOMPARE(ended, int(QDialog::Accepted));
+    QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
+    QVERIFY((*m_dialogs)->fileRequests.first().startPath.contains(QStringLiteral("Compare parameters")));
+    QFile table(csv);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(table.readAll());
+    // One column, the chosen figure; for each of the three images the whole image and the second
+    // sector only.
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    const int header = lines.indexOf(
+        QStringLiteral("\"Finger\";\"Sector\";\"%1\"").arg(properties.at(1)->propertyDescription()));
+    QVERIFY2(header >= 0, qPrintable(text));
+    const QStringList sectorNames = CompareWindow::oneFingerExportSectorNames(window.files, false);
+    QVERIFY(sectorNames.size() > 2);
+    const QStringList rows = lines.mid(header + 1);
+    QCOMPARE(rows.size(), 6);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString sector = i % 2 == 0 ? QStringLiteral("Whole image") : sectorNames.at(1);
+        QCOMPARE(rows.at(i).section(QLatin1Char(';'), 1, 1), QStringLiteral("\"%1\"").arg(sector));
+        QCOMPARE(rows.at(i).count(QLatin1Char(';')), 2);
+    }
+
+    // Cancelled: no file is asked for.
+    (*m_dialogs)->useDialog([](QDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    window.exportAction->trigger();
+    QCOMPARE((*m_dialogs)->dialogs.size(), 2);
+    QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
 }
 
 void TestResultWindows::everyKindWithAWindowIsRegistered()

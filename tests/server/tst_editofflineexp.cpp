@@ -276,7 +276,7 @@ void TestEditOfflineExp::uploadPageEditsAndResets()
     QTest::mousePress(page.table()->viewport(), Qt::LeftButton, {},
                       UploadTableWidget::editButtonRect(cell).center());
     QCOMPARE(seam->handler->dialogs.size(), 2);
-    QCOMPARE(model->getItemByRow(0)->status, UploadItem::NOT_UPLOADED);
+    QCOMPARE(model->uploadItem(0)->status(), UploadItem::NOT_UPLOADED);
     DataFile saved;
     QVERIFY(saved.load(path));
     const QVector<OfflineRecord> after = readRecords(saved.offlineDataString());

@@ -124,9 +124,9 @@ void TestOfflineUpload::twoScansOneRejected()
     QCOMPARE(page.getNumUploads(), 2);
 
     QVERIFY(runBatch(page));
-    QCOMPARE(model->getItemByRow(0)->status, UploadItem::UPLOADED);
+    QCOMPARE(model->uploadItem(0)->status(), UploadItem::UPLOADED);
     QVERIFY(!QFile::exists(good));
-    QCOMPARE(model->getItemByRow(1)->status, UploadItem::ERROR_UPLOAD);
+    QCOMPARE(model->uploadItem(1)->status(), UploadItem::ERROR_UPLOAD);
     QCOMPARE(model->data(model->index(1, UploadModel::StatusColumn)).toString(),
              QStringLiteral("Experiment data was wrong and can not be calculated."));
     QVERIFY(QFile::exists(bad));
@@ -138,8 +138,8 @@ void TestOfflineUpload::twoScansOneRejected()
 
     // The next batch retries only the rejected scan.
     QVERIFY(runBatch(page));
-    QCOMPARE(model->getItemByRow(0)->status, UploadItem::UPLOADED);
-    QCOMPARE(model->getItemByRow(1)->status, UploadItem::ERROR_UPLOAD);
+    QCOMPARE(model->uploadItem(0)->status(), UploadItem::UPLOADED);
+    QCOMPARE(model->uploadItem(1)->status(), UploadItem::ERROR_UPLOAD);
     QCOMPARE(scansOnServer(), before + 1);
 }
 
@@ -184,8 +184,8 @@ void TestOfflineUpload::batchFailure()
     QCOMPARE(seam->handler->messageRequests.first().text, message);
     // The batch stops; every scan, the one in flight included, waits for the next try.
     UploadModel *model = page.table()->uploadModel();
-    QCOMPARE(model->getItemByRow(0)->status, UploadItem::NOT_UPLOADED);
-    QCOMPARE(model->getItemByRow(1)->status, UploadItem::NOT_UPLOADED);
+    QCOMPARE(model->uploadItem(0)->status(), UploadItem::NOT_UPLOADED);
+    QCOMPARE(model->uploadItem(1)->status(), UploadItem::NOT_UPLOADED);
     QVERIFY(QFile::exists(first) && QFile::exists(second));
     QVERIFY(button->isEnabled());
     QVERIFY(!page.isSubmitting());
@@ -194,8 +194,8 @@ void TestOfflineUpload::batchFailure()
     // Once the server answers again, the next batch takes both.
     m_server->server().core().faults().clear();
     QVERIFY(runBatch(page));
-    QCOMPARE(model->getItemByRow(0)->status, UploadItem::UPLOADED);
-    QCOMPARE(model->getItemByRow(1)->status, UploadItem::UPLOADED);
+    QCOMPARE(model->uploadItem(0)->status(), UploadItem::UPLOADED);
+    QCOMPARE(model->uploadItem(1)->status(), UploadItem::UPLOADED);
     QVERIFY(!QFile::exists(first) && !QFile::exists(second));
 }
 
@@ -222,8 +222,8 @@ void TestOfflineUpload::deleteDuringBatchKeepsOtherFiles()
     UploadModel *model = page.table()->uploadModel();
     QSignalSpy end(&page, &UploadWidget::endUploading);
     page.findChild<QPushButton *>(QStringLiteral("UploadButton"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(model->getItemByRow(1)->status, UploadItem::UPLOADING, 30000);
-    QCOMPARE(model->getItemByRow(0)->status, UploadItem::ERROR_UPLOAD);
+    QTRY_COMPARE_WITH_TIMEOUT(model->uploadItem(1)->status(), UploadItem::UPLOADING, 30000);
+    QCOMPARE(model->uploadItem(0)->status(), UploadItem::ERROR_UPLOAD);
 
     QTest::mousePress(page.table()->viewport(), Qt::LeftButton, {},
                       buttonPoint(page.table(), 0, UploadTableWidget::DeleteButton));
@@ -235,9 +235,9 @@ void TestOfflineUpload::deleteDuringBatchKeepsOtherFiles()
     QVERIFY(end.wait(60000));
     QVERIFY(!QFile::exists(inFlight));
     QVERIFY(!QFile::exists(waiting));
-    QCOMPARE(model->getItemByRow(0)->path, inFlight);
-    QCOMPARE(model->getItemByRow(0)->status, UploadItem::UPLOADED);
-    QCOMPARE(model->getItemByRow(1)->status, UploadItem::UPLOADED);
+    QCOMPARE(model->uploadItem(0)->path(), inFlight);
+    QCOMPARE(model->uploadItem(0)->status(), UploadItem::UPLOADED);
+    QCOMPARE(model->uploadItem(1)->status(), UploadItem::UPLOADED);
 }
 
 void TestOfflineUpload::cellButtons()
@@ -337,10 +337,10 @@ void TestOfflineUpload::unreadableFileInBatch()
     const QString text = QStringLiteral("Error loading file %1").arg(broken);
     QCOMPARE(seam->handler->messageRequests.size(), 1);
     QCOMPARE(seam->handler->messageRequests.first().text, text);
-    QCOMPARE(model->getItemByRow(0)->status, UploadItem::ERROR_UPLOAD);
+    QCOMPARE(model->uploadItem(0)->status(), UploadItem::ERROR_UPLOAD);
     QCOMPARE(model->data(model->index(0, UploadModel::StatusColumn)).toString(), text);
     QVERIFY(QFile::exists(broken));
-    QCOMPARE(model->getItemByRow(1)->status, UploadItem::UPLOADED);
+    QCOMPARE(model->uploadItem(1)->status(), UploadItem::UPLOADED);
     QVERIFY(!QFile::exists(good));
 }
 

@@ -24,6 +24,7 @@ private slots:
     void editableKinds_data();
     void editableKinds();
     void statusRun();
+    void recordsAndRoles();
 
 private:
     static bool setTime(const QString &path, qint64 secs)
@@ -79,9 +80,9 @@ void TestUploadModel::orderNamesAndDamagedFiles()
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.getRowFileName(0), QFileInfo(oldest).absoluteFilePath());
     QCOMPARE(model.getRowFileName(1), QFileInfo(newest).absoluteFilePath());
-    QCOMPARE(model.getItemByRow(0)->id, 0);
-    QCOMPARE(model.getItemByRow(1)->id, 1);
-    QCOMPARE(model.getItemByRow(1)->chipId, QStringLiteral("OFF1"));
+    QCOMPARE(model.uploadItem(0)->id(), 0);
+    QCOMPARE(model.uploadItem(1)->id(), 1);
+    QCOMPARE(model.uploadItem(1)->chipId(), QStringLiteral("OFF1"));
     const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     // No person: the time alone, without a trailing blank.
     QCOMPARE(model.data(model.index(0, UploadModel::NameColumn)).toString(),
@@ -198,13 +199,85 @@ void TestUploadModel::statusRun()
 
     model.resetErrors();
     QCOMPARE(status(1).toString(), QStringLiteral("Not uploaded"));
-    QCOMPARE(model.getItemByRow(1)->errorcode, QStringLiteral("Card not found"));
+    QCOMPARE(model.uploadItem(1)->errorcode(), QStringLiteral("Card not found"));
     QCOMPARE(model.getNumNotUploaded(), 2);
 
     // A new reload lists the files again, all waiting.
     model.reload();
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.getNumNotUploaded(), 3);
+}
+
+void TestUploadModel::recordsAndRoles()
+{
+    QTemporaryDir dir;
+    for (int n = 1; n <= 2; ++n) {
+        const QString path
+            = offlinescan::writeScan(dir.path(), n, ExperimentTypes::ONEFINGER_SCAN, oneFinger(),
+                                     QStringLiteral("P%1").arg(n), 1700000000 + n);
+        QVERIFY(setTime(path, 1700000000 + n * 100));
+    }
+    UploadModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setFolder(dir.path());
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    // Through the meta-object, as list views call it.
+    QVERIFY(QMetaObject::invokeMethod(&model, "reload"));
+    QCOMPARE(model.getCount(), 2);
+    QCOMPARE(inserted.count(), 2); // each row announced on its own
+
+    // The status text is the first custom role, "statustext"; the record's fields are roles too.
+    QCOMPARE(model.statusTextRole(), 65791);
+    const QHash<int, QByteArray> roles = model.roleNames();
+    QCOMPARE(roles.value(65791), QByteArray("statustext"));
+    const QList<QByteArray> names = roles.values();
+    for (const char *field :
+         { "id", "name", "type", "path", "status", "chipId", "errorcode", "isofflineedit" })
+        QVERIFY2(names.contains(field), field);
+    const QModelIndex first = model.index(0, UploadModel::NameColumn);
+    QCOMPARE(model.data(first, 65791).toString(), QStringLiteral("Not uploaded"));
+    QCOMPARE(model.data(first, roles.key("path")).toString(), model.getRowFileName(0));
+    QCOMPARE(model.data(first, roles.key("isofflineedit")).toBool(), true);
+    const QVariantMap second = model.get(1);
+    QCOMPARE(second.value(QStringLiteral("chipId")).toString(), QStringLiteral("OFF1"));
+    QCOMPARE(second.value(QStringLiteral("statustext")).toString(), QStringLiteral("Not uploaded"));
+    QCOMPARE(model.columnName(UploadModel::StatusColumn), QByteArray("statustext"));
+
+    // A status change: the record announces each changed field once, the view the whole row.
+    const QSharedPointer<UploadItem> record = model.uploadItem(1);
+    QVERIFY(record);
+    QCOMPARE(model.getItemByRow(1), record.staticCast<BaseItem>());
+    QSignalSpy statusSignals(record.data(), &UploadItem::statusChanged);
+    QSignalSpy errorSignals(record.data(), &UploadItem::errorcodeChanged);
+    QSignalSpy rows(&model, &QAbstractItemModel::dataChanged);
+    model.setRowStatus(1, UploadItem::ERROR_UPLOAD, QStringLiteral("Card not found"));
+    QCOMPARE(statusSignals.count(), 1);
+    QCOMPARE(errorSignals.count(), 1);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.first().at(0).toModelIndex(), model.index(1, UploadModel::NameColumn));
+    QCOMPARE(rows.first().at(1).toModelIndex(), model.index(1, UploadModel::StatusColumn));
+    QCOMPARE(model.data(model.index(1, UploadModel::StatusColumn), 65791).toString(),
+             QStringLiteral("Card not found"));
+    QCOMPARE(record->status(), UploadItem::ERROR_UPLOAD);
+    // The same status again: no field changes, the row is still refreshed.
+    model.setRowStatus(1, UploadItem::ERROR_UPLOAD, QStringLiteral("Card not found"));
+    QCOMPARE(statusSignals.count(), 1);
+    QCOMPARE(errorSignals.count(), 1);
+    QCOMPARE(rows.count(), 2);
+
+    // Out of range: no record, and the base list reads a new empty one.
+    QVERIFY(!model.uploadItem(2));
+    const auto empty = model.getItemByRow(5).objectCast<UploadItem>();
+    QVERIFY(empty);
+    QCOMPARE(empty->id(), -1);
+    QVERIFY(empty->path().isEmpty());
+    QCOMPARE(empty->status(), UploadItem::NOT_UPLOADED);
+    QVERIFY(!empty->isofflineedit());
+
+    // The page removes a row after deleting its file; the others keep their records.
+    model.removeRow(0);
+    QCOMPARE(model.getCount(), 1);
+    QCOMPARE(model.uploadItem(0), record);
 }
 
 QTEST_MAIN(TestUploadModel)
