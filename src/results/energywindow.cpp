@@ -313,6 +313,10 @@ void EnergyWindow::buildPages()
     products2->setOpenLinksInBrowser(true);
     m_products2 = products2;
     m_ui->Products2Layout->addWidget(m_products2);
+    // The product lists are report pages written with dark text for print: they show on white
+    // paper on either theme.
+    for (QTextBrowser *browser : { m_products, m_products2 })
+        browser->setStyleSheet(QStringLiteral("QTextBrowser { background: #ffffff; color: #000000; }"));
 }
 
 void EnergyWindow::buildSummary()

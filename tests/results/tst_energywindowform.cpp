@@ -4,11 +4,13 @@
 #include "appconfig.h"
 #include "aurawidget.h"
 #include "energywindow.h"
+#include "fakethemechangedetector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "multiimagepanel.h"
+#include "thememanager.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
 
@@ -44,6 +46,7 @@ private slots:
     void paletteSwitches();
     void interpretationVideoFollowsTheInterfaceLanguage();
     void productsWaitingPictureMoves();
+    void productsOnPaperInTheDarkTheme();
 
 private:
     QTemporaryDir m_dir;
@@ -432,6 +435,29 @@ void TestEnergyWindowForm::interpretationVideoFollowsTheInterfaceLanguage()
     QLocale::setDefault(before);
     LinkOpener::setOpener(previous);
     QCOMPARE(opened, QList<QUrl>({ other, russian, other }));
+}
+
+void TestEnergyWindowForm::productsOnPaperInTheDarkTheme()
+{
+    // The product report's text is black for print: on the dark theme it still stands on white.
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(true));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(true);
+    EnergyWindow window;
+    window.resize(900, 700);
+    window.form()->actionProducts->trigger();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.palette().color(QPalette::Window).lightness() < 60);
+    for (QTextBrowser *products : { window.productsBrowser(), window.products2Browser() }) {
+        products->setHtml(QStringLiteral("<p style=\"color: #000000\">Morning Balance Tea</p>"));
+        const QImage page = products->viewport()->grab().toImage();
+        QVERIFY(!page.isNull());
+        QCOMPARE(page.pixelColor(page.width() - 2, page.height() - 2), QColor(Qt::white));
+    }
+    theme->setDarkTheme(false);
 }
 
 void TestEnergyWindowForm::productsWaitingPictureMoves()
