@@ -61,6 +61,16 @@ void CardWidget::setTitle(const QString &title)
     m_title->setText(title);
 }
 
+QString CardWidget::title() const
+{
+    return m_title->text();
+}
+
+QString CardWidget::text() const
+{
+    return m_text->text();
+}
+
 void CardWidget::setText(const QString &text)
 {
     m_text->setText(text);

@@ -28,7 +28,9 @@ public:
     explicit CardWidget(QWidget *parent = nullptr);
 
     void setTitle(const QString &title);
+    QString title() const;
     void setText(const QString &text);
+    QString text() const;
     void setPixmap(const QPixmap &pixmap);
     void setButtonsVisible(bool visible);
     void setInfoButtonVisible(bool visible);

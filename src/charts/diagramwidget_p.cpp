@@ -12,6 +12,7 @@
 #include <QPolygon>
 
 #include <cmath>
+#include <utility>
 
 namespace DiagramGeometry {
 
@@ -116,6 +117,31 @@ bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment)
     }
     alignment |= Qt::AlignTop;
     return true;
+}
+
+QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width)
+{
+    if (width <= 0 || metrics.horizontalAdvance(name) <= width)
+        return { name };
+    // A break after a comma whose lines fit wins; else the break that makes the longer line shortest.
+    int best = -1;
+    std::pair<bool, int> bestRank;
+    for (int i = 1; i < name.size() - 1; ++i) {
+        if (name.at(i) != QLatin1Char(' '))
+            continue;
+        const bool comma = name.at(i - 1) == QLatin1Char(',');
+        const int longer
+            = qMax(metrics.horizontalAdvance(name.left(i)), metrics.horizontalAdvance(name.mid(i + 1)));
+        const std::pair<bool, int> rank(!(comma && longer <= width), longer);
+        if (best < 0 || rank < bestRank) {
+            best = i;
+            bestRank = rank;
+        }
+    }
+    if (best < 0)
+        return { metrics.elidedText(name, Qt::ElideRight, width) };
+    return { metrics.elidedText(name.left(best), Qt::ElideRight, width),
+             metrics.elidedText(name.mid(best + 1), Qt::ElideRight, width) };
 }
 
 } // namespace DiagramGeometry
@@ -442,7 +468,16 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
         int align = 0;
         if (!DiagramGeometry::fitNameRect(r, m, left, side.left(), side.right(), align))
             continue;
-        painter.drawText(r, align, small.elidedText(name, Qt::ElideRight, r.width()));
+        const QStringList lines = DiagramGeometry::nameLines(name, small, r.width());
+        if (lines.size() > 1) {
+            // A long name takes two lines, anchored like one name of that height.
+            int widest = 0;
+            for (const QString &line : lines)
+                widest = qMax(widest, small.horizontalAdvance(line));
+            r = DiagramGeometry::anchorNameRect(p, m, QSize(widest, small.height() * lines.size()));
+            DiagramGeometry::fitNameRect(r, m, left, side.left(), side.right(), align);
+        }
+        painter.drawText(r, align, lines.join(QLatin1Char('\n')));
     }
 }
 

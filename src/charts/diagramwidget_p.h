@@ -10,10 +10,12 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class DataFile;
@@ -83,6 +85,9 @@ QRect anchorNameRect(const QPoint &p, int m, const QSize &size);
 // Applies the side rule to an anchored name rectangle; false when the name is not drawn (the
 // other circle's mirrored name stands in the middle).
 bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment);
+// A sector name as drawn in `width` pixels: one line when it fits, else two lines broken after a
+// comma (or at a space) near the middle; only a line that still does not fit is elided.
+QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width);
 
 } // namespace DiagramGeometry
 

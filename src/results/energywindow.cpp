@@ -17,19 +17,20 @@
 #include "downloadsource.h"
 #include "drawingutils.h"
 #include "energybalanceplot.h"
+#include "exttextbrowser.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "networkmanager.h"
 #include "outsidetext.h"
-#include "productsbrowser.h"
 #include "radardiagramwidget.h"
 #include "resultsresources.h"
 #include "sebcontainerwidget.h"
 #include "sharebutton.h"
 #include "summarycolors.h"
 #include "teethwidget.h"
+#include "thememanager.h"
 #include "trackerwidget.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
@@ -51,6 +52,7 @@ const QString kPaletteKey = QStringLiteral("viewFullScan/palette");
 const QString kPaletteAuraKey = QStringLiteral("viewFullScan/paletteAura");
 const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
 const QString kChakraGroup = QStringLiteral("chakrawidget");
+constexpr int kTrackerMinimumHeight = 170;
 
 void setupEnergyPlot(EnergyBalancePlot *plot)
 {
@@ -111,6 +113,12 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     buildPages();
     buildSummary();
     updateChakrasView();
+    // The summary's coloured texts follow the theme.
+    if (ThemeManager::exists())
+        connect(ThemeManager::instance(), &ThemeManager::changed, this, [this] {
+            if (document())
+                updateSummary();
+        });
 }
 
 EnergyWindow::~EnergyWindow()
@@ -296,18 +304,23 @@ void EnergyWindow::buildPages()
 
     // Product pages
     m_reportLoaded = false;
-    auto *products = new ProductsBrowser(NetworkManager::getManager(true), this);
-    products->addAnimation(QStringLiteral("zf-wait-loader.gif"), QStringLiteral(":/images/loader@2x.gif"));
+    auto *products = new ExtTextBrowser(NetworkManager::getManager(true), this);
+    products->addAnimation(QUrl(QStringLiteral("zf-wait-loader.gif")),
+                           QStringLiteral(":/images/loader@2x.gif"));
     products->setOpenLinksInBrowser(true);
     m_products = products;
     m_ui->ProductsLayout->addWidget(m_products);
     if (DownloadSource *reports
         = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE))
         connect(reports, &DownloadSource::finished, this, &EnergyWindow::reportDownloadFinished);
-    auto *products2 = new ProductsBrowser(NetworkManager::getManager(true), this);
+    auto *products2 = new ExtTextBrowser(NetworkManager::getManager(true), this);
     products2->setOpenLinksInBrowser(true);
     m_products2 = products2;
     m_ui->Products2Layout->addWidget(m_products2);
+    // The product lists are report pages written with dark text for print: they show on white
+    // paper on either theme.
+    for (QTextBrowser *browser : { m_products, m_products2 })
+        browser->setStyleSheet(QStringLiteral("QTextBrowser { background: #ffffff; color: #000000; }"));
 }
 
 void EnergyWindow::buildSummary()
@@ -351,11 +364,12 @@ void EnergyWindow::buildSummary()
         tracker->setListExperimentsMode(true);
         tracker->setShowLegend(false);
         tracker->resetDate();
+        // Room for the value scale and the scan dates under the curve.
+        tracker->setMinimumHeight(kTrackerMinimumHeight);
         card->addWidget(tracker);
         trackers->addWidget(card);
         (stress ? m_stressTracker : m_energyTracker) = tracker;
     }
-    m_ui->SummaryTabLayout->addLayout(trackers);
     connect(m_ui->SummaryReportButton, &QToolButton::clicked, m_ui->actionConclusions, &QAction::trigger);
 
     // Main cards: lifestyle, energy field, chakras, analysis; the others below.
@@ -367,10 +381,27 @@ void EnergyWindow::buildSummary()
     for (int i : { 4, 7, 5, 6, 8 })
         m_ui->SummaryAddCardsLayout->addWidget(m_cards.at(i), 1);
     m_ui->SummaryAddCardsLayout->addStretch(1);
+
+    // Below the title the cards and the trackers scroll when the window is too low for all of
+    // them: the trackers keep room for their scale and dates instead of being squashed.
+    auto *scroll = new QScrollArea(m_ui->SummaryTab);
+    scroll->setObjectName(QStringLiteral("SummaryScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("SummaryScrollContent"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_ui->SummaryTabLayout->removeItem(m_ui->SummaryMainCardsLayout);
+    m_ui->SummaryMainCardsLayout->setParent(nullptr);
+    column->addLayout(m_ui->SummaryMainCardsLayout, 1);
+    m_ui->SummaryTabLayout->removeWidget(m_ui->SummaryAddCardsWidget);
+    column->addWidget(m_ui->SummaryAddCardsWidget, 1);
+    column->addLayout(trackers, 1);
+    scroll->setWidget(content);
+    m_ui->SummaryTabLayout->addWidget(scroll, 1);
     m_ui->SummaryTabLayout->setStretch(0, 0);
-    m_ui->SummaryTabLayout->setStretch(1, 1);
-    m_ui->SummaryTabLayout->setStretch(2, 1);
-    m_ui->SummaryTabLayout->setStretch(3, 2);
 }
 
 QList<EnergyWindow::TabAction> EnergyWindow::tabActions() const

@@ -8,7 +8,6 @@
 #include "datafile.h"
 #include "debuglogger.h"
 #include "energywindow.h"
-#include "productsbrowser.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 #include "utilsgui.h"
@@ -70,11 +69,8 @@ namespace {
 
 void saveBrowserToPdf(QWidget *parent, const QString &name, QTextBrowser *browser)
 {
-    std::unique_ptr<QTextDocument> copy;
-    if (auto *ext = qobject_cast<ProductsBrowser *>(browser))
-        copy.reset(ext->printableDocument(nullptr));
-    else
-        copy.reset(browser->document()->clone());
+    // The copy keeps the pictures fetched so far.
+    std::unique_ptr<QTextDocument> copy(browser->document()->clone());
     saveToPDF(parent, name, copy.get());
 }
 

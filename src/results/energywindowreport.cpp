@@ -13,12 +13,12 @@
 #include "editdocumentwindow.h"
 #include "energyfullreport.h"
 #include "energywindow.h"
+#include "exttextbrowser.h"
 #include "fullreportoptionsdialog.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "organsparams.h"
-#include "productsbrowser.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
@@ -150,7 +150,7 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
                               printPixmap(m_meridianPictures->getImage(i)));
     // The product pictures, once the product report has been shown.
     if (m_reportLoaded)
-        if (auto *products = qobject_cast<ProductsBrowser *>(m_products))
+        if (auto *products = qobject_cast<ExtTextBrowser *>(m_products))
             report->addImageResources(products->getImageResources());
     if (report->contain(QStringLiteral("lifestyle")))
         for (int i = 1; i <= 6 && i <= m_lifestyle->count(); ++i)

@@ -20,6 +20,7 @@
 #include "sebcontainerwidget.h"
 #include "summarycolors.h"
 #include "teethwidget.h"
+#include "thememanager.h"
 #include "trackerwidget.h"
 #include "ui_energywindow.h"
 #include "utils.h"
@@ -35,9 +36,20 @@ QColor SummaryColors::cardColor(const QColor &color)
     return color.rgb() == ZoneColors::ZYellow.rgb() ? ZoneColors::ZDarkYellow : color;
 }
 
-QString SummaryColors::textColor(const QColor &color)
+QString SummaryColors::textColor(const QColor &color, bool dark)
 {
-    return cardColor(color).darker(150).name();
+    return dark ? readableOn(cardColor(color), true).name() : cardColor(color).darker(150).name();
+}
+
+QColor SummaryColors::readableOn(const QColor &color, bool dark)
+{
+    if (!dark)
+        return color;
+    // The dark theme's window is almost black: a lightness of at least 70 % keeps the hue and
+    // reads well on it.
+    const QColor hsl = color.toHsl();
+    const int lightness = qMax(hsl.lightness(), 178);
+    return QColor::fromHsl(hsl.hue() < 0 ? 0 : hsl.hue(), hsl.saturation(), lightness).toRgb();
 }
 
 QColor SummaryColors::majorityColor(const QVector<QColor> &colors)
@@ -75,7 +87,10 @@ QPixmap EnergyWindow::cardPicture(const QPixmap &picture) const
 void EnergyWindow::updateSummary()
 {
     DataFile *file = document();
+    if (!file)
+        return;
     const qreal ratio = devicePixelRatioF();
+    const bool dark = ThemeManager::exists() && ThemeManager::instance()->dark();
     const auto entry = [](const QString &color, const QString &body) {
         return QStringLiteral("<font color=\"%1\">%2</font>").arg(color, body);
     };
@@ -87,7 +102,7 @@ void EnergyWindow::updateSummary()
         const LifestyleParams *lifestyle = file->lifestyleParams();
         QStringList entries;
         for (int j = 0; j < lifestyle->count(); ++j)
-            entries << entry(lifestyle->color(j).name(),
+            entries << entry(SummaryColors::readableOn(lifestyle->color(j), dark).name(),
                              QStringLiteral("%1: %2%")
                                  .arg(lifestyle->title(j))
                                  .arg(static_cast<int>(lifestyle->value(j))));
@@ -147,7 +162,7 @@ void EnergyWindow::updateSummary()
             QString body = QStringLiteral("%1: %2").arg(b.bar->title()).arg(value->value, 0, 'f', 2);
             if (b.energy)
                 body += createEnergySuffix(true);
-            entries << entry(SummaryColors::textColor(value->color), body);
+            entries << entry(SummaryColors::textColor(value->color, dark), body);
             colors << value->color;
         }
         card->setText(entries.join(QStringLiteral("<br><br>")));
@@ -169,7 +184,7 @@ void EnergyWindow::updateSummary()
         QStringList entries;
         for (int i = 0; i < pairs.size() && i < 5; ++i)
             entries << entry(
-                SummaryColors::textColor(getBalanceColor(pairs.at(i).second)),
+                SummaryColors::textColor(getBalanceColor(pairs.at(i).second), dark),
                 QStringLiteral("%1: %2%").arg(pairs.at(i).first).arg(static_cast<int>(pairs.at(i).second)));
         card->setText(entries.join(QStringLiteral("<br><br>")));
         HZonesBarWidget *bar = m_analysisBars->organsDisbalanceDominationBar();
@@ -219,7 +234,7 @@ void EnergyWindow::updateSummary()
                 }
             }
             const DoshaInfo *info = DoshaInformation::instance()->at(j);
-            entries << entry(SummaryColors::textColor(color),
+            entries << entry(SummaryColors::textColor(color, dark),
                              QStringLiteral("%1: %2%3")
                                  .arg(info ? info->name() : QString())
                                  .arg(v, 0, 'f', 2)

@@ -9,8 +9,12 @@
 namespace SummaryColors {
 // The outline colour of a value colour: the light yellow zone becomes the darker yellow.
 QColor cardColor(const QColor &color);
-// The text colour of a value colour: its card colour darker by 150, as "#rrggbb".
-QString textColor(const QColor &color);
+// The text colour of a value colour: its card colour darker by 150, as "#rrggbb". On the dark
+// theme's background a dark text would be lost: there it is the card colour made light enough.
+QString textColor(const QColor &color, bool dark = false);
+// A colour as text colour on the theme's background: unchanged on the light theme, made light
+// enough to read on the dark one.
+QColor readableOn(const QColor &color, bool dark);
 // The card colour of the colour that at least two values share (the first one on a tie);
 // the green zone colour when no colour repeats.
 QColor majorityColor(const QVector<QColor> &colors);

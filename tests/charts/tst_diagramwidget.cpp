@@ -35,6 +35,8 @@ private slots:
     void nameAnchor();
     void nameRule_data();
     void nameRule();
+    void longNames_data();
+    void longNames();
     void loadAndSelect();
     void zonesByAge();
     void hoverAndClick();
@@ -182,6 +184,34 @@ void TestDiagramWidget::nameRule_data()
                                << int(Qt::AlignRight | Qt::AlignTop);
     QTest::newRow("right half") << 20 << false << QRect(900, 10, 41, 15) << true << QRect(900, 10, 501, 15)
                                 << int(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TestDiagramWidget::longNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("room"); // the text whose width is the room for the name
+    QTest::addColumn<QStringList>("lines");
+    const QString thyroid = QStringLiteral("Thyroid gland, Throat, Larynx, Trachea");
+    QTest::newRow("fits") << QStringLiteral("Liver") << QStringLiteral("Liver") << QStringList { "Liver" };
+    // Not cut to "Thyroid gland, Throat, Larynx, Trach…": two lines after a comma.
+    QTest::newRow("two lines after a comma") << thyroid << QStringLiteral("Thyroid gland, Throat,")
+                                             << QStringList { "Thyroid gland, Throat,", "Larynx, Trachea" };
+    QTest::newRow("at a space without a comma")
+        << QStringLiteral("Right part of heart") << QStringLiteral("Right part")
+        << QStringList { "Right part", "of heart" };
+}
+
+void TestDiagramWidget::longNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, room);
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 8));
+    QTEST(DiagramGeometry::nameLines(name, metrics, metrics.horizontalAdvance(room)), "lines");
+    // One word wider than the room is elided, never broken inside.
+    const QStringList word = DiagramGeometry::nameLines(QStringLiteral("Hypothalamus"), metrics,
+                                                        metrics.horizontalAdvance(QStringLiteral("Hypo")));
+    QCOMPARE(word.size(), 1);
+    QVERIFY(word.first().endsWith(QChar(0x2026)));
 }
 
 void TestDiagramWidget::nameRule()

@@ -19,17 +19,19 @@
 #include "energywindow.h"
 #include "experimentpropertymodel.h"
 #include "expwindowfactory.h"
+#include "exttextbrowser.h"
 #include "exttextedit.h"
+#include "fakethemechangedetector.h"
 #include "fingerpanel.h"
 #include "fingerparams.h"
 #include "fingersgridwidget.h"
 #include "fullreportoptionsdialog.h"
+#include "informationlabel.h"
 #include "linkopener.h"
 #include "loginmanager.h"
 #include "multiimagepanel.h"
 #include "organsparams.h"
 #include "paramsexportdialog.h"
-#include "productsbrowser.h"
 #include "programcolors.h"
 #include "quickinfowidget.h"
 #include "resultswindowfactory.h"
@@ -40,6 +42,7 @@
 #include "sqlstatement.h"
 #include "summarycolors.h"
 #include "testhttpserver.h"
+#include "thememanager.h"
 #include "trackerwidget.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
@@ -53,6 +56,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -100,6 +104,8 @@ private slots:
     void pagesOfEachScan();
     void headersTreeAndList();
     void summaryCards();
+    void summaryTextsOnTheDarkTheme();
+    void summaryTrackersKeepTheirRoom();
     void productsFromTheServer();
     void failedReportDownloads();
     void productsPdf();
@@ -422,12 +428,85 @@ void TestEnergyWindow::summaryCards()
     QCOMPARE(SummaryColors::majorityColor({}), ZoneColors::ZGreen);
 }
 
+namespace {
+// Contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+} // namespace
+
+void TestEnergyWindow::summaryTextsOnTheDarkTheme()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(false);
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    const QString lightText = window.summaryCards().at(0)->text();
+
+    // Switched while the scan is shown: the coloured values are light enough to read on the dark
+    // window, the lifestyle ones (violet, red or green) too.
+    theme->setDarkTheme(true);
+    const QColor background = window.palette().color(QPalette::Window);
+    QVERIFY(background.lightness() < 60);
+    const QRegularExpression colour(QStringLiteral("color=\"(#[0-9a-fA-F]{6})\""));
+    int checked = 0;
+    for (CardWidget *card : window.summaryCards()) {
+        if (card->isHidden())
+            continue;
+        auto found = colour.globalMatch(card->text());
+        while (found.hasNext()) {
+            const QColor text(found.next().captured(1));
+            QVERIFY2(contrastRatio(text, background) >= 4.5,
+                     qPrintable(card->title() + QLatin1Char(' ') + text.name()));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 10);
+    QVERIFY(window.summaryCards().at(0)->text() != lightText);
+
+    // Back on the light theme the texts are those of the light theme again.
+    theme->setDarkTheme(false);
+    QCOMPARE(window.summaryCards().at(0)->text(), lightText);
+}
+
+void TestEnergyWindow::summaryTrackersKeepTheirRoom()
+{
+    // A window as high as a laptop's screen allows: every card shown, the energy and stress
+    // trackers below them keep the height their scale and dates need; the page scrolls instead.
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.resize(1600, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.form()->stackedWidget->currentWidget(), window.form()->SummaryTab);
+    for (TrackerWidget *tracker : { window.energyTracker(), window.stressTracker() }) {
+        QTRY_VERIFY2(tracker->height() >= 170, qPrintable(QString::number(tracker->height())));
+        auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("SummaryScrollArea"));
+        QVERIFY(scroll && scroll->widget()->isAncestorOf(tracker));
+        scroll->ensureWidgetVisible(tracker);
+        QTRY_VERIFY(tracker->visibleRegion().boundingRect().height() >= 170);
+    }
+    for (CardWidget *card : window.summaryCards())
+        QVERIFY(!card->isHidden());
+}
+
 void TestEnergyWindow::productsFromTheServer()
 {
     EnergyWindow window;
-    auto *products = qobject_cast<ProductsBrowser *>(window.productsBrowser());
+    // Both product pages are report viewers with remote pictures.
+    auto *products = qobject_cast<ExtTextBrowser *>(window.productsBrowser());
     QVERIFY(products);
-    QSignalSpy pictures(products, &ProductsBrowser::pictureLoaded);
+    QVERIFY(qobject_cast<ExtTextBrowser *>(window.products2Browser()));
     QVERIFY(window.openFile(m_scans[2].path, m_scans[2].id, 1));
     window.show();
     window.form()->actionProducts->trigger();
@@ -438,35 +517,45 @@ void TestEnergyWindow::productsFromTheServer()
     QVERIFY(text.contains(QStringLiteral("Morning Balance Tea")));
     // The list is the shown scan's own.
     QVERIFY(text.contains(QStringLiteral("Personal plan for scan %1").arg(m_scans[2].id)));
-    // Pictures come from the server over http.
-    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 20000);
-    QCOMPARE(pictures.first().first().toUrl().scheme(), QStringLiteral("http"));
+
+    // Pictures come from the server over http on this machine; the one the server does not have
+    // shows the alert icon in its place, the others their own picture.
+    const QUrl found(m_server->base() + QStringLiteral("/images/product1.png"));
+    const QUrl missing(m_server->base() + QStringLiteral("/images/product3.png"));
+    const QImage alert = ExtTextBrowser::errorPicture();
+    QTRY_VERIFY_WITH_TIMEOUT(products->pendingCount() == 0
+                                 && products->getImageResources().value(missing).value<QImage>() == alert,
+                             20000);
+    QVERIFY(products->loadingLabel()->isHidden());
+    const QImage picture = products->getImageResources().value(found).value<QImage>();
+    QCOMPARE(picture.size(), QSize(400, 200));
+    QVERIFY(picture != products->waitingPicture());
+    // Plain http to another host is not fetched.
+    const QUrl elsewhere(QStringLiteral("http://products.example.com/tea.png"));
+    QCOMPARE(products->loadResource(QTextDocument::ImageResource, elsewhere).value<QImage>(), alert);
+    QCOMPARE(products->pendingCount(), 0);
+    QCOMPARE(products->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hosts")))
+                 .value<QImage>(),
+             alert);
     QVERIFY(!window.products2Browser()->toPlainText().isEmpty());
 
-    // Links from the list open only over http and https.
+    // Links from the list open only over http, https and mail.
     QList<QUrl> opened;
     LinkOpener::setOpener([&opened](const QUrl &url) {
         opened << url;
         return true;
     });
-    QSignalSpy refused(products, &ProductsBrowser::linkRefused);
     emit products->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
-    emit products->anchorClicked(QUrl(QStringLiteral("mailto:a@b.c")));
     emit products->anchorClicked(QUrl(m_server->base() + QStringLiteral("/products/1")));
-    QCOMPARE(refused.count(), 2);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().path(), QStringLiteral("/products/1"));
-    QVERIFY(products->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hosts")))
-                .isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(products->pendingPictures().isEmpty(), 20000);
     LinkOpener::setOpener([](const QUrl &) { return true; });
 
     // Once the product report is shown, its pictures go into the conclusions report too.
     const std::unique_ptr<EnergyFullReport> report
         = window.createConclusionsReport({ QStringLiteral("efield") });
-    const QUrl picture = pictures.first().first().toUrl();
-    QVERIFY(report->resources().contains(picture));
-    QVERIFY(!report->resources().value(picture).value<QImage>().isNull());
+    QVERIFY(report->resources().contains(found));
+    QCOMPARE(report->resources().value(found).value<QImage>().size(), QSize(400, 200));
 
     // The scan's report is now in the cache: a second window shows it at once.
     EnergyWindow second;

@@ -4,11 +4,13 @@
 #include "appconfig.h"
 #include "aurawidget.h"
 #include "energywindow.h"
+#include "fakethemechangedetector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "multiimagepanel.h"
+#include "thememanager.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
 
@@ -45,6 +47,7 @@ private slots:
     void paletteSwitches();
     void interpretationVideoFollowsTheInterfaceLanguage();
     void productsWaitingPictureMoves();
+    void productsOnPaperInTheDarkTheme();
 
 private:
     QTemporaryDir m_dir;
@@ -93,8 +96,9 @@ void TestEnergyWindowForm::actions_data()
         { "actionYinYang", "yinyang", "Yin Yang", "Yin Yang", "yin-yang.svg", "YinYangTab" },
         { "actionBiorhythms", "biorhytms", "Biorhythms", "Biorhythms", "biorthythms.svg", "BiorhytmsTab" },
         { "actionProducts", "products", "Products", "Products", "cart.svg", "ProductsTab" },
-        // The partner page has its own key, so the stored tab list can show it again.
-        { "actionProducts2", "products2", "Products", "Products", "cart.svg", "Products2Tab" },
+        // The partner page has its own key and name, so the settings' tab list tells the two apart.
+        { "actionProducts2", "products2", "Partner products", "Partner products", "cart.svg",
+          "Products2Tab" },
         { "actionFingers", "fingers", "Fingers", "Fingers", "one_finger.svg", "FingersTab" },
         { "actionConclusions", "", "Report", "", "printer.svg", "" },
         { "actionExportParameters", "", "Export", "Export", "file-delimited.svg", "" },
@@ -257,7 +261,12 @@ void TestEnergyWindowForm::freshWindow()
     QCOMPARE(tabs.size(), 16);
     QCOMPARE(std::get<2>(tabs.first()), QStringLiteral("lifestyle"));
     QCOMPARE(std::get<0>(tabs.at(13)), QStringLiteral("Products"));
-    QCOMPARE(std::get<0>(tabs.at(14)), QStringLiteral("Products"));
+    QCOMPARE(std::get<0>(tabs.at(14)), QStringLiteral("Partner products"));
+    // The settings list the tabs by these names: the two product pages are told apart.
+    QStringList names;
+    for (const EnergyWindow::TabAction &tab : tabs)
+        names.append(std::get<0>(tab));
+    QCOMPARE(names.count(QStringLiteral("Products")), 1);
     QCOMPARE(window.summaryCards().size(), 9);
     QVERIFY(window.getToolbarWidget() == ui->mainToolBar);
     QVERIFY(window.meridianPictures()->count() == 12);
@@ -451,6 +460,29 @@ void TestEnergyWindowForm::interpretationVideoFollowsTheInterfaceLanguage()
     QLocale::setDefault(before);
     LinkOpener::setOpener(previous);
     QCOMPARE(opened, QList<QUrl>({ other, russian, other }));
+}
+
+void TestEnergyWindowForm::productsOnPaperInTheDarkTheme()
+{
+    // The product report's text is black for print: on the dark theme it still stands on white.
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(true));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(true);
+    EnergyWindow window;
+    window.resize(900, 700);
+    window.form()->actionProducts->trigger();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.palette().color(QPalette::Window).lightness() < 60);
+    for (QTextBrowser *products : { window.productsBrowser(), window.products2Browser() }) {
+        products->setHtml(QStringLiteral("<p style=\"color: #000000\">Morning Balance Tea</p>"));
+        const QImage page = products->viewport()->grab().toImage();
+        QVERIFY(!page.isNull());
+        QCOMPARE(page.pixelColor(page.width() - 2, page.height() - 2), QColor(Qt::white));
+    }
+    theme->setDarkTheme(false);
 }
 
 void TestEnergyWindowForm::productsWaitingPictureMoves()

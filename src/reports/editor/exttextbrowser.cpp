@@ -146,6 +146,13 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
 {
     if (name.isEmpty())
         return QVariant();
+    // An animation plays under its name: its frame, never a refusal of the name.
+    for (const DocumentAnimation *animation : qAsConst(m_animations))
+        if (animation->name() == name) {
+            const QImage frame = animation->currentFrame();
+            if (!frame.isNull())
+                return frame;
+        }
     const QString scheme = name.scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
         if (type != QTextDocument::ImageResource)
