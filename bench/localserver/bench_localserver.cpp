@@ -1,7 +1,13 @@
 // Throughput and latency of the stand-in server on loopback: a light JSON-RPC call and a scan
 // list from several client threads, and the calculation of a full scan (with the finger analyses
-// kept from posting time, and from the pictures alone).
+// kept from posting time, and from the pictures alone). The server program itself, started as a
+// process: how long a SIGTERM takes to end it when idle (goal: at most 0.5 s), and its peak
+// resident memory while four clients each send a 64 MiB request at once.
 
+#include "../support/peerreporter.h"
+#include "accountstore.h"
+#include "httpfrontend.h"
+#include "logincipher.h"
 #include "lumetraserver.h"
 #include "servercore.h"
 
@@ -13,13 +19,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <cmath>
 #include <memory>
+#include <signal.h>
 
 namespace {
 
@@ -221,6 +236,138 @@ void BM_FullScanCalcFromPictures(benchmark::State &state)
 
 } // namespace
 
+// The server program on a fresh data folder with one account; stopped by SIGTERM when destroyed.
+struct ServerProgram
+{
+    QTemporaryDir dir;
+    QProcess process;
+    QByteArray output;
+    int port = 0;
+
+    bool start()
+    {
+        QProcess add;
+        add.start(QStringLiteral(LUMETRA_SERVER_PROGRAM),
+                  { QStringLiteral("--data"), dir.path(), QStringLiteral("--add-account"),
+                    QStringLiteral("bench") });
+        add.write("bench-pass\n");
+        add.closeWriteChannel();
+        if (!add.waitForFinished(60000) || add.exitCode() != 0)
+            return false;
+        process.start(QStringLiteral(LUMETRA_SERVER_PROGRAM),
+                      { QStringLiteral("--data"), dir.path(), QStringLiteral("--http-port"),
+                        QStringLiteral("0"), QStringLiteral("--relay-port"), QStringLiteral("0"),
+                        QStringLiteral("--no-demo") });
+        const QRegularExpression relay(QStringLiteral("relay-port: -?\\d+"));
+        const QRegularExpression http(QStringLiteral("http-port: (\\d+)"));
+        while (!relay.match(QString::fromUtf8(output)).hasMatch()) {
+            if (!process.waitForReadyRead(60000))
+                return false;
+            output += process.readAllStandardOutput();
+        }
+        port = http.match(QString::fromUtf8(output)).captured(1).toInt();
+        return port > 0;
+    }
+    // Seconds from SIGTERM to the process's end; negative when it did not end within a minute.
+    double stop()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        ::kill(pid_t(process.processId()), SIGTERM);
+        if (!process.waitForFinished(60000))
+            return -1;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    // The peak resident memory so far, in MiB (the kernel's VmHWM).
+    double peakMiB() const
+    {
+        std::ifstream status("/proc/" + std::to_string(process.processId()) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmHWM:", 0) == 0)
+                return std::stod(line.substr(6)) / 1024.0;
+        }
+        return -1;
+    }
+    ~ServerProgram()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(30000);
+        }
+    }
+};
+
+// SIGTERM on an idle server, a fresh process each time: the time until it has ended.
+void BM_StopIdleServer(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        ServerProgram program;
+        if (!program.start()) {
+            state.SkipWithError("the server program did not start");
+            return;
+        }
+        // Idle: one request answered, its connection closed.
+        httplib::Client warm("127.0.0.1", program.port);
+        warm.Get("/");
+        warm.stop();
+        state.ResumeTiming();
+        const double seconds = program.stop();
+        if (seconds < 0) {
+            state.SkipWithError("the server did not stop within a minute");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_StopIdleServer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Four clients each send a share of a 48 MiB PDF padded to a 64 MiB body, at once; the server's
+// peak resident memory against its resident memory before them.
+void BM_FourLargeRequests(benchmark::State &state)
+{
+    ServerProgram program;
+    if (!program.start()) {
+        state.SkipWithError("the server program did not start");
+        return;
+    }
+    const QString login
+        = LoginCipher().encrypt(QStringLiteral("bench|||%1|||lumetra")
+                                    .arg(AccountStore::passwordDigest(QStringLiteral("bench-pass"))));
+    QByteArray pdf = "%PDF-1.4\n";
+    pdf += QByteArray((48 << 20) / 4 * 3 - pdf.size(), 'p');
+    const QByteArray head
+        = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"share_put\",\"params\":{\"logindata\":\""
+        + login.toUtf8() + "\",\"type\":\"pdf\",\"title\":\"bench\",\"image\":\"" + pdf.toBase64()
+        + "\",\"pad\":\"";
+    const std::string body
+        = (head + QByteArray(HttpFrontend::maxBodyBytes - head.size() - 3, 'x') + "\"}}").toStdString();
+    const double before = program.peakMiB();
+    int answered = 0;
+    for (auto _ : state) {
+        std::vector<std::thread> clients;
+        std::atomic<int> ok { 0 };
+        for (int i = 0; i < 4; ++i)
+            clients.emplace_back([&] {
+                httplib::Client c("127.0.0.1", program.port);
+                c.set_read_timeout(300, 0);
+                c.set_write_timeout(300, 0);
+                auto res = c.Post("/nuvo/rpc.php", body, "application/json");
+                if (res && res->status == 200 && res->body.find("\"url\"") != std::string::npos)
+                    ++ok;
+            });
+        for (std::thread &t : clients)
+            t.join();
+        answered += ok;
+    }
+    if (answered != 4 * int(state.iterations()))
+        state.SkipWithError("not every request was answered");
+    state.counters["body_MiB"] = double(body.size()) / (1 << 20);
+    state.counters["rss_before_MiB"] = before;
+    state.counters["peak_rss_MiB"] = program.peakMiB();
+}
+BENCHMARK(BM_FourLargeRequests)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 BENCHMARK(BM_LightRequest)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK(BM_ExpList)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK(BM_FullScanCalc)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -234,7 +381,11 @@ int main(int argc, char **argv)
         fprintf(stderr, "bench_localserver: the server could not be set up\n");
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    PeerReporter reporter({});
+    reporter.addLimit("BM_StopIdleServer", 0.5,
+                      "SIGTERM to an idle server program until the process has ended (mean of five)", true);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     benchmark::Shutdown();
     g_server->server->stop();
     delete g_server;

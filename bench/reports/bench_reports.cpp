@@ -1,10 +1,16 @@
 // The full-scan report of a scan computed by the stand-in server: content() with every module
 // (goal: at most 20 ms) and the PDF of that report (goal: at most 1 s on one core). The charts
-// are plain pictures of the sizes the results window renders.
+// are plain pictures of the sizes the results window renders. The comparison's parameter tables
+// of five full scans loaded into the report window (goal: at most 1 s): the HTML is built once,
+// each repetition opens a fresh window, loads it, shows it and waits until the pages are laid out.
 
+#include "../support/peerreporter.h"
 #include "accountstore.h"
 #include "datafile.h"
+#include "editdocumentwindow.h"
 #include "energyfullreport.h"
+#include "exttextedit.h"
+#include "paramsreport.h"
 #include "serverfixture.h"
 
 #include <QApplication>
@@ -24,6 +30,7 @@ struct BenchScan
     QTemporaryDir dir;
     std::unique_ptr<ServerFixture> server;
     std::unique_ptr<DataFile> file;
+    DataFileList five;
 };
 
 QJsonObject benchObject(std::initializer_list<QPair<QString, QJsonValue>> list)
@@ -34,7 +41,7 @@ QJsonObject benchObject(std::initializer_list<QPair<QString, QJsonValue>> list)
     return result;
 }
 
-DataFile *benchScan()
+BenchScan *benchScans()
 {
     static BenchScan *scan = [] {
         auto *s = new BenchScan;
@@ -81,9 +88,22 @@ DataFile *benchScan()
         s->file = std::make_unique<DataFile>();
         if (!s->file->load(path))
             qFatal("scan did not load");
+        const char *names[] = { "Anna", "Boris", "Carl", "Dora", "Emil" };
+        for (int j = 0; j < 5; ++j) {
+            const QString saved = s->server->saveFullScan(s->dir.path(), QLatin1String(names[j]), j % 2);
+            auto *file = new DataFile;
+            if (saved.isEmpty() || !file->load(saved))
+                qFatal("comparison scan did not load");
+            s->five.append(file);
+        }
         return s;
     }();
-    return scan->file.get();
+    return scan;
+}
+
+DataFile *benchScan()
+{
+    return benchScans()->file.get();
 }
 
 QImage benchPicture(int width, int height)
@@ -143,6 +163,24 @@ void BM_FullReportPdf(benchmark::State &state)
 }
 BENCHMARK(BM_FullReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_ParamsReportLoad(benchmark::State &state)
+{
+    ParamsReport report(false);
+    report.setDataFileList(benchScans()->five);
+    const QString html = report.content();
+    const auto resources = report.resources();
+    for (auto _ : state) {
+        EditDocumentWindow window(QStringLiteral("paramsreport"));
+        window.resize(900, 700);
+        window.addImageResources(resources);
+        window.loadHtml(html, QStringLiteral("Compare parameters"));
+        window.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.editor()->getPageCount());
+    }
+}
+BENCHMARK(BM_ParamsReportLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -150,7 +188,15 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchScan();
-    benchmark::RunSpecifiedBenchmarks();
+    benchScans();
+    PeerReporter reporter({});
+    reporter.addLimit("BM_FullReportPdf", 1.0,
+                      "the full-scan report with every module written as a PDF at 150 dpi");
+    reporter.addLimit(
+        "BM_ParamsReportLoad", 1.0,
+        "the comparison's parameter tables of five scans loaded into a new report window, shown and "
+        "laid out");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     return 0;
 }

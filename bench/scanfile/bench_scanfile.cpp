@@ -1,7 +1,10 @@
-// Load and save of a full-scan file (ten finger pictures, three energy-field pictures and the
-// numeric result sections), side by side with what another program would use to read the same
-// bytes: pugixml and libxml2 building their own trees. The ratios to them are printed at the end.
-
+// Load and save of full-scan files, side by side with what another program would use to read the
+// same bytes: pugixml and libxml2 building their own trees. Two kinds of file: "Pictures", the
+// picture-heavy one (ten finger pictures, three energy-field pictures, a few values), and
+// "Values", a value-rich full scan (per finger hundreds of numeric values with ten significant
+// digits, a 360-point contour and a picture; three field pictures). Every benchmark runs nine
+// times in random order and medians are compared; the ratios and what each side does are printed
+// at the end.
 #include "../support/peerreporter.h"
 #include "datafile.h"
 #include "debuglogger.h"
@@ -21,6 +24,7 @@
 #include <pugixml.hpp>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,13 +47,63 @@ QString picture(int bytes, quint32 seed)
     return QString::fromLatin1(png.toBase64());
 }
 
+enum class FileKind
+{
+    Pictures,
+    Values
+};
+
+// A real number with ten significant digits, as the calculation writes them.
+QString benchValue(QRandomGenerator &random)
+{
+    return QString::number(random.generateDouble() * std::pow(10.0, random.bounded(-2, 5)), 'g', 10);
+}
+
+// The value-rich full scan: per finger 332 numeric values in the sections the calculation writes,
+// a contour of 360 points and a picture; three energy-field pictures.
+void buildValueRichScan(KVXNode *root)
+{
+    QRandomGenerator random(47);
+    KVXNode *energy = root->appendChild(QStringLiteral("energy"));
+    KVXNode *fingers = energy->appendChild(QStringLiteral("fingers"));
+    for (int f = 0; f < 10; ++f) {
+        KVXNode *finger = fingers->appendChild(QStringLiteral("finger%1").arg(f));
+        finger->appendValue(QStringLiteral("picture"), picture(60000, quint32(f + 11)));
+        KVXNode *common = finger->appendChild(QStringLiteral("common"));
+        for (int k = 0; k < 32; ++k)
+            common->appendValue(QStringLiteral("Param%1").arg(k), benchValue(random));
+        KVXNode *sectors = finger->appendChild(QStringLiteral("sectors"));
+        for (int s = 0; s < 12; ++s) {
+            KVXNode *sector = sectors->appendChild(QStringLiteral("sector%1").arg(s));
+            for (int k = 0; k < 25; ++k)
+                sector->appendValue(QStringLiteral("Value%1").arg(k), benchValue(random));
+        }
+        QStringList contour;
+        for (int j = 0; j < 360; ++j) {
+            const double a = j * M_PI / 180;
+            contour.append(QStringLiteral("%1,%2")
+                               .arg(160 + 90 * std::cos(a) + random.bounded(3), 0, 'f', 1)
+                               .arg(120 + 80 * std::sin(a) + random.bounded(3), 0, 'f', 1));
+        }
+        finger->appendValue(QStringLiteral("contour"), contour.join(QLatin1Char('|')));
+    }
+    KVXNode *efield = energy->appendChild(QStringLiteral("efield"));
+    for (const QString &side :
+         { QStringLiteral("efieldl"), QStringLiteral("efieldf"), QStringLiteral("efieldr") }) {
+        KVXNode *node = efield->appendChild(side);
+        node->appendValue(QStringLiteral("picture"), picture(300000, quint32(side.at(6).unicode())));
+        for (int k = 0; k < 20; ++k)
+            node->appendValue(QStringLiteral("Param%1").arg(k), benchValue(random));
+    }
+}
+
 struct Fixture
 {
     QTemporaryDir dir;
     QString path;
     QByteArray bytes;
 
-    Fixture()
+    explicit Fixture(FileKind kind)
     {
         KVXDocument doc;
         KVXNode *root = doc.createNodePath(QStringLiteral("lumetra"));
@@ -63,6 +117,11 @@ struct Fixture
         exp->appendValue(QStringLiteral("created"), QStringLiteral("2024-03-01T10:00:00Z"));
         exp->appendValue(QStringLiteral("modified"), QStringLiteral("2024-03-01T10:00:00Z"));
         exp->appendValue(QStringLiteral("offline"), QStringLiteral("0"));
+        if (kind == FileKind::Values) {
+            buildValueRichScan(root);
+            save(doc);
+            return;
+        }
         KVXNode *energy = root->appendChild(QStringLiteral("energy"));
         KVXNode *fingers = energy->appendChild(QStringLiteral("fingers"));
         for (int f = 0; f < 10; ++f) {
@@ -94,6 +153,11 @@ struct Fixture
         KVXNode *lifestyle
             = energy->appendChild(QStringLiteral("lifestyle"))->appendChild(QStringLiteral("common"));
         lifestyle->appendValue(QStringLiteral("physical"), 70.5);
+        save(doc);
+    }
+
+    void save(const KVXDocument &doc)
+    {
         path = dir.filePath(QStringLiteral("full.kvx"));
         doc.save(path);
         QFile file(path);
@@ -102,15 +166,16 @@ struct Fixture
     }
 };
 
-Fixture &fixture()
+Fixture &fixture(FileKind kind = FileKind::Pictures)
 {
-    static Fixture f;
-    return f;
+    static Fixture pictures(FileKind::Pictures);
+    static Fixture values(FileKind::Values);
+    return kind == FileKind::Values ? values : pictures;
 }
 
-void BM_BareXmlReader(benchmark::State &state)
+void BM_BareXmlReader(benchmark::State &state, FileKind kind)
 {
-    const QByteArray &bytes = fixture().bytes;
+    const QByteArray &bytes = fixture(kind).bytes;
     for (auto _ : state) {
         QXmlStreamReader reader(bytes);
         while (!reader.atEnd())
@@ -120,9 +185,9 @@ void BM_BareXmlReader(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
-void BM_Pugixml(benchmark::State &state)
+void BM_Pugixml(benchmark::State &state, FileKind kind)
 {
-    const QByteArray &bytes = fixture().bytes;
+    const QByteArray &bytes = fixture(kind).bytes;
     for (auto _ : state) {
         pugi::xml_document doc;
         benchmark::DoNotOptimize(doc.load_buffer(bytes.constData(), size_t(bytes.size())));
@@ -130,9 +195,9 @@ void BM_Pugixml(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
-void BM_Libxml2(benchmark::State &state)
+void BM_Libxml2(benchmark::State &state, FileKind kind)
 {
-    const QByteArray &bytes = fixture().bytes;
+    const QByteArray &bytes = fixture(kind).bytes;
     for (auto _ : state) {
         xmlDocPtr doc = xmlReadMemory(bytes.constData(), bytes.size(), nullptr, nullptr, XML_PARSE_NONET);
         benchmark::DoNotOptimize(doc);
@@ -141,9 +206,9 @@ void BM_Libxml2(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
-void BM_KVXDocumentLoad(benchmark::State &state)
+void BM_KVXDocumentLoad(benchmark::State &state, FileKind kind)
 {
-    const QByteArray &bytes = fixture().bytes;
+    const QByteArray &bytes = fixture(kind).bytes;
     for (auto _ : state) {
         KVXDocument doc;
         benchmark::DoNotOptimize(doc.loadData(bytes));
@@ -202,10 +267,22 @@ void BM_ToJSONString(benchmark::State &state)
             doc.toJSONString(QStringLiteral("lumetra/energy"), { QStringLiteral("image") }));
 }
 
-BENCHMARK(BM_BareXmlReader)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pugixml)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Libxml2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KVXDocumentLoad)->Unit(benchmark::kMillisecond);
+void registerParsers(const char *kind, FileKind fileKind)
+{
+    const struct
+    {
+        const char *name;
+        void (*function)(benchmark::State &, FileKind);
+    } parsers[] = { { "BareXmlReader", BM_BareXmlReader },
+                    { "Pugixml", BM_Pugixml },
+                    { "Libxml2", BM_Libxml2 },
+                    { "KVXDocumentLoad", BM_KVXDocumentLoad } };
+    for (const auto &parser : parsers)
+        benchmark::RegisterBenchmark((std::string("BM_") + kind + "/" + parser.name).c_str(), parser.function,
+                                     fileKind)
+            ->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_DataFileLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataFileSave)->Unit(benchmark::kMillisecond);
@@ -216,11 +293,42 @@ BENCHMARK(BM_ToJSONString)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    DebugLogger::instance()->setLogPath(QDir::tempPath() + QStringLiteral("/bench_scanfile_logs"));
+    QTemporaryDir logs;
+    DebugLogger::instance()->setLogPath(logs.path());
+    // As in the analysis benchmark: nine runs each in random order, medians compared, so a change
+    // of the machine's load during one run does not decide a ratio. Options given later win.
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char minTime[] = "--benchmark_min_time=0.2";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char *> args { argv[0], repetitions, interleaving, minTime, aggregatesOnly };
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
+    argc = count;
     benchmark::Initialize(&argc, argv);
     xmlInitParser();
+    fixture(FileKind::Pictures);
+    fixture(FileKind::Values);
+    registerParsers("Pictures", FileKind::Pictures);
+    registerParsers("Values", FileKind::Values);
+    const char *ours
+        = "ours: KVXDocument::loadData(const QByteArray &): copies the bytes, parses them in place and "
+          "builds the typed tree (names, values with their texts, numbers read)";
+    const char *pugixml
+        = "peer: pugi::xml_document::load_buffer: copies the bytes, parses them in place with its "
+          "default options (references, line ends) and builds its tree; values stay text";
+    const char *libxml2 = "peer: xmlReadMemory: parses the bytes and builds its tree, every name and value "
+                          "copied into its nodes; values stay text";
     PeerReporter reporter(
-        { { "BM_KVXDocumentLoad", "BM_Libxml2", 1.0 }, { "BM_KVXDocumentLoad", "BM_Pugixml", 2.0 } });
+        { { "BM_Pictures/KVXDocumentLoad", "BM_Pictures/Libxml2", 1.0,
+            std::string(ours) + "\n    " + libxml2 },
+          { "BM_Pictures/KVXDocumentLoad", "BM_Pictures/Pugixml", 2.0,
+            std::string(ours) + "\n    " + pugixml },
+          { "BM_Values/KVXDocumentLoad", "BM_Values/Libxml2", 1.0, std::string(ours) + "\n    " + libxml2 },
+          { "BM_Values/KVXDocumentLoad", "BM_Values/Pugixml", 2.0,
+            std::string(ours) + "\n    " + pugixml } });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     xmlCleanupParser();

@@ -20,6 +20,7 @@ public:
         std::string ours;
         std::string peer;
         double goal; // the ratio must not exceed this
+        std::string note = {}; // what each side does, printed under the ratio
     };
 
     explicit PeerReporter(std::vector<Ratio> ratios, bool realTime = false)
@@ -41,15 +42,46 @@ public:
             const double seconds = (m_realTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime())
                 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             m_seconds[name] = seconds;
+            // Limits go by the benchmark's own name (without its options).
+            m_realSeconds[run.run_name.function_name]
+                = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            m_cpuSeconds[run.run_name.function_name]
+                = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (median)
                 m_hasMedian[name] = true;
         }
     }
 
-    // Prints one line per ratio; returns false when a ratio misses its goal or a side did not run.
+    // A goal on one benchmark's own time (seconds), printed with the ratios: its CPU time, or its
+    // wall time for benchmarks that wait for other processes.
+    void addLimit(std::string name, double goalSeconds, std::string note = {}, bool wallTime = false)
+    {
+        m_limits.push_back({ std::move(name), goalSeconds, std::move(note), wallTime });
+    }
+
+    // Prints one line per ratio and limit; returns false when one misses its goal or did not run.
     bool printRatios() const
     {
         bool allMet = true;
+        for (const Limit &l : m_limits) {
+            const std::map<std::string, double> &times = l.wallTime ? m_realSeconds : m_cpuSeconds;
+            const auto it = times.find(l.name);
+            if (it == times.end()) {
+                std::printf("%-44s %8s ms  goal %8.1f ms  not measured\n", l.name.c_str(), "-", l.goal * 1e3);
+                allMet = false;
+                continue;
+            }
+            const bool met = it->second <= l.goal;
+            allMet = allMet && met;
+            std::printf("%-44s %8.1f ms  goal %8.1f ms  %s\n", l.name.c_str(), it->second * 1e3, l.goal * 1e3,
+                        met ? "met" : "MISSED");
+            if (!l.note.empty())
+                std::printf("    %s\n", l.note.c_str());
+        }
+        if (m_ratios.empty()) {
+            std::fflush(stdout);
+            return allMet;
+        }
         std::printf("\n%-44s %-28s %8s %8s\n", "ours", "peer", "ratio", "goal");
         for (const Ratio &r : m_ratios) {
             const auto ours = m_seconds.find(r.ours);
@@ -64,14 +96,27 @@ public:
             allMet = allMet && met;
             std::printf("%-44s %-28s %8.3f %8.2f  %s\n", r.ours.c_str(), r.peer.c_str(), ratio, r.goal,
                         met ? "met" : "MISSED");
+            if (!r.note.empty())
+                std::printf("    %s\n", r.note.c_str());
         }
         std::fflush(stdout);
         return allMet;
     }
 
 private:
+    struct Limit
+    {
+        std::string name;
+        double goal;
+        std::string note;
+        bool wallTime;
+    };
+
     std::vector<Ratio> m_ratios;
+    std::vector<Limit> m_limits;
     bool m_realTime;
     std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_realSeconds;
+    std::map<std::string, double> m_cpuSeconds;
     std::map<std::string, bool> m_hasMedian;
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The configured plots of the result charts: one-finger series, finger contour and biorhythms.
@@ -46,6 +47,8 @@ private slots:
 private:
     static QStringList labels(const QPlotSymbolicAxis *axis);
     static QString picturesFolder();
+    // Pictures of what the test shows, for a developer to look at while it runs.
+    QTemporaryDir m_pictures;
 };
 
 QStringList TestResultPlots::labels(const QPlotSymbolicAxis *axis)
@@ -209,10 +212,11 @@ void TestResultPlots::oneFingerAxisInsidePicture()
     plot.paintTo(painter, image.rect(), false);
     const QFontMetrics metrics(setupFont(painter, 10));
     painter.end();
-    QVERIFY(image.save(QStringLiteral("/tmp/plotfix-%1-%2x%3.png")
-                           .arg(values.isEmpty() ? QStringLiteral("empty") : QStringLiteral("values"))
-                           .arg(size.width())
-                           .arg(size.height())));
+    QVERIFY(image.save(
+        m_pictures.filePath(QStringLiteral("plotfix-%1-%2x%3.png")
+                                .arg(values.isEmpty() ? QStringLiteral("empty") : QStringLiteral("values"))
+                                .arg(size.width())
+                                .arg(size.height()))));
 
     const QRect area = plot.plotArea();
     // The border's lower edge, the bottom axis line, is drawn one row below the area's last row.

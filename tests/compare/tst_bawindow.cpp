@@ -142,16 +142,16 @@ void TestBAWindow::completeScan()
     QCOMPARE(legend->count(), 2);
     QCOMPARE(w.auraView->count(), 2);
     QCOMPARE(w.chakraView->getLegendWidget()->count(), 2);
-    w.grab().save(QStringLiteral("/tmp/compare2-ba-compare.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-ba-compare.png")));
 
     // A reload while the Chakras page is shown keeps that page.
     w.actionChakras->trigger();
     QVERIFY(w.loadFile(file.get()));
     QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("ChakrasFieldTab"));
-    w.grab().save(QStringLiteral("/tmp/compare2-ba-chakras.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-ba-chakras.png")));
     w.actionEnergy_field->trigger();
     QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("EnergyFieldTab"));
-    w.grab().save(QStringLiteral("/tmp/compare2-ba-energy.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-ba-energy.png")));
 }
 
 void TestBAWindow::headerAndDetails()
@@ -258,7 +258,8 @@ void TestBAWindow::pictures()
     }
     // The comparison grid: two cells side by side.
     QCOMPARE(QImage(m_dir.filePath(QStringLiteral("ba2.png"))).size(), w.compareFields->gridPicture().size());
-    QImage(m_dir.filePath(QStringLiteral("ba2.png"))).save(QStringLiteral("/tmp/compare2-ba-grid.png"));
+    QImage(m_dir.filePath(QStringLiteral("ba2.png")))
+        .save(m_dir.filePath(QStringLiteral("compare2-ba-grid.png")));
 }
 
 QTEST_MAIN(TestBAWindow)

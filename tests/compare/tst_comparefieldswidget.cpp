@@ -234,11 +234,11 @@ void TestCompareFieldsWidget::savingTheGrid()
     QCOMPARE(saved.size(), QSize(1516, 1408));
     QVERIFY(!fields.saveAsPicture(m_dir.filePath(QStringLiteral("missing/grid.png"))));
     if (qEnvironmentVariableIsSet("LUMETRA_COMPARE_SHOTS")) {
-        saved.save(QStringLiteral("/tmp/compare-fields-grid.png"));
+        saved.save(m_dir.filePath(QStringLiteral("compare-fields-grid.png")));
         fields.resize(1200, 700);
         fields.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fields));
-        fields.grab().save(QStringLiteral("/tmp/compare-fields.png"));
+        fields.grab().save(m_dir.filePath(QStringLiteral("compare-fields.png")));
     }
 }
 

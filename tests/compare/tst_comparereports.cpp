@@ -231,7 +231,7 @@ void TestCompareReports::parameterTables()
     QVERIFY(guard->handler->messageRequests.isEmpty());
     run(QStringLiteral("pdftoppm"),
         { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-l"),
-          QStringLiteral("2"), pdf, QStringLiteral("/tmp/cmpreports-params") });
+          QStringLiteral("2"), pdf, m_dir.filePath(QStringLiteral("cmpreports-params")) });
     const QString info = run(QStringLiteral("pdfinfo"), { pdf });
     QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+([2-9]|\\d\\d+)\\n")).match(info).hasMatch(),
              qPrintable(info));
@@ -318,7 +318,7 @@ void TestCompareReports::report()
                              .value<QPixmap>()
                              .toImage();
     QVERIFY(aura0 != aura1);
-    aura0.save(QStringLiteral("/tmp/cmpreports-aura0.png"));
+    aura0.save(m_dir.filePath(QStringLiteral("cmpreports-aura0.png")));
 
     // Only the chosen modules get pictures; the analysis column is shown at 45 % of its suitable
     // height, 486 wide.
@@ -363,7 +363,7 @@ void TestCompareReports::report()
     QVERIFY(guard->handler->messageRequests.isEmpty());
     run(QStringLiteral("pdftoppm"),
         { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
-          QStringLiteral("20"), pdf, QStringLiteral("/tmp/cmpreports-window") });
+          QStringLiteral("20"), pdf, m_dir.filePath(QStringLiteral("cmpreports-window")) });
     const QString info = run(QStringLiteral("pdfinfo"), { pdf });
     const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
     QVERIFY2(pages >= offered.size() + 1, qPrintable(info));

@@ -650,7 +650,7 @@ void TestCompareTabs::auraSectorOpensFinger()
     // The contrast palette, and the scan's name once with the finger's name once.
     QVERIFY(window->actionShowNewPalette()->isChecked());
     QCOMPARE(window->caption(), w.labels[1] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
-    window->grab().save(QStringLiteral("/tmp/cmptabs-fingerwindow.png"));
+    window->grab().save(m_dir.filePath(QStringLiteral("cmptabs-fingerwindow.png")));
 }
 
 void TestCompareTabs::diagramAndIndexes()
@@ -718,10 +718,10 @@ void TestCompareTabs::pictures()
     w.fingersTab->setCurrentIndex(2);
     w.fingersLegend->setCurrentRow(1);
     QApplication::processEvents();
-    w.grab().save(QStringLiteral("/tmp/cmptabs-fingers.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("cmptabs-fingers.png")));
     w.tabAction(QStringLiteral("neurodynamic"))->trigger();
     QApplication::processEvents();
-    w.grab().save(QStringLiteral("/tmp/cmptabs-neuro.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("cmptabs-neuro.png")));
     // No picture is offered for these two tabs.
     QString suffix;
     QVERIFY(w.pictureName(&suffix).isEmpty());
@@ -729,7 +729,7 @@ void TestCompareTabs::pictures()
     QVERIFY(w.pictureName(&suffix).isEmpty());
     w.tabAction(QStringLiteral("fullscan"))->trigger();
     QApplication::processEvents();
-    w.grab().save(QStringLiteral("/tmp/cmptabs-energyfield.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("cmptabs-energyfield.png")));
 }
 
 QTEST_MAIN(TestCompareTabs)

@@ -231,7 +231,8 @@ void TestCompareWindow::fullScans()
         QVERIFY2(!picture.isNull(), c.key);
         QVERIFY(picture.width() > 100);
         if (QByteArray(c.key) == "compare" || QByteArray(c.key) == "graphs")
-            picture.save(QStringLiteral("/tmp/compare2-full-%1.png").arg(QString::fromLatin1(c.key)));
+            picture.save(
+                m_dir.filePath(QStringLiteral("compare2-full-%1.png").arg(QString::fromLatin1(c.key))));
     }
     // The energy reserve under the energy diagram follows its legend; rows outside hide it.
     const long reserve = std::lround(w.files[1]->diagramParams(false)->hs());
@@ -252,9 +253,9 @@ void TestCompareWindow::fullScans()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.graphsLegend));
     w.tabAction(QStringLiteral("chakras"))->trigger();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView->getLegendWidget()));
-    w.grab().save(QStringLiteral("/tmp/compare2-window-chakras.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-chakras.png")));
     w.tabAction(QStringLiteral("compare"))->trigger();
-    w.grab().save(QStringLiteral("/tmp/compare2-window-compare.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-compare.png")));
 }
 
 void TestCompareWindow::fullScanExport_data()
@@ -327,7 +328,7 @@ void TestCompareWindow::environment()
     QCOMPARE(w.envCharts[0].max->chart()->getBarChartInfo(0)->value, hi);
     QVERIFY(qAbs(w.envCharts[0].mid->chart()->getBarChartInfo(0)->value - sum / area.size()) < 1e-6);
     QCOMPARE(w.envCharts[0].max->chart()->getChardDataCount(), 2);
-    w.grab().save(QStringLiteral("/tmp/compare2-window-env-plots.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-env-plots.png")));
 
     auto guard = ScriptedDialogHandler::install();
     const char *const names[] = { "plots", "charts", "cloud" };
@@ -349,7 +350,7 @@ void TestCompareWindow::environment()
         QImage picture(png);
         QVERIFY2(!picture.isNull(), names[page]);
         if (page == 1)
-            w.grab().save(QStringLiteral("/tmp/compare2-window-env-charts.png"));
+            w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-env-charts.png")));
     }
 
     // The statistics window over both recordings, without the labels.
@@ -391,7 +392,7 @@ void TestCompareWindow::stressTests()
     QCOMPARE(w.files.size(), 2);
     QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
     QVERIFY(!w.reportButton->isVisibleTo(&w));
-    w.grab().save(QStringLiteral("/tmp/compare2-window-stress.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-stress.png")));
 
     auto guard = ScriptedDialogHandler::install();
     const QString png = m_dir.filePath(QStringLiteral("stress.png"));
@@ -461,7 +462,7 @@ void TestCompareWindow::oneFingerSectors()
     QVERIFY(yAxis->getStart() < yAxis->getEnd());
     w.resize(1000, 600);
     w.show();
-    w.grab().save(QStringLiteral("/tmp/compare2-window-onefinger-boxes.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-onefinger-boxes.png")));
     // The picture: the plot above its legend.
     auto guard = ScriptedDialogHandler::install();
     const QString png = m_dir.filePath(QStringLiteral("onefinger.png"));
@@ -474,9 +475,9 @@ void TestCompareWindow::oneFingerSectors()
     const QImage picture(png);
     QVERIFY(!picture.isNull());
     QVERIFY(picture.height() > w.statPlot->getAsPicture(QSize(-1, -1), 1.0).height());
-    picture.save(QStringLiteral("/tmp/compare2-onefinger-picture.png"));
+    picture.save(m_dir.filePath(QStringLiteral("compare2-onefinger-picture.png")));
     w.ofAnalysisButton->click();
-    w.grab().save(QStringLiteral("/tmp/compare2-window-onefinger-points.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-onefinger-points.png")));
 }
 
 void TestCompareWindow::oneFingerExportHasSectors()

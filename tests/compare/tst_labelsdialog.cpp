@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -81,6 +82,10 @@ private slots:
     void editLabel();
     void deleteRows();
     void cancelledCommandsChangeNothing();
+
+private:
+    // Pictures of what the test shows, for a developer to look at while it runs.
+    QTemporaryDir m_pictures;
 };
 
 void TestLabelsDialog::freshDialog()
@@ -126,7 +131,7 @@ void TestLabelsDialog::tableRows()
         dialog.setCanAddIntervals();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.grab().save(QStringLiteral("/tmp/compare-labelsdialog.png"));
+        dialog.grab().save(m_pictures.filePath(QStringLiteral("compare-labelsdialog.png")));
     }
     QVERIFY(button(dialog, "EditButton")->isEnabled());
     QVERIFY(button(dialog, "GotoButton")->isEnabled());

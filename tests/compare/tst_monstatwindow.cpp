@@ -301,12 +301,12 @@ void TestMonStatwindow::printout()
     if (qEnvironmentVariableIsSet("LUMETRA_COMPARE_SHOTS")) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                            QStringLiteral("/tmp/compare-printout") });
-        QFile::copy(pdf, QStringLiteral("/tmp/compare-printout.pdf"));
+                            m_dir.filePath(QStringLiteral("compare-printout")) });
+        QFile::copy(pdf, m_dir.filePath(QStringLiteral("compare-printout.pdf")));
         w.resize(1150, 471);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.grab().save(QStringLiteral("/tmp/compare-statwindow.png"));
+        w.grab().save(m_dir.filePath(QStringLiteral("compare-statwindow.png")));
     }
 
     // Five plot pages and the activity page (intervals B and C have at least 360 points).

@@ -186,7 +186,7 @@ void TestMonWindow::loading()
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QVERIFY(s.loadFile(shotFile.get()));
-        s.grab().save(QStringLiteral("/tmp/compare-monwindow.png"));
+        s.grab().save(m_dir.filePath(QStringLiteral("compare-monwindow.png")));
     }
 }
 

@@ -184,7 +184,7 @@ void TestMedWindow::loading()
     // The recording labels area and intensity; the entropy shown carries the same labels.
     for (int plot : { 4, 5 })
         QCOMPARE(w.plots->plotInfo(plot).plot->getDataSet(0)->getLabel(60), QStringLiteral("Deep breathing"));
-    w.grab().save(QStringLiteral("/tmp/medwin-window.png"));
+    w.grab().save(m_dir.filePath(QStringLiteral("medwin-window.png")));
 
     // n sample records of four fields and k label records.
     const QString text = w.getUpdatedDataToServer();

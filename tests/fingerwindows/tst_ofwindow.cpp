@@ -323,7 +323,7 @@ void TestOfWindow::pictures()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
     clickPanel(window.fingersGrid()->getPanels().at(1));
-    QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-onefinger-fingers.png")));
+    QVERIFY(window.grab().save(m_dir.filePath(QStringLiteral("fingerwin-onefinger-fingers.png"))));
     const QString fingers = m_dir.filePath(QStringLiteral("of-fingers.png"));
     (*m_dialogs)->answerFile(fingers);
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
@@ -336,7 +336,7 @@ void TestOfWindow::pictures()
 
     action(&window, "actionStatistics")->trigger();
     QApplication::processEvents();
-    QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-onefinger-statistics.png")));
+    QVERIFY(window.grab().save(m_dir.filePath(QStringLiteral("fingerwin-onefinger-statistics.png"))));
     const QString stat = m_dir.filePath(QStringLiteral("of-stat.png"));
     (*m_dialogs)->answerFile(stat);
     window.findChild<QToolButton *>(QStringLiteral("StatSaveAsPictureButton"))->click();

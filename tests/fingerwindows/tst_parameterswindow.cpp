@@ -314,7 +314,7 @@ void TestParametersWindow::pictures()
     QVERIFY(
         (*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (energy scan analysis).png")));
     QVERIFY(fingerscans::identify(bars).startsWith(QStringLiteral("PNG 700 ")));
-    QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-stress-parameters.png")));
+    QVERIFY(window.grab().save(m_dir.filePath(QStringLiteral("fingerwin-stress-parameters.png"))));
 
     action(&window, "actionFingers")->trigger();
     QApplication::processEvents();
@@ -329,7 +329,7 @@ void TestParametersWindow::pictures()
              panels.at(0)->getOriginalImage().width() + 10 + panels.at(1)->getOriginalImage().width());
     QCOMPARE(fingerscans::identify(fingers),
              QStringLiteral("PNG %1 %2").arg(expected.width()).arg(expected.height()));
-    QVERIFY(window.grab().save(QStringLiteral("/tmp/fingerwin-stress-fingers.png")));
+    QVERIFY(window.grab().save(m_dir.filePath(QStringLiteral("fingerwin-stress-fingers.png"))));
 
     // A picture that cannot be written is reported; a cancelled dialog says nothing.
     (*m_dialogs)->answerFile(m_dir.filePath(QStringLiteral("missing/fingers.png")));

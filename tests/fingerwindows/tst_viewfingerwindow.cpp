@@ -390,8 +390,8 @@ void TestViewFingerWindow::copySaveAndPrint()
     });
     window->findChild<QToolButton *>(QStringLiteral("PrintButton"))->click();
     QCOMPARE((*m_dialogs)->dialogs.size(), 1);
-    QFile::remove(QStringLiteral("/tmp/fingerwin-print.pdf"));
-    QFile::copy(previewPdf, QStringLiteral("/tmp/fingerwin-print.pdf"));
+    QFile::remove(m_dir.filePath(QStringLiteral("fingerwin-print.pdf")));
+    QFile::copy(previewPdf, m_dir.filePath(QStringLiteral("fingerwin-print.pdf")));
     const QString previewInfo = fingerscans::runTool(QStringLiteral("pdfinfo"), { previewPdf });
     QVERIFY2(previewInfo.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
              qPrintable(previewInfo));
@@ -497,8 +497,8 @@ void TestViewFingerWindow::screenshots()
     for (const char *page : pages) {
         window.findChild<QAction *>(QString::fromLatin1(page))->trigger();
         QApplication::processEvents();
-        QVERIFY(
-            window.grab().save(QStringLiteral("/tmp/fingerwin-view-%1.png").arg(QString::fromLatin1(page))));
+        QVERIFY(window.grab().save(
+            m_dir.filePath(QStringLiteral("fingerwin-view-%1.png").arg(QString::fromLatin1(page)))));
     }
 }
 

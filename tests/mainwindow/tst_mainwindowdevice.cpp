@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -74,6 +75,8 @@ private:
     std::shared_ptr<std::atomic<int>> m_controllers;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+    // Pictures of what the test shows, for a developer to look at while it runs.
+    QTemporaryDir m_pictures;
 };
 
 void TestMainWindowDevice::initTestCase()
@@ -185,7 +188,7 @@ void TestMainWindowDevice::calibrationFromTheToolBar()
         if (pictureTaken || !page->calibrator()->working() || calibration->calibrationPanel()->isEmptyImage())
             return;
         pictureTaken = true;
-        QVERIFY(m_window->grab().save(QStringLiteral("/tmp/mainscan2-calibration.png")));
+        QVERIFY(m_window->grab().save(m_pictures.filePath(QStringLiteral("mainscan2-calibration.png"))));
     });
     QSignalSpy ended(page, &NewExpWidget::expEnded);
     calibration->startButton()->click();

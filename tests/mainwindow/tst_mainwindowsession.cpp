@@ -52,6 +52,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -79,6 +80,8 @@ private:
     ServerFixture m_server;
     QList<qint64> m_scans;
     std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+    // Pictures of what the test shows, for a developer to look at while it runs.
+    QTemporaryDir m_pictures;
 };
 
 void TestMainWindowSession::initTestCase()
@@ -176,7 +179,7 @@ void TestMainWindowSession::crashCopySentAtStart()
 void TestMainWindowSession::screenshot(MainWindow *window, const QString &name)
 {
     QTest::qWait(0);
-    window->grab().save(QStringLiteral("/tmp/mainwin-%1.png").arg(name));
+    window->grab().save(m_pictures.filePath(QStringLiteral("mainwin-%1.png").arg(name)));
 }
 
 void TestMainWindowSession::firstVisit(MainWindow *window)

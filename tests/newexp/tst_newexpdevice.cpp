@@ -166,7 +166,7 @@ void TestNewExpDevice::calibrationFromThePage()
         sawProgress = sawProgress || calibration->progressWidget()->isVisible();
         if (sawImage && !pictureTaken) {
             pictureTaken = true;
-            QVERIFY(page.grab().save(QStringLiteral("/tmp/envpage-calibration.png")));
+            QVERIFY(page.grab().save(m_dir.filePath(QStringLiteral("envpage-calibration.png"))));
         }
     });
     // The parameters come from the server first, with the page disabled meanwhile; then the
@@ -266,7 +266,7 @@ void TestNewExpDevice::deviceFoundAndLost()
     const QRect area = notFound->geometry();
     QVERIFY(qAbs(area.center().x() - page.width() / 2) <= 1);
     QVERIFY(qAbs(area.center().y() - page.height() / 2) <= 1);
-    QVERIFY(page.grab().save(QStringLiteral("/tmp/envpage-device-not-found.png")));
+    QVERIFY(page.grab().save(m_dir.filePath(QStringLiteral("envpage-device-not-found.png"))));
     m_api->setConnected("SIM0001", true);
     QTRY_VERIFY_WITH_TIMEOUT(page.scanner()->connected(), 30000);
     QVERIFY(!notFound->isVisible());
@@ -313,7 +313,7 @@ void TestNewExpDevice::scanButtonsOfTheDevice()
     stress->click();
     QVERIFY(done.wait(60000) || !done.isEmpty());
     QCOMPARE(uploads.count(), 1);
-    QVERIFY(page.grab().save(QStringLiteral("/tmp/envpage-stress.png")));
+    QVERIFY(page.grab().save(m_dir.filePath(QStringLiteral("envpage-stress.png"))));
     page.scanner()->reset();
 }
 

@@ -84,7 +84,7 @@ private:
     void grab(const QString &name)
     {
         QApplication::processEvents();
-        QVERIFY(m_window->grab().save(QStringLiteral("/tmp/oneoffline-%1.png").arg(name)));
+        QVERIFY(m_window->grab().save(m_dir.filePath(QStringLiteral("oneoffline-%1.png").arg(name))));
     }
 
     QTemporaryDir m_dir;

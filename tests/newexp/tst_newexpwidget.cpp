@@ -93,7 +93,7 @@ private:
     void grab(const QString &name)
     {
         QApplication::processEvents();
-        QVERIFY(m_page->grab().save(QStringLiteral("/tmp/newexp-%1.png").arg(name)));
+        QVERIFY(m_page->grab().save(m_dir.filePath(QStringLiteral("newexp-%1.png").arg(name))));
     }
     QString writeBitmaps(const QStringList &names);
 
@@ -772,8 +772,8 @@ void TestNewExpWidget::environmentRecording()
     QCOMPARE(plotLabels(plots, 0).size(), 2);
     QVERIFY(!s->environmentData().contains(QStringLiteral("never")));
     grab(QStringLiteral("environment-recording"));
-    QVERIFY(view->grab().save(QStringLiteral("/tmp/envpage-recording.png")));
-    QVERIFY(graphs->grab().save(QStringLiteral("/tmp/envpage-fullscreen.png")));
+    QVERIFY(view->grab().save(m_dir.filePath(QStringLiteral("envpage-recording.png"))));
+    QVERIFY(graphs->grab().save(m_dir.filePath(QStringLiteral("envpage-fullscreen.png"))));
 
     // Back closes the full-screen graphs; the page records on.
     graphs->backButton()->click();
@@ -919,7 +919,7 @@ void TestNewExpWidget::offlineEnvironmentPage()
     for (const char *name : { "SattrelImportButton", "EState_OnlyGraphsButton", "EState_CancelButton",
                               "DeviceInfoButton", "Calibration_CancelButton" })
         QVERIFY2(page.findChild<QWidget *>(QLatin1String(name))->isHidden(), name);
-    QVERIFY(view->grab().save(QStringLiteral("/tmp/envpage-offline.png")));
+    QVERIFY(view->grab().save(m_dir.filePath(QStringLiteral("envpage-offline.png"))));
 }
 
 void TestNewExpWidget::environmentPlotChoiceIsKept()

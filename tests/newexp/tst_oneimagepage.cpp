@@ -130,7 +130,7 @@ void TestOneImagePage::statisticsFollowImagesAndSectorChoice()
     QCOMPARE(page.oneImageGrid()->getPanel(3)->getSelectedSectors(), QVector<int>({ 6 }));
     QCOMPARE(page.oneImageGrid()->getPanel(3)->overrideFingerName(), QStringLiteral("Image 4"));
     QApplication::processEvents();
-    QVERIFY(page.grab().save(QStringLiteral("/tmp/oneoffline-oneimage-stats.png")));
+    QVERIFY(page.grab().save(m_dir.filePath(QStringLiteral("oneoffline-oneimage-stats.png"))));
 
     // Back to the whole image.
     sectorBox()->setCurrentIndex(0);
@@ -258,7 +258,8 @@ void TestOneImagePage::controlsFitANarrowWindow()
     QApplication::processEvents();
     // The page fits: nothing below is squeezed under its minimum.
     QCOMPARE(page.size(), size);
-    page.grab().save(QStringLiteral("/tmp/visfix2-oneimage-%1-%2.png").arg(theme).arg(size.height()));
+    page.grab().save(
+        m_dir.filePath(QStringLiteral("visfix2-oneimage-%1-%2.png").arg(theme).arg(size.height())));
 
     for (const QString &name : { QStringLiteral("label_2"), QStringLiteral("label_3") }) {
         auto *label = page.findChild<QLabel *>(name);

@@ -350,7 +350,7 @@ void TestComparisonReport::pdf()
     // The first pages as pictures, to be looked at.
     run(QStringLiteral("pdftoppm"),
         { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
-          QStringLiteral("16"), path, QStringLiteral("/tmp/cmpreports-report") });
+          QStringLiteral("16"), path, m_dir.filePath(QStringLiteral("cmpreports-report")) });
     // Words only: the large cover title wraps.
     const QString text
         = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })

@@ -663,7 +663,7 @@ void TestEditDocumentWindow::generatedReport()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->editor()->updateDocument();
     QTRY_COMPARE(window->editor()->verticalScrollBar()->value(), 0);
-    QVERIFY(window->grab().save(QStringLiteral("/tmp/reports-fullreport-window.png")));
+    QVERIFY(window->grab().save(m_dir.filePath(QStringLiteral("reports-fullreport-window.png"))));
 
     // Edited: a line typed at the start.
     QTextCursor cursor(window->editor()->document());
@@ -685,7 +685,7 @@ void TestEditDocumentWindow::generatedReport()
     const QImage page = device.renderPage(0);
     QVERIFY(qAbs(page.width() - 2480) <= 2);
     QVERIFY(page.scaledToWidth(800, Qt::SmoothTransformation)
-                .save(QStringLiteral("/tmp/reports-fullreport-page1.png")));
+                .save(m_dir.filePath(QStringLiteral("reports-fullreport-page1.png"))));
     // The header picture sits in the top band: some non-white pixels there.
     bool inked = false;
     for (int x = 0; x < page.width() && !inked; x += 4)
@@ -704,7 +704,7 @@ void TestEditDocumentWindow::picture()
     // The first page is at the top once the window has settled after loading.
     QTRY_COMPARE(window->editor()->verticalScrollBar()->value(), 0);
     QCOMPARE(window->editor()->horizontalScrollBar()->value(), 0);
-    QVERIFY(window->grab().save(QStringLiteral("/tmp/reports-editwindow.png")));
+    QVERIFY(window->grab().save(m_dir.filePath(QStringLiteral("reports-editwindow.png"))));
 }
 
 QTEST_MAIN(TestEditDocumentWindow)

@@ -275,7 +275,7 @@ void TestEditorImages::hoverShowsFrame()
     QCOMPARE(viewport->cursor().shape(), Qt::SizeFDiagCursor);
     QImage grab = editor->grab().toImage();
     grab.copy(shown.adjusted(-60, -60, 60, 60).translated(editor->viewport()->pos()))
-        .save(QStringLiteral("/tmp/reports-imageframe.png"));
+        .save(m_dir.filePath(QStringLiteral("reports-imageframe.png")));
     // Off the picture: idle again.
     move(viewport, QPoint(shown.right() + 300, shown.bottom() + 200));
     QVERIFY(!editor->rubberBand()->isVisible());

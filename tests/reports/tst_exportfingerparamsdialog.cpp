@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,6 +47,8 @@ private:
             names << QStringLiteral("Sector %1").arg(i);
         return names;
     }
+    // Pictures of what the test shows, for a developer to look at while it runs.
+    QTemporaryDir m_pictures;
 };
 
 void TestExportFingerParamsDialog::rows()
@@ -176,7 +179,7 @@ void TestExportFingerParamsDialog::picture()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     click(list(dialog, "SectorsList"), 2);
-    QVERIFY(dialog.grab().save(QStringLiteral("/tmp/reports-exportoptions.png")));
+    QVERIFY(dialog.grab().save(m_pictures.filePath(QStringLiteral("reports-exportoptions.png"))));
 }
 
 QTEST_MAIN(TestExportFingerParamsDialog)

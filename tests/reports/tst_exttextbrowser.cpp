@@ -450,7 +450,7 @@ void TestExtTextBrowser::picture()
                         .arg(m_server.base()));
     QTRY_COMPARE(browser.pendingCount(), 1);
     browser.viewport()->repaint();
-    QVERIFY(browser.grab().save(QStringLiteral("/tmp/reports-viewer.png")));
+    QVERIFY(browser.grab().save(m_dir.filePath(QStringLiteral("reports-viewer.png"))));
     m_server.release(QStringLiteral("/green.png"));
     QTRY_COMPARE(browser.pendingCount(), 0);
 }

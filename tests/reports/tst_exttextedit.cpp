@@ -201,8 +201,8 @@ void TestExtTextEdit::paintedSheets()
     QVERIFY(editor->getPageCount() >= 2);
     const ExtTextEdit::PageViewColors colors = ExtTextEdit::pageViewColors(dark);
     const QImage image = editor->viewport()->grab().toImage();
-    image.save(QStringLiteral("/tmp/reports-editor-%1.png")
-                   .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+    image.save(m_dir.filePath(QStringLiteral("reports-editor-%1.png")
+                                  .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
     const QImage whole = editor->grab().toImage();
     ThemeManager::instance()->setTheme(false);
 

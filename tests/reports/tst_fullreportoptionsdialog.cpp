@@ -165,7 +165,7 @@ void TestFullReportOptionsDialog::picture()
     FullReportOptionsDialog dialog(&report);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.grab().save(QStringLiteral("/tmp/reports-moduleoptions.png")));
+    QVERIFY(dialog.grab().save(m_dir.filePath(QStringLiteral("reports-moduleoptions.png"))));
 }
 
 QTEST_MAIN(TestFullReportOptionsDialog)

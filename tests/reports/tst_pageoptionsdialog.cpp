@@ -289,9 +289,9 @@ void TestPageOptionsDialog::picture()
     dialog.setHeaderAlignment(Qt::AlignCenter);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.grab().save(QStringLiteral("/tmp/reports-pagesetup-common.png")));
+    QVERIFY(dialog.grab().save(m_dir.filePath(QStringLiteral("reports-pagesetup-common.png"))));
     dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
-    QVERIFY(dialog.grab().save(QStringLiteral("/tmp/reports-pagesetup-header.png")));
+    QVERIFY(dialog.grab().save(m_dir.filePath(QStringLiteral("reports-pagesetup-header.png"))));
 }
 
 QTEST_MAIN(TestPageOptionsDialog)

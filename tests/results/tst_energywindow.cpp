@@ -881,7 +881,7 @@ void TestEnergyWindow::conclusionsReport()
                  ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("aura.png")))
                  .isNull());
     editor->resize(1000, 800);
-    QVERIFY(editor->grab().save(QStringLiteral("/tmp/results-conclusions-editor.png")));
+    QVERIFY(editor->grab().save(m_dir.filePath(QStringLiteral("results-conclusions-editor.png"))));
     QVERIFY(editor->close());
     QTRY_VERIFY(window.findChildren<EditDocumentWindow *>().isEmpty());
 }
@@ -1009,7 +1009,7 @@ void TestEnergyWindow::pagePictures()
         QCoreApplication::processEvents();
         const QImage picture = window.grab().toImage();
         QVERIFY(!picture.isNull());
-        QVERIFY(picture.save(QStringLiteral("/tmp/results-%1.png").arg(page->objectName())));
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("results-%1.png").arg(page->objectName()))));
     }
 }
 

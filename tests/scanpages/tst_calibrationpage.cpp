@@ -173,7 +173,7 @@ void TestCalibrationPage::successfulCalibration()
     connect(m_controller.get(), &DeviceController::imageReady, this, [&]() {
         if (m_calibrator->working() && !m_page->calibrationPanel()->isEmptyImage()
             && ++imagesWhileWorking == 1)
-            m_page->grab().save(QStringLiteral("/tmp/pages-calibration-running.png"));
+            m_page->grab().save(m_dir.filePath(QStringLiteral("pages-calibration-running.png")));
     });
     connect(m_calibrator.get(), &Calibrator::workingChanged, this, [&]() {
         if (m_calibrator->working())
@@ -208,7 +208,7 @@ void TestCalibrationPage::successfulCalibration()
     QCOMPARE(m_dialogs->handler->messageRequests.size(), 1);
     QCOMPARE(m_dialogs->handler->messageRequests.first().title, QStringLiteral("Experiment"));
     QCOMPARE(m_dialogs->handler->messageRequests.first().text, QStringLiteral("Calibration complete."));
-    m_page->grab().save(QStringLiteral("/tmp/pages-calibration-done.png"));
+    m_page->grab().save(m_dir.filePath(QStringLiteral("pages-calibration-done.png")));
 }
 
 void TestCalibrationPage::failedCalibration()
@@ -237,7 +237,7 @@ void TestCalibrationPage::failedCalibration()
     QVERIFY2(texts.contains(QStringLiteral("Wrong position of titanium cylinder.")),
              qPrintable(texts.join('|')));
     QVERIFY(!m_page->progressWidget()->isVisible());
-    m_page->grab().save(QStringLiteral("/tmp/pages-calibration-failed.png"));
+    m_page->grab().save(m_dir.filePath(QStringLiteral("pages-calibration-failed.png")));
 }
 
 void TestCalibrationPage::pauseText()
@@ -258,7 +258,7 @@ void TestCalibrationPage::pauseText()
     QCOMPARE(topText(), head + QStringLiteral("Next cycle will start in 1 second(s)"));
     QVERIFY(!m_page->pausePanel()->isVisible());
     m_page->pausePanel()->show();
-    m_page->grab().save(QStringLiteral("/tmp/pages-calibration-pause.png"));
+    m_page->grab().save(m_dir.filePath(QStringLiteral("pages-calibration-pause.png")));
 }
 
 void TestCalibrationPage::imagesOutsideACalibrationAreIgnored()

@@ -184,7 +184,7 @@ void TestDeviceControls::deviceSearch()
     m_controls->expireDeviceSearchNow();
     QVERIFY(panel->isVisible());
     QVERIFY(!timer->isActive());
-    m_page->grab().save(QStringLiteral("/tmp/pages-device-not-found.png"));
+    m_page->grab().save(m_dir.filePath(QStringLiteral("pages-device-not-found.png")));
 
     // The device turns up: the panel goes, the controls come back.
     auto sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
@@ -266,7 +266,7 @@ void TestDeviceControls::fanButtons()
     for (QToolButton *fan : fans)
         QCOMPARE(fan->text(), QStringLiteral("Fan (%1)").arg(m_controller->fanTimer()));
     QVERIFY(m_controller->fanTimer() < 42);
-    m_page->grab().save(QStringLiteral("/tmp/pages-fan-on.png"));
+    m_page->grab().save(m_dir.filePath(QStringLiteral("pages-fan-on.png")));
 }
 
 void TestDeviceControls::noFanNoButtons()
@@ -325,7 +325,7 @@ void TestDeviceControls::tenFingerMenus()
     QCOMPARE(fingerChanged.count(), 1);
     QVERIFY(captureAfter([&]() { ring[0]->trigger(); })); // the same finger again: no change signal
     QCOMPARE(fingerChanged.count(), 1);
-    m_page->grab().save(QStringLiteral("/tmp/pages-ten-finger.png"));
+    m_page->grab().save(m_dir.filePath(QStringLiteral("pages-ten-finger.png")));
 
     // The main parts start at the first finger of each hand.
     QVERIFY(captureAfter([&]() { energy->click(); }));

@@ -89,7 +89,7 @@ void TestGraphsForm::copiesTheSourceAndClosesOnBack()
         QCOMPARE(form->plots()->plotInfo(i).plot->getLabelFromSelected(last), QStringLiteral("Door open"));
     QCOMPARE(form->plots()->plotInfo(0).plot->getLabelFromSelected(last - 1), QString());
     QCOMPARE(source.plotInfo(0).plot->getNumLabelsFromSelected(), 0);
-    form->grab().save(QStringLiteral("/tmp/pages-graphsform.png"));
+    form->grab().save(m_home.filePath(QStringLiteral("pages-graphsform.png")));
 
     back->click();
     QTRY_VERIFY(form.isNull());
@@ -120,7 +120,7 @@ void TestGraphsForm::coversTheScreenWithAReadableBack()
         QToolButton *back = form->backButton();
         QCOMPARE(back->pos(), QPoint(screen.width() - back->width() - 1, 0));
         const QImage picture = form->grab().toImage();
-        picture.save(QStringLiteral("/tmp/visfix-graphsform-%1.png").arg(fullScreen));
+        picture.save(m_home.filePath(QStringLiteral("visfix-graphsform-%1.png").arg(fullScreen)));
         // The button's own face is light; the title bar next to it stays blue.
         const QRect face = back->geometry();
         const QColor inside = picture.pixelColor(face.left() + 3, face.bottom() - 2);

@@ -604,7 +604,7 @@ void TestLinePlotWidget::labelsClearOfTheUnit()
     plot.setShowAsBars(bars);
     plot.addLabel(QStringLiteral("Start"), index, false);
     const QImage image = paint(plot);
-    image.save(QStringLiteral("/tmp/visfix2-labels-%1-%2.png").arg(bars).arg(index));
+    image.save(m_home.filePath(QStringLiteral("visfix2-labels-%1-%2.png").arg(bars).arg(index)));
 
     const QRect unit = plot.getYAxisLabelRect();
     QVERIFY(unit.isValid());

@@ -216,7 +216,7 @@ void TestFingerPanel::captionBand()
         const int white = countColour(image, bandRect, Qt::white, 40);
         QCOMPARE(white > 0, withText);
         if (finger == 0 && withImage)
-            image.save(QStringLiteral("/tmp/fingerpanel-caption.png"));
+            image.save(m_dir.filePath(QStringLiteral("fingerpanel-caption.png")));
     }
     panel->setShowFingerName(false);
     const QImage plain = paintPanel(*panel, size, false);
@@ -231,7 +231,7 @@ void TestFingerPanel::placeholderAndText()
     panel->setNoImageText(QStringLiteral("Place the finger"));
     panel->setShowFingerName(false);
     const QImage placeholder = paintPanel(*panel, size, false);
-    placeholder.save(QStringLiteral("/tmp/fingerpanel-placeholder.png"));
+    placeholder.save(m_dir.filePath(QStringLiteral("fingerpanel-placeholder.png")));
     // The placeholder is drawn, not the text: the left-hand colour appears, no dark grey text.
     QVERIFY(countColour(placeholder, placeholder.rect(), ProgramColors::PLightGreen, 60) > 20);
     QCOMPARE(countColour(placeholder, placeholder.rect(), ProgramColors::PDarkGray, 30), 0);
@@ -302,7 +302,7 @@ void TestFingerPanel::sectorMask()
     panel.setSelectedSector(0);
     const QImage image = paintPanel(panel, source.size(), dark);
     if (palette == PALETTE_NEW && !dark)
-        image.save(QStringLiteral("/tmp/fingerpanel-mask.png"));
+        image.save(m_dir.filePath(QStringLiteral("fingerpanel-mask.png")));
 
     const QPoint centre(100, 80);
     const QPoint selected = calcPolarPointRad(centre, M_PI / 4, 30);
@@ -378,7 +378,7 @@ void TestFingerPanel::darkThemeMakesWhiteTransparent()
         const QPoint ring(160 + 70, 120);
         QCOMPARE(dark.pixel(ring), light.pixel(ring));
         if (!striped)
-            dark.save(QStringLiteral("/tmp/fingerpanel-dark.png"));
+            dark.save(m_dir.filePath(QStringLiteral("fingerpanel-dark.png")));
     }
 }
 
@@ -433,7 +433,7 @@ void TestFingerPanel::sectorsAndEllipseAreDrawn()
     // A target twice the image's size: everything is scaled by 2 around the centred image.
     const QSize size(640, 480 + bandHeight(*panel));
     const QImage image = paintPanel(*panel, size, false);
-    image.save(QStringLiteral("/tmp/fingerpanel-full.png"));
+    image.save(m_dir.filePath(QStringLiteral("fingerpanel-full.png")));
     QVERIFY(countColour(image, image.rect(), ProgramColors::PRed, 20) > 20);
     QVERIFY(countColour(image, image.rect(), ProgramColors::PDarkBlue, 20) > 50);
     // The outer contour is drawn at radius 95 image pixels, 190 panel pixels from the centre.
@@ -481,7 +481,7 @@ void TestFingerPanel::axisRayOfACapture()
     for (const Case &c : cases) {
         panel->setEllipse(FingerPanelEllipse { 160, 120, 80, 78, c.theta });
         const QImage image = paintPanel(*panel, size, false);
-        image.save(QStringLiteral("/tmp/visfix-axisray-%1.png").arg(int(c.theta * 100)));
+        image.save(m_dir.filePath(QStringLiteral("visfix-axisray-%1.png").arg(int(c.theta * 100))));
         for (int y = 0; y < 480; ++y) {
             for (int x = 0; x < 640; ++x) {
                 if (image.pixel(x, y) != bare.pixel(x, y))
@@ -576,7 +576,7 @@ void TestFingerPanel::pictures()
     QCOMPARE(panel->renderToPixmap(false).size(), QSize(320, 240 + band));
     const QPixmap withNames = panel->renderToPixmap(true);
     QCOMPARE(withNames.size(), QSize(320, 240 + band + 4 * line));
-    withNames.save(QStringLiteral("/tmp/fingerpanel-picture.png"));
+    withNames.save(m_dir.filePath(QStringLiteral("fingerpanel-picture.png")));
     // 1:1: the image's pixels are the picture's pixels (contrast palette, no overlay there).
     panel->setShowSectors(false);
     const QImage plain = panel->renderToPixmap(false).toImage();
@@ -806,7 +806,7 @@ void TestFingerPanel::capturePreview()
     QVERIFY(!preview->previewPanel()->showFingerName());
     if (parent == QSize(400, 300)) {
         QCOMPARE(preview->grab().toImage().pixel(1, 1), ProgramColors::PLightBlue.rgb());
-        page.grab().save(QStringLiteral("/tmp/fingerpanel-preview.png"));
+        page.grab().save(m_dir.filePath(QStringLiteral("fingerpanel-preview.png")));
     }
     preview->hide();
     preview->show();

@@ -261,7 +261,7 @@ void TestFingersGridWidget::currentFinger()
     grid.show();
     QTRY_VERIFY(grid.getPanel(9)->isVisible());
     const QImage shown = grid.grab().toImage();
-    shown.save(QStringLiteral("/tmp/fingerpanel-emptygrid.png"));
+    shown.save(m_dir.filePath(QStringLiteral("fingerpanel-emptygrid.png")));
     const QRect current = grid.getPanel(7)->geometry();
     QCOMPARE(QColor(shown.pixel(current.left() + 1, current.center().y())), QColor(Qt::black));
 }
@@ -297,7 +297,7 @@ void TestFingersGridWidget::restore()
     QCOMPARE(grid.saveToOfflineString(), offline);
     if (mode == int(FingersGridWidget::RestoreMode::Parallel)) {
         const QPixmap picture = grid.renderToPixmap(true);
-        picture.save(QStringLiteral("/tmp/fingerpanel-grid.png"));
+        picture.save(m_dir.filePath(QStringLiteral("fingerpanel-grid.png")));
         QVERIFY(!picture.isNull());
     }
 }
