@@ -175,8 +175,37 @@ void Scanner::setErrorFingersString(const QString &text)
 
 void Scanner::setError(const QString &text)
 {
+    m_serverUnreachable = false;
     change(m_errorString, text, &Scanner::errorStringChanged);
     change(m_isError, true, &Scanner::isErrorChanged);
+}
+
+void Scanner::setServerUnreachable(const QString &text)
+{
+    setError(text + QLatin1Char('\n') + offlineHint());
+    m_serverUnreachable = true;
+}
+
+void Scanner::serverAnswered()
+{
+    // The server is back: its earlier silence is no longer news.
+    if (!m_serverUnreachable)
+        return;
+    m_serverUnreachable = false;
+    change(m_isError, false, &Scanner::isErrorChanged);
+    change(m_errorString, QString(), &Scanner::errorStringChanged);
+}
+
+QString Scanner::offlineHint()
+{
+    return tr("To scan without the server, log out and choose \"Work offline\"; the scans are uploaded "
+              "after the next login.");
+}
+
+int Scanner::capturedImageCount() const
+{
+    // Online, only images the server holds count: a finger whose upload got no answer is missing.
+    return m_offline ? m_cache->count() : verdictCount();
 }
 
 int Scanner::deviceType() const
@@ -268,6 +297,7 @@ void Scanner::setBattery(int level)
 
 void Scanner::startExperiment(ExperimentTypes::Type type)
 {
+    m_serverUnreachable = false;
     change(m_currentMode, type, &Scanner::currentModeChanged);
     change(m_isError, false, &Scanner::isErrorChanged);
     change(m_errorString, QString(), &Scanner::errorStringChanged);
@@ -321,6 +351,8 @@ bool Scanner::prepareToStart()
         ServerCallGuard guard(this);
         result = m_worker->startExperiment(m_cardId, m_expId, m_currentMode, QString(), m_device->chipId());
     }
+    if (result != -1)
+        serverAnswered();
     if (result == 0 && m_expId >= 0) {
         setExpStarted(true);
         emit expIdChanged();
@@ -329,8 +361,11 @@ bool Scanner::prepareToStart()
     QString text;
     switch (result) {
     case -1:
-        text = tr("Please check internet connection.");
-        break;
+        // Nothing was captured: the device is asked only once the scan is open on the server.
+        setServerUnreachable(tr("Nothing was captured: the server does not answer.") + QLatin1Char('\n')
+                             + tr("Please check internet connection."));
+        emit expIdChanged();
+        return false;
     case 0:
         text = tr("Can't create experiment on server, please contact administrator.");
         break;
@@ -494,6 +529,18 @@ void Scanner::processReceivedFinger()
     setCanScan(false);
     setCanReset(false);
     const FingerType::Type finger = m_currentFinger;
+    // A one-image scan keeps the image an edit replaces until the server holds the new one.
+    struct Previous
+    {
+        bool held = false;
+        FingerType::Type finger = FingerType::FINGER_1R;
+        Ellipse ellipse;
+        QImage image;
+        QString info;
+    } previous;
+    if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN && !m_offline)
+        previous.held
+            = m_cache->getFile(index, previous.finger, &previous.ellipse, previous.image, previous.info);
     if (!m_cache->addFile(index, finger, &analysed, shot.filtered, info))
         DebugLogger::instance()->write(QStringLiteral("Can't cache the image of finger %1").arg(index));
 
@@ -518,25 +565,47 @@ void Scanner::processReceivedFinger()
         }
         if (code == -1) {
             answered = false;
-            setError(tr("Error connect to server.\nPlease check internet connection."));
-            emit endUploadFinger(index, true);
+            setServerUnreachable(tr("The image was not sent to the server and is not part of the scan.")
+                                 + QLatin1Char('\n')
+                                 + tr("Error connect to server.\nPlease check internet connection."));
         } else {
+            serverAnswered();
             state = code == 0 ? IMG_OK : IMG_WARNING;
             // An answer without its own ellipse leaves the analysed one in force.
             checked.assign(code == 1 || returned.isNull() ? &analysed : &returned);
         }
     }
-    if (answered) {
+    // Full and stress scans keep one image per finger position; a one-image scan numbers its images.
+    const bool positions
+        = m_currentMode == ExperimentTypes::FULL_SCAN || m_currentMode == ExperimentTypes::STRESSTEST_SCAN;
+    if (!answered) {
+        // Whoever hears of the failure finds the scan's images as they are now.
+        if (positions) {
+            // The server does not hold this image: the position has no verdict until it is sent.
+            m_states[size_t(index)] = NO_STATE;
+        } else if (previous.held) {
+            // The server still holds the image this one was to replace: so does the cache.
+            if (!m_cache->addFile(index, previous.finger, &previous.ellipse, previous.image, previous.info))
+                DebugLogger::instance()->write(QStringLiteral("Can't restore the image %1").arg(index));
+        } else {
+            // The server never got this image: it is no image of the scan, and the next one takes
+            // its number, as its panel is gone too.
+            m_cache->removeFile(index);
+            m_oneImageStates.remove(index);
+        }
+        emit endUploadFinger(index, true);
+    } else {
         record.cx = checked.cx();
         record.cy = checked.cy();
         record.axisA = checked.axisA();
         record.axisB = checked.axisB();
         record.theta = checked.theta();
+        if (!positions)
+            m_oneImageStates.insert(index, state);
         emit panelStateChanged(index, state);
         emit endUploadFinger(index, false);
         emit imageReceived(index);
-        if (m_currentMode == ExperimentTypes::FULL_SCAN
-            || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
+        if (positions) {
             m_states[size_t(index)] = state;
             m_checkData[size_t(index)] = record;
             if (m_currentMode == ExperimentTypes::FULL_SCAN) {
@@ -545,15 +614,7 @@ void Scanner::processReceivedFinger()
             } else if (m_incrementFingerIndex && m_currentFinger != FingerType::FINGER_4R) {
                 setCurrentFinger(FingerType::FINGER_4R);
             }
-        } else {
-            m_oneImageStates.insert(index, state);
         }
-    } else if (m_currentMode == ExperimentTypes::FULL_SCAN
-               || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
-        // The server does not hold this image: the position has no verdict until it is sent.
-        m_states[size_t(index)] = NO_STATE;
-    } else {
-        m_oneImageStates.remove(index);
     }
     setCanScan(m_device->connected() && !m_isWaiting);
     setCanReset(true);
@@ -575,8 +636,7 @@ int Scanner::verdictCount() const
 
 bool Scanner::allDataGet() const
 {
-    // Online, only images the server holds count: a finger whose upload got no answer is missing.
-    const int count = m_offline ? m_cache->count() : verdictCount();
+    const int count = capturedImageCount();
     switch (m_currentMode) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
         return !m_envData.isEmpty();

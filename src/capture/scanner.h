@@ -193,6 +193,8 @@ public:
     RPCWorker *worker() const { return m_worker; }
 
     bool allDataGet() const;
+    // The images of a full, stress or one-image scan that count towards its analysis.
+    int capturedImageCount() const;
     bool saveOfflineExperiment(QString &fileName);
     bool prepareToStart();
     // False when the scan could not be opened on the server.
@@ -362,6 +364,10 @@ private:
     }
     void setIsSerie(bool on) { change(m_isSerie, on, &Scanner::isSerieChanged); }
     void setError(const QString &text);
+    // The server did not answer: the text, with where to work without it.
+    void setServerUnreachable(const QString &text);
+    void serverAnswered();
+    static QString offlineHint();
     void setBattery(int level);
     void updateNeedToCalibrate();
     void chooseActiveFpsList();
@@ -422,6 +428,7 @@ private:
     int m_currentFingerIndex = -1;
     bool m_isError = false;
     QString m_errorString;
+    bool m_serverUnreachable = false; // the error shown is the server's silence
     bool m_isErrorFingers = false;
     QString m_errorFingersString;
     bool m_batteryPresent = false;

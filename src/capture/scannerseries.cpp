@@ -273,6 +273,9 @@ void Scanner::finishSerie()
         calculate();
         return;
     }
+    if (m_expStarted)
+        setError(tr("Nothing was recorded: the recording ended before its first sample, while the "
+                    "background was still being evaluated."));
     setExpStarted(false);
     // Nothing was recorded: the header-only copy of this recording has nothing to keep.
     if (m_tempFileActive && ExperimentTempFile::isCopyOf(m_startTime, ExperimentTypes::ENVIRONMENT_SCAN))

@@ -261,7 +261,13 @@ void EnvironmentView::on_StartEStateButton_clicked()
 
 void EnvironmentView::on_StopEStateButton_clicked()
 {
-    if (m_scanner && askQuestion(this, tr("Experiment"), tr("Stop experiment ?")))
+    if (!m_scanner)
+        return;
+    // Before its first sample a recording keeps nothing: the operator should know that now.
+    const QString question = m_scanner->sampleCount() == 0
+        ? tr("Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?")
+        : tr("Stop experiment ?");
+    if (askQuestion(this, tr("Experiment"), question))
         m_scanner->stopSerie();
 }
 

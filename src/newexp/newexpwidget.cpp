@@ -17,6 +17,7 @@
 #include "grabimagepreviewwidget.h"
 #include "imageareawidget.h"
 #include "informationlabel.h"
+#include "offlinefingercache.h"
 #include "onefingerstatplot.h"
 #include "progressindicator.h"
 #include "scannerseamadapter.h"
@@ -658,6 +659,7 @@ void NewExpWidget::canAnalyze()
     for (QWidget *w : std::initializer_list<QWidget *> { m_full.next, m_stress.next, m_one.next,
                                                          m_full.ellipseUp, m_stress.ellipseUp })
         w->setEnabled(on);
+    updateOneImagePrompt();
     if (!on)
         return;
     const QString done = tr("Scan complete. Please click <b>Analyze</b> to submit.");
@@ -665,6 +667,30 @@ void NewExpWidget::canAnalyze()
         m_full.info->setText(done);
     else if (m_scanner->currentMode() == ExperimentTypes::STRESSTEST_SCAN)
         m_stress.info->setText(done);
+}
+
+void NewExpWidget::updateOneImagePrompt()
+{
+    if (m_scanner->currentMode() != ExperimentTypes::ONEFINGER_SCAN)
+        return;
+    const int captured = m_scanner->capturedImageCount();
+    const int needed = m_scanner->captureTimes()->oneFingerMinImages();
+    QString text;
+    if (m_scanner->canAnalyze())
+        text = tr("Scan complete. Please click <b>Analyze</b> to submit.");
+    else if (captured == 0 || !m_scanner->expStarted())
+        text = tr("Place item on the device lens and either press the spacebar or click on <b>Scan</b>.");
+    else if (captured >= needed) // a series still running decides at its end
+        text = tr("%n image(s) captured.", nullptr, captured);
+    else
+        text = tr("%1 of %2 images captured: <b>Analyze</b> needs at least %2 images. Please scan %n more.",
+                  nullptr, needed - captured)
+                   .arg(captured)
+                   .arg(needed);
+    m_one.info->setText(text);
+    m_one.next->setToolTip(m_scanner->canAnalyze()
+                               ? QString()
+                               : tr("Analyze needs at least %n image(s) of the item.", nullptr, needed));
 }
 
 void NewExpWidget::needToCalibrate()
@@ -694,6 +720,7 @@ void NewExpWidget::prepare()
         m_sectorSeries.clear();
         oneFingerComboChanged(m_fingerCombo->currentIndex());
         m_sectorCombo->setCurrentIndex(0);
+        updateOneImagePrompt();
         break;
     default:
         break;
@@ -781,6 +808,8 @@ void NewExpWidget::startUploadFinger(int index)
                        FingerPanelReceiver(this, nullptr, &NewExpWidget::onEditFingerClicked,
                                            &NewExpWidget::onRemoveFingerClicked));
         panel = grid->getPanel(grid->count() - 1);
+        // The panel carries the controller's number of its image: removing and showing go by it.
+        grid->setIndexOf(panel, index);
         panel->setShowRemoveButton(true);
         panel->setOverrideFingerName(tr("%1 %2").arg(tr("Image")).arg(index + 1));
     }
@@ -794,10 +823,14 @@ void NewExpWidget::endUploadFinger(int index, bool iserror)
     FingerPanel *panel = grid ? grid->findPanelByIndex(index) : nullptr;
     if (!panel)
         return;
-    if (grid == m_oneGrid && iserror)
+    FingerType::Type held = FingerType::FINGER_1R;
+    // A new image the server did not get is gone; an edited one keeps the image it was to replace.
+    if (grid == m_oneGrid && iserror && !m_scanner->fingerCache()->getFingerType(index, held))
         grid->removePanel(panel);
     else
         panel->ShowUploadOverlay(false, false);
+    if (grid == m_oneGrid)
+        updateOneImagePrompt();
 }
 
 void NewExpWidget::panelStateChanged(int index, Scanner::FingerCheckState state)
@@ -946,10 +979,20 @@ void NewExpWidget::onRemoveFingerClicked(FingerType::Type)
         return;
     if (m_scanner->removeFinger(m_oneGrid->indexOf(panel)))
         m_oneGrid->removePanel(panel);
+    updateOneImagePrompt();
 }
 
 void NewExpWidget::onCancelButtonClicked()
 {
+    const ExperimentTypes::Type kind = m_scanner->currentMode();
+    const bool captures = kind == ExperimentTypes::FULL_SCAN || kind == ExperimentTypes::STRESSTEST_SCAN
+        || kind == ExperimentTypes::ONEFINGER_SCAN;
+    // Captured images are the operator's work: they go only when the operator agrees.
+    if (captures && m_scanner->expStarted() && m_scanner->fingerCache()->count() > 0
+        && !askQuestion(
+            this, tr("Question"),
+            tr("The captured images will be discarded and the scan is not saved. Cancel the scan?")))
+        return;
     m_scanner->reset();
     emit expEnded(false, true);
 }

@@ -155,6 +155,8 @@ private:
     CapturePage *pageOfKind();
     FingersGridWidget *gridOfKind() const;
     void rebuildSectorList();
+    // The one-image prompt says how many images Analyze still needs.
+    void updateOneImagePrompt();
     QToolButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &cls);
     template<class T> T *child(const QString &name) const { return findChild<T *>(name); }
 

@@ -282,6 +282,12 @@ int FingersGridWidget::indexOf(FingerPanel *panel) const
     return panel ? panel->property(PanelKeyProperty).toInt() : 0;
 }
 
+void FingersGridWidget::setIndexOf(FingerPanel *panel, int key)
+{
+    if (panel && m_panels.contains(panel))
+        panel->setProperty(PanelKeyProperty, key);
+}
+
 int FingersGridWidget::lastIndex() const
 {
     int last = -1;

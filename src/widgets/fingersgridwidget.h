@@ -71,6 +71,8 @@ public:
     QVector<FingerPanel *> getPanels() const { return m_panels; }
     FingerPanel *panelForFinger(FingerType::Type finger) const;
     int indexOf(FingerPanel *panel) const;
+    // Gives a panel of this grid the key of the record it shows.
+    void setIndexOf(FingerPanel *panel, int key);
     int lastIndex() const;
     FingerPanel *findPanelByIndex(int key) const;
     void removePanel(FingerPanel *panel);

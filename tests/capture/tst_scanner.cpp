@@ -181,8 +181,11 @@ void TestScanner::openingFails_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
+    // Where to work without the server is said with the silence.
     QTest::newRow("no answer") << "drop"
-                               << "Please check internet connection.";
+                               << "Nothing was captured: the server does not answer.\nPlease check internet "
+                                  "connection.\nTo scan without the server, log out and choose \"Work "
+                                  "offline\"; the scans are uploaded after the next login.";
     QTest::newRow("code 1") << "1"
                             << "Invalid login or password. Please try again.";
     QTest::newRow("code 2") << "2"
@@ -250,7 +253,11 @@ void TestScanner::fingerWithoutAnswerIsNotCounted()
     QVERIFY(CaptureRig::capture(s));
     QCOMPARE(uploads.last().at(1).toBool(), true);
     QVERIFY(received.isEmpty());
-    QCOMPARE(s.errorString(), QStringLiteral("Error connect to server.\nPlease check internet connection."));
+    QCOMPARE(
+        s.errorString(),
+        QStringLiteral("The image was not sent to the server and is not part of the scan.\nError connect to "
+                       "server.\nPlease check internet connection.\nTo scan without the server, log out and "
+                       "choose \"Work offline\"; the scans are uploaded after the next login."));
     QCOMPARE(s.fingerCache()->count(), 2); // cached, but the server lacks it
     QCOMPARE(s.fingerState(1), Scanner::NO_STATE);
     QVERIFY(!s.canAnalyze());
@@ -259,6 +266,9 @@ void TestScanner::fingerWithoutAnswerIsNotCounted()
     m_rig.clearFaults();
     QVERIFY(CaptureRig::capture(s));
     QVERIFY(s.canAnalyze());
+    // The server answers again: its silence is no longer reported.
+    QVERIFY(!s.isError());
+    QCOMPARE(s.errorString(), QString());
 }
 
 void TestScanner::answerWithoutEllipseKeepsTheAnalysedOne_data()

@@ -1,0 +1,498 @@
+// Capture flows as a new user meets them in the program's main window, on the device emulator with
+// the account on the stand-in server: a calibration that ends and says how, a one-image scan
+// across an upload the server never answered, what Analyze still needs, leaving a scan with
+// captures, an environment recording stopped before its first sample, and captures while the
+// server does not answer.
+
+#include "appconfig.h"
+#include "appengine.h"
+#include "appenginewidgets.h"
+#include "appfolders.h"
+#include "calibrationpage.h"
+#include "calibrator.h"
+#include "capturetimes.h"
+#include "cardlistjsontable.h"
+#include "cardlistwidget.h"
+#include "cardsjsonmodel.h"
+#include "contentsourcemanager.h"
+#include "custommessageform.h"
+#include "devicecontroller.h"
+#include "devicelink.h"
+#include "deviceservices.h"
+#include "environmentview.h"
+#include "faultinjector.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "jsontableview.h"
+#include "loginmanager.h"
+#include "mainwindow.h"
+#include "mainwindowadapters.h"
+#include "networkmanager.h"
+#include "newexpwidget.h"
+#include "offlinefingercache.h"
+#include "overlaywidget.h"
+#include "scanner.h"
+#include "scripteddialoghandler.h"
+#include "servercore.h"
+#include "serverdatabase.h"
+#include "serverfixture.h"
+#include "vorxhardwareemulator.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+class TestMainWindowCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void calibrationWithTheEmulator();
+    void calibrationStoppedByTheUser();
+    void oneImageScanAcrossAFailedUpload();
+    void oneImageScanSaysWhatAnalyzeNeeds();
+    void cancelAsksBeforeDiscardingCaptures();
+    void environmentStoppedBeforeItsFirstSample();
+    void capturesWhileTheServerIsGone();
+
+private:
+    NewExpWidget *openCalibrationPage();
+    NewExpWidget *openScanPage(QAction *action, ExperimentTypes::Type kind);
+    bool selectCard();
+    // One click on the one-image page's Scan button, until its upload has ended.
+    bool captureOneImage(NewExpWidget *page);
+    QList<int> serverSlots(int expId);
+    QList<int> panelKeys(NewExpWidget *page) const;
+    QString errorBanner(NewExpWidget *page) const;
+    // With LUMETRA_TEST_SHOTS naming a folder, the window's picture goes there for a look.
+    void shot(const QString &name) const;
+    FaultInjector &faults() { return m_server.server().core().faults(); }
+
+    ServerFixture m_server;
+    qint64 m_cardId = 0;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestMainWindowCapture::initTestCase()
+{
+    AppEngine::init();
+    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QVERIFY(m_server.start());
+    {
+        AppConfig config;
+        config.load(getSettingsFileName());
+        config.setValue(QStringLiteral("server/address"), m_server.base());
+    }
+    AppEngineWidgets::instance();
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    ContentSourceManager::init();
+    // The account's side of the calibration, as the program installs it.
+    DeviceLink::install();
+    // The device chosen on this computer (in the program's settings, which the link made the
+    // device layer's): the emulator.
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QStringLiteral("Emulator"));
+    LoginManager manager;
+    QSignalSpy ended(&manager, &LoginManager::endlogin);
+    manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(ended.first().first().toString(), QString());
+    m_cardId = m_server.addCard(QStringLiteral("Capture Person"), 1, QStringLiteral("1979-03-04"));
+    QVERIFY(m_cardId > 0);
+}
+
+void TestMainWindowCapture::cleanupTestCase()
+{
+    DeviceLink::uninstall();
+}
+
+void TestMainWindowCapture::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+    faults().clear();
+    MainWindowPages pages = MainWindow::defaultPages();
+    installNewScanPage(pages, [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    m_window = std::make_unique<MainWindow>(nullptr, pages);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindowCapture::cleanup()
+{
+    faults().clear();
+    if (auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>()) {
+        // Whatever a failed case left running ends before the window goes.
+        page->scanner()->stopSerie();
+        page->calibrator()->stop();
+    }
+    m_window.reset();
+    m_dialogs.reset();
+}
+
+NewExpWidget *TestMainWindowCapture::openCalibrationPage()
+{
+    m_window->form().actionCalibration->trigger();
+    auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
+    if (!page || m_window->currentPage() != int(MainWindowForm::NewExpPage))
+        return nullptr;
+    auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    return stack->currentWidget() == page->calibrationPage() ? page : nullptr;
+}
+
+bool TestMainWindowCapture::selectCard()
+{
+    CardListWidget *cards = m_window->cardList();
+    if (!QTest::qWaitFor(
+            [cards] { return !cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0; }, 30000))
+        return false;
+    cards->findCard(int(m_cardId));
+    return QTest::qWaitFor(
+        [this, cards] {
+            const int row = cards->cardsTable->currentRow();
+            return row >= 0 && cards->cardsModel->getIdByRow(row) == m_cardId;
+        },
+        30000);
+}
+
+NewExpWidget *TestMainWindowCapture::openScanPage(QAction *action, ExperimentTypes::Type kind)
+{
+    if (!selectCard())
+        return nullptr;
+    action->trigger();
+    auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
+    if (!page || m_window->currentPage() != int(MainWindowForm::NewExpPage)
+        || page->scanner()->currentMode() != kind || page->scanner()->cardId() != m_cardId)
+        return nullptr;
+    if (!QTest::qWaitFor([page] { return page->scanner()->connected() && page->scanner()->canScan(); },
+                         30000))
+        return nullptr;
+    return page;
+}
+
+bool TestMainWindowCapture::captureOneImage(NewExpWidget *page)
+{
+    auto *scan = page->findChild<QToolButton *>(QStringLiteral("OneFinger_GetDataButton"));
+    if (!QTest::qWaitFor([scan] { return scan->isEnabled(); }, 30000))
+        return false;
+    QSignalSpy uploaded(page->scanner(), &Scanner::endUploadFinger);
+    QTest::mouseClick(scan, Qt::LeftButton);
+    return QTest::qWaitFor([&uploaded] { return !uploaded.isEmpty(); }, 60000)
+        && QTest::qWaitFor([page] { return !page->scanner()->scanning(); }, 30000);
+}
+
+QList<int> TestMainWindowCapture::serverSlots(int expId)
+{
+    QList<int> stored;
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT slot FROM images WHERE scan = ? ORDER BY slot");
+    st->bind(1, expId);
+    while (st->next())
+        stored.append(int(st->integer(0)));
+    return stored;
+}
+
+QList<int> TestMainWindowCapture::panelKeys(NewExpWidget *page) const
+{
+    QList<int> keys;
+    for (FingerPanel *panel : page->oneImageGrid()->getPanels())
+        keys.append(page->oneImageGrid()->indexOf(panel));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+QString TestMainWindowCapture::errorBanner(NewExpWidget *page) const
+{
+    auto *label = page->findChild<QLabel *>(QStringLiteral("ErrorLabel"));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+void TestMainWindowCapture::shot(const QString &name) const
+{
+    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!folder.isEmpty())
+        m_window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The emulator has no power or black level to correct: the calibration measures its picture as it
+// is and succeeds after its first check and one series, and the scan pages stop asking for it.
+void TestMainWindowCapture::calibrationWithTheEmulator()
+{
+    NewExpWidget *page = openCalibrationPage();
+    QVERIFY(page);
+    CalibrationPage *calibration = page->calibrationPage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected() && calibration->startButton()->isEnabled(), 30000);
+    const QString chip = page->scanner()->device()->chipId();
+    QCOMPARE(chip, VorxHardwareEmulator::chipIdentifier);
+
+    QSignalSpy ended(page, &NewExpWidget::expEnded);
+    connect(page->calibrator(), &Calibrator::uploadCalibration, this,
+            [this] { shot(QStringLiteral("calibration-uploading")); });
+    connect(page->calibrator(), &Calibrator::complete, this,
+            [this] { shot(QStringLiteral("calibration-complete")); });
+    QTest::mouseClick(calibration->startButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(page->calibrator()->working(), 30000);
+    // The emulator's default set: pictures a second apart, two series.
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QVERIFY(!calibration->failedPanel()->isVisible());
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->messageRequests.first().text, QStringLiteral("Calibration complete."));
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QVERIFY(!Calibrator::needToCalibrate(false, chip, *page->scanner()->device()));
+    QVERIFY(Calibrator::calibrationMultiplier(chip) > 0);
+
+    // The full scan no longer warns of a missing calibration.
+    QVERIFY(openScanPage(m_window->form().actionNewEnergyField, ExperimentTypes::FULL_SCAN));
+    QVERIFY(!page->scanner()->needToCalibrate());
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("WarningCalibrationLabel"))->isVisible());
+    page->findChild<QToolButton *>(QStringLiteral("Energy_CancelButton"))->click();
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+}
+
+// Stop in a running calibration: the user is told that the device was not calibrated.
+void TestMainWindowCapture::calibrationStoppedByTheUser()
+{
+    NewExpWidget *page = openCalibrationPage();
+    QVERIFY(page);
+    CalibrationPage *calibration = page->calibrationPage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected() && calibration->startButton()->isEnabled(), 30000);
+    QSignalSpy ended(page, &NewExpWidget::expEnded);
+    QTest::mouseClick(calibration->startButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(page->calibrator()->working() && calibration->stopButton()->isEnabled(), 30000);
+    QTest::mouseClick(calibration->stopButton(), Qt::LeftButton);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QVERIFY(!page->calibrator()->working());
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    QCOMPARE((*m_dialogs)->messageRequests.first().title, QStringLiteral("Experiment"));
+    QCOMPARE((*m_dialogs)->messageRequests.first().text,
+             QStringLiteral("Calibration stopped. The device has not been calibrated."));
+    // The page stays for another try.
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::NewExpPage));
+    QVERIFY(calibration->startButton()->isEnabled());
+    calibration->cancelButton()->click();
+}
+
+// Capture, an upload the server never answers, capture, capture, remove: panels, the controller's
+// images and the server's images stay one set, every new image is shown, and Remove takes the
+// image of its own panel.
+void TestMainWindowCapture::oneImageScanAcrossAFailedUpload()
+{
+    NewExpWidget *page
+        = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(page);
+    Scanner *scanner = page->scanner();
+    FingersGridWidget *grid = page->oneImageGrid();
+    const auto cacheKeys = [scanner] { return scanner->fingerCache()->indexes(); };
+
+    QVERIFY(captureOneImage(page));
+    const int expId = scanner->expId();
+    QVERIFY(expId > 0);
+    QCOMPARE(panelKeys(page), QList<int>({ 0 }));
+
+    Fault drop;
+    drop.drop = true;
+    faults().setFault(QStringLiteral("exp_postNewFinger"), drop);
+    QVERIFY(captureOneImage(page));
+    faults().clear();
+    // The image the server never got is no image of the scan: no panel, no record.
+    QCOMPARE(panelKeys(page), QList<int>({ 0 }));
+    QCOMPARE(cacheKeys(), QList<int>({ 0 }));
+    QVERIFY2(errorBanner(page).contains(QStringLiteral("The image was not sent to the server")),
+             qPrintable(errorBanner(page)));
+    shot(QStringLiteral("oneimage-failed-upload"));
+
+    QVERIFY(captureOneImage(page));
+    // The server answered again: the banner goes.
+    QCOMPARE(errorBanner(page), QString());
+    QVERIFY(captureOneImage(page));
+    QCOMPARE(panelKeys(page), QList<int>({ 0, 1, 2 }));
+    QCOMPARE(cacheKeys(), QList<int>({ 0, 1, 2 }));
+    QCOMPARE(serverSlots(expId), QList<int>({ 0, 1, 2 }));
+    shot(QStringLiteral("oneimage-after-failed-upload"));
+    // Every panel shows its image, none waits for an upload.
+    for (FingerPanel *panel : grid->getPanels()) {
+        QVERIFY(!panel->isEmptyImage());
+        QVERIFY(!panel->uploadOverlay() || !panel->uploadOverlay()->isVisible());
+        QCOMPARE(panel->overrideFingerName(), QStringLiteral("Image %1").arg(grid->indexOf(panel) + 1));
+    }
+
+    // Remove on the last panel takes that image, here and on the server.
+    FingerPanel *last = grid->findPanelByIndex(2);
+    QVERIFY(last);
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    QVERIFY(last->removeButton() && last->removeButton()->isVisible());
+    QTest::mouseClick(last->removeButton(), Qt::LeftButton);
+    QCOMPARE((*m_dialogs)->messageRequests.last().text, QStringLiteral("Remove finger image?"));
+    QCOMPARE(panelKeys(page), QList<int>({ 0, 1 }));
+    QCOMPARE(cacheKeys(), QList<int>({ 0, 1 }));
+    QCOMPARE(serverSlots(expId), QList<int>({ 0, 1 }));
+
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+}
+
+// Fewer images than Analyze needs: the page says how many are there and how many are needed.
+void TestMainWindowCapture::oneImageScanSaysWhatAnalyzeNeeds()
+{
+    NewExpWidget *page
+        = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(page);
+    page->scanner()->captureTimes()->setOneFingerMinImages(3);
+    auto *prompt = page->findChild<QLabel *>(QStringLiteral("OneFinger_InfoLabel"));
+    auto *analyze = page->findChild<QToolButton *>(QStringLiteral("OneFinger_NextButton"));
+    QCOMPARE(prompt->text(),
+             QStringLiteral(
+                 "Place item on the device lens and either press the spacebar or click on <b>Scan</b>."));
+
+    QVERIFY(captureOneImage(page));
+    QVERIFY(!analyze->isEnabled());
+    QCOMPARE(prompt->text(),
+             QStringLiteral(
+                 "1 of 3 images captured: <b>Analyze</b> needs at least 3 images. Please scan 2 more."));
+    QCOMPARE(analyze->toolTip(), QStringLiteral("Analyze needs at least 3 image(s) of the item."));
+    QVERIFY(captureOneImage(page));
+    QCOMPARE(prompt->text(),
+             QStringLiteral(
+                 "2 of 3 images captured: <b>Analyze</b> needs at least 3 images. Please scan 1 more."));
+    QVERIFY(captureOneImage(page));
+    QVERIFY(analyze->isEnabled());
+    QCOMPARE(prompt->text(), QStringLiteral("Scan complete. Please click <b>Analyze</b> to submit."));
+
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+}
+
+// Cancel with captured images asks first; No keeps the scan, Yes leaves it.
+void TestMainWindowCapture::cancelAsksBeforeDiscardingCaptures()
+{
+    NewExpWidget *page
+        = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(page);
+    auto *cancel = page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"));
+    QVERIFY(captureOneImage(page));
+    QVERIFY(captureOneImage(page));
+    const int asked = (*m_dialogs)->messageRequests.size();
+
+    (*m_dialogs)->answerMessage(QMessageBox::No);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE((*m_dialogs)->messageRequests.size(), asked + 1);
+    QCOMPARE(
+        (*m_dialogs)->messageRequests.last().text,
+        QStringLiteral("The captured images will be discarded and the scan is not saved. Cancel the scan?"));
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::NewExpPage));
+    QVERIFY(page->scanner()->expStarted());
+    QCOMPARE(page->oneImageGrid()->count(), 2);
+    QCOMPARE(page->scanner()->fingerCache()->count(), 2);
+
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE((*m_dialogs)->messageRequests.size(), asked + 2);
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+
+    // Without captures there is nothing to lose and nothing to ask.
+    page = openScanPage(m_window->form().actionNewParameters, ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(page);
+    page->findChild<QToolButton *>(QStringLiteral("Params_CancelButton"))->click();
+    QCOMPARE((*m_dialogs)->messageRequests.size(), asked + 2);
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+}
+
+// A recording stopped before its first sample keeps nothing: the question says so beforehand and
+// the page afterwards.
+void TestMainWindowCapture::environmentStoppedBeforeItsFirstSample()
+{
+    NewExpWidget *page = openScanPage(m_window->form().actionNewEnv, ExperimentTypes::ENVIRONMENT_SCAN);
+    QVERIFY(page);
+    Scanner *scanner = page->scanner();
+    EnvironmentView *view = page->environmentView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->startButton()->isEnabled(), 30000);
+    QTest::mouseClick(view->startButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(scanner->expStarted() && scanner->isWaiting(), 30000);
+    QVERIFY(!view->addLabelButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(scanner->receivedImageCount() >= 1, 30000);
+    QCOMPARE(scanner->sampleCount(), 0);
+
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    QTest::mouseClick(view->stopButton(), Qt::LeftButton);
+    QCOMPARE((*m_dialogs)->messageRequests.last().title, QStringLiteral("Experiment"));
+    QCOMPARE((*m_dialogs)->messageRequests.last().text,
+             QStringLiteral(
+                 "Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?"));
+    QTRY_VERIFY_WITH_TIMEOUT(!scanner->expStarted() && !scanner->canStop(), 30000);
+    QCOMPARE(scanner->environmentData(), QString());
+    QCOMPARE(errorBanner(page),
+             QStringLiteral("Nothing was recorded: the recording ended before its first sample, while the "
+                            "background was still being evaluated."));
+    // Start again: the notice goes with the new recording.
+    QTRY_VERIFY_WITH_TIMEOUT(view->startButton()->isEnabled(), 30000);
+    QTest::mouseClick(view->startButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(scanner->expStarted(), 30000);
+    QCOMPARE(errorBanner(page), QString());
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    QTest::mouseClick(view->stopButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!scanner->expStarted() && view->cancelButton()->isEnabled(), 30000);
+    view->cancelButton()->click();
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+}
+
+// With the server silent a capture says on the page that nothing was sent, and where to work
+// without the server; the notice goes once the server answers again.
+void TestMainWindowCapture::capturesWhileTheServerIsGone()
+{
+    NewExpWidget *page
+        = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(page);
+    Scanner *scanner = page->scanner();
+    auto *scan = page->findChild<QToolButton *>(QStringLiteral("OneFinger_GetDataButton"));
+
+    Fault drop;
+    drop.drop = true;
+    faults().setFault(QStringLiteral("*"), drop);
+    QTest::mouseClick(scan, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(scan->isEnabled(), 30000);
+    QVERIFY(!scanner->expStarted());
+    QCOMPARE(page->oneImageGrid()->count(), 0);
+    const QString banner = errorBanner(page);
+    QVERIFY2(banner.startsWith(QStringLiteral("Nothing was captured: the server does not answer.\n"
+                                              "Please check internet connection.\n")),
+             qPrintable(banner));
+    QVERIFY2(banner.contains(QStringLiteral("\"Work offline\"")), qPrintable(banner));
+
+    // The server is back: the next capture goes through and the notice is gone.
+    faults().clear();
+    QVERIFY(captureOneImage(page));
+    QVERIFY(scanner->expStarted());
+    QCOMPARE(page->oneImageGrid()->count(), 1);
+    QCOMPARE(errorBanner(page), QString());
+
+    // Gone again between two captures: the capture is not part of the scan, and the page says so.
+    faults().setFault(QStringLiteral("*"), drop);
+    QVERIFY(captureOneImage(page));
+    QCOMPARE(page->oneImageGrid()->count(), 1);
+    QVERIFY2(errorBanner(page).startsWith(
+                 QStringLiteral("The image was not sent to the server and is not part of the scan.\n")),
+             qPrintable(errorBanner(page)));
+    faults().clear();
+    QVERIFY(captureOneImage(page));
+    QCOMPARE(page->oneImageGrid()->count(), 2);
+    QCOMPARE(errorBanner(page), QString());
+
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+}
+
+QTEST_MAIN(TestMainWindowCapture)
+#include "tst_mainwindowcapture.moc"
