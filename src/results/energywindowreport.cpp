@@ -148,10 +148,10 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
         for (int i = 0; i < m_meridianPictures->count(); ++i)
             report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
                               printPixmap(m_meridianPictures->getImage(i)));
-    // The product pictures, once the product report has been shown.
+    // The product pictures that have arrived, once the product report has been shown.
     if (m_reportLoaded)
         if (auto *products = qobject_cast<ExtTextBrowser *>(m_products))
-            report->addImageResources(products->getImageResources());
+            report->addImageResources(products->loadedPictures());
     if (report->contain(QStringLiteral("lifestyle")))
         for (int i = 1; i <= 6 && i <= m_lifestyle->count(); ++i)
             report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i),

@@ -166,8 +166,10 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
             if (cached) {
                 QString problem;
                 const QImage image = decodePicture(cached->read(MaxPictureBytes + 1), &problem);
-                if (!image.isNull())
+                if (!image.isNull()) {
+                    m_loadedPictures.insert(name, image);
                     return image;
+                }
             }
         }
         downloadFile(name);
@@ -245,6 +247,7 @@ void ExtTextBrowser::downloadFinished()
             DebugLogger::instance()->write(browserLoggedUrl(url) + QStringLiteral(": ") + problem);
             showPicture(url, errorPicture());
         } else {
+            m_loadedPictures.insert(url, image);
             showPicture(url, image);
         }
     }
@@ -278,4 +281,21 @@ QMap<QUrl, QVariant> ExtTextBrowser::getImageResources() const
         }
     }
     return resources;
+}
+
+QMap<QUrl, QVariant> ExtTextBrowser::loadedPictures() const
+{
+    QMap<QUrl, QVariant> pictures;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl url(format.toImageFormat().name());
+            const auto loaded = m_loadedPictures.constFind(url);
+            if (loaded != m_loadedPictures.constEnd())
+                pictures.insert(url, loaded.value());
+        }
+    }
+    return pictures;
 }

@@ -42,6 +42,9 @@ public:
     const QVector<DocumentAnimation *> &animations() const { return m_animations; }
     // Every picture the shown document uses, keyed by its URL as written in the HTML.
     QMap<QUrl, QVariant> getImageResources() const;
+    // The remote pictures of the shown document that have arrived so far (downloaded or from the
+    // cache), keyed the same way; asks for nothing.
+    QMap<QUrl, QVariant> loadedPictures() const;
 
     QVariant loadResource(int type, const QUrl &name) override;
     void downloadFile(const QUrl &url);
@@ -75,4 +78,5 @@ private:
     InformationLabel *m_loadingLabel;
     bool m_openLinksInBrowser = false;
     QImage m_waitingPicture;
+    QMap<QUrl, QVariant> m_loadedPictures;
 };
