@@ -20,6 +20,7 @@
 #include "explistwidget.h"
 #include "expmodel.h"
 #include "expitem.h"
+#include "feedmodel.h"
 #include "feedreader.h"
 #include "mainwindow.h"
 #include "networkmanager.h"
@@ -425,6 +426,9 @@ void TestMainWindow::badgesAndNewsBell()
         QVERIFY(document.saveFile());
     }
 
+    // No news read yet.
+    AppConfig::instance()->remove(QLatin1String(FeedModel::GuidsKey));
+
     std::unique_ptr<MainWindow> window(makeWindow());
     const MainWindowForm &ui = window->form();
     const QSize size = ui.actionReceived->icon().availableSizes().value(0);
@@ -469,7 +473,8 @@ void TestMainWindow::badgesAndNewsBell()
 
     // The stand-in's news are unread: the bell has its badge until they are read.
     FeedReader *news = window->feedReader();
-    QTRY_VERIFY_WITH_TIMEOUT(news->newItems(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!news->loading(), 60000);
+    QVERIFY(news->newItems());
     const QString bell = QStringLiteral(":/images/icons/bell.svg");
     const QString bellBadge = QStringLiteral(":/images/icons/bell-badge.svg");
     QCOMPARE(iconImage(ui.actionNews, size), QIcon(bellBadge).pixmap(size).toImage());
