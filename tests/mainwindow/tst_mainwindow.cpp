@@ -18,8 +18,8 @@
 #include "datafile.h"
 #include "debuglogger.h"
 #include "explistwidget.h"
-#include "expmodel.h"
 #include "expitem.h"
+#include "expmodel.h"
 #include "feedmodel.h"
 #include "feedreader.h"
 #include "mainwindow.h"
@@ -350,6 +350,8 @@ void TestMainWindow::scanNamesShownAsText()
     auto *label = page.findChild<QLabel *>();
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->text().endsWith(QLatin1Char('\n') + text));
+}
+
 namespace {
 
 // The picture an action shows, at the size of its own icon.
