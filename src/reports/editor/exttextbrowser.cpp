@@ -267,35 +267,34 @@ void ExtTextBrowser::addAnimation(const QUrl &url, const QString &fileName)
     m_animations.append(new DocumentAnimation(this, url, fileName));
 }
 
-QMap<QUrl, QVariant> ExtTextBrowser::getImageResources() const
+void ExtTextBrowser::forEachPictureUrl(const std::function<void(const QUrl &)> &visit) const
 {
-    QMap<QUrl, QVariant> resources;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat())
-                continue;
-            const QUrl url(format.toImageFormat().name());
-            if (!resources.contains(url))
-                resources.insert(url, document()->resource(QTextDocument::ImageResource, url));
+            if (format.isImageFormat())
+                visit(QUrl(format.toImageFormat().name()));
         }
     }
+}
+
+QMap<QUrl, QVariant> ExtTextBrowser::getImageResources() const
+{
+    QMap<QUrl, QVariant> resources;
+    forEachPictureUrl([&](const QUrl &url) {
+        if (!resources.contains(url))
+            resources.insert(url, document()->resource(QTextDocument::ImageResource, url));
+    });
     return resources;
 }
 
 QMap<QUrl, QVariant> ExtTextBrowser::loadedPictures() const
 {
     QMap<QUrl, QVariant> pictures;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat())
-                continue;
-            const QUrl url(format.toImageFormat().name());
-            const auto loaded = m_loadedPictures.constFind(url);
-            if (loaded != m_loadedPictures.constEnd())
-                pictures.insert(url, loaded.value());
-        }
-    }
+    forEachPictureUrl([&](const QUrl &url) {
+        const auto loaded = m_loadedPictures.constFind(url);
+        if (loaded != m_loadedPictures.constEnd())
+            pictures.insert(url, loaded.value());
+    });
     return pictures;
 }

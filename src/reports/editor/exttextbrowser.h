@@ -21,6 +21,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class DocumentAnimation;
 class InformationLabel;
 class QNetworkAccessManager;
@@ -65,6 +67,9 @@ private slots:
     void downloadFinished();
 
 private:
+    // Every picture the document shows, in document order (a picture shown twice comes twice).
+    void forEachPictureUrl(const std::function<void(const QUrl &)> &visit) const;
+
     void linkClicked(const QUrl &url);
     // The picture in the bytes, or a null picture when they hold none or one beyond the limits.
     static QImage decodePicture(const QByteArray &bytes, QString *problem);
