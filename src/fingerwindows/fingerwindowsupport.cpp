@@ -15,7 +15,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QStackedWidget>
+#include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 static void initFingerWindowsQrc()
 {
@@ -114,6 +117,33 @@ bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerE
     if (!chooser)
         return true;
     return chooser(parent, sectorNames, choice);
+}
+
+TabWindowFrame newTabWindowFrame(QWidget *window, const char *objectName)
+{
+    window->setObjectName(QString::fromLatin1(objectName));
+    window->resize(858, 452);
+    auto *layout = new QVBoxLayout(window);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *toolBar = new QToolBar(window);
+    toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar->setAutoFillBackground(true);
+    toolBar->setMovable(false);
+    toolBar->setAllowedAreas(Qt::NoToolBarArea);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->setProperty("class", QStringLiteral("tabtoolbar"));
+    layout->addWidget(toolBar);
+
+    auto *stack = new QStackedWidget(window);
+    stack->setObjectName(QStringLiteral("stackedWidget"));
+    stack->setProperty("class", QStringLiteral("tabarea"));
+    layout->addWidget(stack, 1);
+    return { toolBar, stack };
 }
 
 QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon, bool checkable)

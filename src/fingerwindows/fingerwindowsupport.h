@@ -16,6 +16,8 @@
 
 class QAction;
 class QObject;
+class QStackedWidget;
+class QToolBar;
 
 class BaseOutFile;
 class FingerProperty;
@@ -54,6 +56,16 @@ using FingerExportChooser
     = std::function<bool(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice)>;
 void setFingerExportChooser(FingerExportChooser chooser);
 bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice);
+
+// The frame of a tabbed finger window: the window named objectName at 858 × 452 with a tab tool bar
+// ("mainToolBar", 16-pixel icons, text beside them) above a stack of pages ("stackedWidget"), in a
+// layout without margins or spacing.
+struct TabWindowFrame
+{
+    QToolBar *toolBar;
+    QStackedWidget *stack;
+};
+TabWindowFrame newTabWindowFrame(QWidget *window, const char *objectName);
 
 // A page action of a window's tab tool bar: object name, text doubling as tool tip, icon path.
 QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon,

@@ -74,28 +74,9 @@ bool OfWindow::objectsMode()
 
 void OfWindow::buildForm()
 {
-    setObjectName(QStringLiteral("OfWindow"));
-    resize(858, 452);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
-    m_toolBar->setAutoFillBackground(true);
-    m_toolBar->setMovable(false);
-    m_toolBar->setAllowedAreas(Qt::NoToolBarArea);
-    m_toolBar->setFloatable(false);
-    m_toolBar->setIconSize(QSize(16, 16));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_toolBar->setProperty("class", QStringLiteral("tabtoolbar"));
-    layout->addWidget(m_toolBar);
-
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_stack->setProperty("class", QStringLiteral("tabarea"));
-    layout->addWidget(m_stack, 1);
+    const FingerWindows::TabWindowFrame frame = FingerWindows::newTabWindowFrame(this, "OfWindow");
+    m_toolBar = frame.toolBar;
+    m_stack = frame.stack;
 
     auto makeAction = [this](const char *name, const QString &text, const char *icon, bool checkable) {
         QAction *action = FingerWindows::newTabAction(this, name, text, icon, checkable);
