@@ -69,12 +69,35 @@ void Report::setDataFileList(const DataFileList &list)
     emit dataFileListChanged();
 }
 
+QStringList Report::templateBaseNames()
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("Report names", "energy_full.html"),
+        QT_TRANSLATE_NOOP("Report names", "energy_compare.html"),
+        QT_TRANSLATE_NOOP("Report names", "params.html"),
+        QT_TRANSLATE_NOOP("Report names", "vantra_energy_full.html"),
+        QT_TRANSLATE_NOOP("Report names", "vantra_compare.html"),
+        QT_TRANSLATE_NOOP("Report names", "vantra_report.html"),
+        QT_TRANSLATE_NOOP("Report names", "nutri_report.html"),
+    };
+    QStringList list;
+    for (const char *name : names)
+        list << QString::fromLatin1(name);
+    return list;
+}
+
 void Report::setTemplateName(const char *name)
 {
+    const QString base = QString::fromUtf8(name);
     m_templateName = QCoreApplication::translate("Report names", name);
     if (m_templateName.isEmpty())
-        m_templateName = QString::fromUtf8(name);
+        m_templateName = base;
     QFile file(QStringLiteral(":/reports/reports/") + m_templateName);
+    if (!file.exists() && m_templateName != base) {
+        // A translation naming a variant the program does not carry falls back to the base.
+        m_templateName = base;
+        file.setFileName(QStringLiteral(":/reports/reports/") + base);
+    }
     m_templateText = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     m_prepared = false;
 }

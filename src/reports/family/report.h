@@ -46,6 +46,9 @@ public:
     // "Report names"; the base name itself without an entry). An unreadable file gives an empty
     // template.
     void setTemplateName(const char *name);
+    // The base names of every template the program carries; each translation maps every one of
+    // them in "Report names".
+    static QStringList templateBaseNames();
     QString templateName() const { return m_templateName; }
     QString templateText() const { return m_templateText; }
     void setTemplateText(const QString &text);
