@@ -37,7 +37,9 @@ public:
     int channels() const { return m_channels; }
 
     // The samples SoundTouch accepts; outside them a file is refused before it is processed.
-    static constexpr int MaxChannels = 16;
+    // SoundTouch takes 16 channels, but its anti-alias filter stops the program on an assertion
+    // at 16, so 15 is the most we pass on.
+    static constexpr int MaxChannels = 15;
     static constexpr int MinSampleRate = 1000;
     static constexpr int MaxSampleRate = 384000;
     static constexpr int ReadBufferSize = 6720;

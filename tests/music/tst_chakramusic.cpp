@@ -315,6 +315,11 @@ void TestChakraMusic::sampleFailures_data()
         = makeSample(QStringLiteral("nochannels.wav"), 0, 0, [](int, int) { return 0.0f; });
     QTest::newRow("no channels") << noChannels
                                  << QStringLiteral("Unsupported WAV format: 0 channels at 44100 Hz.");
+    // SoundTouch's filter asserts on 16 channels: refused, not passed on.
+    const QString sixteen
+        = makeSample(QStringLiteral("sixteen.wav"), 16, 8000, [](int, int) { return 0.25f; });
+    QTest::newRow("16 channels") << sixteen
+                                 << QStringLiteral("Unsupported WAV format: 16 channels at 44100 Hz.");
 }
 
 void TestChakraMusic::sampleFailures()
