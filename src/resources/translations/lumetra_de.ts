@@ -696,7 +696,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <name>CardWidget</name>
         <message>
             <source>View</source>
-            <translation>Ansicht</translation>
+            <translation>Anzeigen</translation>
         </message>
         <message>
             <source>Conclusions</source>
@@ -2937,7 +2937,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>View</source>
-            <translation>Ansicht</translation>
+            <translation>Anzeigen</translation>
         </message>
         <message>
             <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
@@ -4046,7 +4046,7 @@ PNG-Dateien (*.png)</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation>Zuletzt</translation>
+            <translation>Neueste</translation>
         </message>
         <message>
             <source>Compare</source>
@@ -4820,11 +4820,11 @@ PNG-Dateien (*.png)</translation>
         </message>
         <message>
             <source>Auto clean</source>
-            <translation>Automatisch reinigen</translation>
+            <translation>Automatisch bereinigen</translation>
         </message>
         <message>
             <source>Clean</source>
-            <translation>Reinigen</translation>
+            <translation>Bereinigen</translation>
         </message>
         <message>
             <source>Ellipse up</source>
@@ -4864,8 +4864,8 @@ PNG-Dateien (*.png)</translation>
         <message numerus="yes">
             <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
             <translation>
-                <numerusform>%1 von %2 Bildern aufgenommen: &lt;b&gt;Analysieren&lt;/b&gt; benötigt mindestens %2 Bilder. Bitte scannen Sie noch %n weiteres.</numerusform>
-                <numerusform>%1 von %2 Bildern aufgenommen: &lt;b&gt;Analysieren&lt;/b&gt; benötigt mindestens %2 Bilder. Bitte scannen Sie noch %n weitere.</numerusform>
+                <numerusform>%1 von %2 Bildern aufgenommen: &lt;b&gt;Analysieren&lt;/b&gt; benötigt mindestens %2 Bilder. Bitte scannen Sie noch %n weiteres Bild.</numerusform>
+                <numerusform>%1 von %2 Bildern aufgenommen: &lt;b&gt;Analysieren&lt;/b&gt; benötigt mindestens %2 Bilder. Bitte scannen Sie noch %n weitere Bilder.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -6795,7 +6795,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         </message>
         <message>
             <source>Main</source>
-            <translation>Haupt</translation>
+            <translation>Allgemein</translation>
         </message>
         <message>
             <source>Spectrum</source>
@@ -7349,11 +7349,11 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         </message>
         <message>
             <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-            <translation>Bitte prüfen Sie die vertikale Lage der blauen Linie der Finger (%1).</translation>
+            <translation>Bitte prüfen Sie die vertikale Lage der blauen Linie bei diesen Fingern: %1.</translation>
         </message>
         <message>
             <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-            <translation>Ein Teil des Fingerleuchtens ist abgeschnitten! Bitte bewegen Sie die Finger (%1) näher zur Mitte des Bildrahmens.</translation>
+            <translation>Ein Teil des Fingerleuchtens ist abgeschnitten! Bitte legen Sie diese Finger näher zur Mitte des Bildrahmens: %1.</translation>
         </message>
         <message>
             <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
@@ -7361,7 +7361,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         </message>
         <message>
             <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-            <translation>Bitte prüfen Sie, ob die Finger %1 und %2 mit gleichem Druck und in richtiger Lage aufgelegt sind – die Bildgrößen weichen zu stark voneinander ab.</translation>
+            <translation>Bitte prüfen Sie, ob %1 und %2 mit gleichem Druck und in richtiger Lage aufgelegt sind – die Bildgrößen weichen zu stark voneinander ab.</translation>
         </message>
         <message>
             <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>

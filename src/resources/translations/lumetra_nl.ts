@@ -696,7 +696,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <name>CardWidget</name>
         <message>
             <source>View</source>
-            <translation>Weergave</translation>
+            <translation>Bekijken</translation>
         </message>
         <message>
             <source>Conclusions</source>
@@ -2937,7 +2937,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>View</source>
-            <translation>Weergave</translation>
+            <translation>Bekijken</translation>
         </message>
         <message>
             <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
@@ -4820,11 +4820,11 @@ PNG-bestanden (*.png)</translation>
         </message>
         <message>
             <source>Auto clean</source>
-            <translation>Automatisch reinigen</translation>
+            <translation>Automatisch opschonen</translation>
         </message>
         <message>
             <source>Clean</source>
-            <translation>Reinigen</translation>
+            <translation>Opschonen</translation>
         </message>
         <message>
             <source>Ellipse up</source>
@@ -6795,7 +6795,7 @@ Controleer de internetverbinding.</translation>
         </message>
         <message>
             <source>Main</source>
-            <translation>Hoofd</translation>
+            <translation>Algemeen</translation>
         </message>
         <message>
             <source>Spectrum</source>
@@ -7349,11 +7349,11 @@ Controleer de internetverbinding.</translation>
         </message>
         <message>
             <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-            <translation>Controleer de verticale positie van de blauwe lijn van de vinger(s) (%1).</translation>
+            <translation>Controleer de verticale positie van de blauwe lijn bij deze vinger(s): %1.</translation>
         </message>
         <message>
             <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-            <translation>Een deel van de vingergloed is afgesneden! Schuif de vinger(s) (%1) dichter naar het midden van het beeldkader.</translation>
+            <translation>Een deel van de vingergloed is afgesneden! Leg deze vinger(s) dichter bij het midden van het beeldkader: %1.</translation>
         </message>
         <message>
             <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
@@ -7361,7 +7361,7 @@ Controleer de internetverbinding.</translation>
         </message>
         <message>
             <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-            <translation>Controleer of de vingers %1 en %2 met gelijke kracht en in de juiste positie worden aangedrukt – de afbeeldingen verschillen te veel in grootte.</translation>
+            <translation>Controleer of %1 en %2 met gelijke kracht en in de juiste positie worden aangedrukt – de afbeeldingen verschillen te veel in grootte.</translation>
         </message>
         <message>
             <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>

@@ -4820,11 +4820,11 @@ PNG-filer (*.png)</translation>
         </message>
         <message>
             <source>Auto clean</source>
-            <translation>Automatisk rengöring</translation>
+            <translation>Automatisk rensning</translation>
         </message>
         <message>
             <source>Clean</source>
-            <translation>Rengör</translation>
+            <translation>Rensa</translation>
         </message>
         <message>
             <source>Ellipse up</source>
@@ -6795,7 +6795,7 @@ Kontrollera internetanslutningen.</translation>
         </message>
         <message>
             <source>Main</source>
-            <translation>Huvud</translation>
+            <translation>Allmänt</translation>
         </message>
         <message>
             <source>Spectrum</source>
@@ -7349,11 +7349,11 @@ Kontrollera internetanslutningen.</translation>
         </message>
         <message>
             <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-            <translation>Kontrollera det vertikala läget för den blå linjen för fingret/fingrarna (%1).</translation>
+            <translation>Kontrollera det vertikala läget för den blå linjen för följande finger: %1.</translation>
         </message>
         <message>
             <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-            <translation>En del av fingrets glöd är avskuren! Flytta fingret/fingrarna (%1) närmare mitten av bildramen.</translation>
+            <translation>En del av fingrets glöd är avskuren! Flytta följande finger närmare mitten av bildramen: %1.</translation>
         </message>
         <message>
             <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
@@ -7361,7 +7361,7 @@ Kontrollera internetanslutningen.</translation>
         </message>
         <message>
             <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-            <translation>Kontrollera att fingrarna %1 och %2 trycks med samma kraft och ligger rätt – bildernas storlek skiljer sig för mycket.</translation>
+            <translation>Kontrollera att %1 och %2 trycks med samma kraft och ligger rätt – bildernas storlek skiljer sig för mycket.</translation>
         </message>
         <message>
             <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
