@@ -4881,7 +4881,7 @@ File PNG (*.png)</translation>
         </message>
         <message>
             <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-            <translation>Appoggiare il &lt;b&gt;%1&lt;/b&gt; sulla lente del dispositivo e premere la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
+            <translation>Dito da appoggiare sulla lente del dispositivo: &lt;b&gt;%1&lt;/b&gt;. Premere quindi la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
         </message>
         <message>
             <source>%1 %2</source>
