@@ -3990,7 +3990,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Can't close while uploading.</source>
-            <translation>Δεν είναι δυνατό το κλείσιμο κατά την αποστολή.</translation>
+            <translation>Δεν είναι δυνατό το κλείσιμο κατά τη μεταφόρτωση.</translation>
         </message>
         <message>
             <source>Saving debug information</source>
@@ -4058,11 +4058,11 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Upload</source>
-            <translation>Αποστολή</translation>
+            <translation>Μεταφόρτωση</translation>
         </message>
         <message>
             <source>Upload offline experiments</source>
-            <translation>Αποστολή πειραμάτων εκτός σύνδεσης</translation>
+            <translation>Μεταφόρτωση πειραμάτων εκτός σύνδεσης</translation>
         </message>
         <message>
             <source>Calibration</source>
@@ -5012,7 +5012,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-            <translation>Η σάρωση αποθηκεύτηκε. Για να δείτε τα αποτελέσματα, συνδεθείτε στο λογισμικό και κάντε κλικ στο &lt;b&gt;Αποστολή&lt;/b&gt;.</translation>
+            <translation>Η σάρωση αποθηκεύτηκε. Για να δείτε τα αποτελέσματα, συνδεθείτε στο λογισμικό και κάντε κλικ στο &lt;b&gt;Μεταφόρτωση&lt;/b&gt;.</translation>
         </message>
         <message>
             <source>Please stop the experiment.</source>
@@ -6138,7 +6138,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>To scan without the server, log out and choose "Work offline"; the scans are uploaded after the next login.</source>
-            <translation>Για σάρωση χωρίς τον διακομιστή, αποσυνδεθείτε και επιλέξτε "Εργασία εκτός σύνδεσης"· οι σαρώσεις αποστέλλονται μετά την επόμενη σύνδεση.</translation>
+            <translation>Για σάρωση χωρίς τον διακομιστή, αποσυνδεθείτε και επιλέξτε "Εργασία εκτός σύνδεσης"· οι σαρώσεις μεταφορτώνονται μετά την επόμενη σύνδεση.</translation>
         </message>
         <message>
             <source>Nothing was captured: the server does not answer.</source>
@@ -6578,15 +6578,15 @@ Please check internet connection.</source>
         </message>
         <message>
             <source>Not uploaded</source>
-            <translation>Δεν έχει σταλεί</translation>
+            <translation>Δεν έχει μεταφορτωθεί</translation>
         </message>
         <message>
             <source>Uploading...</source>
-            <translation>Αποστολή...</translation>
+            <translation>Μεταφόρτωση...</translation>
         </message>
         <message>
             <source>Uploaded</source>
-            <translation>Στάλθηκε</translation>
+            <translation>Μεταφορτώθηκε</translation>
         </message>
     </context>
     <context>
@@ -6612,7 +6612,7 @@ Please check internet connection.</source>
         </message>
         <message>
             <source>Upload</source>
-            <translation>Αποστολή</translation>
+            <translation>Μεταφόρτωση</translation>
         </message>
         <message>
             <source>Error loading file %1</source>

@@ -1226,7 +1226,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Acasă</translation>
+            <translation>Cămin</translation>
         </message>
         <message>
             <source>Alignment</source>
