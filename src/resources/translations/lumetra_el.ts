@@ -210,7 +210,7 @@
         </message>
         <message>
             <source>See balanced view</source>
-            <translation>Ισορροπημένη προβολή</translation>
+            <translation>Εμφάνιση ισορροπημένης προβολής</translation>
         </message>
         <message>
             <source>Description</source>
@@ -2492,7 +2492,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>See balanced view</source>
-            <translation>Ισορροπημένη προβολή</translation>
+            <translation>Εμφάνιση ισορροπημένης προβολής</translation>
         </message>
         <message>
             <source>Colored view</source>
@@ -2564,11 +2564,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>See optimal area diagram</source>
-            <translation>Βέλτιστο διάγραμμα εμβαδού</translation>
+            <translation>Εμφάνιση βέλτιστου διαγράμματος εμβαδού</translation>
         </message>
         <message>
             <source>See optimal energy diagram</source>
-            <translation>Βέλτιστο ενεργειακό διάγραμμα</translation>
+            <translation>Εμφάνιση βέλτιστου ενεργειακού διαγράμματος</translation>
         </message>
         <message>
             <source>Show area diagram</source>

@@ -210,7 +210,7 @@
         </message>
         <message>
             <source>See balanced view</source>
-            <translation>Vista bilanciata</translation>
+            <translation>Mostra la vista bilanciata</translation>
         </message>
         <message>
             <source>Description</source>
@@ -2492,7 +2492,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>See balanced view</source>
-            <translation>Vista bilanciata</translation>
+            <translation>Mostra la vista bilanciata</translation>
         </message>
         <message>
             <source>Colored view</source>
@@ -2564,11 +2564,11 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>See optimal area diagram</source>
-            <translation>Diagramma delle aree ottimale</translation>
+            <translation>Mostra il diagramma delle aree ottimale</translation>
         </message>
         <message>
             <source>See optimal energy diagram</source>
-            <translation>Diagramma energetico ottimale</translation>
+            <translation>Mostra il diagramma energetico ottimale</translation>
         </message>
         <message>
             <source>Show area diagram</source>

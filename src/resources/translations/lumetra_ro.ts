@@ -210,7 +210,7 @@
         </message>
         <message>
             <source>See balanced view</source>
-            <translation>Vizualizare echilibrată</translation>
+            <translation>Afișează vizualizarea echilibrată</translation>
         </message>
         <message>
             <source>Description</source>
@@ -2495,7 +2495,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>See balanced view</source>
-            <translation>Vizualizare echilibrată</translation>
+            <translation>Afișează vizualizarea echilibrată</translation>
         </message>
         <message>
             <source>Colored view</source>
@@ -2567,11 +2567,11 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>See optimal area diagram</source>
-            <translation>Diagrama optimă a ariilor</translation>
+            <translation>Afișează diagrama optimă a ariilor</translation>
         </message>
         <message>
             <source>See optimal energy diagram</source>
-            <translation>Diagrama energetică optimă</translation>
+            <translation>Afișează diagrama energetică optimă</translation>
         </message>
         <message>
             <source>Show area diagram</source>
