@@ -3908,7 +3908,7 @@ PNG slike (*.png)</translation>
         </message>
         <message>
             <source>Your password cannot be remembered on this computer: no keyring service is available to keep it safely. Only your login will be remembered.</source>
-            <translation>Lozinka se ne može zapamtiti na ovom računaru: nije dostupan servis za sigurno čuvanje ključeva. Zapamtiće se samo korisničko ime.</translation>
+            <translation>Lozinka se ne može zapamtiti na ovom računaru: nije dostupan servis za sigurno čuvanje ključeva. Zapamtit će se samo korisničko ime.</translation>
         </message>
         <message>
             <source>Please enter password</source>
@@ -4831,7 +4831,7 @@ PNG slike (*.png)</translation>
         </message>
         <message>
             <source>Ellipse up</source>
-            <translation>Elipsa nagore</translation>
+            <translation>Elipsa prema gore</translation>
         </message>
         <message>
             <source>Analyze</source>
