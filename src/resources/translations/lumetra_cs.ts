@@ -5903,7 +5903,7 @@ Volné místo %2 (%3)</translation>
         <name>QCoreApplication</name>
         <message>
             <source>Bytes</source>
-            <translation>bajtů</translation>
+            <translation>B</translation>
         </message>
         <message>
             <source>KB</source>
@@ -7085,7 +7085,7 @@ Zkontrolujte připojení k internetu.</translation>
         </message>
         <message>
             <source>Hightened</source>
-            <translation>Zvýšená</translation>
+            <translation>Zvýšený</translation>
         </message>
         <message>
             <source>High</source>

@@ -5909,7 +5909,7 @@ Prosti prostor %2 (%3)</translation>
         <name>QCoreApplication</name>
         <message>
             <source>Bytes</source>
-            <translation>bajtov</translation>
+            <translation>B</translation>
         </message>
         <message>
             <source>KB</source>
