@@ -1226,7 +1226,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Začátek</translation>
+            <translation>Domov</translation>
         </message>
         <message>
             <source>Alignment</source>
@@ -4172,7 +4172,7 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Začátek</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4180,7 +4180,7 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Vlevo</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4188,7 +4188,7 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Vpravo</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4196,7 +4196,7 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Konec</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>N</source>
@@ -4307,7 +4307,7 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Začátek</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4315,7 +4315,7 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Konec</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4323,7 +4323,7 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Vlevo</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4331,7 +4331,7 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Vpravo</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>Export</source>
@@ -6478,7 +6478,7 @@ Zkontrolujte připojení k internetu.</translation>
         </message>
         <message>
             <source>Lower</source>
-            <translation>Nižší</translation>
+            <translation>Dolní</translation>
         </message>
     </context>
     <context>

@@ -1222,7 +1222,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Kezdőlap</translation>
+            <translation>Otthon</translation>
         </message>
         <message>
             <source>Alignment</source>
@@ -4166,7 +4166,7 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Kezdőlap</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4174,7 +4174,7 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Bal</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4182,7 +4182,7 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Jobb</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4190,7 +4190,7 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Vége</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>N</source>
@@ -4301,7 +4301,7 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Kezdőlap</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4309,7 +4309,7 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Vége</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4317,7 +4317,7 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Bal</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4325,7 +4325,7 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Jobb</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>Export</source>
@@ -6466,7 +6466,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
         </message>
         <message>
             <source>Lower</source>
-            <translation>Alacsonyabb</translation>
+            <translation>Alsó</translation>
         </message>
     </context>
     <context>

@@ -1228,7 +1228,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Začetek</translation>
+            <translation>Dom</translation>
         </message>
         <message>
             <source>Alignment</source>
@@ -4175,7 +4175,7 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Začetek</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4183,7 +4183,7 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Levo</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4191,7 +4191,7 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Desno</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4199,7 +4199,7 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Konec</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>N</source>
@@ -4310,7 +4310,7 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Začetek</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4318,7 +4318,7 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Konec</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4326,7 +4326,7 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Levo</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4334,7 +4334,7 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Desno</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>Export</source>
@@ -6484,7 +6484,7 @@ Preverite internetno povezavo.</translation>
         </message>
         <message>
             <source>Lower</source>
-            <translation>Nižje</translation>
+            <translation>Spodnji</translation>
         </message>
     </context>
     <context>
