@@ -6462,11 +6462,11 @@ Please check internet connection.</source>
         <name>TeethWidget</name>
         <message>
             <source>Upper</source>
-            <translation>上</translation>
+            <translation>上颌</translation>
         </message>
         <message>
             <source>Lower</source>
-            <translation>偏低</translation>
+            <translation>下颌</translation>
         </message>
     </context>
     <context>

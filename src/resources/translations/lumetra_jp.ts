@@ -6462,11 +6462,11 @@ Please check internet connection.</source>
         <name>TeethWidget</name>
         <message>
             <source>Upper</source>
-            <translation>上</translation>
+            <translation>上顎</translation>
         </message>
         <message>
             <source>Lower</source>
-            <translation>やや低</translation>
+            <translation>下顎</translation>
         </message>
     </context>
     <context>

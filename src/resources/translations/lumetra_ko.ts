@@ -6462,11 +6462,11 @@ Please check internet connection.</source>
         <name>TeethWidget</name>
         <message>
             <source>Upper</source>
-            <translation>위쪽</translation>
+            <translation>위턱</translation>
         </message>
         <message>
             <source>Lower</source>
-            <translation>약간 낮음</translation>
+            <translation>아래턱</translation>
         </message>
     </context>
     <context>
