@@ -1150,7 +1150,7 @@ Do you want to save your changes?</source>
         <name>ChakraMusic</name>
         <message>
             <source>Application</source>
-            <translation>应用</translation>
+            <translation>应用程序</translation>
         </message>
     </context>
     <context>

@@ -1150,7 +1150,7 @@ Do you want to save your changes?</source>
         <name>ChakraMusic</name>
         <message>
             <source>Application</source>
-            <translation>응용</translation>
+            <translation>애플리케이션</translation>
         </message>
     </context>
     <context>

@@ -1150,7 +1150,7 @@ Do you want to save your changes?</source>
         <name>ChakraMusic</name>
         <message>
             <source>Application</source>
-            <translation>應用</translation>
+            <translation>應用程式</translation>
         </message>
     </context>
     <context>
