@@ -2693,15 +2693,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>List of organs and systems that have sectors on both hands.&lt;br&gt;&lt;br&gt;Dimmed columns mean an imbalance below 20% (normal), highlighted columns an imbalance over 20%. A temporary imbalance is a normal adaptation: look for columns that are imbalanced in several scans (one scan in four may be a temporary adaptation). An imbalance over 40% is significant even in one scan (its value is on the "Organs energy" tab).&lt;br&gt;&lt;br&gt;&lt;i&gt;Hint:&lt;/i&gt; concentrate on at most 3 of the most imbalanced organs.</source>
-            <translation>在雙手上都有扇區的器官和系統清單。&lt;br&gt;&lt;br&gt;暗色柱表示失衡低於 20%（正常），高亮柱表示失衡超過 20%。暫時的失衡是正常的適應：請留意在多次掃描中都失衡的柱（四次掃描中有一次可能只是暫時適應）。失衡超過 40% 時，即使只出現在一次掃描中也有意義（其數值見「器官能量」分頁）。&lt;br&gt;&lt;br&gt;&lt;i&gt;提示：&lt;/i&gt;最多關注 3 個失衡最嚴重的器官。</translation>
+            <translation>在雙手上都有扇區的器官和系統清單。&lt;br&gt;&lt;br&gt;暗色長條表示失衡低於 20%（正常），醒目標示的長條表示失衡超過 20%。暫時的失衡是正常的適應：請留意在多次掃描中都失衡的長條（四次掃描中有一次可能只是暫時適應）。失衡超過 40% 時，即使只出現在一次掃描中也有意義（其數值見「器官能量」分頁）。&lt;br&gt;&lt;br&gt;&lt;i&gt;提示：&lt;/i&gt;最多關注 3 個失衡最嚴重的器官。</translation>
         </message>
         <message>
             <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;&lt;br&gt;The values equal those of the "Balance" tab and the "Energy reserve" diagrams, plus the averages of the systems. The left square shows the Energy, the right square the Balance; the values follow the name in brackets in the same order. Most digestive organs have sectors on one hand only and therefore show the Energy alone.</source>
-            <translation>全部器官和系統及其對應的能量和平衡水平清單。&lt;br&gt;&lt;br&gt;這些數值與「平衡」分頁和「能量儲備」圖中的數值相同，另加各系統的平均值。左側方塊表示能量，右側方塊表示平衡；數值按相同順序列在名稱後的括號中。大多數消化器官只在一隻手上有扇區，因此只顯示能量。</translation>
+            <translation>全部器官和系統及其對應的能量和平衡水準清單。&lt;br&gt;&lt;br&gt;這些數值與「平衡」分頁和「能量儲備」圖中的數值相同，另加各系統的平均值。左側方塊表示能量，右側方塊表示平衡；數值按相同順序列在名稱後的括號中。大多數消化器官只在一隻手上有扇區，因此只顯示能量。</translation>
         </message>
         <message>
             <source>&lt;p style="margin-bottom: 0;"&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
-            <translation>&lt;p style="margin-bottom: 0;"&gt;&lt;b&gt;壓力指數&lt;/b&gt;由一組 Lumetra 參數計算得出，反映生理壓力水平。&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;平靜&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;最佳&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;偏高&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;高&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;很高&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;過高&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;能量&lt;/b&gt; – 全身的能量：&lt;ul&gt;&lt;li&gt;&lt;i&gt;低&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;偏低&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;最佳&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;升高&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;高&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;交感/副交感平衡&lt;/b&gt;（10&lt;sup&gt;-2&lt;/sup&gt; 焦耳）– 身體左右兩側的能量差：&lt;ul&gt;&lt;li&gt;&lt;i&gt;最佳&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;中等&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;高&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;恢復力&lt;/b&gt; – 壓力後的恢復能力：&lt;ul&gt;&lt;li&gt;&lt;i&gt;最佳&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;低&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;能量儲備&lt;/b&gt; – 身體可動用的能量：&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;低水平&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;偏低水平&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;一般水平&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;正常水平&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;高水平&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
+            <translation>&lt;p style="margin-bottom: 0;"&gt;&lt;b&gt;壓力指數&lt;/b&gt;由一組 Lumetra 參數計算得出，反映生理壓力水準。&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;平靜&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;最佳&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;偏高&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;高&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;很高&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;過高&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;能量&lt;/b&gt; – 全身的能量：&lt;ul&gt;&lt;li&gt;&lt;i&gt;低&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;偏低&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;最佳&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;升高&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;高&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;交感/副交感平衡&lt;/b&gt;（10&lt;sup&gt;-2&lt;/sup&gt; 焦耳）– 身體左右兩側的能量差：&lt;ul&gt;&lt;li&gt;&lt;i&gt;最佳&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;中等&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;高&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;恢復力&lt;/b&gt; – 壓力後的恢復能力：&lt;ul&gt;&lt;li&gt;&lt;i&gt;最佳&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;低&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;能量儲備&lt;/b&gt; – 身體可動用的能量：&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;低水準&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;偏低水準&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;一般水準&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;正常水準&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;高水準&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
         <message>
             <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.&lt;br&gt;&lt;br&gt;Without a date of birth on the card the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months of the forecast. Days when all three cycles are at the bottom may be difficult for the person.</source>
@@ -3351,7 +3351,7 @@ PNG 影像 (*.png)</translation>
         </message>
         <message>
             <source>Noise level</source>
-            <translation>雜訊水平</translation>
+            <translation>雜訊水準</translation>
         </message>
     </context>
     <context>
@@ -4226,7 +4226,7 @@ PNG 影像 (*.png)</translation>
         </message>
         <message>
             <source>Activity Level of Environment</source>
-            <translation>環境活動水平</translation>
+            <translation>環境活動水準</translation>
         </message>
         <message>
             <source>rel. units</source>
@@ -4478,7 +4478,7 @@ PNG 影像 (*.png)</translation>
         <name>NeuroReport</name>
         <message>
             <source>The level of self-actualization of the individual.</source>
-            <translation>個人自我實現的水平。</translation>
+            <translation>個人自我實現的水準。</translation>
         </message>
         <message>
             <source>The person is confident and does not need to prove anything to anyone. He or she is concentrated on reaching a goal.</source>
@@ -4646,7 +4646,7 @@ PNG 影像 (*.png)</translation>
         </message>
         <message>
             <source>The level of intellectual concentration.</source>
-            <translation>智力專注水平。</translation>
+            <translation>智力專注水準。</translation>
         </message>
         <message>
             <source>The person is focused on a task that needs intellectual concentration.</source>
@@ -4706,7 +4706,7 @@ PNG 影像 (*.png)</translation>
         </message>
         <message>
             <source>The level of psychodynamics</source>
-            <translation>心理動力水平</translation>
+            <translation>心理動力水準</translation>
         </message>
         <message>
             <source>Neurodynamic characteristics</source>
