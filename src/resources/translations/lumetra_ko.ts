@@ -3461,7 +3461,7 @@ PNG 이미지 (*.png)</translation>
         </message>
         <message>
             <source>Right little</source>
-            <translation>오른쪽 새끼</translation>
+            <translation>오른쪽 새끼손가락</translation>
         </message>
         <message>
             <source>Left thumb</source>
@@ -3481,7 +3481,7 @@ PNG 이미지 (*.png)</translation>
         </message>
         <message>
             <source>Left little</source>
-            <translation>왼쪽 새끼</translation>
+            <translation>왼쪽 새끼손가락</translation>
         </message>
         <message>
             <source>Right thumb finger</source>
@@ -6112,12 +6112,12 @@ Do you want to save your changes?</source>
         <message>
             <source>L</source>
             <comment>Side</comment>
-            <translation>왼쪽</translation>
+            <translation>좌</translation>
         </message>
         <message>
             <source>R</source>
             <comment>Side</comment>
-            <translation>오른쪽</translation>
+            <translation>우</translation>
         </message>
     </context>
     <context>
