@@ -15,7 +15,7 @@ void EnergyWindow::on_FingersInfoButton_clicked()
     showQuickInfo(
         m_ui->FingersTab,
         tr("Here you can see the actual sectors distribution for each finger by clicking on any finger "
-           "\u2013 pop-up window will appear.<br><br>The palette button in the top left corner of that "
+           "– pop-up window will appear.<br><br>The palette button in the top left corner of that "
            "pop-up window shows the raw image in grey scale. This mode has 256 grades and is more "
            "informative for visual analysis than the coloured mode, which has only 10 grades."));
 }
@@ -47,8 +47,8 @@ void EnergyWindow::on_YinYangInfoButton_clicked()
            "while the sector diagram is based on Su-Jok. This tab builds a bridge between the two and "
            "analyses the TCM meridians through Su-Jok points. Meridians with only one corresponding "
            "sector on the hands have no balance.<br><br>Two parameters are shown:<ul>"
-           "<li><i>Energy</i> \u2013 the average energy of the meridian's sectors;</li>"
-           "<li><i>Balance</i> \u2013 the difference between the left and the right sectors, in %.</li>"
+           "<li><i>Energy</i> – the average energy of the meridian's sectors;</li>"
+           "<li><i>Balance</i> – the difference between the left and the right sectors, in %.</li>"
            "</ul>"));
 }
 
@@ -178,19 +178,19 @@ void EnergyWindow::on_AnalysisInfoButton_clicked()
            "<li><i>Optimal</i> [2.0 &gt; 3.0]</li><li><i>Increased</i> [3.0 &gt; 4.0]</li>"
            "<li><i>High</i> [4.0 &gt; 6.0]</li><li><i>Very high</i> [6.0 &gt; 8.0]</li>"
            "<li><i>Excessive</i> [8.0 &gt; 10.0]</li></ul>"
-           "<b>Energy</b> \u2013 the energy of the whole body:<ul><li><i>Low</i> [0 - 20]</li>"
+           "<b>Energy</b> – the energy of the whole body:<ul><li><i>Low</i> [0 - 20]</li>"
            "<li><i>Decreased</i> [20 - 40]</li><li><i>Optimal</i> [40 - 60]</li><li><i>Heightened</i> [60 - "
            "80]</li>"
            "<li><i>High</i> [80 - 100]</li></ul>"
-           "<b>Balance sympathetic/parasympathetic</b> (\u00d710<sup>-2</sup> Joules) \u2013 the energy "
+           "<b>Balance sympathetic/parasympathetic</b> (×10<sup>-2</sup> Joules) – the energy "
            "difference "
            "of the left and the right side:<ul><li><i>Optimal</i> [0 - 1.5]</li><li><i>Medium</i> [1.5 - "
            "2.3]</li>"
            "<li><i>High</i> [&gt; 2.3]</li></ul>"
-           "<b>Resilience</b> \u2013 the ability to recover after stress:<ul><li><i>Optimal</i> [&gt; "
+           "<b>Resilience</b> – the ability to recover after stress:<ul><li><i>Optimal</i> [&gt; "
            "50%]</li>"
            "<li><i>Low</i> [&lt; 50%]</li></ul>"
-           "<b>Energy Reserve</b> \u2013 the energy the body can draw on:<ul><li>[&lt; 20%] <i>low "
+           "<b>Energy Reserve</b> – the energy the body can draw on:<ul><li>[&lt; 20%] <i>low "
            "level</i></li>"
            "<li>[20 - 40%] <i>lowered level</i></li><li>[41 - 60%] <i>averaged level</i></li>"
            "<li>[61 - 80%] <i>normal level</i></li><li>[&gt; 80%] <i>high level</i></li></ul>"));
@@ -200,7 +200,7 @@ void EnergyWindow::on_BiorhytmsInfoButton_clicked()
 {
     showQuickInfo(
         m_ui->BiorhytmsTab,
-        tr("This graph is dependent on the date of birth as all 3 biorhythms \u2013 physical, emotional "
+        tr("This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional "
            "and intellectual, are calculated from this date.<br><br>Without a date of birth on the card "
            "the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months "
            "of the forecast. Days when all three cycles are at the bottom may be difficult for the "

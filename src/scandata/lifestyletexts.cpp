@@ -1,6 +1,7 @@
 // Translated texts of the lifestyle spheres, in sphere order.
 
 #include <QCoreApplication>
+#include <QtGlobal>
 #include <QStringList>
 
 namespace {
@@ -15,44 +16,51 @@ QString lifestyleTr(const char *text)
 QStringList lifestyleShortDescriptions()
 {
     return {
-        lifestyleTr(
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan "
             "tien "
             "(center of gravity). Due to the excessive time that many of us sit during the day and lack of "
-            "movement, our spine is can suffer the most."),
-        lifestyleTr(
+            "movement, our spine is can suffer the most.")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the "
             "timing "
             "of each meal. Considering all of these can lead to a better quality of life. Here, we take into "
             "consideration organs that are involved in digestion, and the filtering of consumed food and "
-            "liquids."),
-        lifestyleTr(
-            "As we spend a lot of time indoors, we are breathing \u201cdead\u201d air and are exposed to "
+            "liquids.")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
+            "As we spend a lot of time indoors, we are breathing “dead” air and are exposed to "
             "excessive "
             "doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into "
             "respiratory "
-            "system and overall \u201cnoise\u201d in the system."),
-        lifestyleTr(
+            "system and overall “noise” in the system.")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "Constant stress, the accelerated speed of life, and excessive consumption of information are "
             "affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. "
-            "Psychological balance is taken into consideration here too."),
-        lifestyleTr(
+            "Psychological balance is taken into consideration here too.")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use "
             "of "
             "computers and smartphones. The brain and eyes are being affected the most by an imbalanced "
             "sleeping "
-            "regime."),
-        lifestyleTr(
+            "regime.")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "Hormones control many processes in our body and regulate energy levels. Excessive sexual "
             "activity, "
-            "endocrine disruptions, and many other factors can deplete hormonal energy."),
+            "endocrine disruptions, and many other factors can deplete hormonal energy.")),
     };
 }
 
 QStringList lifestyleConclusions()
 {
     return {
-        lifestyleTr(
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "<span class=\"subdescr\"><b>Holistic Lifestyle to Enhance Physical Vitality &amp; "
             "Movement</b><br><br>"
             "<i>&laquo;Let movement become your daily prayer.&raquo;</i><br><br>"
@@ -67,8 +75,9 @@ QStringList lifestyleConclusions()
             "<b>Additional Tips:</b><ul><li><b>Warm up first:</b> prepare joints before any effort.</li>"
             "<li><b>Rest well:</b> muscles grow stronger between sessions, not during them.</li>"
             "<li><b>Listen to pain:</b> discomfort is a signal to slow down, not to push "
-            "through.</li></ul></span>"),
-        lifestyleTr(
+            "through.</li></ul></span>")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "<span class=\"subdescr\"><b>Holistic Lifestyle to Ignite Digestive Fire &amp; Nutritional "
             "Harmony</b>"
             "<br><br><i>&laquo;What, when, and how you eat can turn food into pure energy.&raquo;</i><br><br>"
@@ -82,8 +91,9 @@ QStringList lifestyleConclusions()
             "<b>Digestive Boosters:</b><ul><li><b>Warm water:</b> a glass in the morning wakes "
             "digestion.</li>"
             "<li><b>Spices:</b> ginger, cumin and fennel support the digestive fire.</li>"
-            "<li><b>A short walk:</b> ten minutes after meals eases digestion.</li></ul></span>"),
-        lifestyleTr(
+            "<li><b>A short walk:</b> ten minutes after meals eases digestion.</li></ul></span>")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "<span class=\"subdescr\"><b>Holistic Lifestyle to Harmonize with Your Living "
             "Environment</b><br><br>"
             "<i>&laquo;Your surroundings shape your healing.&raquo;</i><br><br>"
@@ -96,8 +106,9 @@ QStringList lifestyleConclusions()
             "<li><b>Daylight:</b> open curtains and work near a window.</li>"
             "<li><b>Order:</b> a tidy space calms the mind.</li></ul>"
             "<b>Water Therapy:</b><ul><li><b>Clean water:</b> drink filtered water through the day.</li>"
-            "<li><b>Contrast showers:</b> finish with cool water to refresh the body.</li></ul></span>"),
-        lifestyleTr(
+            "<li><b>Contrast showers:</b> finish with cool water to refresh the body.</li></ul></span>")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "<span class=\"subdescr\"><b>Holistic Lifestyle to Strengthen Mental Clarity &amp; Emotional "
             "Balance</b><br><br><i>&laquo;Peace of mind is the foundation of every other wellness "
             "pillar.&raquo;</i><br><br><b>Breath &amp; Mind Practices:</b><ul><li><b>Slow breathing:</b> "
@@ -111,8 +122,9 @@ QStringList lifestyleConclusions()
             "<li><b>Nature:</b> time outdoors restores attention.</li></ul>"
             "<b>Emotional Detox:</b><ul><li><b>Journaling:</b> write down what weighs on you.</li>"
             "<li><b>Connection:</b> talk with people you trust.</li>"
-            "<li><b>Gratitude:</b> end the day with three good things.</li></ul></span>"),
-        lifestyleTr(
+            "<li><b>Gratitude:</b> end the day with three good things.</li></ul></span>")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "<span class=\"subdescr\"><b>Holistic Lifestyle to Restore Deep, Restorative Sleep</b><br><br>"
             "<i>&laquo;Sleep is your built-in healing system. Respect its rhythm.&raquo;</i><br><br>"
             "<b>Optimal Timing:</b><ul><li><b>Early nights:</b> go to bed before 11 pm.</li>"
@@ -121,8 +133,9 @@ QStringList lifestyleConclusions()
             "<li><b>Cool, dark room:</b> darkness supports deep sleep.</li>"
             "<li><b>Calm evening:</b> a warm drink, reading or stretching.</li></ul>"
             "<b>Bonus:</b><ul><li><b>Morning light:</b> daylight soon after waking sets the inner clock.</li>"
-            "<li><b>Short naps:</b> keep daytime naps under 20 minutes.</li></ul></span>"),
-        lifestyleTr(
+            "<li><b>Short naps:</b> keep daytime naps under 20 minutes.</li></ul></span>")),
+        lifestyleTr(QT_TRANSLATE_NOOP(
+            "LifestyleParams",
             "<span class=\"subdescr\"><b>Holistic Lifestyle to Balance Hormones &amp; Internal "
             "Rhythms</b><br><br>"
             "<i>&laquo;Hormonal harmony is the silent architect of your vitality.&raquo;</i><br><br>"
@@ -136,6 +149,6 @@ QStringList lifestyleConclusions()
             "professional.</li></ul><b>Sexual &amp; Reproductive Hormone "
             "Support:</b><ul><li><b>Moderation:</b> "
             "respect the body's need for recovery.</li><li><b>Warmth:</b> keep the lower back and pelvis "
-            "warm.</li></ul></span>"),
+            "warm.</li></ul></span>")),
     };
 }
