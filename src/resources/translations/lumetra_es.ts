@@ -7337,23 +7337,23 @@ Compruebe la conexión a Internet.</translation>
         <name>fingercheck</name>
         <message>
             <source>left and right</source>
-            <translation>izquierda y derecha</translation>
+            <translation>de ambas manos</translation>
         </message>
         <message>
             <source>left</source>
-            <translation>izquierda</translation>
+            <translation>de la mano izquierda</translation>
         </message>
         <message>
             <source>right</source>
-            <translation>derecha</translation>
+            <translation>de la mano derecha</translation>
         </message>
         <message>
             <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-            <translation>Compruebe la posición vertical de la línea azul del dedo o los dedos %1.</translation>
+            <translation>Compruebe la posición vertical de la línea azul de estos dedos: %1.</translation>
         </message>
         <message>
             <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-            <translation>¡Parte del resplandor del dedo está cortada! Acerque el dedo o los dedos %1 al centro del marco de la imagen.</translation>
+            <translation>¡Parte del resplandor del dedo está cortada! Acerque estos dedos al centro del marco de la imagen: %1.</translation>
         </message>
         <message>
             <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
@@ -7361,7 +7361,7 @@ Compruebe la conexión a Internet.</translation>
         </message>
         <message>
             <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-            <translation>Compruebe que los dedos %1 y %2 se presionan con la misma fuerza y en la posición correcta: los tamaños de las imágenes son demasiado diferentes.</translation>
+            <translation>Compruebe que estos dedos se presionan con la misma fuerza y en la posición correcta: %1 y %2. Los tamaños de las imágenes son demasiado diferentes.</translation>
         </message>
         <message>
             <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>

@@ -5901,15 +5901,15 @@ Espace libre %2 (%3)</translation>
         </message>
         <message>
             <source>KB</source>
-            <translation>Ko</translation>
+            <translation>KB</translation>
         </message>
         <message>
             <source>MB</source>
-            <translation>Mo</translation>
+            <translation>MB</translation>
         </message>
         <message>
             <source>GB</source>
-            <translation>Go</translation>
+            <translation>GB</translation>
         </message>
         <message>
             <source>Could not open "%1"</source>
@@ -6681,7 +6681,7 @@ Veuillez vérifier la connexion Internet.</translation>
         </message>
         <message>
             <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
-            <translation>Nombre total de fichiers 100 / Taille 400 Mo / Espace libre 10 Go</translation>
+            <translation>Nombre total de fichiers 100 / Taille 400 MB / Espace libre 10 GB</translation>
         </message>
         <message>
             <source>headline</source>
@@ -7337,23 +7337,23 @@ Veuillez vérifier la connexion Internet.</translation>
         <name>fingercheck</name>
         <message>
             <source>left and right</source>
-            <translation>gauche et droite</translation>
+            <translation>des deux mains</translation>
         </message>
         <message>
             <source>left</source>
-            <translation>gauche</translation>
+            <translation>de la main gauche</translation>
         </message>
         <message>
             <source>right</source>
-            <translation>droite</translation>
+            <translation>de la main droite</translation>
         </message>
         <message>
             <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-            <translation>Veuillez vérifier la position verticale de la ligne bleue du ou des doigts %1.</translation>
+            <translation>Veuillez vérifier la position verticale de la ligne bleue des doigts suivants : %1.</translation>
         </message>
         <message>
             <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-            <translation>Une partie de la lueur du doigt est coupée ! Veuillez rapprocher le ou les doigts %1 du centre du cadre de l'image.</translation>
+            <translation>Une partie de la lueur du doigt est coupée ! Veuillez rapprocher du centre du cadre de l'image les doigts suivants : %1.</translation>
         </message>
         <message>
             <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
@@ -7361,7 +7361,7 @@ Veuillez vérifier la connexion Internet.</translation>
         </message>
         <message>
             <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-            <translation>Veuillez vérifier que les doigts %1 et %2 sont pressés avec la même force et correctement placés : les tailles des images sont trop différentes.</translation>
+            <translation>Veuillez vérifier que ces doigts sont pressés avec la même force et bien placés : %1 et %2. Les tailles des images sont trop différentes.</translation>
         </message>
         <message>
             <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>

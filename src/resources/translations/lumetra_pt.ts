@@ -7337,23 +7337,23 @@ Verifique a ligação à Internet.</translation>
         <name>fingercheck</name>
         <message>
             <source>left and right</source>
-            <translation>esquerda e direita</translation>
+            <translation>das duas mãos</translation>
         </message>
         <message>
             <source>left</source>
-            <translation>esquerda</translation>
+            <translation>da mão esquerda</translation>
         </message>
         <message>
             <source>right</source>
-            <translation>direita</translation>
+            <translation>da mão direita</translation>
         </message>
         <message>
             <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-            <translation>Verifique a posição vertical da linha azul do(s) dedo(s) %1.</translation>
+            <translation>Verifique a posição vertical da linha azul destes dedos: %1.</translation>
         </message>
         <message>
             <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-            <translation>Parte do brilho do dedo está cortada! Aproxime o(s) dedo(s) %1 do centro do enquadramento da imagem.</translation>
+            <translation>Parte do brilho do dedo está cortada! Aproxime estes dedos do centro do enquadramento da imagem: %1.</translation>
         </message>
         <message>
             <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
@@ -7361,7 +7361,7 @@ Verifique a ligação à Internet.</translation>
         </message>
         <message>
             <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-            <translation>Verifique se os dedos %1 e %2 estão pressionados com a mesma força e na posição correta: os tamanhos das imagens são demasiado diferentes.</translation>
+            <translation>Verifique se estes dedos estão pressionados com a mesma força e na posição correta: %1 e %2. Os tamanhos das imagens são demasiado diferentes.</translation>
         </message>
         <message>
             <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
