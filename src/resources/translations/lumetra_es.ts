@@ -3990,7 +3990,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Can't close while uploading.</source>
-            <translation>No se puede cerrar mientras se está cargando.</translation>
+            <translation>No se puede cerrar mientras se está subiendo.</translation>
         </message>
         <message>
             <source>Saving debug information</source>
@@ -4058,11 +4058,11 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation>Cargar</translation>
+            <translation>Subir</translation>
         </message>
         <message>
             <source>Upload offline experiments</source>
-            <translation>Cargar experimentos sin conexión</translation>
+            <translation>Subir experimentos sin conexión</translation>
         </message>
         <message>
             <source>Calibration</source>
@@ -5012,7 +5012,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-            <translation>El escaneo se ha guardado. Para ver los resultados, inicie sesión en el software y haga clic en &lt;b&gt;Cargar&lt;/b&gt;.</translation>
+            <translation>El escaneo se ha guardado. Para ver los resultados, inicie sesión en el software y haga clic en &lt;b&gt;Subir&lt;/b&gt;.</translation>
         </message>
         <message>
             <source>Please stop the experiment.</source>
@@ -6138,7 +6138,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>To scan without the server, log out and choose "Work offline"; the scans are uploaded after the next login.</source>
-            <translation>Para escanear sin el servidor, cierre la sesión y elija «Trabajar sin conexión»; los escaneos se cargarán después del siguiente inicio de sesión.</translation>
+            <translation>Para escanear sin el servidor, cierre la sesión y elija «Trabajar sin conexión»; los escaneos se subirán después del siguiente inicio de sesión.</translation>
         </message>
         <message>
             <source>Nothing was captured: the server does not answer.</source>
@@ -6578,15 +6578,15 @@ Compruebe la conexión a Internet.</translation>
         </message>
         <message>
             <source>Not uploaded</source>
-            <translation>No cargado</translation>
+            <translation>No subido</translation>
         </message>
         <message>
             <source>Uploading...</source>
-            <translation>Cargando...</translation>
+            <translation>Subiendo...</translation>
         </message>
         <message>
             <source>Uploaded</source>
-            <translation>Cargado</translation>
+            <translation>Subido</translation>
         </message>
     </context>
     <context>
@@ -6612,7 +6612,7 @@ Compruebe la conexión a Internet.</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation>Cargar</translation>
+            <translation>Subir</translation>
         </message>
         <message>
             <source>Error loading file %1</source>

@@ -3990,7 +3990,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Can't close while uploading.</source>
-            <translation>Não é possível fechar durante o carregamento.</translation>
+            <translation>Não é possível fechar durante o envio.</translation>
         </message>
         <message>
             <source>Saving debug information</source>
@@ -4058,11 +4058,11 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation>Carregar</translation>
+            <translation>Enviar</translation>
         </message>
         <message>
             <source>Upload offline experiments</source>
-            <translation>Carregar experiências offline</translation>
+            <translation>Enviar experiências offline</translation>
         </message>
         <message>
             <source>Calibration</source>
@@ -5012,7 +5012,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-            <translation>O exame foi guardado. Para ver os resultados, inicie sessão no software e clique em &lt;b&gt;Carregar&lt;/b&gt;.</translation>
+            <translation>O exame foi guardado. Para ver os resultados, inicie sessão no software e clique em &lt;b&gt;Enviar&lt;/b&gt;.</translation>
         </message>
         <message>
             <source>Please stop the experiment.</source>
@@ -6138,7 +6138,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>To scan without the server, log out and choose "Work offline"; the scans are uploaded after the next login.</source>
-            <translation>Para examinar sem o servidor, termine a sessão e escolha «Trabalhar offline»; os exames serão carregados após o próximo início de sessão.</translation>
+            <translation>Para examinar sem o servidor, termine a sessão e escolha «Trabalhar offline»; os exames serão enviados após o próximo início de sessão.</translation>
         </message>
         <message>
             <source>Nothing was captured: the server does not answer.</source>
@@ -6578,15 +6578,15 @@ Verifique a ligação à Internet.</translation>
         </message>
         <message>
             <source>Not uploaded</source>
-            <translation>Não carregado</translation>
+            <translation>Não enviado</translation>
         </message>
         <message>
             <source>Uploading...</source>
-            <translation>A carregar...</translation>
+            <translation>A enviar...</translation>
         </message>
         <message>
             <source>Uploaded</source>
-            <translation>Carregado</translation>
+            <translation>Enviado</translation>
         </message>
     </context>
     <context>
@@ -6612,7 +6612,7 @@ Verifique a ligação à Internet.</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation>Carregar</translation>
+            <translation>Enviar</translation>
         </message>
         <message>
             <source>Error loading file %1</source>
