@@ -1232,7 +1232,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Home</source>
-            <translation>الرئيسية</translation>
+            <translation>المنزل</translation>
         </message>
         <message>
             <source>Alignment</source>
@@ -4181,7 +4181,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Home</source>
-            <translation>الرئيسية</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4189,7 +4189,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Left</source>
-            <translation>يسار</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4197,7 +4197,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Right</source>
-            <translation>يمين</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4205,7 +4205,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>End</source>
-            <translation>النهاية</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>N</source>
@@ -4316,7 +4316,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Home</source>
-            <translation>الرئيسية</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4324,7 +4324,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>End</source>
-            <translation>النهاية</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4332,7 +4332,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Left</source>
-            <translation>يسار</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4340,7 +4340,7 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>Right</source>
-            <translation>يمين</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>Export</source>

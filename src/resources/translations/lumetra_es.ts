@@ -1224,7 +1224,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Home</source>
-            <translation>Inicio</translation>
+            <translation>Hogar</translation>
         </message>
         <message>
             <source>Alignment</source>
@@ -4169,7 +4169,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Inicio</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4177,7 +4177,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Izquierda</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4185,7 +4185,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Derecha</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4193,7 +4193,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Fin</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>N</source>
@@ -4304,7 +4304,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Inicio</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4312,7 +4312,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Fin</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4320,7 +4320,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Izquierda</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4328,7 +4328,7 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Derecha</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>Export</source>

@@ -1224,7 +1224,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Início</translation>
+            <translation>Lar</translation>
         </message>
         <message>
             <source>Alignment</source>
@@ -4169,7 +4169,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Início</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4177,7 +4177,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Esquerda</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4185,7 +4185,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Direita</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4193,7 +4193,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Fim</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>N</source>
@@ -4304,7 +4304,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation>Início</translation>
+            <translation>Home</translation>
         </message>
         <message>
             <source>To end</source>
@@ -4312,7 +4312,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>End</source>
-            <translation>Fim</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>Previous</source>
@@ -4320,7 +4320,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation>Esquerda</translation>
+            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4328,7 +4328,7 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation>Direita</translation>
+            <translation>Right</translation>
         </message>
         <message>
             <source>Export</source>
