@@ -1,7368 +1,7379 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-<context>
-    <name>AddLabelDialog</name>
-    <message>
-        <source>Please enter label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisParams</name>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resilience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisZonesList</name>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very high</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excessive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lowered</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Heightened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Averaged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doshas</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppEngine</name>
-    <message>
-        <source>DD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YYYY</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuraDetailsWidget</name>
-    <message>
-        <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuraSector</name>
-    <message>
-        <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuraWidgetPrivate</name>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BAWindow</name>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See balanced view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Before - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(energy field)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(chakras)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare fields</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BalanceWidget</name>
-    <message>
-        <source>All systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BiorhythmsForm</name>
-    <message>
-        <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CalcScriptWindow</name>
-    <message>
-        <source>Script editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export finger images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>The script was stopped: it ran longer than %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The document has been modified.
+    <context>
+        <name>AddLabelDialog</name>
+        <message>
+            <source>Please enter label</source>
+            <translation>Introduzca una etiqueta</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Etiqueta</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source> hour</source>
+            <translation> hora</translation>
+        </message>
+        <message>
+            <source> minute</source>
+            <translation> minuto</translation>
+        </message>
+        <message>
+            <source> second</source>
+            <translation> segundo</translation>
+        </message>
+        <message>
+            <source>Edit label</source>
+            <translation>Editar etiqueta</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Introduzca un nombre</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnalysisParams</name>
+        <message>
+            <source>Stress</source>
+            <translation>Estrés</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Left disbalance organs count</source>
+            <translation>Número de órganos en desequilibrio a la izquierda</translation>
+        </message>
+        <message>
+            <source>Right disbalance organs count</source>
+            <translation>Número de órganos en desequilibrio a la derecha</translation>
+        </message>
+        <message>
+            <source>Left energy domination</source>
+            <translation>Dominancia energética izquierda</translation>
+        </message>
+        <message>
+            <source>Right energy domination</source>
+            <translation>Dominancia energética derecha</translation>
+        </message>
+        <message>
+            <source>Resilience</source>
+            <translation>Resiliencia</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
+            <translation>Reserva de energía</translation>
+        </message>
+        <message>
+            <source>Balance Sympathetic/Parasympathetic</source>
+            <translation>Equilibrio simpático/parasimpático</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnalysisZonesList</name>
+        <message>
+            <source>Low</source>
+            <translation>Bajo</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Óptimo</translation>
+        </message>
+        <message>
+            <source>Increased</source>
+            <translation>Aumentado</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Muy alto</translation>
+        </message>
+        <message>
+            <source>Excessive</source>
+            <translation>Excesivo</translation>
+        </message>
+        <message>
+            <source>Lowered</source>
+            <translation>Disminuido</translation>
+        </message>
+        <message>
+            <source>Heightened</source>
+            <translation>Elevado</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Medio</translation>
+        </message>
+        <message>
+            <source>Very low</source>
+            <translation>Muy bajo</translation>
+        </message>
+        <message>
+            <source>Averaged</source>
+            <translation>Promedio</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppEngine</name>
+        <message>
+            <source>DD</source>
+            <translation>DD</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>YYYY</source>
+            <translation>AAAA</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuraDetailsWidget</name>
+        <message>
+            <source>Energy View Details</source>
+            <translation>Detalles de la vista energética</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensidad media del resplandor</translation>
+        </message>
+        <message>
+            <source>Hover over each energy view image to select an organ or system to view.</source>
+            <translation>Pase el cursor sobre cada imagen de la vista energética para elegir el órgano o sistema que desea ver.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuraSector</name>
+        <message>
+            <source>%1 (sector: %2)</source>
+            <translation>%1 (sector: %2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuraWidgetPrivate</name>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Frente</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+    </context>
+    <context>
+        <name>BAWindow</name>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparar</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Energy field</source>
+            <translation>Campo energético</translation>
+        </message>
+        <message>
+            <source>See balanced view</source>
+            <translation>Ver vista equilibrada</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Hover over each Chakra to see description</source>
+            <translation>Pase el cursor sobre cada chakra para ver su descripción</translation>
+        </message>
+        <message>
+            <source>Before - %1</source>
+            <translation>Antes - %1</translation>
+        </message>
+        <message>
+            <source>After - %1</source>
+            <translation>Después - %1</translation>
+        </message>
+        <message>
+            <source>Save energy field</source>
+            <translation>Guardar el campo energético</translation>
+        </message>
+        <message>
+            <source>(energy field)</source>
+            <translation>(campo energético)</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>(chakras)</source>
+            <translation>(chakras)</translation>
+        </message>
+        <message>
+            <source>Compare fields</source>
+            <translation>Comparar campos</translation>
+        </message>
+    </context>
+    <context>
+        <name>BalanceWidget</name>
+        <message>
+            <source>All systems</source>
+            <translation>Todos los sistemas</translation>
+        </message>
+    </context>
+    <context>
+        <name>BiorhythmsForm</name>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorritmos</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Fecha de nacimiento</translation>
+        </message>
+        <message>
+            <source>Show from</source>
+            <translation>Mostrar desde</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>hasta</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Día</translation>
+        </message>
+        <message>
+            <source>Physical cycle</source>
+            <translation>Ciclo físico</translation>
+        </message>
+        <message>
+            <source>Emotional cycle</source>
+            <translation>Ciclo emocional</translation>
+        </message>
+        <message>
+            <source>Intellectual cycle</source>
+            <translation>Ciclo intelectual</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalcScriptWindow</name>
+        <message>
+            <source>Script editor</source>
+            <translation>Editor de scripts</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Salida</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Código fuente</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Type to search parameter...</source>
+            <translation>Escriba para buscar un parámetro...</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>toolBar</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Save as</source>
+            <translation>Guardar como</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Deshacer</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rehacer</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Ejecutar</translation>
+        </message>
+        <message>
+            <source>Run all</source>
+            <translation>Ejecutar todo</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Export finger images</source>
+            <translation>Exportar imágenes de los dedos</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Insertar</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message numerus="yes">
+            <source>The script was stopped: it ran longer than %n second(s).</source>
+            <translation>
+                <numerusform>El script se detuvo: se ejecutó durante más de %n segundo.</numerusform>
+                <numerusform>El script se detuvo: se ejecutó durante más de %n segundos.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Uncaught exception at line %1: %2</source>
+            <translation>Excepción no capturada en la línea %1: %2</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Resultados de %1&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>%1[*] - %2</source>
+            <translation>%1[*] - %2</translation>
+        </message>
+        <message>
+            <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These pictures could not be saved:
+            <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
+        </message>
+        <message>
+            <source>Open script</source>
+            <translation>Abrir script</translation>
+        </message>
+        <message>
+            <source>Scripts (*.js)</source>
+            <translation>Scripts (*.js)</translation>
+        </message>
+        <message>
+            <source>Save script</source>
+            <translation>Guardar script</translation>
+        </message>
+        <message>
+            <source>Select a directory to save the pictures</source>
+            <translation>Seleccione una carpeta para guardar las imágenes</translation>
+        </message>
+        <message>
+            <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calibrator</name>
-    <message>
-        <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CaptureSettingsDialog</name>
-    <message>
-        <source>Capture settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show contours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CardListWidget</name>
-    <message>
-        <source>Card list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter by label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to search...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CardWidget</name>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conclusions</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CardsJSONModel</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraInfo</name>
-    <message>
-        <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name of center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alternative color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraInformation</name>
-    <message>
-        <source>Muladhara</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Earth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sense of smell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>movement functions, endurance, vital capacity, inner strength, love of living via body fitness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>strengthening of the immunity, cheerfulness, endurance, decisiveness, optimism, regaining the zest for life</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Water</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>energy of life</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>taste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>digestive apparatus, bowels, urogenital system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sexual power, sense of taste, enjoyment of food and of bodily pleasure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>spiritual growth, success in material and creative work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manipura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>morality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vision</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>coordination of movements, perception of one&apos;s own body</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>viability, longevity, health, organising ability, clear speech</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anahata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>thorax centre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Air</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>love</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tactile organs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>love, tenderness, tactile sensitivity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>control of feelings, confidence, harmony of Yang and Yin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>azure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ether</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>creativity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hearing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>breathing, voice, swallowing, creative expression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>calmness, clear voice, poetic and prophetic gifts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajna</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>intuition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brain, hypophysis, hypothalamus, head, nervous system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>visions, imagination, clairvoyance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>insight into the essence of things, of past, present and future</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>violet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>collective mind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brain, pineal gland, skin, reproduction, hormone balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>abstract thinking, super-consciousness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>super-consciousness, universal consciousness, calm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Autonomic Nervous System Centers ANS Centers&lt;/h3&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical aspects:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Psychological aspects:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Psychosomatic approach&lt;/h3&gt;&lt;p&gt;Chakras connect the energetic state of the organs with psychological states. The chakra sectors follow Ayurvedic medicine and differ from the finger sectors of the fingers view. The size of a centre is the energy of its sectors; its left or right orientation is the difference between the energies of the two hands.&lt;/p&gt;&lt;p&gt;The grey/green corridor is normal, the yellow corridors show an average and the red corridors a high deviation. The left side of the chart stands for social life and extroversion, the right side for private life and introversion.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraMusic</name>
-    <message>
-        <source>Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraParam</name>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraParams</name>
-    <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraWidget</name>
-    <message>
-        <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakra info</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraWidgetPrivate</name>
-    <message>
-        <source>Extravert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Social life</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toward others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Introvert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner emotions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toward oneself</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakrasDynamicWindow</name>
-    <message>
-        <source>Dynamics of the chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakra Asymmetry %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CompareFieldsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>noright_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>noradius_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>noleft_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CompareListWindow</name>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove from compare ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CompareModel</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created (length)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CompareWindow</name>
-    <message>
-        <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doshas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graphs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neurodynamic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colored view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare fields</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomMessageForm</name>
-    <message>
-        <source>title text-bright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>text-bright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomPrintPreviewDialog</name>
-    <message>
-        <source>Print preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The picture could not be written to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The PDF file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DataFile</name>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sector</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DateComboWidget</name>
-    <message>
-        <source>DD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YYYY</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DatefilterPopup</name>
-    <message>
-        <source>Date filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-danger</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DebugInfoActions</name>
-    <message>
-        <source>Please enter password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save debug information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeviceConfigForm</name>
-    <message>
-        <source>Device config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isoline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show contours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show image center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charge control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noise filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan serie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The picture cannot be saved to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In progress...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters do not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The charge control value was not changed: the device has no such parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New value set: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The new value %1 was not written to the device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device did not confirm the new charge control value. The QC Check is not complete; please run it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QC Check passed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please stop the QC Check.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeviceInfoDialog</name>
-    <message>
-        <source>Device info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading device info...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error loading data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initiation date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last capture date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeviceParametersEditor</name>
-    <message>
-        <source>Apply changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User defined</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DiagramWidget</name>
-    <message>
-        <source>Show labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show title</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DiagramWidgetPrivate</name>
-    <message>
-        <source>HS = %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DoshaInfo</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Governs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DoshaInformation</name>
-    <message>
-        <source>Vata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>anxiety, insomnia, dry skin, and digestive issues</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pitta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fire and water</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>irritability, inflammation, acidity, and skin issues</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kapha</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>earth and water</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lethargy, weight gain, congestion, and respiratory issues</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DoshasWidget</name>
-    <message>
-        <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dosha info</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditDocumentWindow</name>
-    <message>
-        <source>Edit document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>notop_border noright_border noleft_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align justify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditImageWindow</name>
-    <message>
-        <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brush size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fill color</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditOfflineExpDialog</name>
-    <message>
-        <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-danger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditStyleForm</name>
-    <message>
-        <source>Edit Style Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply style</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnergyBalancePlot</name>
-    <message>
-        <source>Organ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very high</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnergyFullReport</name>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resilience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy Reserve</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnergyWindow</name>
-    <message>
-        <source>Summary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use individual music you need to have Restiva</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See balanced view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colored view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meridian</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doshas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recommendations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diagrams</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Products</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(parameters)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;The palette button in the top left corner of that pop-up window shows the raw image in grey scale. This mode has 256 grades and is more informative for visual analysis than the coloured mode, which has only 10 grades.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is a projection of the sectors of the finger images; it is not an aura. The colours are artificial: the actual glow is grey scale. The raw images are on the &quot;Fingers&quot; tab (click a finger and choose the grey scale mode). They serve for structural analysis and for comparison with the manual &quot;Types of Lumeq/Vorx images&quot;, which you can request from your local Lumetra distributor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;By TCM 6 meridians have acupuncture points on the hands and 6 on the feet, while the sector diagram is based on Su-Jok. This tab builds a bridge between the two and analyses the TCM meridians through Su-Jok points. Meridians with only one corresponding sector on the hands have no balance.&lt;br&gt;&lt;br&gt;Two parameters are shown:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energy&lt;/i&gt; – the average energy of the meridian&apos;s sectors;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Balance&lt;/i&gt; – the difference between the left and the right sectors, in %.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More than 30 years of research and application of Vorx technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.&lt;br&gt;&lt;br&gt;Six key areas of life affect the energy state most: &lt;ul&gt;&lt;li&gt;nutrition;&lt;/li&gt;&lt;li&gt;sleeping regime;&lt;/li&gt;&lt;li&gt;hormonal (sexual) activity;&lt;/li&gt;&lt;li&gt;environment;&lt;/li&gt;&lt;li&gt;physical activity (dan tien state);&lt;/li&gt;&lt;li&gt;psychology / state of consciousness.&lt;/li&gt;&lt;/ul&gt;Each area is linked to organs, systems and integral parameters. Click a sphere to see its description.&lt;br&gt;&lt;br&gt;The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram of Personality in Lumetra&lt;br&gt;&lt;br&gt;The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.&lt;br&gt;&lt;br&gt;The word comes from the Greek &lt;i&gt;ennea&lt;/i&gt; (nine) and &lt;i&gt;gramma&lt;/i&gt; (something written or drawn). The types form three centres of intelligence:&lt;ul&gt;&lt;li&gt;heart types 2, 3, 4 (emotional);&lt;/li&gt;&lt;li&gt;head types 5, 6, 7 (intellectual);&lt;/li&gt;&lt;li&gt;body types 8, 9, 1 (instinctual).&lt;/li&gt;&lt;/ul&gt;The analysis focuses on the seven types 1 to 7.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.&lt;br&gt;&lt;br&gt;Rooted in Eastern medicine and acupuncture, such charts link each tooth to organs through the meridians and the nervous system. They are not diagnostic tools: an infection or imbalance of an organ may show in its tooth, and the reverse.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.&lt;br&gt;&lt;br&gt;Acupuncture points correspond to spinal nerve segments through somatic-visceral reflexes: each organ is connected to specific spinal segments, and points near a vertebra may affect the organs innervated there. So each vertebra is linked to points and organs, and this tab links the organ energies to the vertebrae. The Energy norms are the same as on all other tabs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;A disbalance between the left and the right diagram may mean a temporary reaction to stress, recovery or a beginning illness. More problematic sectors on the right diagram point to problems on the conscious level, more on the left to problems on the subconscious level.&lt;br&gt;&lt;br&gt;The HS parameter (Integral Area) equals the average value of the diagram:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Very Low Integral Area&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low Integral Area&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Normal Integral Area&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High Integral Area&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very High Integral Area&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are those of the &quot;Balance&quot; and &quot;Organs energy&quot; tabs. Compare the left and the right diagram as on the area diagram: a disbalance may mean a temporary reaction to stress, recovery, a beginning illness, or problems on the conscious (right) or subconscious (left) level. Look for the highest and the lowest organs, and compare scans in the compare mode.&lt;br&gt;&lt;br&gt;The «Show Area diagram» button overlays both diagrams to find the biggest and the smallest (or negative) gaps.&lt;br&gt;&lt;br&gt;The Energy Reserve percentage is experimental and has no norms yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List of organs and systems that have sectors on both hands.&lt;br&gt;&lt;br&gt;Dimmed columns mean an imbalance below 20% (normal), highlighted columns an imbalance over 20%. A temporary imbalance is a normal adaptation: look for columns that are imbalanced in several scans (one scan in four may be a temporary adaptation). An imbalance over 40% is significant even in one scan (its value is on the &quot;Organs energy&quot; tab).&lt;br&gt;&lt;br&gt;&lt;i&gt;Hint:&lt;/i&gt; concentrate on at most 3 of the most imbalanced organs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;&lt;br&gt;The values equal those of the &quot;Balance&quot; tab and the &quot;Energy reserve&quot; diagrams, plus the averages of the systems. The left square shows the Energy, the right square the Balance; the values follow the name in brackets in the same order. Most digestive organs have sectors on one hand only and therefore show the Energy alone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;margin-bottom: 0;&quot;&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.&lt;br&gt;&lt;br&gt;Without a date of birth on the card the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months of the forecast. Days when all three cycles are at the bottom may be difficult for the person.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save music</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(music)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(products)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(energy field)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The picture could not be saved:
+            <translation>No se pudieron guardar estas imágenes:
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationPage</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Espere, por favor...</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Calibración</translation>
+        </message>
+        <message>
+            <source>Device info</source>
+            <translation>Información del dispositivo</translation>
+        </message>
+        <message>
+            <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+            <translation>Inserte el cilindro metálico en la ventana de la lente del dispositivo y haga clic en &lt;b&gt;Iniciar&lt;/b&gt;. Antes de la calibración, limpie las superficies de vidrio con un paño seco.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Restablecer</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Image preview</source>
+            <translation>Vista previa de la imagen</translation>
+        </message>
+        <message>
+            <source>Calibration failed!</source>
+            <translation>¡La calibración ha fallado!</translation>
+        </message>
+        <message>
+            <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+            <translation>Compruebe la posición del cilindro metálico y los dos extremos de contacto del cable de calibración e inténtelo de nuevo. Si este mensaje vuelve a aparecer, póngase en contacto con su distribuidor.</translation>
+        </message>
+        <message>
+            <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+            <translation>Retire el inserto del cilindro metálico, ventile la zona alrededor del electrodo de vidrio y vuelva a colocar el inserto.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Next cycle will start in %n second(s)</source>
+            <translation>
+                <numerusform>El siguiente ciclo comenzará en %n segundo</numerusform>
+                <numerusform>El siguiente ciclo comenzará en %n segundos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No image</source>
+            <translation>Sin imagen</translation>
+        </message>
+        <message>
+            <source>Experiment</source>
+            <translation>Experimento</translation>
+        </message>
+        <message>
+            <source>Calibration complete.</source>
+            <translation>Calibración completada.</translation>
+        </message>
+        <message>
+            <source>Calibration stopped. The device has not been calibrated.</source>
+            <translation>Calibración detenida. El dispositivo no se ha calibrado.</translation>
+        </message>
+        <message>
+            <source>The device has been reset.</source>
+            <translation>El dispositivo se ha restablecido.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Calibrator</name>
+        <message>
+            <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
+            <translation>La calibración ha fallado. Compruebe la conexión del cable de calibración e inténtelo de nuevo. Si el problema persiste, póngase en contacto con su representante local.</translation>
+        </message>
+        <message>
+            <source>Error calculating data. Please try again.</source>
+            <translation>Error al calcular los datos. Inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Wrong position of titanium cylinder.</source>
+            <translation>Posición incorrecta del cilindro de titanio.</translation>
+        </message>
+        <message>
+            <source>Can't calibrate device.</source>
+            <translation>No se puede calibrar el dispositivo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaptureSettingsDialog</name>
+        <message>
+            <source>Capture settings</source>
+            <translation>Configuración de captura</translation>
+        </message>
+        <message>
+            <source>Ellipse position</source>
+            <translation>Posición de la elipse</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Spectrum</source>
+            <translation>Espectro</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>Show sectors</source>
+            <translation>Mostrar sectores</translation>
+        </message>
+        <message>
+            <source>Reset ellipse position</source>
+            <translation>Restablecer la posición de la elipse</translation>
+        </message>
+        <message>
+            <source>Show contours</source>
+            <translation>Mostrar contornos</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Parámetros</translation>
+        </message>
+        <message>
+            <source>Inner noise</source>
+            <translation>Ruido interior</translation>
+        </message>
+        <message>
+            <source>Inner noise, %</source>
+            <translation>Ruido interior, %</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID del chip</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Número de serie</translation>
+        </message>
+        <message>
+            <source>Radius of the analysis area</source>
+            <translation>Radio de la zona de análisis</translation>
+        </message>
+        <message>
+            <source>Get image</source>
+            <translation>Obtener imagen</translation>
+        </message>
+        <message>
+            <source>Device parameters</source>
+            <translation>Parámetros del dispositivo</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dinámica</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervalo</translation>
+        </message>
+        <message>
+            <source>Record video</source>
+            <translation>Grabar vídeo</translation>
+        </message>
+        <message>
+            <source>Device not connected</source>
+            <translation>Dispositivo no conectado</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Cannot save the picture to %1.</source>
+            <translation>No se puede guardar la imagen en %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CardListWidget</name>
+        <message>
+            <source>Card list</source>
+            <translation>Lista de fichas</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Add card</source>
+            <translation>Añadir ficha</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Etiqueta</translation>
+        </message>
+        <message>
+            <source>Filter</source>
+            <translation>Filtro</translation>
+        </message>
+        <message>
+            <source>Filter by label</source>
+            <translation>Filtrar por etiqueta</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Paste experiment</source>
+            <translation>Pegar experimento</translation>
+        </message>
+        <message>
+            <source>Type to search...</source>
+            <translation>Escriba para buscar...</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
+            <translation>¿Eliminar el usuario &lt;b&gt;%1&lt;/b&gt;?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CardWidget</name>
+        <message>
+            <source>View</source>
+            <translation>Ver</translation>
+        </message>
+        <message>
+            <source>Conclusions</source>
+            <translation>Conclusiones</translation>
+        </message>
+    </context>
+    <context>
+        <name>CardsJSONModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Sex</source>
+            <translation>Sexo</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Fecha de nacimiento</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Etiqueta</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>H</translation>
+        </message>
+        <message>
+            <source>F</source>
+            <translation>M</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraInfo</name>
+        <message>
+            <source>Number of chakra</source>
+            <translation>Número del chakra</translation>
+        </message>
+        <message>
+            <source>Name of chakra</source>
+            <translation>Nombre del chakra</translation>
+        </message>
+        <message>
+            <source>Name of center</source>
+            <translation>Nombre del centro</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Projection onto physical level</source>
+            <translation>Proyección en el plano físico</translation>
+        </message>
+        <message>
+            <source>Key words</source>
+            <translation>Palabras clave</translation>
+        </message>
+        <message>
+            <source>Element</source>
+            <translation>Elemento</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Controlled feeling</source>
+            <translation>Sentimiento que controla</translation>
+        </message>
+        <message>
+            <source>Psychological aspects</source>
+            <translation>Aspectos psicológicos</translation>
+        </message>
+        <message>
+            <source>Physical aspects</source>
+            <translation>Aspectos físicos</translation>
+        </message>
+        <message>
+            <source>Functional manifestations</source>
+            <translation>Manifestaciones funcionales</translation>
+        </message>
+        <message>
+            <source>An effect from working with chakra</source>
+            <translation>Efecto del trabajo con el chakra</translation>
+        </message>
+        <message>
+            <source>Alternative color</source>
+            <translation>Color alternativo</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alineación</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraInformation</name>
+        <message>
+            <source>Muladhara</source>
+            <translation>Muladhara</translation>
+        </message>
+        <message>
+            <source>red</source>
+            <translation>rojo</translation>
+        </message>
+        <message>
+            <source>Spine ending between anus and genitals, perineum area</source>
+            <translation>Extremo de la columna entre el ano y los genitales, zona del perineo</translation>
+        </message>
+        <message>
+            <source>vital force, power, stamina</source>
+            <translation>fuerza vital, poder, resistencia</translation>
+        </message>
+        <message>
+            <source>Earth</source>
+            <translation>Tierra</translation>
+        </message>
+        <message>
+            <source>energy of Earth</source>
+            <translation>energía de la Tierra</translation>
+        </message>
+        <message>
+            <source>sense of smell</source>
+            <translation>olfato</translation>
+        </message>
+        <message>
+            <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
+            <translation>seguridad, prudencia, paciencia, vigilancia, egoísmo, autodefensa, lucha</translation>
+        </message>
+        <message>
+            <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
+            <translation>glándulas suprarrenales, esqueleto, columna vertebral, médula espinal, riñones, recto</translation>
+        </message>
+        <message>
+            <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
+            <translation>aparato reproductor, zona pélvica, órganos sexuales, potencia y funciones de los líquidos</translation>
+        </message>
+        <message>
+            <source>movement functions, endurance, vital capacity, inner strength, love of living via body fitness</source>
+            <translation>funciones motoras, resistencia, capacidad vital, fuerza interior, amor a la vida a través de la forma física</translation>
+        </message>
+        <message>
+            <source>strengthening of the immunity, cheerfulness, endurance, decisiveness, optimism, regaining the zest for life</source>
+            <translation>refuerzo de la inmunidad, alegría, resistencia, determinación, optimismo, recuperación de las ganas de vivir</translation>
+        </message>
+        <message>
+            <source>Svadhisthana</source>
+            <translation>Svadhisthana</translation>
+        </message>
+        <message>
+            <source>orange</source>
+            <translation>naranja</translation>
+        </message>
+        <message>
+            <source>4-6 cm below the navel, at pubic bone level</source>
+            <translation>4-6 cm por debajo del ombligo, a la altura del pubis</translation>
+        </message>
+        <message>
+            <source>attractiveness, material creativity</source>
+            <translation>atractivo, creatividad material</translation>
+        </message>
+        <message>
+            <source>Water</source>
+            <translation>Agua</translation>
+        </message>
+        <message>
+            <source>energy of life</source>
+            <translation>energía de la vida</translation>
+        </message>
+        <message>
+            <source>taste</source>
+            <translation>gusto</translation>
+        </message>
+        <message>
+            <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
+            <translation>pasión, autoestima, miedo, autoridad, agresividad, desprecio, egoísmo, ahorro</translation>
+        </message>
+        <message>
+            <source>digestive apparatus, bowels, urogenital system</source>
+            <translation>aparato digestivo, intestinos, sistema urogenital</translation>
+        </message>
+        <message>
+            <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
+            <translation>glándulas suprarrenales, huesos, dientes, uñas. También controla la sangre, los riñones y la vejiga</translation>
+        </message>
+        <message>
+            <source>sexual power, sense of taste, enjoyment of food and of bodily pleasure</source>
+            <translation>potencia sexual, sentido del gusto, disfrute de la comida y del placer corporal</translation>
+        </message>
+        <message>
+            <source>spiritual growth, success in material and creative work</source>
+            <translation>crecimiento espiritual, éxito en el trabajo material y creativo</translation>
+        </message>
+        <message>
+            <source>Manipura</source>
+            <translation>Manipura</translation>
+        </message>
+        <message>
+            <source>yellow</source>
+            <translation>amarillo</translation>
+        </message>
+        <message>
+            <source>5-7 cm above the navel, solar plexus</source>
+            <translation>5-7 cm por encima del ombligo, plexo solar</translation>
+        </message>
+        <message>
+            <source>will, persistence, power, resolution</source>
+            <translation>voluntad, perseverancia, poder, determinación</translation>
+        </message>
+        <message>
+            <source>Fire</source>
+            <translation>Fuego</translation>
+        </message>
+        <message>
+            <source>morality</source>
+            <translation>moralidad</translation>
+        </message>
+        <message>
+            <source>vision</source>
+            <translation>vista</translation>
+        </message>
+        <message>
+            <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
+            <translation>expresión de uno mismo, autoafirmación, valor, emotividad, entusiasmo, astucia, miedo</translation>
+        </message>
+        <message>
+            <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
+            <translation>estómago, páncreas, glándulas excretoras, hígado, plexo solar</translation>
+        </message>
+        <message>
+            <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
+            <translation>páncreas, hígado, sistema digestivo, bazo, vesícula biliar y zona lumbar</translation>
+        </message>
+        <message>
+            <source>coordination of movements, perception of one's own body</source>
+            <translation>coordinación de los movimientos, percepción del propio cuerpo</translation>
+        </message>
+        <message>
+            <source>viability, longevity, health, organising ability, clear speech</source>
+            <translation>vitalidad, longevidad, salud, capacidad de organización, habla clara</translation>
+        </message>
+        <message>
+            <source>Anahata</source>
+            <translation>Anahata</translation>
+        </message>
+        <message>
+            <source>green</source>
+            <translation>verde</translation>
+        </message>
+        <message>
+            <source>thorax centre</source>
+            <translation>centro del tórax</translation>
+        </message>
+        <message>
+            <source>love, kindness, compassion, harmony</source>
+            <translation>amor, bondad, compasión, armonía</translation>
+        </message>
+        <message>
+            <source>Air</source>
+            <translation>Aire</translation>
+        </message>
+        <message>
+            <source>love</source>
+            <translation>amor</translation>
+        </message>
+        <message>
+            <source>tactile organs</source>
+            <translation>órganos del tacto</translation>
+        </message>
+        <message>
+            <source>obligation, responsibility, empathy, love for one's neighbour, indecision</source>
+            <translation>deber, responsabilidad, empatía, amor al prójimo, indecisión</translation>
+        </message>
+        <message>
+            <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
+            <translation>sistema cardiovascular, circulación sanguínea, pulmones, glándula tiroides, glándulas mamarias</translation>
+        </message>
+        <message>
+            <source>love, tenderness, tactile sensitivity</source>
+            <translation>amor, ternura, sensibilidad táctil</translation>
+        </message>
+        <message>
+            <source>control of feelings, confidence, harmony of Yang and Yin</source>
+            <translation>control de los sentimientos, confianza, armonía del Yang y el Yin</translation>
+        </message>
+        <message>
+            <source>Vishuddha</source>
+            <translation>Vishuddha</translation>
+        </message>
+        <message>
+            <source>azure</source>
+            <translation>celeste</translation>
+        </message>
+        <message>
+            <source>base of neck, thymus</source>
+            <translation>base del cuello, timo</translation>
+        </message>
+        <message>
+            <source>creativity, harmony, composure, self-actualization</source>
+            <translation>creatividad, armonía, serenidad, autorrealización</translation>
+        </message>
+        <message>
+            <source>Ether</source>
+            <translation>Éter</translation>
+        </message>
+        <message>
+            <source>creativity</source>
+            <translation>creatividad</translation>
+        </message>
+        <message>
+            <source>hearing</source>
+            <translation>oído</translation>
+        </message>
+        <message>
+            <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
+            <translation>emoción, inspiración, creación, sociabilidad, actividad emocional y espiritual</translation>
+        </message>
+        <message>
+            <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
+            <translation>médula espinal, garganta, cuello, esófago, corazón, pulmones</translation>
+        </message>
+        <message>
+            <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
+            <translation>tiroides, cuello, garganta, voz, vías respiratorias, parte superior de los pulmones, estado de ánimo y energía</translation>
+        </message>
+        <message>
+            <source>breathing, voice, swallowing, creative expression</source>
+            <translation>respiración, voz, deglución, expresión creativa</translation>
+        </message>
+        <message>
+            <source>calmness, clear voice, poetic and prophetic gifts</source>
+            <translation>calma, voz clara, dotes poéticas y proféticas</translation>
+        </message>
+        <message>
+            <source>Ajna</source>
+            <translation>Ajna</translation>
+        </message>
+        <message>
+            <source>blue</source>
+            <translation>azul</translation>
+        </message>
+        <message>
+            <source>the centre of brain, epiphysis</source>
+            <translation>centro del cerebro, epífisis</translation>
+        </message>
+        <message>
+            <source>wisdom, will</source>
+            <translation>sabiduría, voluntad</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Luz</translation>
+        </message>
+        <message>
+            <source>mind, intuition</source>
+            <translation>mente, intuición</translation>
+        </message>
+        <message>
+            <source>intuition</source>
+            <translation>intuición</translation>
+        </message>
+        <message>
+            <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
+            <translation>razón, voluntad, intelecto, lógica, empatía, inspiración, capacidad de dirección, análisis, imaginación</translation>
+        </message>
+        <message>
+            <source>brain, hypophysis, hypothalamus, head, nervous system</source>
+            <translation>cerebro, hipófisis, hipotálamo, cabeza, sistema nervioso</translation>
+        </message>
+        <message>
+            <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
+            <translation>hipófisis y glándula pineal, sistema endocrino, hemisferio cerebral izquierdo, nariz, ojos, senos paranasales, sistema nervioso</translation>
+        </message>
+        <message>
+            <source>visions, imagination, clairvoyance</source>
+            <translation>visiones, imaginación, clarividencia</translation>
+        </message>
+        <message>
+            <source>insight into the essence of things, of past, present and future</source>
+            <translation>comprensión de la esencia de las cosas, del pasado, el presente y el futuro</translation>
+        </message>
+        <message>
+            <source>Sahasrara</source>
+            <translation>Sahasrara</translation>
+        </message>
+        <message>
+            <source>violet</source>
+            <translation>violeta</translation>
+        </message>
+        <message>
+            <source>top of the head, vertex</source>
+            <translation>coronilla, vértice</translation>
+        </message>
+        <message>
+            <source>cosmic perception, super consciousness, unity</source>
+            <translation>percepción cósmica, supraconciencia, unidad</translation>
+        </message>
+        <message>
+            <source>will, consciousness, creativity</source>
+            <translation>voluntad, conciencia, creatividad</translation>
+        </message>
+        <message>
+            <source>collective mind</source>
+            <translation>mente colectiva</translation>
+        </message>
+        <message>
+            <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
+            <translation>espiritualidad, sabiduría, iluminación, autorrealización, generosidad, integridad</translation>
+        </message>
+        <message>
+            <source>brain, pineal gland, skin, reproduction, hormone balance</source>
+            <translation>cerebro, glándula pineal, piel, reproducción, equilibrio hormonal</translation>
+        </message>
+        <message>
+            <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
+            <translation>hipotálamo, cerebro, hemisferio cerebral derecho, hipófisis, sistema nervioso central, funcionamiento subconsciente</translation>
+        </message>
+        <message>
+            <source>abstract thinking, super-consciousness</source>
+            <translation>pensamiento abstracto, supraconciencia</translation>
+        </message>
+        <message>
+            <source>super-consciousness, universal consciousness, calm</source>
+            <translation>supraconciencia, conciencia universal, calma</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Autonomic Nervous System Centers ANS Centers&lt;/h3&gt;</source>
+            <translation>&lt;h3&gt;Centros del sistema nervioso autónomo (centros SNA)&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <source>Organs and Systems under control:</source>
+            <translation>Órganos y sistemas que controla:</translation>
+        </message>
+        <message>
+            <source>Physical aspects:</source>
+            <translation>Aspectos físicos:</translation>
+        </message>
+        <message>
+            <source>Psychological aspects:</source>
+            <translation>Aspectos psicológicos:</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Psychosomatic approach&lt;/h3&gt;&lt;p&gt;Chakras connect the energetic state of the organs with psychological states. The chakra sectors follow Ayurvedic medicine and differ from the finger sectors of the fingers view. The size of a centre is the energy of its sectors; its left or right orientation is the difference between the energies of the two hands.&lt;/p&gt;&lt;p&gt;The grey/green corridor is normal, the yellow corridors show an average and the red corridors a high deviation. The left side of the chart stands for social life and extroversion, the right side for private life and introversion.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Enfoque psicosomático&lt;/h3&gt;&lt;p&gt;Los chakras relacionan el estado energético de los órganos con los estados psicológicos. Los sectores de los chakras siguen la medicina ayurvédica y difieren de los sectores de la vista de los dedos. El tamaño de un centro es la energía de sus sectores; su orientación a la izquierda o a la derecha es la diferencia de energía entre ambas manos.&lt;/p&gt;&lt;p&gt;El corredor gris/verde es normal, los corredores amarillos indican una desviación media y los rojos una desviación alta. El lado izquierdo del gráfico representa la vida social y la extroversión; el derecho, la vida privada y la introversión.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
+            <translation>Tema: %1. Una introversión extrema significa que estas cualidades se contienen; una extraversión extrema, que se vuelcan hacia fuera.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraMusic</name>
+        <message>
+            <source>Application</source>
+            <translation>Aplicación</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraParam</name>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Asymmetry</source>
+            <translation>Asimetría</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alineación</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraParams</name>
+        <message>
+            <source>Alignment</source>
+            <translation>Alineación</translation>
+        </message>
+        <message>
+            <source>Average energy</source>
+            <translation>Energía media</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraWidget</name>
+        <message>
+            <source>Nervous center info</source>
+            <translation>Información del centro nervioso</translation>
+        </message>
+        <message>
+            <source>Chakra info</source>
+            <translation>Información del chakra</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraWidgetPrivate</name>
+        <message>
+            <source>Extravert</source>
+            <translation>Extravertido</translation>
+        </message>
+        <message>
+            <source>Social life</source>
+            <translation>Vida social</translation>
+        </message>
+        <message>
+            <source>Toward others</source>
+            <translation>Hacia los demás</translation>
+        </message>
+        <message>
+            <source>Work</source>
+            <translation>Trabajo</translation>
+        </message>
+        <message>
+            <source>Introvert</source>
+            <translation>Introvertido</translation>
+        </message>
+        <message>
+            <source>Inner emotions</source>
+            <translation>Emociones internas</translation>
+        </message>
+        <message>
+            <source>Toward oneself</source>
+            <translation>Hacia uno mismo</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Hogar</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alineación</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakrasDynamicWindow</name>
+        <message>
+            <source>Dynamics of the chakras</source>
+            <translation>Dinámica de los chakras</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Chakra Asymmetry %1</source>
+            <translation>Asimetría de los chakras %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareFieldsWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Frente</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Mostrar la imagen original</translation>
+        </message>
+        <message>
+            <source>noright_border</source>
+            <translation>noright_border</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Paleta de energía</translation>
+        </message>
+        <message>
+            <source>noradius_border</source>
+            <translation>noradius_border</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Paleta de contraste</translation>
+        </message>
+        <message>
+            <source>noleft_border</source>
+            <translation>noleft_border</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareListWindow</name>
+        <message>
+            <source>Compare</source>
+            <translation>Comparar</translation>
+        </message>
+        <message>
+            <source>btn-success</source>
+            <translation>btn-success</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>btn-warning</source>
+            <translation>btn-warning</translation>
+        </message>
+        <message>
+            <source>Clear all</source>
+            <translation>Borrar todo</translation>
+        </message>
+        <message>
+            <source>btn-info</source>
+            <translation>btn-info</translation>
+        </message>
+        <message>
+            <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
+            <translation>Al comparar tres escaneos consecutivos obtiene información adicional con un análisis del estado psicoemocional.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Remove from compare ?</source>
+            <translation>¿Quitar de la comparación?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Created (length)</source>
+            <translation>Creado (duración)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Compare parameters</source>
+            <translation>Comparar parámetros</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Parámetros</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparar</translation>
+        </message>
+        <message>
+            <source>Energy field</source>
+            <translation>Campo energético</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Eneagrama</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Análisis</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilibrio</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagrama de energía</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagrama de área</translation>
+        </message>
+        <message>
+            <source>Fingers</source>
+            <translation>Dedos</translation>
+        </message>
+        <message>
+            <source>Graphs</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>Neurodynamic</source>
+            <translation>Neurodinámica</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Informe</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>Plots</source>
+            <translation>Curvas</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagramas</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>Nube</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Mín</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Máx</translation>
+        </message>
+        <message>
+            <source>Mid</source>
+            <translation>Med</translation>
+        </message>
+        <message>
+            <source>Colored view</source>
+            <translation>Vista en color</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centros nerviosos</translation>
+        </message>
+        <message>
+            <source>Left energy</source>
+            <translation>Energía izquierda</translation>
+        </message>
+        <message>
+            <source>Front energy</source>
+            <translation>Energía frontal</translation>
+        </message>
+        <message>
+            <source>Right energy</source>
+            <translation>Energía derecha</translation>
+        </message>
+        <message>
+            <source>Chakras alignment</source>
+            <translation>Alineación de los chakras</translation>
+        </message>
+        <message>
+            <source>Nervous centers alignment</source>
+            <translation>Alineación de los centros nerviosos</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
+            <translation>Reserva de energía</translation>
+        </message>
+        <message>
+            <source>Loading... (%1/%2)</source>
+            <translation>Cargando... (%1/%2)</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Imagen completa</translation>
+        </message>
+        <message>
+            <source>Compare %1 - plots</source>
+            <translation>Comparación %1 - curvas</translation>
+        </message>
+        <message>
+            <source>Compare %1 - charts</source>
+            <translation>Comparación %1 - diagramas</translation>
+        </message>
+        <message>
+            <source>Compare %1 - cloud</source>
+            <translation>Comparación %1 - nube</translation>
+        </message>
+        <message>
+            <source>Compare %1</source>
+            <translation>Comparación %1</translation>
+        </message>
+        <message>
+            <source>Compare %1 Statistics</source>
+            <translation>Comparación %1 - estadísticas</translation>
+        </message>
+        <message>
+            <source>Compare energy field</source>
+            <translation>Comparar el campo energético</translation>
+        </message>
+        <message>
+            <source>Compare diagram</source>
+            <translation>Comparar el diagrama</translation>
+        </message>
+        <message>
+            <source>Balance %1</source>
+            <translation>Equilibrio %1</translation>
+        </message>
+        <message>
+            <source>Compare fields</source>
+            <translation>Comparar campos</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>The table could not be written.</source>
+            <translation>No se pudo escribir la tabla.</translation>
+        </message>
+        <message>
+            <source>Neurodynamic characteristics</source>
+            <translation>Características neurodinámicas</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomMessageForm</name>
+        <message>
+            <source>title text-bright</source>
+            <translation>title text-bright</translation>
+        </message>
+        <message>
+            <source>text-bright</source>
+            <translation>text-bright</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomPrintPreviewDialog</name>
+        <message>
+            <source>Print preview</source>
+            <translation>Vista previa de impresión</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Guardar como PDF</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>The picture could not be written to %1.</source>
+            <translation>No se pudo escribir la imagen en %1.</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>Archivos PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>The PDF file could not be written to %1.</source>
+            <translation>No se pudo escribir el archivo PDF en %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFile</name>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Finger</source>
+            <translation>Dedo</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Dedos y sectores</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>Sector</translation>
+        </message>
+    </context>
+    <context>
+        <name>DateComboWidget</name>
+        <message>
+            <source>DD</source>
+            <translation>DD</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>YYYY</source>
+            <translation>AAAA</translation>
+        </message>
+    </context>
+    <context>
+        <name>DatefilterPopup</name>
+        <message>
+            <source>Date filter</source>
+            <translation>Filtro de fecha</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Aplicar</translation>
+        </message>
+        <message>
+            <source>btn-success</source>
+            <translation>btn-success</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>btn-danger</source>
+            <translation>btn-danger</translation>
+        </message>
+    </context>
+    <context>
+        <name>DebugInfoActions</name>
+        <message>
+            <source>Please enter password</source>
+            <translation>Introduzca la contraseña</translation>
+        </message>
+        <message>
+            <source>Save debug information</source>
+            <translation>Guardar información de depuración</translation>
+        </message>
+        <message>
+            <source>Zip files (*.zip)</source>
+            <translation>Archivos ZIP (*.zip)</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceConfigForm</name>
+        <message>
+            <source>Device config</source>
+            <translation>Configuración del dispositivo</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Spectrum</source>
+            <translation>Espectro</translation>
+        </message>
+        <message>
+            <source>Isoline</source>
+            <translation>Isolínea</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Resultados</translation>
+        </message>
+        <message>
+            <source>QC Сheck</source>
+            <translation>Control de calidad</translation>
+        </message>
+        <message>
+            <source>Non filtered image</source>
+            <translation>Imagen sin filtrar</translation>
+        </message>
+        <message>
+            <source>Show contours</source>
+            <translation>Mostrar contornos</translation>
+        </message>
+        <message>
+            <source>Show image center</source>
+            <translation>Mostrar el centro de la imagen</translation>
+        </message>
+        <message>
+            <source>Image center (X, Y)</source>
+            <translation>Centro de la imagen (X, Y)</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Parámetros</translation>
+        </message>
+        <message>
+            <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energía del sector superior, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
+        </message>
+        <message>
+            <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energía del sector inferior, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
+        </message>
+        <message>
+            <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energía del sector izquierdo, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
+        </message>
+        <message>
+            <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energía del sector derecho, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
+        </message>
+        <message>
+            <source>Top/bottom difference, %</source>
+            <translation>Diferencia superior/inferior, %</translation>
+        </message>
+        <message>
+            <source>Left/right difference, %</source>
+            <translation>Diferencia izquierda/derecha, %</translation>
+        </message>
+        <message>
+            <source>Show filtered spectrum</source>
+            <translation>Mostrar el espectro filtrado</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Calibración</translation>
+        </message>
+        <message>
+            <source>Inner ellipse</source>
+            <translation>Elipse interior</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Equilibrio energético</translation>
+        </message>
+        <message>
+            <source>Charge control</source>
+            <translation>Control de carga</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Connecting... Please wait.</source>
+            <translation>Conectando... Espere, por favor.</translation>
+        </message>
+        <message>
+            <source>Device info</source>
+            <translation>Información del dispositivo</translation>
+        </message>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID del chip</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Número de serie</translation>
+        </message>
+        <message>
+            <source>Noise filter</source>
+            <translation>Filtro de ruido</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Nivel</translation>
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation>Escanear</translation>
+        </message>
+        <message>
+            <source>Get image</source>
+            <translation>Obtener imagen</translation>
+        </message>
+        <message>
+            <source>Read parameters</source>
+            <translation>Leer parámetros</translation>
+        </message>
+        <message>
+            <source>Scan serie</source>
+            <translation>Escanear serie</translation>
+        </message>
+        <message>
+            <source>Number of images</source>
+            <translation>Número de imágenes</translation>
+        </message>
+        <message>
+            <source> seconds</source>
+            <translation> segundos</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervalo</translation>
+        </message>
+        <message>
+            <source>Device parameters</source>
+            <translation>Parámetros del dispositivo</translation>
+        </message>
+        <message>
+            <source>The file cannot be written: %1</source>
+            <translation>No se puede escribir el archivo: %1</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>The picture cannot be saved to %1.</source>
+            <translation>No se puede guardar la imagen en %1.</translation>
+        </message>
+        <message>
+            <source>Device not connected</source>
+            <translation>Dispositivo no conectado</translation>
+        </message>
+        <message>
+            <source>In progress...</source>
+            <translation>En curso...</translation>
+        </message>
+        <message>
+            <source>No image</source>
+            <translation>Sin imagen</translation>
+        </message>
+        <message>
+            <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+            <translation>Retire el inserto del cilindro metálico, ventile la zona alrededor del electrodo de vidrio y vuelva a colocar el inserto.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Next cycle will start in %n second(s)</source>
+            <translation>
+                <numerusform>El siguiente ciclo comenzará en %n segundo</numerusform>
+                <numerusform>El siguiente ciclo comenzará en %n segundos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Passed</source>
+            <translation>Superado</translation>
+        </message>
+        <message>
+            <source>Wrong inner radius: %1</source>
+            <translation>Radio interior incorrecto: %1</translation>
+        </message>
+        <message>
+            <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
+            <translation>Equilibrio energético incorrecto entre la parte superior e inferior de la imagen %1% (%2/%3)</translation>
+        </message>
+        <message>
+            <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
+            <translation>Equilibrio energético incorrecto entre la parte izquierda y derecha de la imagen %1% (%2/%3)</translation>
+        </message>
+        <message>
+            <source>Parameters do not exist</source>
+            <translation>Los parámetros no existen</translation>
+        </message>
+        <message>
+            <source>The charge control value was not changed: the device has no such parameters.</source>
+            <translation>El valor del control de carga no se ha cambiado: el dispositivo no tiene esos parámetros.</translation>
+        </message>
+        <message>
+            <source>New value set: %1</source>
+            <translation>Nuevo valor establecido: %1</translation>
+        </message>
+        <message>
+            <source>The new value %1 was not written to the device</source>
+            <translation>El nuevo valor %1 no se ha escrito en el dispositivo</translation>
+        </message>
+        <message>
+            <source>The device did not confirm the new charge control value. The QC Check is not complete; please run it again.</source>
+            <translation>El dispositivo no ha confirmado el nuevo valor del control de carga. El control de calidad no ha terminado; ejecútelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>QC Check passed.</source>
+            <translation>Control de calidad superado.</translation>
+        </message>
+        <message>
+            <source>Please stop the QC Check.</source>
+            <translation>Detenga el control de calidad.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceControls</name>
+        <message>
+            <source>Unable to find your %1 device!</source>
+            <translation>¡No se encuentra su dispositivo %1!</translation>
+        </message>
+        <message>
+            <source>Please connect the device to your computer now.</source>
+            <translation>Conecte ahora el dispositivo a su ordenador.</translation>
+        </message>
+        <message>
+            <source>Fan</source>
+            <translation>Ventilador</translation>
+        </message>
+        <message>
+            <source>Select device</source>
+            <translation>Seleccionar dispositivo</translation>
+        </message>
+        <message>
+            <source>Fan (%1)</source>
+            <translation>Ventilador (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceInfoDialog</name>
+        <message>
+            <source>Device info</source>
+            <translation>Información del dispositivo</translation>
+        </message>
+        <message>
+            <source>Loading device info...</source>
+            <translation>Cargando la información del dispositivo...</translation>
+        </message>
+        <message>
+            <source>Error loading data</source>
+            <translation>Error al cargar los datos</translation>
+        </message>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID del chip</translation>
+        </message>
+        <message>
+            <source>Initiation date</source>
+            <translation>Fecha de puesta en servicio</translation>
+        </message>
+        <message>
+            <source>Last capture date</source>
+            <translation>Fecha de la última captura</translation>
+        </message>
+        <message>
+            <source>Last calibration date</source>
+            <translation>Fecha de la última calibración</translation>
+        </message>
+        <message>
+            <source>Total amount of scans</source>
+            <translation>Número total de escaneos</translation>
+        </message>
+        <message>
+            <source>Total amount of captures</source>
+            <translation>Número total de capturas</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Número de serie</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Desconocido</translation>
+        </message>
+        <message>
+            <source>Invalid return value</source>
+            <translation>Valor devuelto no válido</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceParametersEditor</name>
+        <message>
+            <source>Apply changes</source>
+            <translation>Aplicar cambios</translation>
+        </message>
+        <message>
+            <source>Presets</source>
+            <translation>Ajustes predefinidos</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Cargar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Reset to defaults</source>
+            <translation>Restablecer valores predeterminados</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Introduzca un nombre</translation>
+        </message>
+        <message>
+            <source>Preset with this name already exists.</source>
+            <translation>Ya existe un ajuste predefinido con este nombre.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Delete preset?</source>
+            <translation>¿Eliminar el ajuste predefinido?</translation>
+        </message>
+        <message>
+            <source>User defined</source>
+            <translation>Definido por el usuario</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagramWidget</name>
+        <message>
+            <source>Show labels</source>
+            <translation>Mostrar etiquetas</translation>
+        </message>
+        <message>
+            <source>Show title</source>
+            <translation>Mostrar título</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagramWidgetPrivate</name>
+        <message>
+            <source>HS = %1</source>
+            <translation>HS = %1</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoshaInfo</name>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Elementos asociados</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Rige</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Relacionado con los siguientes órganos</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Signos posibles de desequilibrio</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Para equilibrar, el Ayurveda recomienda</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Desviación energética</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Desviación</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoshaInformation</name>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>air and ether (space)</source>
+            <translation>aire y éter (espacio)</translation>
+        </message>
+        <message>
+            <source>movement, including breathing, circulation, and nerve impulses</source>
+            <translation>el movimiento, incluidos la respiración, la circulación y los impulsos nerviosos</translation>
+        </message>
+        <message>
+            <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
+            <translation>colon, cerebro, muslos, huesos, riñones, vejiga, páncreas</translation>
+        </message>
+        <message>
+            <source>anxiety, insomnia, dry skin, and digestive issues</source>
+            <translation>ansiedad, insomnio, piel seca y problemas digestivos</translation>
+        </message>
+        <message>
+            <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
+            <translation>alimentos calientes y nutritivos, rutina y prácticas que favorecen el arraigo y la relajación</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>fire and water</source>
+            <translation>fuego y agua</translation>
+        </message>
+        <message>
+            <source>digestion, metabolism, and energy production</source>
+            <translation>la digestión, el metabolismo y la producción de energía</translation>
+        </message>
+        <message>
+            <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
+            <translation>intestino delgado, hígado, bazo, vesícula biliar, riñones, corazón, páncreas</translation>
+        </message>
+        <message>
+            <source>irritability, inflammation, acidity, and skin issues</source>
+            <translation>irritabilidad, inflamación, acidez y problemas de piel</translation>
+        </message>
+        <message>
+            <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
+            <translation>alimentos refrescantes y calmantes, atención plena y actividades que favorecen la calma y la serenidad</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>earth and water</source>
+            <translation>tierra y agua</translation>
+        </message>
+        <message>
+            <source>structure and lubrication in the body</source>
+            <translation>la estructura y la lubricación del cuerpo</translation>
+        </message>
+        <message>
+            <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
+            <translation>estómago, pulmones, pericardio, triple calentador, vejiga, páncreas</translation>
+        </message>
+        <message>
+            <source>lethargy, weight gain, congestion, and respiratory issues</source>
+            <translation>letargo, aumento de peso, congestión y problemas respiratorios</translation>
+        </message>
+        <message>
+            <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
+            <translation>alimentos calientes y ligeros, ejercicio regular y actividades que favorecen la estimulación y el calor</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoshasWidget</name>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Desviación energética</translation>
+        </message>
+        <message>
+            <source>Dosha info</source>
+            <translation>Información del dosha</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditDocumentWindow</name>
+        <message>
+            <source>Edit document</source>
+            <translation>Editar documento</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>toolBar</translation>
+        </message>
+        <message>
+            <source>notop_border noright_border noleft_border</source>
+            <translation>notop_border noright_border noleft_border</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Deshacer</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rehacer</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Negrita</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Cursiva</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Subrayado</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Alinear a la izquierda</translation>
+        </message>
+        <message>
+            <source>Align center</source>
+            <translation>Centrar</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Alinear a la derecha</translation>
+        </message>
+        <message>
+            <source>Align justify</source>
+            <translation>Justificar</translation>
+        </message>
+        <message>
+            <source>Font color</source>
+            <translation>Color de fuente</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Fondo</translation>
+        </message>
+        <message>
+            <source>Insert image</source>
+            <translation>Insertar imagen</translation>
+        </message>
+        <message>
+            <source>Page setup</source>
+            <translation>Configurar página</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written.</source>
+            <translation>No se pudo escribir el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Guardar como PDF</translation>
+        </message>
+        <message>
+            <source>Print Document</source>
+            <translation>Imprimir documento</translation>
+        </message>
+        <message>
+            <source>The document could not be printed.</source>
+            <translation>No se pudo imprimir el documento.</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Compartir</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditImageWindow</name>
+        <message>
+            <source>Edit finger image</source>
+            <translation>Editar imagen del dedo</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Deshacer</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rehacer</translation>
+        </message>
+        <message>
+            <source>Brush size</source>
+            <translation>Tamaño del pincel</translation>
+        </message>
+        <message>
+            <source>Edit ellipse</source>
+            <translation>Editar elipse</translation>
+        </message>
+        <message>
+            <source>Reset ellipse</source>
+            <translation>Restablecer elipse</translation>
+        </message>
+        <message>
+            <source>Edit image</source>
+            <translation>Editar imagen</translation>
+        </message>
+        <message>
+            <source>Fill color</source>
+            <translation>Color de relleno</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditOfflineExpDialog</name>
+        <message>
+            <source>Edit offline experiment</source>
+            <translation>Editar experimento sin conexión</translation>
+        </message>
+        <message>
+            <source>btn-success</source>
+            <translation>btn-success</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Guardar cambios</translation>
+        </message>
+        <message>
+            <source>btn-danger</source>
+            <translation>btn-danger</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Error saving file %1</source>
+            <translation>Error al guardar el archivo %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditStyleForm</name>
+        <message>
+            <source>Edit Style Form</source>
+            <translation>Formulario de edición de estilo</translation>
+        </message>
+        <message>
+            <source>Apply style</source>
+            <translation>Aplicar estilo</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnergyBalancePlot</name>
+        <message>
+            <source>Organ</source>
+            <translation>Órgano</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>J</source>
+            <translation>J</translation>
+        </message>
+        <message>
+            <source>Very low</source>
+            <translation>Muy bajo</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Bajo</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Muy alto</translation>
+        </message>
+        <message>
+            <source>energy</source>
+            <translation>energía</translation>
+        </message>
+        <message>
+            <source>left</source>
+            <translation>izquierda</translation>
+        </message>
+        <message>
+            <source>right</source>
+            <translation>derecha</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnergyFullReport</name>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Stress</source>
+            <translation>Estrés</translation>
+        </message>
+        <message>
+            <source>Balance Sympathetic/Parasympathetic</source>
+            <translation>Equilibrio simpático/parasimpático</translation>
+        </message>
+        <message>
+            <source>Resilience</source>
+            <translation>Resiliencia</translation>
+        </message>
+        <message>
+            <source>Energy Reserve</source>
+            <translation>Reserva de energía</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnergyWindow</name>
+        <message>
+            <source>Summary</source>
+            <translation>Resumen</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Informe</translation>
+        </message>
+        <message>
+            <source>Fingers</source>
+            <translation>Dedos</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Mostrar la imagen original</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Paleta de energía</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Paleta de contraste</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Save all pictures</source>
+            <translation>Guardar todas las imágenes</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>To use individual music you need to have Restiva</source>
+            <translation>Para usar la música personalizada necesita Restiva</translation>
+        </message>
+        <message>
+            <source>See balanced view</source>
+            <translation>Ver vista equilibrada</translation>
+        </message>
+        <message>
+            <source>Colored view</source>
+            <translation>Vista en color</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centros nerviosos</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dinámica</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Yin – Yang balance</source>
+            <translation>Equilibrio Yin – Yang</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Left side</source>
+            <translation>Lado izquierdo</translation>
+        </message>
+        <message>
+            <source>Right side</source>
+            <translation>Lado derecho</translation>
+        </message>
+        <message>
+            <source>Meridian</source>
+            <translation>Meridiano</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center" border="0" cellspacing="0" cellpadding="0"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center" border="0" cellspacing="0" cellpadding="0"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Aumentado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Eneagrama</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Dientes</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vértebras</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagrama de área</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagrama de energía</translation>
+        </message>
+        <message>
+            <source>See optimal area diagram</source>
+            <translation>Ver el diagrama de área óptimo</translation>
+        </message>
+        <message>
+            <source>See optimal energy diagram</source>
+            <translation>Ver el diagrama de energía óptimo</translation>
+        </message>
+        <message>
+            <source>Show area diagram</source>
+            <translation>Mostrar el diagrama de área</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Equilibrio energético</translation>
+        </message>
+        <message>
+            <source>Organs energy</source>
+            <translation>Energía de los órganos</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Órganos y sistemas</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Análisis del escaneo energético</translation>
+        </message>
+        <message>
+            <source>Recommendations</source>
+            <translation>Recomendaciones</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorritmos</translation>
+        </message>
+        <message>
+            <source>Energy field</source>
+            <translation>Campo energético</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Análisis</translation>
+        </message>
+        <message>
+            <source>Diagrams</source>
+            <translation>Diagramas</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilibrio</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Products</source>
+            <translation>Productos</translation>
+        </message>
+        <message>
+            <source>Partner products</source>
+            <translation>Productos de socios</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>To use individual music you need to have Restiva (</source>
+            <translation>Para usar la música personalizada necesita Restiva (</translation>
+        </message>
+        <message>
+            <source>Hover over to see description</source>
+            <translation>Pase el cursor para ver la descripción</translation>
+        </message>
+        <message>
+            <source>How to interpret?</source>
+            <translation>¿Cómo interpretarlo?</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Expandir</translation>
+        </message>
+        <message>
+            <source>Stress</source>
+            <translation>Estrés</translation>
+        </message>
+        <message>
+            <source>The file could not be written.</source>
+            <translation>No se pudo escribir el archivo.</translation>
+        </message>
+        <message>
+            <source>(parameters)</source>
+            <translation>(parámetros)</translation>
+        </message>
+        <message>
+            <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;The palette button in the top left corner of that pop-up window shows the raw image in grey scale. This mode has 256 grades and is more informative for visual analysis than the coloured mode, which has only 10 grades.</source>
+            <translation>Aquí puede ver la distribución real de los sectores de cada dedo: haga clic en un dedo y se abrirá una ventana emergente.&lt;br&gt;&lt;br&gt;El botón de paleta de la esquina superior izquierda de esa ventana muestra la imagen sin procesar en escala de grises. Este modo tiene 256 niveles y es más informativo para el análisis visual que el modo en color, que solo tiene 10.</translation>
+        </message>
+        <message>
+            <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is a projection of the sectors of the finger images; it is not an aura. The colours are artificial: the actual glow is grey scale. The raw images are on the "Fingers" tab (click a finger and choose the grey scale mode). They serve for structural analysis and for comparison with the manual "Types of Lumeq/Vorx images", which you can request from your local Lumetra distributor.</source>
+            <translation>Esta pestaña sirve para la evaluación visual del resplandor con el fin de detectar emisiones anómalas.&lt;br&gt;&lt;br&gt;La luz alrededor del modelo del cuerpo es una proyección de los sectores de las imágenes de los dedos; no es un aura. Los colores son artificiales: el resplandor real está en escala de grises. Las imágenes sin procesar están en la pestaña «Dedos» (haga clic en un dedo y elija el modo de escala de grises). Sirven para el análisis estructural y para compararlas con el manual «Types of Lumeq/Vorx images», que puede solicitar a su distribuidor local de Lumetra.</translation>
+        </message>
+        <message>
+            <source>"Yin Yang" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;By TCM 6 meridians have acupuncture points on the hands and 6 on the feet, while the sector diagram is based on Su-Jok. This tab builds a bridge between the two and analyses the TCM meridians through Su-Jok points. Meridians with only one corresponding sector on the hands have no balance.&lt;br&gt;&lt;br&gt;Two parameters are shown:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energy&lt;/i&gt; – the average energy of the meridian's sectors;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Balance&lt;/i&gt; – the difference between the left and the right sectors, in %.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>El programa «Yin Yang» trata de 12 meridianos energéticos basados en la medicina tradicional china (MTC).&lt;br&gt;&lt;br&gt;Según la MTC, 6 meridianos tienen puntos de acupuntura en las manos y 6 en los pies, mientras que el diagrama de sectores se basa en el Su-Jok. Esta pestaña tiende un puente entre ambos y analiza los meridianos de la MTC a través de los puntos Su-Jok. Los meridianos que solo tienen un sector correspondiente en las manos no tienen equilibrio.&lt;br&gt;&lt;br&gt;Se muestran dos parámetros:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energía&lt;/i&gt;: la energía media de los sectores del meridiano;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Equilibrio&lt;/i&gt;: la diferencia entre los sectores izquierdos y derechos, en %.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>More than 30 years of research and application of Vorx technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.&lt;br&gt;&lt;br&gt;Six key areas of life affect the energy state most: &lt;ul&gt;&lt;li&gt;nutrition;&lt;/li&gt;&lt;li&gt;sleeping regime;&lt;/li&gt;&lt;li&gt;hormonal (sexual) activity;&lt;/li&gt;&lt;li&gt;environment;&lt;/li&gt;&lt;li&gt;physical activity (dan tien state);&lt;/li&gt;&lt;li&gt;psychology / state of consciousness.&lt;/li&gt;&lt;/ul&gt;Each area is linked to organs, systems and integral parameters. Click a sphere to see its description.&lt;br&gt;&lt;br&gt;The table below shows the norms for each area of life:&lt;br&gt;</source>
+            <translation>Más de 30 años de investigación y aplicación de la tecnología Vorx han demostrado que la gran mayoría de las personas presentan desviaciones similares en el estado energético de órganos y sistemas, directamente relacionadas con su estilo de vida.&lt;br&gt;&lt;br&gt;Seis áreas de la vida influyen más en el estado energético: &lt;ul&gt;&lt;li&gt;la alimentación;&lt;/li&gt;&lt;li&gt;el régimen de sueño;&lt;/li&gt;&lt;li&gt;la actividad hormonal (sexual);&lt;/li&gt;&lt;li&gt;el entorno;&lt;/li&gt;&lt;li&gt;la actividad física (estado del dan tien);&lt;/li&gt;&lt;li&gt;la psicología / el estado de conciencia.&lt;/li&gt;&lt;/ul&gt;Cada área está vinculada a órganos, sistemas y parámetros integrales. Haga clic en una esfera para ver su descripción.&lt;br&gt;&lt;br&gt;La tabla siguiente muestra las normas de cada área de la vida:&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Enneagram of Personality in Lumetra&lt;br&gt;&lt;br&gt;The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.&lt;br&gt;&lt;br&gt;The word comes from the Greek &lt;i&gt;ennea&lt;/i&gt; (nine) and &lt;i&gt;gramma&lt;/i&gt; (something written or drawn). The types form three centres of intelligence:&lt;ul&gt;&lt;li&gt;heart types 2, 3, 4 (emotional);&lt;/li&gt;&lt;li&gt;head types 5, 6, 7 (intellectual);&lt;/li&gt;&lt;li&gt;body types 8, 9, 1 (instinctual).&lt;/li&gt;&lt;/ul&gt;The analysis focuses on the seven types 1 to 7.</source>
+            <translation>El eneagrama de la personalidad en Lumetra&lt;br&gt;&lt;br&gt;El eneagrama es un sistema de tipología de la personalidad que clasifica la personalidad humana en nueve tipos distintos, cada uno con sus propias motivaciones profundas, miedos, deseos y patrones de conducta.&lt;br&gt;&lt;br&gt;La palabra procede del griego &lt;i&gt;ennea&lt;/i&gt; (nueve) y &lt;i&gt;gramma&lt;/i&gt; (algo escrito o dibujado). Los tipos forman tres centros de inteligencia:&lt;ul&gt;&lt;li&gt;tipos del corazón 2, 3, 4 (emocionales);&lt;/li&gt;&lt;li&gt;tipos de la cabeza 5, 6, 7 (intelectuales);&lt;/li&gt;&lt;li&gt;tipos del cuerpo 8, 9, 1 (instintivos).&lt;/li&gt;&lt;/ul&gt;El análisis se centra en los siete tipos del 1 al 7.</translation>
+        </message>
+        <message>
+            <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.&lt;br&gt;&lt;br&gt;Rooted in Eastern medicine and acupuncture, such charts link each tooth to organs through the meridians and the nervous system. They are not diagnostic tools: an infection or imbalance of an organ may show in its tooth, and the reverse.</source>
+            <translation>La relación entre la salud bucodental y el resto del cuerpo suele ilustrarse con un esquema de dientes y órganos o de dientes y meridianos.&lt;br&gt;&lt;br&gt;Con raíces en la medicina oriental y la acupuntura, estos esquemas vinculan cada diente con órganos a través de los meridianos y del sistema nervioso. No son herramientas de diagnóstico: una infección o un desequilibrio de un órgano puede manifestarse en su diente, y viceversa.</translation>
+        </message>
+        <message>
+            <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.&lt;br&gt;&lt;br&gt;Acupuncture points correspond to spinal nerve segments through somatic-visceral reflexes: each organ is connected to specific spinal segments, and points near a vertebra may affect the organs innervated there. So each vertebra is linked to points and organs, and this tab links the organ energies to the vertebrae. The Energy norms are the same as on all other tabs.</source>
+            <translation>Según la MTC y algunas disciplinas de la medicina integrativa moderna, las vértebras, los nervios y los puntos/meridianos de acupuntura están interconectados.&lt;br&gt;&lt;br&gt;Los puntos de acupuntura corresponden a segmentos nerviosos espinales mediante reflejos somatoviscerales: cada órgano está conectado con segmentos espinales concretos, y los puntos cercanos a una vértebra pueden influir en los órganos inervados desde ella. Así, cada vértebra está vinculada a puntos y órganos, y esta pestaña relaciona la energía de los órganos con las vértebras. Las normas de energía son las mismas que en las demás pestañas.</translation>
+        </message>
+        <message>
+            <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;A disbalance between the left and the right diagram may mean a temporary reaction to stress, recovery or a beginning illness. More problematic sectors on the right diagram point to problems on the conscious level, more on the left to problems on the subconscious level.&lt;br&gt;&lt;br&gt;The HS parameter (Integral Area) equals the average value of the diagram:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Very Low Integral Area&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low Integral Area&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Normal Integral Area&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High Integral Area&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very High Integral Area&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>El valor de cada órgano y sistema se basa en el parámetro Área del resplandor: la relación entre el resplandor del cilindro de calibración y el del dedo.&lt;br&gt;&lt;br&gt;Un desequilibrio entre el diagrama izquierdo y el derecho puede indicar una reacción pasajera al estrés, una recuperación o una enfermedad incipiente. Más sectores problemáticos en el diagrama derecho apuntan a problemas en el nivel consciente; más en el izquierdo, a problemas en el nivel subconsciente.&lt;br&gt;&lt;br&gt;El parámetro HS (área integral) es igual al valor medio del diagrama:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Área integral muy baja&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Área integral baja&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Área integral normal&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Área integral alta&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Área integral muy alta&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are those of the "Balance" and "Organs energy" tabs. Compare the left and the right diagram as on the area diagram: a disbalance may mean a temporary reaction to stress, recovery, a beginning illness, or problems on the conscious (right) or subconscious (left) level. Look for the highest and the lowest organs, and compare scans in the compare mode.&lt;br&gt;&lt;br&gt;The «Show Area diagram» button overlays both diagrams to find the biggest and the smallest (or negative) gaps.&lt;br&gt;&lt;br&gt;The Energy Reserve percentage is experimental and has no norms yet.</source>
+            <translation>El valor de cada órgano y sistema se basa en el parámetro Energía (Área * Intensidad * Coeficiente de corrección).&lt;br&gt;&lt;br&gt;Los valores son los de las pestañas «Equilibrio» y «Energía de los órganos». Compare el diagrama izquierdo y el derecho como en el diagrama de área: un desequilibrio puede indicar una reacción pasajera al estrés, una recuperación, una enfermedad incipiente o problemas en el nivel consciente (derecha) o subconsciente (izquierda). Busque los órganos más altos y más bajos, y compare escaneos en el modo de comparación.&lt;br&gt;&lt;br&gt;El botón «Mostrar el diagrama de área» superpone ambos diagramas para encontrar las diferencias mayores y menores (o negativas).&lt;br&gt;&lt;br&gt;El porcentaje de reserva de energía es experimental y todavía no tiene normas.</translation>
+        </message>
+        <message>
+            <source>List of organs and systems that have sectors on both hands.&lt;br&gt;&lt;br&gt;Dimmed columns mean an imbalance below 20% (normal), highlighted columns an imbalance over 20%. A temporary imbalance is a normal adaptation: look for columns that are imbalanced in several scans (one scan in four may be a temporary adaptation). An imbalance over 40% is significant even in one scan (its value is on the "Organs energy" tab).&lt;br&gt;&lt;br&gt;&lt;i&gt;Hint:&lt;/i&gt; concentrate on at most 3 of the most imbalanced organs.</source>
+            <translation>Lista de órganos y sistemas que tienen sectores en ambas manos.&lt;br&gt;&lt;br&gt;Las columnas atenuadas indican un desequilibrio inferior al 20 % (normal) y las resaltadas, un desequilibrio superior al 20 %. Un desequilibrio pasajero es una adaptación normal: busque las columnas desequilibradas en varios escaneos (uno de cada cuatro puede ser una adaptación pasajera). Un desequilibrio superior al 40 % es significativo incluso en un solo escaneo (su valor figura en la pestaña «Energía de los órganos»).&lt;br&gt;&lt;br&gt;&lt;i&gt;Consejo:&lt;/i&gt; céntrese como máximo en los 3 órganos más desequilibrados.</translation>
+        </message>
+        <message>
+            <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;&lt;br&gt;The values equal those of the "Balance" tab and the "Energy reserve" diagrams, plus the averages of the systems. The left square shows the Energy, the right square the Balance; the values follow the name in brackets in the same order. Most digestive organs have sectors on one hand only and therefore show the Energy alone.</source>
+            <translation>Lista completa de órganos y sistemas con sus niveles de energía y de equilibrio.&lt;br&gt;&lt;br&gt;Los valores coinciden con los de la pestaña «Equilibrio» y de los diagramas de «Reserva de energía», más las medias de los sistemas. El cuadro izquierdo muestra la energía y el derecho, el equilibrio; los valores siguen al nombre entre paréntesis en el mismo orden. La mayoría de los órganos digestivos solo tienen sectores en una mano y por eso muestran únicamente la energía.</translation>
+        </message>
+        <message>
+            <source>&lt;p style="margin-bottom: 0;"&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;p style="margin-bottom: 0;"&gt;El &lt;b&gt;índice de estrés&lt;/b&gt; se calcula a partir de un conjunto de parámetros de Lumetra y caracteriza el nivel de estrés fisiológico.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calma&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Óptimo&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Aumentado&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Alto&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Muy alto&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excesivo&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energía&lt;/b&gt;: la energía de todo el cuerpo:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Baja&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Disminuida&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Óptima&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Elevada&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Alta&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Equilibrio simpático/parasimpático&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; julios): la diferencia de energía entre el lado izquierdo y el derecho:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Óptimo&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medio&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Alto&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resiliencia&lt;/b&gt;: la capacidad de recuperarse tras el estrés:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Óptima&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Baja&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Reserva de energía&lt;/b&gt;: la energía de la que puede disponer el cuerpo:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;nivel bajo&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;nivel disminuido&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;nivel medio&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;nivel normal&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;nivel alto&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.&lt;br&gt;&lt;br&gt;Without a date of birth on the card the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months of the forecast. Days when all three cycles are at the bottom may be difficult for the person.</source>
+            <translation>Este gráfico depende de la fecha de nacimiento, ya que los 3 biorritmos (físico, emocional e intelectual) se calculan a partir de esa fecha.&lt;br&gt;&lt;br&gt;Si la ficha no tiene fecha de nacimiento, la pestaña Biorritmos no se muestra. Cada ciclo tiene su propia longitud de onda. Puede elegir los meses del pronóstico. Los días en que los tres ciclos están en su punto más bajo pueden ser difíciles para la persona.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
+            <translation>Reserva de energía</translation>
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation>Cargando...</translation>
+        </message>
+        <message>
+            <source>Save music</source>
+            <translation>Guardar música</translation>
+        </message>
+        <message>
+            <source>(music)</source>
+            <translation>(música)</translation>
+        </message>
+        <message>
+            <source>MP3 files (*.mp3)</source>
+            <translation>Archivos MP3 (*.mp3)</translation>
+        </message>
+        <message>
+            <source>Creating music based on of this center alignment</source>
+            <translation>Crear música a partir de la alineación de este centro</translation>
+        </message>
+        <message>
+            <source>Creating music based on of this chakra alignment</source>
+            <translation>Crear música a partir de la alineación de este chakra</translation>
+        </message>
+        <message>
+            <source>(products)</source>
+            <translation>(productos)</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Órganos</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Diente</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Contraer</translation>
+        </message>
+        <message>
+            <source>the server</source>
+            <translation>el servidor</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Error en la descarga: %1</translation>
+        </message>
+        <message>
+            <source>(energy field)</source>
+            <translation>(campo energético)</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>The picture could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(fingers)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These pictures could not be saved:
+            <translation>No se pudo guardar la imagen:
+%1</translation>
+        </message>
+        <message>
+            <source>Save energy field</source>
+            <translation>Guardar el campo energético</translation>
+        </message>
+        <message>
+            <source>(area diagram)</source>
+            <translation>(diagrama de área)</translation>
+        </message>
+        <message>
+            <source>(energy diagram)</source>
+            <translation>(diagrama de energía)</translation>
+        </message>
+        <message>
+            <source>(balance %1)</source>
+            <translation>(equilibrio %1)</translation>
+        </message>
+        <message>
+            <source>(organs energy)</source>
+            <translation>(energía de los órganos)</translation>
+        </message>
+        <message>
+            <source>(yin yang)</source>
+            <translation>(yin yang)</translation>
+        </message>
+        <message>
+            <source>(biorhythms)</source>
+            <translation>(biorritmos)</translation>
+        </message>
+        <message>
+            <source>(fingers)</source>
+            <translation>(dedos)</translation>
+        </message>
+        <message>
+            <source>(organs balance)</source>
+            <translation>(equilibrio de los órganos)</translation>
+        </message>
+        <message>
+            <source>Select a directory to save the pictures</source>
+            <translation>Seleccione una carpeta para guardar las imágenes</translation>
+        </message>
+        <message>
+            <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnneagramParams</name>
-    <message>
-        <source>Reformer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Helper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archiever</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individualist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investigator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loyalist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Challenger</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnvironmentCloudWidget</name>
-    <message>
-        <source>Deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>r.u.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpLastModel</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created (length)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpLastWidget</name>
-    <message>
-        <source>Last scans</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpListContainer</name>
-    <message>
-        <source>Experiments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send to user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter by date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter by type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to search...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These experiments are not downloaded yet and were left out: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpListModel</name>
-    <message>
-        <source>Created (length)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpListView</name>
-    <message>
-        <source>Loading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpListWidget</name>
-    <message>
-        <source>Energy scans</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpRecvModel</name>
-    <message>
-        <source>From user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created (length)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpRecvWidget</name>
-    <message>
-        <source>Received scans</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpTypesModel</name>
-    <message>
-        <source>Before-After</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExperimentPropertyModel</name>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExportFingerParamsDialog</name>
-    <message>
-        <source>Export options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unselect all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExtTextBrowser</name>
-    <message>
-        <source>Loading images...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExtTextEdit</name>
-    <message>
-        <source>Resize image...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select an image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG (*.jpg *jpeg)
+            <translation>No se pudieron guardar estas imágenes:
+%1</translation>
+        </message>
+        <message>
+            <source>(Conclusions)</source>
+            <translation>(Conclusiones)</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnneagramParams</name>
+        <message>
+            <source>Reformer</source>
+            <translation>Reformador</translation>
+        </message>
+        <message>
+            <source>Helper</source>
+            <translation>Ayudador</translation>
+        </message>
+        <message>
+            <source>Archiever</source>
+            <translation>Triunfador</translation>
+        </message>
+        <message>
+            <source>Individualist</source>
+            <translation>Individualista</translation>
+        </message>
+        <message>
+            <source>Investigator</source>
+            <translation>Investigador</translation>
+        </message>
+        <message>
+            <source>Enthusiast</source>
+            <translation>Entusiasta</translation>
+        </message>
+        <message>
+            <source>Peacemaker</source>
+            <translation>Pacificador</translation>
+        </message>
+        <message>
+            <source>Loyalist</source>
+            <translation>Leal</translation>
+        </message>
+        <message>
+            <source>Challenger</source>
+            <translation>Desafiador</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnvironmentCloudWidget</name>
+        <message>
+            <source>Deviation</source>
+            <translation>Desviación</translation>
+        </message>
+        <message>
+            <source>px</source>
+            <translation>px</translation>
+        </message>
+        <message>
+            <source>r.u.</source>
+            <translation>u.r.</translation>
+        </message>
+        <message>
+            <source>10E-2 J</source>
+            <translation>10E-2 J</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensidad</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnvironmentView</name>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Configuración...</translation>
+        </message>
+        <message>
+            <source>Add label</source>
+            <translation>Añadir etiqueta</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Pantalla completa</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Espere, por favor. Evaluando el fondo.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+            <translation>El cálculo y la visualización no están disponibles en el modo sin conexión. Realice el escaneo Sattrel sin conexión e inicie sesión en el software %1 para ver los resultados.</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Ver</translation>
+        </message>
+        <message>
+            <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+            <translation>Todavía no se ha grabado nada: una grabación detenida ahora no se conserva. ¿Detener el experimento?</translation>
+        </message>
+        <message>
+            <source>Stop experiment ?</source>
+            <translation>¿Detener el experimento?</translation>
+        </message>
+        <message>
+            <source>Experiment</source>
+            <translation>Experimento</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Etiqueta</translation>
+        </message>
+        <message>
+            <source>Please enter label</source>
+            <translation>Introduzca una etiqueta</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpLastModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Created (length)</source>
+            <translation>Creado (duración)</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Creado</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpLastWidget</name>
+        <message>
+            <source>Last scans</source>
+            <translation>Últimos escaneos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpListContainer</name>
+        <message>
+            <source>Experiments</source>
+            <translation>Experimentos</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparar</translation>
+        </message>
+        <message>
+            <source>Send...</source>
+            <translation>Enviar...</translation>
+        </message>
+        <message>
+            <source>Send to user</source>
+            <translation>Enviar a un usuario</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Filter</source>
+            <translation>Filtro</translation>
+        </message>
+        <message>
+            <source>Filter by date</source>
+            <translation>Filtrar por fecha</translation>
+        </message>
+        <message>
+            <source>Filter by type</source>
+            <translation>Filtrar por tipo</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Cut to paste in other card</source>
+            <translation>Cortar para pegar en otra ficha</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Paste experiment</source>
+            <translation>Pegar experimento</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Etiqueta</translation>
+        </message>
+        <message>
+            <source>Type to search...</source>
+            <translation>Escriba para buscar...</translation>
+        </message>
+        <message>
+            <source>Add a note</source>
+            <translation>Añadir una nota</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Guardar cambios</translation>
+        </message>
+        <message>
+            <source>Type to enter text...</source>
+            <translation>Escriba el texto...</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todo</translation>
+        </message>
+        <message>
+            <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
+            <translation>Introduzca el USUARIO de %1 al que desea enviar el experimento.</translation>
+        </message>
+        <message>
+            <source>Error sending experiment.</source>
+            <translation>Error al enviar el experimento.</translation>
+        </message>
+        <message>
+            <source> Experiment already sent.</source>
+            <translation> El experimento ya se ha enviado.</translation>
+        </message>
+        <message>
+            <source> Invalid login.</source>
+            <translation> Usuario no válido.</translation>
+        </message>
+        <message>
+            <source>Experiment has been sent.</source>
+            <translation>El experimento se ha enviado.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Delete experiment?</source>
+            <translation>¿Eliminar el experimento?</translation>
+        </message>
+        <message>
+            <source>These experiments are not downloaded yet and were left out: %1</source>
+            <translation>Estos experimentos aún no se han descargado y se han omitido: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpListModel</name>
+        <message>
+            <source>Created (length)</source>
+            <translation>Creado (duración)</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Creado</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpListView</name>
+        <message>
+            <source>Loading...</source>
+            <translation>Cargando...</translation>
+        </message>
+        <message>
+            <source>Error loading experiment file.</source>
+            <translation>Error al cargar el archivo del experimento.</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Error en la descarga: %1</translation>
+        </message>
+        <message>
+            <source>The downloaded file is damaged.</source>
+            <translation>El archivo descargado está dañado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpListWidget</name>
+        <message>
+            <source>Energy scans</source>
+            <translation>Escaneos energéticos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpRecvModel</name>
+        <message>
+            <source>From user</source>
+            <translation>Del usuario</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Created (length)</source>
+            <translation>Creado (duración)</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Creado</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpRecvWidget</name>
+        <message>
+            <source>Received scans</source>
+            <translation>Escaneos recibidos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpTypesModel</name>
+        <message>
+            <source>Before-After</source>
+            <translation>Antes-Después</translation>
+        </message>
+        <message>
+            <source>Meditation Scan</source>
+            <translation>Escaneo de meditación</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExperimentPropertyModel</name>
+        <message>
+            <source>Error connect to server. Please check internet connection.</source>
+            <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid return value.</source>
+            <translation>Valor devuelto no válido.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportFingerParamsDialog</name>
+        <message>
+            <source>Export options</source>
+            <translation>Opciones de exportación</translation>
+        </message>
+        <message>
+            <source>Sectors</source>
+            <translation>Sectores</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Seleccionar todo</translation>
+        </message>
+        <message>
+            <source>Unselect all</source>
+            <translation>Deseleccionar todo</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Parámetros</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Imagen completa</translation>
+        </message>
+        <message>
+            <source>Please select at least one parameter and sector</source>
+            <translation>Seleccione al menos un parámetro y un sector</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtTextBrowser</name>
+        <message>
+            <source>Loading images...</source>
+            <translation>Cargando imágenes...</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtTextEdit</name>
+        <message>
+            <source>Resize image...</source>
+            <translation>Cambiar el tamaño de la imagen...</translation>
+        </message>
+        <message>
+            <source>Copy image to clipboard</source>
+            <translation>Copiar la imagen al portapapeles</translation>
+        </message>
+        <message>
+            <source>Select an image</source>
+            <translation>Seleccionar una imagen</translation>
+        </message>
+        <message>
+            <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FeedWindow</name>
-    <message>
-        <source>News</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bottomline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-transparent-hover</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Finger names</name>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerPanel</name>
-    <message>
-        <source>Edit image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove finger image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerParam</name>
-    <message>
-        <source>Sector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Norm area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noise level</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerSector</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start angle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End angle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Norm area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start contour index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End contour index</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerType</name>
-    <message>
-        <source>Right thumb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right fore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right middle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right ring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right little</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left thumb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left fore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left middle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left ring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left little</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right little finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left little finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerWindows</name>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingersGridWidget</name>
-    <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FullReportOptionsDialog</name>
-    <message>
-        <source>Report options</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>General</name>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GrabImagePreviewWidget</name>
-    <message>
-        <source>Image preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GraphsForm</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImageHistogramWidgetPrivate</name>
-    <message>
-        <source>Pixel count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IsolinePlot</name>
-    <message>
-        <source>Angle (degree)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glow width</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JSONModel</name>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JSONTableView</name>
-    <message>
-        <source>Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JSONTableWidget</name>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVXDocumentModel</name>
-    <message>
-        <source>Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelJSONModel</name>
-    <message>
-        <source>id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelMenus</name>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelsDialog</name>
-    <message>
-        <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelsIntervalDialog</name>
-    <message>
-        <source>Labels interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Langname</source>
-        <translation>Español</translation>
-    </message>
-</context>
-<context>
-    <name>LegendWidget</name>
-    <message>
-        <source>Legend</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LifestyleParams</name>
-    <message>
-        <source>Physical activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nutrition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Psychology</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ideal</source>
-        <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LinePlotWidgetPrivate</name>
-    <message>
-        <source>Min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mid</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LinkOpener</name>
-    <message>
-        <source>No web browser could be started to open this page. Please open the address yourself:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open page</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoginDialog</name>
-    <message>
-        <source>subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember me</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>text-primary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-primary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Work offline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete my account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>defbutton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offline scans are not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your password cannot be remembered on this computer: no keyring service is available to keep it safely. Only your login will be remembered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device configuration is not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoginManager</name>
-    <message>
-        <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server refused the login (error code %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid answer from server.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LonePlotScaleDialog</name>
-    <message>
-        <source>Y Axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One Finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tracker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View debug information...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tune device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>News</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MonStatwindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>notop_border noright_border noleft_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deviation S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rel. units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MonWindow</name>
-    <message>
-        <source>[*]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play video</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MonthNames</name>
-    <message>
-        <source>Jan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dec</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MultiPlotWidget</name>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>r.u.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entropy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mid area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NeuroReport</name>
-    <message>
-        <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is confident and does not need to prove anything to anyone. He or she is concentrated on reaching a goal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person needs to show or to prove himself or herself to society or to close people.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is very insecure about how others perceive him or her, or is in a panic because of changes in life.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need to show oneself as a specialist or a leader in the social sphere.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need to prove something to oneself or to close people.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is relaxed, trusts life and is content with the level of comfort around him or her.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person has several equally important tasks and is not sure of success.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is under stress from a loss of security or from global changes in life.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is tired and exhausted and has no strength to improve his or her comfort or relations.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for an active, friendly outer atmosphere for work or creativity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for comfort for oneself and one&apos;s loved ones, for solitude or for tactile contact.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Situational control.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is at peace and needs no control, or controls a concrete situation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many changes happen at once; the randomness of events is high.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is in a panic from an irrational fear or from adverse events beyond control.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for management and control in society.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for management and control in the family.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is satisfied with emotional contact; the attention rests on a concrete object.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person has a mobile character, or several emotionally demanding objects at once.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Severe stress, panic, an unstable psycho-emotional state.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is tired and depressed, shows no emotion and seeks no support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An occupation or an idea of care and love for people in general.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is in harmony: there is no need for communication, but no refusal of it either.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A conflict between the need to communicate and an unreadiness for it, or a lack of communication.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A strong conflict between the need to communicate and an unreadiness for it, causing panic.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need to communicate with society.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need to communicate only with close people or on one topic.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is calm, has no anxieties and no life-changing decisions pending.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is anxious about an undetermined danger or about many disturbing objects.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is prone to panic attacks; the state of anxiety is unstable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An irrational fear of one object, or a decision forced without the data it needs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anticipating developments under uncertainty in society or at work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anticipating developments under uncertainty in personal goals, or an intuitive sensing of a close person.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is focused on a task that needs intellectual concentration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is mobile by nature, or has several equal intellectual tasks at once.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is deconcentrated and absent-minded from stress, illness or substances.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stable psychodynamics: a harmonious, stable state; the person is concentrated on one goal.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobile psychodynamics: the person is busy with many tasks or emotionally significant objects at once.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unstable psychodynamics: high lability, a weak nervous system, motives that jump from one to another.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hyperactivity and strong emotional excitement. Intensive physical activity is needed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person finds it easy to rise and to act.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is highly inhibited: a meditative state, deep concentration or severe fatigue. Mild activity is needed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is inclined to sedentary, concentrated work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The processes of arousal and inhibition are balanced.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NewExpWidget</name>
-    <message>
-        <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One Finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan serie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analyze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NewExperimentWindow</name>
-    <message>
-        <source>New experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offline mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>largetitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import old</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Additional info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OfWindow</name>
-    <message>
-        <source>Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(parameters)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(fingers)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(statistics)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OneFingerStatPlot</name>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very high</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OrgansParams</name>
-    <message>
-        <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Fire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cerebral cortex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hypothalamus and hypophysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vegetative organs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perspiration, smell perception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 11-13 h, minimum activity 23-1 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The heart rules the blood and its vessels and houses the mind.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: palpitations, chest pain, poor circulation, restless sleep, excessive sweating.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: anxiety, agitation, lack of joy, difficulty expressing feelings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: joy, warmth, clear thinking, openness to others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Metal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circulation of liquids and energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove endogenous toxins and excess of mucus via lungs and skin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control of skin and hair state</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial control of parasympathetic nervous system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 3-5 h, minimum activity 15-17 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: cough, shortness of breath, frequent colds, dry skin, weak voice.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: grief, sadness, holding on to the past.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: openness, acceptance, the ability to let go.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Wood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metabolism and regeneration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep body energy in balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regulate blood flow in compliance with physiological activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State of tendon and ligaments of joint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial control of eyes and subcortical parts of brain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 1-3 h, minimum activity 13-15 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: headaches, tense muscles and tendons, tired eyes, digestive upset.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: anger, irritability, frustration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: patience, planning, kindness, flexibility.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Earth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digestion and intestinal uptake of nutrients</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Distribution of energy (taken from food)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transportation of liquids</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blood and muscles state</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anabolic hormones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 9-11 h, minimum activity 21-23 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: poor appetite, bloating, fatigue, weak muscles, easy bruising.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: worry, overthinking, self-doubt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: groundedness, care for others, clear focus.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Water</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Urogenital functions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State of bones and nerve tissue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reproductive functions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The left meridian corresponds mainly to the urogenital system, the right one to the genital and hormone systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 17-19 h, minimum activity 5-7 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: lower back pain, cold limbs, frequent urination, low stamina.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: fear, insecurity, lack of willpower.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: courage, determination, calm strength.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regulatory influence to cardiovascular system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anabolic processes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State of vessels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 19-21 h, minimum activity 7-9 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: chest tightness, irregular pulse, circulation problems.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: vulnerability, difficulty trusting, guardedness in relationships.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: warm relationships, healthy boundaries, emotional security.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digestion in duodenum and thin bowel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intestinal absorption of water in bowel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Functions of sympathetic system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 13-15 h, minimum activity 1-3 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: abdominal pain, poor absorption, shoulder and neck tension.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: confusion, difficulty telling what matters from what does not.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: clear judgement, good discernment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ensure elimination of food wastes, endotoxins and excess of mucus via thick bowel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take part in urogenital system work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 5-7 h, minimum activity 17-19 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: constipation or loose stools, skin problems, sinus congestion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: rigidity, holding on, difficulty letting go.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: release, renewal, a sense of order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Functions of cholecyst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial control of subcortical parts of brain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 23-1 h, minimum activity 11-13 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: side headaches, poor digestion of fats, stiff hips and joints.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: indecision, resentment, timidity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: decisiveness, initiative, good judgement.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Functions of stomach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metabolism of connective tissue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 7-9 h, minimum activity 19-21 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: heartburn, nausea, irregular appetite, heaviness after meals.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: worry, feeling unsupported, restlessness.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: contentment, reliability, a nourishing attitude.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retrieve energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Catabolism</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Related to hormonal system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 21-23 h, minimum activity 9-11 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: swings of body temperature, swelling, hormonal irregularities.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: even warmth, good adaptation, harmony between the parts of the body.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kidneys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 3pm – 5pm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: back and neck stiffness, urinary problems, headaches at the back of the head.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: fear, impatience, jealousy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: endurance, calm, steady energy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PageOptionsDialog</name>
-    <message>
-        <source>Page setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Margins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertical position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Header and footer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Header</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Footer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 inches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select an image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG (*.jpg *jpeg)
+            <translation>Imágenes JPEG (*.jpg *jpeg)
+Imágenes PNG (*.png)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedWindow</name>
+        <message>
+            <source>News</source>
+            <translation>Noticias</translation>
+        </message>
+        <message>
+            <source>bottomline</source>
+            <translation>bottomline</translation>
+        </message>
+        <message>
+            <source>Read all</source>
+            <translation>Leer todo</translation>
+        </message>
+        <message>
+            <source>btn-transparent-hover</source>
+            <translation>btn-transparent-hover</translation>
+        </message>
+    </context>
+    <context>
+        <name>Finger names</name>
+        <message>
+            <source>Whole image</source>
+            <translation>Imagen completa</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerPanel</name>
+        <message>
+            <source>Edit image</source>
+            <translation>Editar imagen</translation>
+        </message>
+        <message>
+            <source>Remove finger image</source>
+            <translation>Quitar la imagen del dedo</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerParam</name>
+        <message>
+            <source>Sector</source>
+            <translation>Sector</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Finger</source>
+            <translation>Dedo</translation>
+        </message>
+        <message>
+            <source>Area (C)</source>
+            <translation>Área (C)</translation>
+        </message>
+        <message>
+            <source>Energy (C)</source>
+            <translation>Energía (C)</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <source>Inner area</source>
+            <translation>Área interior</translation>
+        </message>
+        <message>
+            <source>Inner noise</source>
+            <translation>Ruido interior</translation>
+        </message>
+        <message>
+            <source>Inner noise (%)</source>
+            <translation>Ruido interior (%)</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensidad</translation>
+        </message>
+        <message>
+            <source>Norm area</source>
+            <translation>Área normalizada</translation>
+        </message>
+        <message>
+            <source>EC</source>
+            <translation>CE</translation>
+        </message>
+        <message>
+            <source>FC</source>
+            <translation>CF</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Longitud del contorno interior</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Longitud del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Outer contour area</source>
+            <translation>Área del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Radio del contorno interior</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Radio del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Noise level</source>
+            <translation>Nivel de ruido</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerSector</name>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Start angle</source>
+            <translation>Ángulo inicial</translation>
+        </message>
+        <message>
+            <source>End angle</source>
+            <translation>Ángulo final</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <source>Area (C)</source>
+            <translation>Área (C)</translation>
+        </message>
+        <message>
+            <source>Inner area</source>
+            <translation>Área interior</translation>
+        </message>
+        <message>
+            <source>Inner noise</source>
+            <translation>Ruido interior</translation>
+        </message>
+        <message>
+            <source>Inner noise (%)</source>
+            <translation>Ruido interior (%)</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensidad</translation>
+        </message>
+        <message>
+            <source>Norm area</source>
+            <translation>Área normalizada</translation>
+        </message>
+        <message>
+            <source>EC</source>
+            <translation>CE</translation>
+        </message>
+        <message>
+            <source>FC</source>
+            <translation>CF</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Longitud del contorno interior</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Longitud del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Outer contour area</source>
+            <translation>Área del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Radio del contorno interior</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Radio del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Energy (C)</source>
+            <translation>Energía (C)</translation>
+        </message>
+        <message>
+            <source>Start contour index</source>
+            <translation>Índice inicial del contorno</translation>
+        </message>
+        <message>
+            <source>End contour index</source>
+            <translation>Índice final del contorno</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerType</name>
+        <message>
+            <source>Right thumb</source>
+            <translation>Pulgar derecho</translation>
+        </message>
+        <message>
+            <source>Right fore</source>
+            <translation>Índice derecho</translation>
+        </message>
+        <message>
+            <source>Right middle</source>
+            <translation>Medio derecho</translation>
+        </message>
+        <message>
+            <source>Right ring</source>
+            <translation>Anular derecho</translation>
+        </message>
+        <message>
+            <source>Right little</source>
+            <translation>Meñique derecho</translation>
+        </message>
+        <message>
+            <source>Left thumb</source>
+            <translation>Pulgar izquierdo</translation>
+        </message>
+        <message>
+            <source>Left fore</source>
+            <translation>Índice izquierdo</translation>
+        </message>
+        <message>
+            <source>Left middle</source>
+            <translation>Medio izquierdo</translation>
+        </message>
+        <message>
+            <source>Left ring</source>
+            <translation>Anular izquierdo</translation>
+        </message>
+        <message>
+            <source>Left little</source>
+            <translation>Meñique izquierdo</translation>
+        </message>
+        <message>
+            <source>Right thumb finger</source>
+            <translation>Pulgar de la mano derecha</translation>
+        </message>
+        <message>
+            <source>Right fore finger</source>
+            <translation>Índice de la mano derecha</translation>
+        </message>
+        <message>
+            <source>Right middle finger</source>
+            <translation>Dedo medio de la mano derecha</translation>
+        </message>
+        <message>
+            <source>Right ring finger</source>
+            <translation>Anular de la mano derecha</translation>
+        </message>
+        <message>
+            <source>Right little finger</source>
+            <translation>Meñique de la mano derecha</translation>
+        </message>
+        <message>
+            <source>Left thumb finger</source>
+            <translation>Pulgar de la mano izquierda</translation>
+        </message>
+        <message>
+            <source>Left fore finger</source>
+            <translation>Índice de la mano izquierda</translation>
+        </message>
+        <message>
+            <source>Left middle finger</source>
+            <translation>Dedo medio de la mano izquierda</translation>
+        </message>
+        <message>
+            <source>Left ring finger</source>
+            <translation>Anular de la mano izquierda</translation>
+        </message>
+        <message>
+            <source>Left little finger</source>
+            <translation>Meñique de la mano izquierda</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerWindows</name>
+        <message>
+            <source>Could not write the file %1.</source>
+            <translation>No se pudo escribir el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingersGridWidget</name>
+        <message>
+            <source>No image</source>
+            <translation>Sin imagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>FullReportOptionsDialog</name>
+        <message>
+            <source>Report options</source>
+            <translation>Opciones del informe</translation>
+        </message>
+    </context>
+    <context>
+        <name>General</name>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+    </context>
+    <context>
+        <name>GrabImagePreviewWidget</name>
+        <message>
+            <source>Image preview</source>
+            <translation>Vista previa de la imagen</translation>
+        </message>
+        <message>
+            <source>No image</source>
+            <translation>Sin imagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>GraphsForm</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImageHistogramWidgetPrivate</name>
+        <message>
+            <source>Pixel count</source>
+            <translation>Número de píxeles</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensidad</translation>
+        </message>
+    </context>
+    <context>
+        <name>IsolinePlot</name>
+        <message>
+            <source>Angle (degree)</source>
+            <translation>Ángulo (grados)</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Distancia</translation>
+        </message>
+        <message>
+            <source>Inner contour</source>
+            <translation>Contorno interior</translation>
+        </message>
+        <message>
+            <source>Outer contour</source>
+            <translation>Contorno exterior</translation>
+        </message>
+        <message>
+            <source>Glow width</source>
+            <translation>Anchura del resplandor</translation>
+        </message>
+    </context>
+    <context>
+        <name>JSONModel</name>
+        <message>
+            <source>Error connect to server. Please check internet connection.</source>
+            <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid return value</source>
+            <translation>Valor devuelto no válido</translation>
+        </message>
+    </context>
+    <context>
+        <name>JSONTableView</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Espere, por favor...</translation>
+        </message>
+    </context>
+    <context>
+        <name>JSONTableWidget</name>
+        <message>
+            <source>Previous</source>
+            <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Siguiente</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>KVXDocumentModel</name>
+        <message>
+            <source>Parameter</source>
+            <translation>Parámetro</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valor</translation>
+        </message>
+    </context>
+    <context>
+        <name>LabelJSONModel</name>
+        <message>
+            <source>id</source>
+            <translation>id</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+    </context>
+    <context>
+        <name>LabelMenus</name>
+        <message>
+            <source>All</source>
+            <translation>Todo</translation>
+        </message>
+        <message>
+            <source>No label</source>
+            <translation>Sin etiqueta</translation>
+        </message>
+        <message>
+            <source>Empty label</source>
+            <translation>Etiqueta vacía</translation>
+        </message>
+        <message>
+            <source>Edit labels...</source>
+            <translation>Editar etiquetas...</translation>
+        </message>
+    </context>
+    <context>
+        <name>LabelsDialog</name>
+        <message>
+            <source>Labels [*]</source>
+            <translation>Etiquetas [*]</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Tiempo</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Add labels</source>
+            <translation>Añadir etiquetas</translation>
+        </message>
+        <message>
+            <source>Add label</source>
+            <translation>Añadir etiqueta</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation>Ir a</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Delete label ?</source>
+            <translation>¿Eliminar la etiqueta?</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Etiqueta</translation>
+        </message>
+        <message>
+            <source>Please enter label</source>
+            <translation>Introduzca una etiqueta</translation>
+        </message>
+    </context>
+    <context>
+        <name>LabelsIntervalDialog</name>
+        <message>
+            <source>Labels interval</source>
+            <translation>Intervalo de etiquetas</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervalo</translation>
+        </message>
+        <message>
+            <source> minutes</source>
+            <translation> minutos</translation>
+        </message>
+        <message>
+            <source>Suffix</source>
+            <translation>Sufijo</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Etiqueta</translation>
+        </message>
+    </context>
+    <context>
+        <name>Language</name>
+        <message>
+            <source>Langname</source>
+            <translation>Español</translation>
+        </message>
+    </context>
+    <context>
+        <name>LegendWidget</name>
+        <message>
+            <source>Legend</source>
+            <translation>Leyenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>LifestyleParams</name>
+        <message>
+            <source>Physical activity</source>
+            <translation>Actividad física</translation>
+        </message>
+        <message>
+            <source>Nutrition</source>
+            <translation>Alimentación</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Entorno</translation>
+        </message>
+        <message>
+            <source>Psychology</source>
+            <translation>Psicología</translation>
+        </message>
+        <message>
+            <source>Regime of the day</source>
+            <translation>Régimen del día</translation>
+        </message>
+        <message>
+            <source>Hormonal activity</source>
+            <translation>Actividad hormonal</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <comment>Lifestyle</comment>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Lifestyle</comment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Ideal</source>
+            <comment>Lifestyle</comment>
+            <translation>Ideal</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinePlotWidgetPrivate</name>
+        <message>
+            <source>Min</source>
+            <translation>Mín</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Máx</translation>
+        </message>
+        <message>
+            <source>Mid</source>
+            <translation>Med</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkOpener</name>
+        <message>
+            <source>No web browser could be started to open this page. Please open the address yourself:</source>
+            <translation>No se ha podido iniciar ningún navegador web para abrir esta página. Abra usted mismo la dirección:</translation>
+        </message>
+        <message>
+            <source>Open page</source>
+            <translation>Abrir página</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginDialog</name>
+        <message>
+            <source>subtitle</source>
+            <translation>subtitle</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Recordarme</translation>
+        </message>
+        <message>
+            <source>btn-info btn_big</source>
+            <translation>btn-info btn_big</translation>
+        </message>
+        <message>
+            <source>text-primary</source>
+            <translation>text-primary</translation>
+        </message>
+        <message>
+            <source>Don't need to connect?</source>
+            <translation>¿No necesita conectarse?</translation>
+        </message>
+        <message>
+            <source>btn-primary</source>
+            <translation>btn-primary</translation>
+        </message>
+        <message>
+            <source>Work offline</source>
+            <translation>Trabajar sin conexión</translation>
+        </message>
+        <message>
+            <source>Delete my account</source>
+            <translation>Eliminar mi cuenta</translation>
+        </message>
+        <message>
+            <source>defbutton</source>
+            <translation>defbutton</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>¿Olvidó su contraseña?</translation>
+        </message>
+        <message>
+            <source>Offline scans are not available in this version.</source>
+            <translation>Los escaneos sin conexión no están disponibles en esta versión.</translation>
+        </message>
+        <message>
+            <source>Your password cannot be remembered on this computer: no keyring service is available to keep it safely. Only your login will be remembered.</source>
+            <translation>Su contraseña no se puede recordar en este equipo: no hay ningún servicio de llavero disponible para guardarla de forma segura. Solo se recordará su usuario.</translation>
+        </message>
+        <message>
+            <source>Please enter password</source>
+            <translation>Introduzca la contraseña</translation>
+        </message>
+        <message>
+            <source>The device configuration is not available in this version.</source>
+            <translation>La configuración del dispositivo no está disponible en esta versión.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginManager</name>
+        <message>
+            <source>Can't init data source.</source>
+            <translation>No se puede inicializar la fuente de datos.</translation>
+        </message>
+        <message>
+            <source>Please check internet connection.</source>
+            <translation>Compruebe la conexión a Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid login or password. Please try again.</source>
+            <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Incorrect password, please try again.</source>
+            <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>You are using old version of %1 software. Please update your %1.</source>
+            <translation>Está usando una versión antigua del software %1. Actualice %1.</translation>
+        </message>
+        <message>
+            <source>The server refused the login (error code %1).</source>
+            <translation>El servidor ha rechazado el inicio de sesión (código de error %1).</translation>
+        </message>
+        <message>
+            <source>Error connect to server. Please check internet connection.</source>
+            <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid answer from server.</source>
+            <translation>Respuesta no válida del servidor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LonePlotScaleDialog</name>
+        <message>
+            <source>Y Axis</source>
+            <translation>Eje Y</translation>
+        </message>
+        <message>
+            <source>Manual scale</source>
+            <translation>Escala manual</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Mínimo</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>Máximo</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Can't open the file %1.</source>
+            <translation>No se puede abrir el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Open File...</source>
+            <translation>Abrir archivo...</translation>
+        </message>
+        <message>
+            <source>%1 files (*.kvx);;All Files (*)</source>
+            <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Please stop the experiment.</source>
+            <translation>Detenga el experimento.</translation>
+        </message>
+        <message>
+            <source>Can't close while uploading.</source>
+            <translation>No se puede cerrar mientras se está subiendo.</translation>
+        </message>
+        <message>
+            <source>Saving debug information</source>
+            <translation>Guardando la información de depuración</translation>
+        </message>
+        <message>
+            <source>Please be patient. This may take a few moments.</source>
+            <translation>Tenga paciencia. Esto puede tardar unos instantes.</translation>
+        </message>
+        <message>
+            <source>The comparison window is not available in this version.</source>
+            <translation>La ventana de comparación no está disponible en esta versión.</translation>
+        </message>
+        <message>
+            <source>Full Scan</source>
+            <translation>Escaneo completo</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Entorno</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Escaneo de estrés</translation>
+        </message>
+        <message>
+            <source>My Account</source>
+            <translation>Mi cuenta</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+        <message>
+            <source>Open file</source>
+            <translation>Abrir archivo</translation>
+        </message>
+        <message>
+            <source>Save debug information...</source>
+            <translation>Guardar información de depuración...</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Un dedo</translation>
+        </message>
+        <message>
+            <source>Database</source>
+            <translation>Base de datos</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Recientes</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparar</translation>
+        </message>
+        <message>
+            <source>Received</source>
+            <translation>Recibidos</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Subir</translation>
+        </message>
+        <message>
+            <source>Upload offline experiments</source>
+            <translation>Subir experimentos sin conexión</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Calibración</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Recorded videos</source>
+            <translation>Vídeos grabados</translation>
+        </message>
+        <message>
+            <source>Tracker</source>
+            <translation>Seguimiento</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>View debug information...</source>
+            <translation>Ver información de depuración...</translation>
+        </message>
+        <message>
+            <source>Tune device</source>
+            <translation>Ajustar dispositivo</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Configuración...</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Noticias</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonStatwindow</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>toolBar</translation>
+        </message>
+        <message>
+            <source>notop_border noright_border noleft_border</source>
+            <translation>notop_border noright_border noleft_border</translation>
+        </message>
+        <message>
+            <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
+            <translation>Coloque etiquetas al principio y al final de las zonas de influencia y de las zonas de fondo. El cálculo evaluará la diferencia estadística entre esas zonas. Use el botón derecho del ratón para añadir una etiqueta.</translation>
+        </message>
+        <message>
+            <source>Calculate</source>
+            <translation>Calcular</translation>
+        </message>
+        <message>
+            <source>Edit labels</source>
+            <translation>Editar etiquetas</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Acercar</translation>
+        </message>
+        <message>
+            <source>Increase X scale</source>
+            <translation>Aumentar escala X</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Alejar</translation>
+        </message>
+        <message>
+            <source>Decrease X scale</source>
+            <translation>Reducir escala X</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Increase Y scale</source>
+            <translation>Aumentar escala Y</translation>
+        </message>
+        <message>
+            <source>Decrease Y scale</source>
+            <translation>Reducir escala Y</translation>
+        </message>
+        <message>
+            <source>To begin</source>
+            <translation>Al principio</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Siguiente</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>To end</source>
+            <translation>Al final</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Number of points</source>
+            <translation>Número de puntos</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Duración</translation>
+        </message>
+        <message>
+            <source>Deviation S</source>
+            <translation>Desviación S</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Student's t-test</source>
+            <translation>Prueba t de Student</translation>
+        </message>
+        <message>
+            <source>Mann-Whitney U-test</source>
+            <translation>Prueba U de Mann-Whitney</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment</source>
+            <translation>Nivel de actividad del entorno</translation>
+        </message>
+        <message>
+            <source>rel. units</source>
+            <translation>u. rel.</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Ver</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonWindow</name>
+        <message>
+            <source>[*]</source>
+            <translation>[*]</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Edit labels</source>
+            <translation>Editar etiquetas</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Ctrl+X</source>
+            <translation>Ctrl+X</translation>
+        </message>
+        <message>
+            <source>Print all</source>
+            <translation>Imprimir todo</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Acercar</translation>
+        </message>
+        <message>
+            <source>Increase X scale</source>
+            <translation>Aumentar escala X</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Alejar</translation>
+        </message>
+        <message>
+            <source>Decrease X scale</source>
+            <translation>Reducir escala X</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>To begin</source>
+            <translation>Al principio</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>To end</source>
+            <translation>Al final</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Siguiente</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Save selected</source>
+            <translation>Guardar selección</translation>
+        </message>
+        <message>
+            <source>Save selected to new file</source>
+            <translation>Guardar la selección en un archivo nuevo</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Deshacer</translation>
+        </message>
+        <message>
+            <source>Increase Y scale</source>
+            <translation>Aumentar escala Y</translation>
+        </message>
+        <message>
+            <source>Decrease Y scale</source>
+            <translation>Reducir escala Y</translation>
+        </message>
+        <message>
+            <source>Print selected</source>
+            <translation>Imprimir selección</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Análisis</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>Nube</translation>
+        </message>
+        <message>
+            <source>Play video</source>
+            <translation>Reproducir vídeo</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthNames</name>
+        <message>
+            <source>Jan</source>
+            <translation>ene</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>feb</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>abr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>may</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>jun</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>jul</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>ago</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>sep</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>oct</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>dic</translation>
+        </message>
+    </context>
+    <context>
+        <name>MultiPlotWidget</name>
+        <message>
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <source>px</source>
+            <translation>px</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensidad</translation>
+        </message>
+        <message>
+            <source>r.u.</source>
+            <translation>u.r.</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>10E-2 J</source>
+            <translation>10E-2 J</translation>
+        </message>
+        <message>
+            <source>Area deviation</source>
+            <translation>Desviación del área</translation>
+        </message>
+        <message>
+            <source>Entropy</source>
+            <translation>Entropía</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Tiempo</translation>
+        </message>
+        <message>
+            <source>Mid area</source>
+            <translation>Área media</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Etiqueta</translation>
+        </message>
+    </context>
+    <context>
+        <name>NeuroReport</name>
+        <message>
+            <source>The level of self-actualization of the individual.</source>
+            <translation>El nivel de autorrealización de la persona.</translation>
+        </message>
+        <message>
+            <source>The person is confident and does not need to prove anything to anyone. He or she is concentrated on reaching a goal.</source>
+            <translation>La persona tiene confianza en sí misma y no necesita demostrar nada a nadie. Está concentrada en alcanzar una meta.</translation>
+        </message>
+        <message>
+            <source>The person needs to show or to prove himself or herself to society or to close people.</source>
+            <translation>La persona necesita mostrarse o demostrar su valía ante la sociedad o ante sus allegados.</translation>
+        </message>
+        <message>
+            <source>The person is very insecure about how others perceive him or her, or is in a panic because of changes in life.</source>
+            <translation>La persona está muy insegura sobre cómo la perciben los demás, o siente pánico por cambios en su vida.</translation>
+        </message>
+        <message>
+            <source>The person is depressed or so tired that he or she doesn't care who or what anyone thinks of them/her.</source>
+            <translation>La persona está deprimida o tan cansada que no le importa lo que piensen de ella.</translation>
+        </message>
+        <message>
+            <source>The need to show oneself as a specialist or a leader in the social sphere.</source>
+            <translation>La necesidad de mostrarse como especialista o como líder en el ámbito social.</translation>
+        </message>
+        <message>
+            <source>The need to prove something to oneself or to close people.</source>
+            <translation>La necesidad de demostrarse algo a sí mismo o a los allegados.</translation>
+        </message>
+        <message>
+            <source>Stability of social self-perception, the comfort of the social environment.</source>
+            <translation>Estabilidad de la autopercepción social, comodidad del entorno social.</translation>
+        </message>
+        <message>
+            <source>The person is relaxed, trusts life and is content with the level of comfort around him or her.</source>
+            <translation>La persona está relajada, confía en la vida y está satisfecha con el nivel de comodidad que la rodea.</translation>
+        </message>
+        <message>
+            <source>The person has several equally important tasks and is not sure of success.</source>
+            <translation>La persona tiene varias tareas igual de importantes y no está segura del éxito.</translation>
+        </message>
+        <message>
+            <source>The person is under stress from a loss of security or from global changes in life.</source>
+            <translation>La persona sufre estrés por una pérdida de seguridad o por grandes cambios en su vida.</translation>
+        </message>
+        <message>
+            <source>The person is tired and exhausted and has no strength to improve his or her comfort or relations.</source>
+            <translation>La persona está cansada y agotada y no tiene fuerzas para mejorar su comodidad o sus relaciones.</translation>
+        </message>
+        <message>
+            <source>The need for an active, friendly outer atmosphere for work or creativity.</source>
+            <translation>La necesidad de un ambiente exterior activo y amistoso para el trabajo o la creatividad.</translation>
+        </message>
+        <message>
+            <source>The need for comfort for oneself and one's loved ones, for solitude or for tactile contact.</source>
+            <translation>La necesidad de comodidad para uno mismo y sus seres queridos, de soledad o de contacto físico.</translation>
+        </message>
+        <message>
+            <source>Situational control.</source>
+            <translation>Control de la situación.</translation>
+        </message>
+        <message>
+            <source>The person is at peace and needs no control, or controls a concrete situation.</source>
+            <translation>La persona está en paz y no necesita control, o controla una situación concreta.</translation>
+        </message>
+        <message>
+            <source>Too many changes happen at once; the randomness of events is high.</source>
+            <translation>Ocurren demasiados cambios a la vez; los acontecimientos son muy aleatorios.</translation>
+        </message>
+        <message>
+            <source>The person is in a panic from an irrational fear or from adverse events beyond control.</source>
+            <translation>La persona siente pánico por un miedo irracional o por acontecimientos adversos fuera de su control.</translation>
+        </message>
+        <message>
+            <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
+            <translation>La persona está cansada, posiblemente agotada a nivel psicoemocional. El control de la situación es imposible.</translation>
+        </message>
+        <message>
+            <source>The need for management and control in society.</source>
+            <translation>La necesidad de dirigir y controlar en la sociedad.</translation>
+        </message>
+        <message>
+            <source>The need for management and control in the family.</source>
+            <translation>La necesidad de dirigir y controlar en la familia.</translation>
+        </message>
+        <message>
+            <source>Emotional lability.</source>
+            <translation>Labilidad emocional.</translation>
+        </message>
+        <message>
+            <source>The person is satisfied with emotional contact; the attention rests on a concrete object.</source>
+            <translation>La persona está satisfecha con el contacto emocional; la atención se centra en un objeto concreto.</translation>
+        </message>
+        <message>
+            <source>The person has a mobile character, or several emotionally demanding objects at once.</source>
+            <translation>La persona tiene un carácter cambiante, o varios objetos emocionalmente exigentes a la vez.</translation>
+        </message>
+        <message>
+            <source>Severe stress, panic, an unstable psycho-emotional state.</source>
+            <translation>Estrés intenso, pánico, estado psicoemocional inestable.</translation>
+        </message>
+        <message>
+            <source>The person is tired and depressed, shows no emotion and seeks no support.</source>
+            <translation>La persona está cansada y deprimida, no muestra emociones y no busca apoyo.</translation>
+        </message>
+        <message>
+            <source>An occupation or an idea of care and love for people in general.</source>
+            <translation>Una ocupación o una idea de atención y amor hacia las personas en general.</translation>
+        </message>
+        <message>
+            <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
+            <translation>Hay personas cercanas concretas hacia las que la persona siente todos sus sentimientos y de las que espera afecto a cambio.</translation>
+        </message>
+        <message>
+            <source>Communication readiness.</source>
+            <translation>Disposición a comunicarse.</translation>
+        </message>
+        <message>
+            <source>The person is in harmony: there is no need for communication, but no refusal of it either.</source>
+            <translation>La persona está en armonía: no necesita comunicarse, pero tampoco lo rechaza.</translation>
+        </message>
+        <message>
+            <source>A conflict between the need to communicate and an unreadiness for it, or a lack of communication.</source>
+            <translation>Un conflicto entre la necesidad de comunicarse y la falta de disposición para ello, o una falta de comunicación.</translation>
+        </message>
+        <message>
+            <source>A strong conflict between the need to communicate and an unreadiness for it, causing panic.</source>
+            <translation>Un fuerte conflicto entre la necesidad de comunicarse y la falta de disposición para ello, que provoca pánico.</translation>
+        </message>
+        <message>
+            <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
+            <translation>La persona está muy cansada, posiblemente agotada a nivel psicoemocional, y no está preparada para comunicarse.</translation>
+        </message>
+        <message>
+            <source>The need to communicate with society.</source>
+            <translation>La necesidad de comunicarse con la sociedad.</translation>
+        </message>
+        <message>
+            <source>The need to communicate only with close people or on one topic.</source>
+            <translation>La necesidad de comunicarse solo con los allegados o sobre un único tema.</translation>
+        </message>
+        <message>
+            <source>Conscious-subconscious balance.</source>
+            <translation>Equilibrio consciente-subconsciente.</translation>
+        </message>
+        <message>
+            <source>The person is calm, has no anxieties and no life-changing decisions pending.</source>
+            <translation>La persona está tranquila, sin inquietudes ni decisiones vitales pendientes.</translation>
+        </message>
+        <message>
+            <source>The person is anxious about an undetermined danger or about many disturbing objects.</source>
+            <translation>La persona siente ansiedad ante un peligro indeterminado o ante muchos motivos de inquietud.</translation>
+        </message>
+        <message>
+            <source>The person is prone to panic attacks; the state of anxiety is unstable.</source>
+            <translation>La persona es propensa a los ataques de pánico; el estado de ansiedad es inestable.</translation>
+        </message>
+        <message>
+            <source>An irrational fear of one object, or a decision forced without the data it needs.</source>
+            <translation>Un miedo irracional a un objeto, o una decisión forzada sin los datos necesarios.</translation>
+        </message>
+        <message>
+            <source>Anticipating developments under uncertainty in society or at work.</source>
+            <translation>Anticipación de los acontecimientos en situaciones de incertidumbre en la sociedad o en el trabajo.</translation>
+        </message>
+        <message>
+            <source>Anticipating developments under uncertainty in personal goals, or an intuitive sensing of a close person.</source>
+            <translation>Anticipación de los acontecimientos en situaciones de incertidumbre respecto a los objetivos personales, o percepción intuitiva de una persona cercana.</translation>
+        </message>
+        <message>
+            <source>The level of intellectual concentration.</source>
+            <translation>El nivel de concentración intelectual.</translation>
+        </message>
+        <message>
+            <source>The person is focused on a task that needs intellectual concentration.</source>
+            <translation>La persona está centrada en una tarea que requiere concentración intelectual.</translation>
+        </message>
+        <message>
+            <source>The person is mobile by nature, or has several equal intellectual tasks at once.</source>
+            <translation>La persona es de naturaleza cambiante, o tiene varias tareas intelectuales equivalentes a la vez.</translation>
+        </message>
+        <message>
+            <source>The person is deconcentrated and absent-minded from stress, illness or substances.</source>
+            <translation>La persona está desconcentrada y distraída por estrés, enfermedad o sustancias.</translation>
+        </message>
+        <message>
+            <source>The person is very tired and unable to engage in intellectual activities.</source>
+            <translation>La persona está muy cansada y es incapaz de realizar actividades intelectuales.</translation>
+        </message>
+        <message>
+            <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
+            <translation>La necesidad de concentración intelectual en una tarea con fines profesionales o socialmente importantes.</translation>
+        </message>
+        <message>
+            <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
+            <translation>La necesidad de concentración intelectual en una tarea con fines personales, o la misión entusiasma a la persona.</translation>
+        </message>
+        <message>
+            <source>Stable psychodynamics: a harmonious, stable state; the person is concentrated on one goal.&lt;br&gt;</source>
+            <translation>Psicodinámica estable: estado armonioso y estable; la persona está concentrada en un solo objetivo.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Mobile psychodynamics: the person is busy with many tasks or emotionally significant objects at once.&lt;br&gt;</source>
+            <translation>Psicodinámica móvil: la persona está ocupada con muchas tareas u objetos emocionalmente importantes a la vez.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Unstable psychodynamics: high lability, a weak nervous system, motives that jump from one to another.&lt;br&gt;</source>
+            <translation>Psicodinámica inestable: alta labilidad, sistema nervioso débil, motivaciones que saltan de una a otra.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Hyperactivity and strong emotional excitement. Intensive physical activity is needed.</source>
+            <translation>Hiperactividad y fuerte excitación emocional. Se necesita actividad física intensa.</translation>
+        </message>
+        <message>
+            <source>The person finds it easy to rise and to act.</source>
+            <translation>A la persona le resulta fácil ponerse en marcha y actuar.</translation>
+        </message>
+        <message>
+            <source>The person is highly inhibited: a meditative state, deep concentration or severe fatigue. Mild activity is needed.</source>
+            <translation>La persona está muy inhibida: estado meditativo, concentración profunda o gran cansancio. Se necesita actividad moderada.</translation>
+        </message>
+        <message>
+            <source>The person is inclined to sedentary, concentrated work.</source>
+            <translation>La persona tiende al trabajo sedentario y concentrado.</translation>
+        </message>
+        <message>
+            <source>The processes of arousal and inhibition are balanced.</source>
+            <translation>Los procesos de excitación e inhibición están equilibrados.</translation>
+        </message>
+        <message>
+            <source>The level of psychodynamics</source>
+            <translation>El nivel de psicodinámica</translation>
+        </message>
+        <message>
+            <source>Neurodynamic characteristics</source>
+            <translation>Características neurodinámicas</translation>
+        </message>
+        <message>
+            <source>Dominance of arousal processes</source>
+            <translation>Predominio de los procesos de excitación</translation>
+        </message>
+        <message>
+            <source>Dominance of inhibition processes</source>
+            <translation>Predominio de los procesos de inhibición</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewExpWidget</name>
+        <message>
+            <source>Preparing your results</source>
+            <translation>Preparando sus resultados</translation>
+        </message>
+        <message>
+            <source>Please be patient. This may take a few moments.</source>
+            <translation>Tenga paciencia. Esto puede tardar unos instantes.</translation>
+        </message>
+        <message>
+            <source>Recalculating fingers</source>
+            <translation>Recalculando los dedos</translation>
+        </message>
+        <message>
+            <source>Experiment</source>
+            <translation>Experimento</translation>
+        </message>
+        <message>
+            <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+            <translation>Los datos de calibración no existen o están obsoletos. Realice la calibración.</translation>
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation>Calibrar</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Entorno</translation>
+        </message>
+        <message>
+            <source>Full Scan</source>
+            <translation>Escaneo completo</translation>
+        </message>
+        <message>
+            <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
+            <translation>Coloque el &lt;b&gt;pulgar derecho (1R)&lt;/b&gt; sobre el electrodo.&lt;br /&gt;&lt;br /&gt;A continuación pulse el botón &lt;b&gt;ESCANEAR&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Escaneo de estrés</translation>
+        </message>
+        <message>
+            <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+            <translation>Coloque el &lt;b&gt;pulgar derecho&lt;/b&gt; sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Un dedo</translation>
+        </message>
+        <message>
+            <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+            <translation>Coloque el objeto sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Add a note</source>
+            <translation>Añadir una nota</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Please select finger to scan</source>
+            <translation>Seleccione el dedo que desea escanear</translation>
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation>Escanear</translation>
+        </message>
+        <message>
+            <source>Scan serie</source>
+            <translation>Escanear serie</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Images</source>
+            <translation>Imágenes</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervalo</translation>
+        </message>
+        <message>
+            <source> seconds</source>
+            <translation> segundos</translation>
+        </message>
+        <message>
+            <source>Please wait...</source>
+            <translation>Espere, por favor...</translation>
+        </message>
+        <message>
+            <source>Auto clean</source>
+            <translation>Limpieza automática</translation>
+        </message>
+        <message>
+            <source>Clean</source>
+            <translation>Limpiar</translation>
+        </message>
+        <message>
+            <source>Ellipse up</source>
+            <translation>Elipse arriba</translation>
+        </message>
+        <message>
+            <source>Analyze</source>
+            <translation>Analizar</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Configuración...</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Restablecer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Energy (C)</source>
+            <translation>Energía (C)</translation>
+        </message>
+        <message>
+            <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
+            <translation>Escaneo completado. Haga clic en &lt;b&gt;Analizar&lt;/b&gt; para enviarlo.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) captured.</source>
+            <translation>
+                <numerusform>%n imagen capturada.</numerusform>
+                <numerusform>%n imágenes capturadas.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
+            <translation>
+                <numerusform>%1 de %2 imágenes capturadas: &lt;b&gt;Analizar&lt;/b&gt; necesita al menos %2 imágenes. Escanee %n más.</numerusform>
+                <numerusform>%1 de %2 imágenes capturadas: &lt;b&gt;Analizar&lt;/b&gt; necesita al menos %2 imágenes. Escanee %n más.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Analyze needs at least %n image(s) of the item.</source>
+            <translation>
+                <numerusform>El análisis necesita al menos %n imagen del objeto.</numerusform>
+                <numerusform>El análisis necesita al menos %n imágenes del objeto.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Please wait %1 seconds...</source>
+            <translation>Espere %1 segundos...</translation>
+        </message>
+        <message>
+            <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+            <translation>Coloque el &lt;b&gt;%1&lt;/b&gt; sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Error calculating data. Please try again.</source>
+            <translation>Error al calcular los datos. Inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Remove finger image?</source>
+            <translation>¿Quitar la imagen del dedo?</translation>
+        </message>
+        <message>
+            <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
+            <translation>Las imágenes capturadas se descartarán y el escaneo no se guardará. ¿Cancelar el escaneo?</translation>
+        </message>
+        <message>
+            <source>Select directory containing finger images</source>
+            <translation>Seleccione la carpeta que contiene las imágenes de los dedos</translation>
+        </message>
+        <message>
+            <source>Change current finger and recalculate?</source>
+            <translation>¿Cambiar el dedo actual y recalcular?</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Imagen completa</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewExperimentWindow</name>
+        <message>
+            <source>New experiment</source>
+            <translation>Nuevo experimento</translation>
+        </message>
+        <message>
+            <source>Offline mode</source>
+            <translation>Modo sin conexión</translation>
+        </message>
+        <message>
+            <source>title</source>
+            <translation>title</translation>
+        </message>
+        <message>
+            <source>1. Enter person or environment name:</source>
+            <translation>1. Introduzca el nombre de la persona o del entorno:</translation>
+        </message>
+        <message>
+            <source>largetitle</source>
+            <translation>largetitle</translation>
+        </message>
+        <message>
+            <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
+            <translation>Introduzca el nombre, la fecha de nacimiento y el sexo de un usuario existente exactamente como figuran en su cuenta. Si introduce los datos de un usuario nuevo en los campos de «Trabajar sin conexión», se creará automáticamente un perfil nuevo en el siguiente inicio de sesión.</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Start typing text...</source>
+            <translation>Empiece a escribir...</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Fecha de nacimiento</translation>
+        </message>
+        <message>
+            <source>Sex</source>
+            <translation>Sexo</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Hombre</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Mujer</translation>
+        </message>
+        <message>
+            <source>2. Choose scan type:</source>
+            <translation>2. Elija el tipo de escaneo:</translation>
+        </message>
+        <message>
+            <source>Full Scan</source>
+            <translation>Escaneo completo</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Escaneo de estrés</translation>
+        </message>
+        <message>
+            <source>One Finger Scan</source>
+            <translation>Escaneo de un dedo</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Entorno</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Calibración</translation>
+        </message>
+        <message>
+            <source>Import old</source>
+            <translation>Importar antiguo</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>Additional info</source>
+            <translation>Información adicional</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Introduzca un nombre</translation>
+        </message>
+        <message>
+            <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
+            <translation>El escaneo se ha guardado. Para ver los resultados, inicie sesión en el software y haga clic en &lt;b&gt;Subir&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Please stop the experiment.</source>
+            <translation>Detenga el experimento.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OfWindow</name>
+        <message>
+            <source>Images</source>
+            <translation>Imágenes</translation>
+        </message>
+        <message>
+            <source>Fingers</source>
+            <translation>Dedos</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Save all pictures</source>
+            <translation>Guardar todas las imágenes</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Imagen completa</translation>
+        </message>
+        <message>
+            <source>Image %1</source>
+            <translation>Imagen %1</translation>
+        </message>
+        <message>
+            <source>finger</source>
+            <translation>dedo</translation>
+        </message>
+        <message>
+            <source>(parameters)</source>
+            <translation>(parámetros)</translation>
+        </message>
+        <message>
+            <source>(fingers)</source>
+            <translation>(dedos)</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>(statistics)</source>
+            <translation>(estadísticas)</translation>
+        </message>
+        <message>
+            <source>Select a directory to save the pictures</source>
+            <translation>Seleccione una carpeta para guardar las imágenes</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneFingerStatPlot</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>Very low</source>
+            <translation>Muy bajo</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Bajo</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Muy alto</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrgansParams</name>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin del Corazón</translation>
+        </message>
+        <message>
+            <source>Element: Fire</source>
+            <translation>Elemento: Fuego</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascular</translation>
+        </message>
+        <message>
+            <source>Cerebral cortex</source>
+            <translation>Corteza cerebral</translation>
+        </message>
+        <message>
+            <source>Hypothalamus and hypophysis</source>
+            <translation>Hipotálamo e hipófisis</translation>
+        </message>
+        <message>
+            <source>Vegetative organs</source>
+            <translation>Órganos vegetativos</translation>
+        </message>
+        <message>
+            <source>Perspiration, smell perception</source>
+            <translation>Sudoración, percepción de los olores</translation>
+        </message>
+        <message>
+            <source>Maximum activity 11-13 h, minimum activity 23-1 h</source>
+            <translation>Actividad máxima 11-13 h, actividad mínima 23-1 h</translation>
+        </message>
+        <message>
+            <source>The heart rules the blood and its vessels and houses the mind.</source>
+            <translation>El corazón gobierna la sangre y los vasos y alberga la mente.</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: palpitations, chest pain, poor circulation, restless sleep, excessive sweating.</source>
+            <translation>Desequilibrios físicos: palpitaciones, dolor torácico, mala circulación, sueño inquieto, sudoración excesiva.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: anxiety, agitation, lack of joy, difficulty expressing feelings.</source>
+            <translation>Desequilibrios emocionales: ansiedad, agitación, falta de alegría, dificultad para expresar los sentimientos.</translation>
+        </message>
+        <message>
+            <source>When Balanced: joy, warmth, clear thinking, openness to others.</source>
+            <translation>En equilibrio: alegría, calidez, claridad mental, apertura a los demás.</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin de los Pulmones</translation>
+        </message>
+        <message>
+            <source>Element: Metal</source>
+            <translation>Elemento: Metal</translation>
+        </message>
+        <message>
+            <source>Circulation of liquids and energy</source>
+            <translation>Circulación de los líquidos y de la energía</translation>
+        </message>
+        <message>
+            <source>Remove endogenous toxins and excess of mucus via lungs and skin</source>
+            <translation>Eliminar las toxinas endógenas y el exceso de mucosidad a través de los pulmones y la piel</translation>
+        </message>
+        <message>
+            <source>Control of skin and hair state</source>
+            <translation>Control del estado de la piel y el cabello</translation>
+        </message>
+        <message>
+            <source>Partial control of parasympathetic nervous system</source>
+            <translation>Control parcial del sistema nervioso parasimpático</translation>
+        </message>
+        <message>
+            <source>Maximum activity 3-5 h, minimum activity 15-17 h</source>
+            <translation>Actividad máxima 3-5 h, actividad mínima 15-17 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: cough, shortness of breath, frequent colds, dry skin, weak voice.</source>
+            <translation>Desequilibrios físicos: tos, falta de aliento, resfriados frecuentes, piel seca, voz débil.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: grief, sadness, holding on to the past.</source>
+            <translation>Desequilibrios emocionales: pena, tristeza, apego al pasado.</translation>
+        </message>
+        <message>
+            <source>When Balanced: openness, acceptance, the ability to let go.</source>
+            <translation>En equilibrio: apertura, aceptación, capacidad de soltar.</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin del Hígado</translation>
+        </message>
+        <message>
+            <source>Element: Wood</source>
+            <translation>Elemento: Madera</translation>
+        </message>
+        <message>
+            <source>Metabolism and regeneration</source>
+            <translation>Metabolismo y regeneración</translation>
+        </message>
+        <message>
+            <source>Keep body energy in balance</source>
+            <translation>Mantener el equilibrio energético del cuerpo</translation>
+        </message>
+        <message>
+            <source>Regulate blood flow in compliance with physiological activity</source>
+            <translation>Regular el flujo sanguíneo según la actividad fisiológica</translation>
+        </message>
+        <message>
+            <source>State of tendon and ligaments of joint</source>
+            <translation>Estado de los tendones y ligamentos articulares</translation>
+        </message>
+        <message>
+            <source>Partial control of eyes and subcortical parts of brain</source>
+            <translation>Control parcial de los ojos y de las partes subcorticales del cerebro</translation>
+        </message>
+        <message>
+            <source>Maximum activity 1-3 h, minimum activity 13-15 h</source>
+            <translation>Actividad máxima 1-3 h, actividad mínima 13-15 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: headaches, tense muscles and tendons, tired eyes, digestive upset.</source>
+            <translation>Desequilibrios físicos: dolores de cabeza, músculos y tendones tensos, ojos cansados, molestias digestivas.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: anger, irritability, frustration.</source>
+            <translation>Desequilibrios emocionales: ira, irritabilidad, frustración.</translation>
+        </message>
+        <message>
+            <source>When Balanced: patience, planning, kindness, flexibility.</source>
+            <translation>En equilibrio: paciencia, planificación, amabilidad, flexibilidad.</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin del Bazo</translation>
+        </message>
+        <message>
+            <source>Element: Earth</source>
+            <translation>Elemento: Tierra</translation>
+        </message>
+        <message>
+            <source>Digestion and intestinal uptake of nutrients</source>
+            <translation>Digestión y absorción intestinal de los nutrientes</translation>
+        </message>
+        <message>
+            <source>Distribution of energy (taken from food)</source>
+            <translation>Distribución de la energía (obtenida de los alimentos)</translation>
+        </message>
+        <message>
+            <source>Transportation of liquids</source>
+            <translation>Transporte de los líquidos</translation>
+        </message>
+        <message>
+            <source>Blood and muscles state</source>
+            <translation>Estado de la sangre y los músculos</translation>
+        </message>
+        <message>
+            <source>Anabolic hormones</source>
+            <translation>Hormonas anabólicas</translation>
+        </message>
+        <message>
+            <source>Maximum activity 9-11 h, minimum activity 21-23 h</source>
+            <translation>Actividad máxima 9-11 h, actividad mínima 21-23 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: poor appetite, bloating, fatigue, weak muscles, easy bruising.</source>
+            <translation>Desequilibrios físicos: falta de apetito, hinchazón abdominal, cansancio, músculos débiles, tendencia a los hematomas.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: worry, overthinking, self-doubt.</source>
+            <translation>Desequilibrios emocionales: preocupación, exceso de pensamientos, inseguridad.</translation>
+        </message>
+        <message>
+            <source>When Balanced: groundedness, care for others, clear focus.</source>
+            <translation>En equilibrio: arraigo, cuidado de los demás, concentración clara.</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin de los Riñones</translation>
+        </message>
+        <message>
+            <source>Element: Water</source>
+            <translation>Elemento: Agua</translation>
+        </message>
+        <message>
+            <source>Urogenital functions</source>
+            <translation>Funciones urogenitales</translation>
+        </message>
+        <message>
+            <source>State of bones and nerve tissue</source>
+            <translation>Estado de los huesos y del tejido nervioso</translation>
+        </message>
+        <message>
+            <source>Reproductive functions</source>
+            <translation>Funciones reproductoras</translation>
+        </message>
+        <message>
+            <source>The left meridian corresponds mainly to the urogenital system, the right one to the genital and hormone systems</source>
+            <translation>El meridiano izquierdo corresponde sobre todo al sistema urogenital; el derecho, a los sistemas genital y hormonal</translation>
+        </message>
+        <message>
+            <source>Maximum activity 17-19 h, minimum activity 5-7 h</source>
+            <translation>Actividad máxima 17-19 h, actividad mínima 5-7 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: lower back pain, cold limbs, frequent urination, low stamina.</source>
+            <translation>Desequilibrios físicos: dolor lumbar, extremidades frías, micción frecuente, poca resistencia.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: fear, insecurity, lack of willpower.</source>
+            <translation>Desequilibrios emocionales: miedo, inseguridad, falta de fuerza de voluntad.</translation>
+        </message>
+        <message>
+            <source>When Balanced: courage, determination, calm strength.</source>
+            <translation>En equilibrio: valor, determinación, fuerza serena.</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin del Pericardio</translation>
+        </message>
+        <message>
+            <source>Regulatory influence to cardiovascular system</source>
+            <translation>Influencia reguladora sobre el sistema cardiovascular</translation>
+        </message>
+        <message>
+            <source>Anabolic processes</source>
+            <translation>Procesos anabólicos</translation>
+        </message>
+        <message>
+            <source>State of vessels</source>
+            <translation>Estado de los vasos</translation>
+        </message>
+        <message>
+            <source>Maximum activity 19-21 h, minimum activity 7-9 h</source>
+            <translation>Actividad máxima 19-21 h, actividad mínima 7-9 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: chest tightness, irregular pulse, circulation problems.</source>
+            <translation>Desequilibrios físicos: opresión en el pecho, pulso irregular, problemas circulatorios.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: vulnerability, difficulty trusting, guardedness in relationships.</source>
+            <translation>Desequilibrios emocionales: vulnerabilidad, dificultad para confiar, actitud defensiva en las relaciones.</translation>
+        </message>
+        <message>
+            <source>When Balanced: warm relationships, healthy boundaries, emotional security.</source>
+            <translation>En equilibrio: relaciones cálidas, límites sanos, seguridad emocional.</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang del Intestino delgado</translation>
+        </message>
+        <message>
+            <source>Digestion in duodenum and thin bowel</source>
+            <translation>Digestión en el duodeno y el intestino delgado</translation>
+        </message>
+        <message>
+            <source>Intestinal absorption of water in bowel</source>
+            <translation>Absorción intestinal del agua</translation>
+        </message>
+        <message>
+            <source>Functions of sympathetic system</source>
+            <translation>Funciones del sistema simpático</translation>
+        </message>
+        <message>
+            <source>Maximum activity 13-15 h, minimum activity 1-3 h</source>
+            <translation>Actividad máxima 13-15 h, actividad mínima 1-3 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: abdominal pain, poor absorption, shoulder and neck tension.</source>
+            <translation>Desequilibrios físicos: dolor abdominal, mala absorción, tensión en hombros y cuello.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: confusion, difficulty telling what matters from what does not.</source>
+            <translation>Desequilibrios emocionales: confusión, dificultad para distinguir lo importante de lo que no lo es.</translation>
+        </message>
+        <message>
+            <source>When Balanced: clear judgement, good discernment.</source>
+            <translation>En equilibrio: juicio claro, buen discernimiento.</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang del Intestino grueso</translation>
+        </message>
+        <message>
+            <source>Ensure elimination of food wastes, endotoxins and excess of mucus via thick bowel</source>
+            <translation>Asegurar la eliminación de los residuos alimentarios, las endotoxinas y el exceso de mucosidad a través del intestino grueso</translation>
+        </message>
+        <message>
+            <source>Take part in urogenital system work</source>
+            <translation>Participa en el funcionamiento del sistema urogenital</translation>
+        </message>
+        <message>
+            <source>Maximum activity 5-7 h, minimum activity 17-19 h</source>
+            <translation>Actividad máxima 5-7 h, actividad mínima 17-19 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: constipation or loose stools, skin problems, sinus congestion.</source>
+            <translation>Desequilibrios físicos: estreñimiento o heces blandas, problemas de piel, congestión de los senos paranasales.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: rigidity, holding on, difficulty letting go.</source>
+            <translation>Desequilibrios emocionales: rigidez, apego, dificultad para soltar.</translation>
+        </message>
+        <message>
+            <source>When Balanced: release, renewal, a sense of order.</source>
+            <translation>En equilibrio: liberación, renovación, sentido del orden.</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang de la Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Functions of cholecyst</source>
+            <translation>Funciones de la vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Partial control of subcortical parts of brain</source>
+            <translation>Control parcial de las partes subcorticales del cerebro</translation>
+        </message>
+        <message>
+            <source>Maximum activity 23-1 h, minimum activity 11-13 h</source>
+            <translation>Actividad máxima 23-1 h, actividad mínima 11-13 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: side headaches, poor digestion of fats, stiff hips and joints.</source>
+            <translation>Desequilibrios físicos: dolores de cabeza laterales, mala digestión de las grasas, rigidez de caderas y articulaciones.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: indecision, resentment, timidity.</source>
+            <translation>Desequilibrios emocionales: indecisión, resentimiento, timidez.</translation>
+        </message>
+        <message>
+            <source>When Balanced: decisiveness, initiative, good judgement.</source>
+            <translation>En equilibrio: decisión, iniciativa, buen juicio.</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang del Estómago</translation>
+        </message>
+        <message>
+            <source>Functions of stomach</source>
+            <translation>Funciones del estómago</translation>
+        </message>
+        <message>
+            <source>Metabolism of connective tissue</source>
+            <translation>Metabolismo del tejido conjuntivo</translation>
+        </message>
+        <message>
+            <source>Maximum activity 7-9 h, minimum activity 19-21 h</source>
+            <translation>Actividad máxima 7-9 h, actividad mínima 19-21 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: heartburn, nausea, irregular appetite, heaviness after meals.</source>
+            <translation>Desequilibrios físicos: acidez, náuseas, apetito irregular, pesadez después de las comidas.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: worry, feeling unsupported, restlessness.</source>
+            <translation>Desequilibrios emocionales: preocupación, sensación de falta de apoyo, inquietud.</translation>
+        </message>
+        <message>
+            <source>When Balanced: contentment, reliability, a nourishing attitude.</source>
+            <translation>En equilibrio: satisfacción, fiabilidad, actitud protectora.</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang del Triple calentador</translation>
+        </message>
+        <message>
+            <source>Retrieve energy</source>
+            <translation>Recuperar la energía</translation>
+        </message>
+        <message>
+            <source>Catabolism</source>
+            <translation>Catabolismo</translation>
+        </message>
+        <message>
+            <source>Related to hormonal system</source>
+            <translation>Relacionado con el sistema hormonal</translation>
+        </message>
+        <message>
+            <source>Maximum activity 21-23 h, minimum activity 9-11 h</source>
+            <translation>Actividad máxima 21-23 h, actividad mínima 9-11 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: swings of body temperature, swelling, hormonal irregularities.</source>
+            <translation>Desequilibrios físicos: cambios de la temperatura corporal, hinchazón, irregularidades hormonales.</translation>
+        </message>
+        <message>
+            <source>When Balanced: even warmth, good adaptation, harmony between the parts of the body.</source>
+            <translation>En equilibrio: calor uniforme, buena adaptación, armonía entre las partes del cuerpo.</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang de la Vejiga</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Riñones</translation>
+        </message>
+        <message>
+            <source>Maximum activity 3pm – 5pm</source>
+            <translation>Actividad máxima 15 h – 17 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: back and neck stiffness, urinary problems, headaches at the back of the head.</source>
+            <translation>Desequilibrios físicos: rigidez de espalda y cuello, problemas urinarios, dolores de cabeza en la nuca.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: fear, impatience, jealousy.</source>
+            <translation>Desequilibrios emocionales: miedo, impaciencia, celos.</translation>
+        </message>
+        <message>
+            <source>When Balanced: endurance, calm, steady energy.</source>
+            <translation>En equilibrio: resistencia, calma, energía estable.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageOptionsDialog</name>
+        <message>
+            <source>Page setup</source>
+            <translation>Configurar página</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Formato</translation>
+        </message>
+        <message>
+            <source>Page size</source>
+            <translation>Tamaño de página</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Márgenes</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source> mm</source>
+            <translation> mm</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Page numbers</source>
+            <translation>Números de página</translation>
+        </message>
+        <message>
+            <source>Show page numbers</source>
+            <translation>Mostrar números de página</translation>
+        </message>
+        <message>
+            <source>Vertical position</source>
+            <translation>Posición vertical</translation>
+        </message>
+        <message>
+            <source>Horizontal position</source>
+            <translation>Posición horizontal</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Centro</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <translation>Tamaño de fuente</translation>
+        </message>
+        <message>
+            <source> pt</source>
+            <translation> pt</translation>
+        </message>
+        <message>
+            <source>Header and footer</source>
+            <translation>Encabezado y pie de página</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Encabezado</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Cargar</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Anchura</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Altura</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>Pie de página</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Vacío</translation>
+        </message>
+        <message>
+            <source>%1x%2 mm (%3x%4 inches)</source>
+            <translation>%1x%2 mm (%3x%4 pulgadas)</translation>
+        </message>
+        <message>
+            <source>%1 inches</source>
+            <translation>%1 pulgadas</translation>
+        </message>
+        <message>
+            <source>Select an image</source>
+            <translation>Seleccionar una imagen</translation>
+        </message>
+        <message>
+            <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ParametersWindow</name>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(parameters)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(fingers)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ParamsExportDialog</name>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doshas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderLoginDialog</name>
-    <message>
-        <source>Welcome to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log in</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderMainWindow</name>
-    <message>
-        <source>Log out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Products2Report</name>
-    <message>
-        <source>List empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProgramWindowsModule</name>
-    <message>
-        <source>The program&apos;s windows cannot be loaded (%1). Please install the program again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PropertiesDialog</name>
-    <message>
-        <source>Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
+            <translation>Imágenes JPEG (*.jpg *jpeg)
+Imágenes PNG (*.png)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParametersWindow</name>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Parámetros</translation>
+        </message>
+        <message>
+            <source>Fingers</source>
+            <translation>Dedos</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Mostrar la imagen original</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Paleta de energía</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Paleta de contraste</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Análisis del escaneo energético</translation>
+        </message>
+        <message>
+            <source>(parameters)</source>
+            <translation>(parámetros)</translation>
+        </message>
+        <message>
+            <source>(energy scan analysis)</source>
+            <translation>(análisis del escaneo energético)</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>(fingers)</source>
+            <translation>(dedos)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsExportDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Parámetros</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vértebras</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Dientes</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Eneagrama</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Órganos y sistemas</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Dedos y sectores</translation>
+        </message>
+        <message>
+            <source>Please check at least one option</source>
+            <translation>Marque al menos una opción</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlaceholderLoginDialog</name>
+        <message>
+            <source>Welcome to %1</source>
+            <translation>Bienvenido a %1</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Iniciar sesión</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlaceholderMainWindow</name>
+        <message>
+            <source>Log out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>Products2Report</name>
+        <message>
+            <source>List empty</source>
+            <translation>Lista vacía</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgramWindowsModule</name>
+        <message>
+            <source>The program's windows cannot be loaded (%1). Please install the program again.</source>
+            <translation>No se pueden cargar las ventanas del programa (%1). Vuelva a instalar el programa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PropertiesDialog</name>
+        <message>
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+            <translation>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;File name&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Nombre del archivo&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Created&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Creado&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Modified&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Modificado&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+            <translation>&lt;b&gt;&lt;font size="+2"&gt;Datos del usuario&lt;/font&gt;&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Name&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Nombre&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Sex&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Sexo&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Hombre</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Mujer</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Fecha de nacimiento&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Añadir una nota&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Introduzca un nombre</translation>
+        </message>
+    </context>
+    <context>
+        <name>QApplication</name>
+        <message>
+            <source>Not enough free disk space</source>
+            <translation>Espacio en disco insuficiente</translation>
+        </message>
+        <message>
+            <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>Bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>No updater program is installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The updater program %1 was not found or cannot be run.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The updater program %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickInfoWidget</name>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RColorPicker</name>
-    <message>
-        <source>Select...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RColorPickerPopup</name>
-    <message>
-        <source>Standard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file has been modified.
+            <translation>%1 necesita más espacio libre. Libere espacio en disco eliminando archivos antiguos o innecesarios.
+
+Espacio libre %2 (%3)</translation>
+        </message>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Guardar como PDF</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Excel files (*.xlsx)</source>
+            <translation>Archivos de Excel (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Export to CSV</source>
+            <translation>Exportar a CSV</translation>
+        </message>
+    </context>
+    <context>
+        <name>QCoreApplication</name>
+        <message>
+            <source>Bytes</source>
+            <translation>bytes</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <translation>KB</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>GB</source>
+            <translation>GB</translation>
+        </message>
+        <message>
+            <source>Could not open "%1"</source>
+            <translation>No se pudo abrir «%1»</translation>
+        </message>
+        <message>
+            <source>Could not write to file "%1"</source>
+            <translation>No se pudo escribir en el archivo «%1»</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>No updater program is installed.</source>
+            <translation>No hay ningún programa de actualización instalado.</translation>
+        </message>
+        <message>
+            <source>The updater program %1 was not found or cannot be run.</source>
+            <translation>El programa de actualización %1 no se encontró o no se puede ejecutar.</translation>
+        </message>
+        <message>
+            <source>The updater program %1 could not be started: %2</source>
+            <translation>No se pudo iniciar el programa de actualización %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPrintPreviewDialog</name>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuickInfoWidget</name>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+    </context>
+    <context>
+        <name>RColorPicker</name>
+        <message>
+            <source>Select...</source>
+            <translation>Seleccionar...</translation>
+        </message>
+    </context>
+    <context>
+        <name>RColorPickerPopup</name>
+        <message>
+            <source>Standard</source>
+            <translation>Estándar</translation>
+        </message>
+        <message>
+            <source>More...</source>
+            <translation>Más...</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordingWindow</name>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Ver</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Cut selected ?</source>
+            <translation>¿Cortar la selección?</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Could not write the file %1.</source>
+            <translation>No se pudo escribir el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Guardar como</translation>
+        </message>
+        <message>
+            <source>%1 files (*.kvx);;All Files (*)</source>
+            <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Save selected</source>
+            <translation>Guardar selección</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written.</source>
+            <translation>No se pudo escribir el archivo %1.</translation>
+        </message>
+        <message>
+            <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoteDeviceTuner</name>
-    <message>
-        <source>Device connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Report names</name>
-    <message>
-        <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>params.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vantra_energy_full.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vantra_compare.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vantra_report.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nutri_report.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ResizeImageDialog</name>
-    <message>
-        <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resize image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image height</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SEBContainerWidget</name>
-    <message>
-        <source>L</source>
-        <comment>Side</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>R</source>
-        <comment>Side</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Scanner</name>
-    <message>
-        <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every %1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error connect to server.
+            <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+            <translation>No se pudieron guardar los cambios. La ventana permanece abierta para que no se pierdan.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemoteDeviceTuner</name>
+        <message>
+            <source>Device connected</source>
+            <translation>Dispositivo conectado</translation>
+        </message>
+        <message>
+            <source>Device disconnected</source>
+            <translation>Dispositivo desconectado</translation>
+        </message>
+        <message>
+            <source>Connecting to host</source>
+            <translation>Conectando con el host</translation>
+        </message>
+        <message>
+            <source>Remote connection established</source>
+            <translation>Conexión remota establecida</translation>
+        </message>
+        <message>
+            <source>Remote connection closed</source>
+            <translation>Conexión remota cerrada</translation>
+        </message>
+        <message>
+            <source>Connection error: %1</source>
+            <translation>Error de conexión: %1</translation>
+        </message>
+        <message>
+            <source>Read bytes... %1</source>
+            <translation>Leyendo bytes... %1</translation>
+        </message>
+        <message>
+            <source>Write bytes... %1</source>
+            <translation>Escribiendo bytes... %1</translation>
+        </message>
+        <message>
+            <source>Set image process parameters...</source>
+            <translation>Estableciendo los parámetros de procesamiento de imagen...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Report names</name>
+        <message>
+            <source>energy_full.html</source>
+            <translation>energy_full_es.html</translation>
+        </message>
+        <message>
+            <source>energy_compare.html</source>
+            <translation>energy_compare_es.html</translation>
+        </message>
+        <message>
+            <source>params.html</source>
+            <translation>params.html</translation>
+        </message>
+        <message>
+            <source>vantra_energy_full.html</source>
+            <translation>vantra_energy_full_es.html</translation>
+        </message>
+        <message>
+            <source>vantra_compare.html</source>
+            <translation>vantra_compare.html</translation>
+        </message>
+        <message>
+            <source>vantra_report.html</source>
+            <translation>vantra_report.html</translation>
+        </message>
+        <message>
+            <source>nutri_report.html</source>
+            <translation>nutri_report.html</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResizeImageDialog</name>
+        <message>
+            <source>Keep ratio</source>
+            <translation>Mantener proporciones</translation>
+        </message>
+        <message>
+            <source>Resize image</source>
+            <translation>Cambiar el tamaño de la imagen</translation>
+        </message>
+        <message>
+            <source>Image width</source>
+            <translation>Anchura de la imagen</translation>
+        </message>
+        <message>
+            <source>Image height</source>
+            <translation>Altura de la imagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SEBContainerWidget</name>
+        <message>
+            <source>L</source>
+            <comment>Side</comment>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <comment>Side</comment>
+            <translation>D</translation>
+        </message>
+    </context>
+    <context>
+        <name>Scanner</name>
+        <message>
+            <source>Every 1 second</source>
+            <translation>Cada segundo</translation>
+        </message>
+        <message>
+            <source>Every %1 seconds</source>
+            <translation>Cada %1 segundos</translation>
+        </message>
+        <message>
+            <source>To scan without the server, log out and choose "Work offline"; the scans are uploaded after the next login.</source>
+            <translation>Para escanear sin el servidor, cierre la sesión y elija «Trabajar sin conexión»; los escaneos se subirán después del siguiente inicio de sesión.</translation>
+        </message>
+        <message>
+            <source>Nothing was captured: the server does not answer.</source>
+            <translation>No se ha capturado nada: el servidor no responde.</translation>
+        </message>
+        <message>
+            <source>Please check internet connection.</source>
+            <translation>Compruebe la conexión a Internet.</translation>
+        </message>
+        <message>
+            <source>Can't create experiment on server, please contact administrator.</source>
+            <translation>No se puede crear el experimento en el servidor; póngase en contacto con el administrador.</translation>
+        </message>
+        <message>
+            <source>Invalid login or password. Please try again.</source>
+            <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Incorrect password, please try again.</source>
+            <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Access denied.</source>
+            <translation>Acceso denegado.</translation>
+        </message>
+        <message>
+            <source>The image was not sent to the server and is not part of the scan.</source>
+            <translation>La imagen no se ha enviado al servidor y no forma parte del escaneo.</translation>
+        </message>
+        <message>
+            <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The image size of the device changed: the video of this recording ends here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was recorded: the recording ended before its first sample, while the background was still being evaluated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectDeviceDialog</name>
-    <message>
-        <source>Select device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select from list:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected device:
+            <translation>Error al conectar con el servidor.
+Compruebe la conexión a Internet.</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dinámica</translation>
+        </message>
+        <message>
+            <source>The video could not be started: this recording has no video.</source>
+            <translation>No se pudo iniciar el vídeo: esta grabación no tiene vídeo.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>The image size of the device changed: the video of this recording ends here.</source>
+            <translation>El tamaño de imagen del dispositivo ha cambiado: el vídeo de esta grabación termina aquí.</translation>
+        </message>
+        <message>
+            <source>Nothing was recorded: the recording ended before its first sample, while the background was still being evaluated.</source>
+            <translation>No se ha grabado nada: la grabación terminó antes de su primera muestra, mientras aún se evaluaba el fondo.</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+    </context>
+    <context>
+        <name>SelectDeviceDialog</name>
+        <message>
+            <source>Select device</source>
+            <translation>Seleccionar dispositivo</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Select from list:</source>
+            <translation>Seleccione de la lista:</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Tipo de dispositivo</translation>
+        </message>
+        <message>
+            <source>Device name</source>
+            <translation>Nombre del dispositivo</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectDirDialog</name>
-    <message>
-        <source>New folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colored view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simple view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>panellabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>panelwidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graduation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Labels color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected color</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShareButton</name>
-    <message>
-        <source>Share picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShareHelper</name>
-    <message>
-        <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShareLinkDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SingleExperimentWindow</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SmallTextEditorWidget</name>
-    <message>
-        <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SphereDialog</name>
-    <message>
-        <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>largetitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TeethWidget</name>
-    <message>
-        <source>Upper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TrackerWidget</name>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date range:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autoscale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TuneDeviceDialog</name>
-    <message>
-        <source>Tune device</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Updater</name>
-    <message>
-        <source>the update list address must be https (plain http only on this computer)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The new version could not be installed automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can download it from %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadModel</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uploading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadTableWidget</name>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadWidget</name>
-    <message>
-        <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VantraReport</name>
-    <message>
-        <source>List empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VertebrasWidget</name>
-    <message>
-        <source>Overall</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoListWindow</name>
-    <message>
-        <source>Videos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>headline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-danger btn_big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These videos could not be saved to &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete file?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These videos could not be deleted:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ViewExpWidget</name>
-    <message>
-        <source>Full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scans of this kind cannot be shown yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan in %1 cannot be shown.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ViewFingerWindow</name>
-    <message>
-        <source>View finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isoline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show contours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or LUMI-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of LUMI-gram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the LUMI-gram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of LUMI-gram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the LUMI-gram external contour and S is the LUMI-gram area.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hightened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ViewLogsWindow</name>
-    <message>
-        <source>View logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to search...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search backwards</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VorxEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VorxLumetra</name>
-    <message>
-        <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VorxLumetra2</name>
-    <message>
-        <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VorxLumetra3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>cardEditDialog</name>
-    <message>
-        <source>Add Person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>cardLabelsDialog</name>
-    <message>
-        <source>Labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>common</name>
-    <message>
-        <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>editCardLabelDialog</name>
-    <message>
-        <source>Edit label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fingercheck</name>
-    <message>
-        <source>left and right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <translation>Dispositivo seleccionado:
+%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Please select suitable device</source>
+            <translation>Seleccione un dispositivo adecuado</translation>
+        </message>
+    </context>
+    <context>
+        <name>SelectDirDialog</name>
+        <message>
+            <source>New folder</source>
+            <translation>Nueva carpeta</translation>
+        </message>
+        <message>
+            <source>Enter folder name</source>
+            <translation>Introduzca el nombre de la carpeta</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Please select valid directory</source>
+            <translation>Seleccione una carpeta válida</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsDialog</name>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Claro</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Oscuro</translation>
+        </message>
+        <message>
+            <source>Large toolbar icons</source>
+            <translation>Iconos grandes en la barra de herramientas</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centros nerviosos</translation>
+        </message>
+        <message>
+            <source>Colored view</source>
+            <translation>Vista en color</translation>
+        </message>
+        <message>
+            <source>Simple view</source>
+            <translation>Vista simplificada</translation>
+        </message>
+        <message>
+            <source>Plots</source>
+            <translation>Curvas</translation>
+        </message>
+        <message>
+            <source>panellabel</source>
+            <translation>panellabel</translation>
+        </message>
+        <message>
+            <source>Colors</source>
+            <translation>Colores</translation>
+        </message>
+        <message>
+            <source>panelwidget</source>
+            <translation>panelwidget</translation>
+        </message>
+        <message>
+            <source>Plot parameters</source>
+            <translation>Parámetros de las curvas</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <translation>Tamaño de fuente</translation>
+        </message>
+        <message>
+            <source> pt</source>
+            <translation> pt</translation>
+        </message>
+        <message>
+            <source>Graduation</source>
+            <translation>Graduación</translation>
+        </message>
+        <message>
+            <source>Precission</source>
+            <translation>Precisión</translation>
+        </message>
+        <message>
+            <source>Show seconds</source>
+            <translation>Mostrar segundos</translation>
+        </message>
+        <message>
+            <source>Show points</source>
+            <translation>Mostrar puntos</translation>
+        </message>
+        <message>
+            <source>Main tabs</source>
+            <translation>Pestañas principales</translation>
+        </message>
+        <message>
+            <source>Compare tabs</source>
+            <translation>Pestañas de comparación</translation>
+        </message>
+        <message>
+            <source>Labels color</source>
+            <translation>Color de las etiquetas</translation>
+        </message>
+        <message>
+            <source>Selected color</source>
+            <translation>Color de selección</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareButton</name>
+        <message>
+            <source>Share picture</source>
+            <translation>Compartir imagen</translation>
+        </message>
+        <message>
+            <source>Link</source>
+            <translation>Enlace</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareHelper</name>
+        <message>
+            <source>Error sharing.</source>
+            <translation>Error al compartir.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareLinkDialog</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Diálogo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleExperimentWindow</name>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>No se pudo guardar el archivo %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SmallTextEditorWidget</name>
+        <message>
+            <source>Small Editor Form</source>
+            <translation>Formulario del editor pequeño</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fuente</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Seleccionar fuente</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Negrita</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Cursiva</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Alinear a la izquierda</translation>
+        </message>
+        <message>
+            <source>Align center</source>
+            <translation>Centrar</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Alinear a la derecha</translation>
+        </message>
+        <message>
+            <source>Font color</source>
+            <translation>Color de fuente</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Fondo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SphereDialog</name>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Icono</translation>
+        </message>
+        <message>
+            <source>largetitle</source>
+            <translation>largetitle</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeethWidget</name>
+        <message>
+            <source>Upper</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>Inferior</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolBar</name>
+        <message>
+            <source>More</source>
+            <translation>Más</translation>
+        </message>
+        <message>
+            <source>More tabs and actions</source>
+            <translation>Más pestañas y acciones</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWidget</name>
+        <message>
+            <source>Birthday</source>
+            <translation>Fecha de nacimiento</translation>
+        </message>
+        <message>
+            <source>Date range:</source>
+            <translation>Intervalo de fechas:</translation>
+        </message>
+        <message>
+            <source>Parameter</source>
+            <translation>Parámetro</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Stress</source>
+            <translation>Estrés</translation>
+        </message>
+        <message>
+            <source>Autoscale</source>
+            <translation>Escala automática</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorritmos</translation>
+        </message>
+        <message>
+            <source>Physical cycle</source>
+            <translation>Ciclo físico</translation>
+        </message>
+        <message>
+            <source>Emotional cycle</source>
+            <translation>Ciclo emocional</translation>
+        </message>
+        <message>
+            <source>Intellectual cycle</source>
+            <translation>Ciclo intelectual</translation>
+        </message>
+    </context>
+    <context>
+        <name>TuneDeviceDialog</name>
+        <message>
+            <source>Tune device</source>
+            <translation>Ajustar dispositivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdatePrompt</name>
+        <message>
+            <source>Software Update</source>
+            <translation>Actualización del software</translation>
+        </message>
+        <message>
+            <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+            <translation>Hay una nueva versión de %1 disponible (&lt;b&gt;%2&lt;/b&gt;). ¿Desea descargarla e instalarla ahora?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Updater</name>
+        <message>
+            <source>the update list address must be https (plain http only on this computer)</source>
+            <translation>la dirección de la lista de actualizaciones debe ser https (http simple solo en este equipo)</translation>
+        </message>
+        <message>
+            <source>The new version could not be installed automatically.</source>
+            <translation>No se pudo instalar la nueva versión automáticamente.</translation>
+        </message>
+        <message>
+            <source>You can download it from %1</source>
+            <translation>Puede descargarla desde %1</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>Actualización del software</translation>
+        </message>
+    </context>
+    <context>
+        <name>UploadModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Not uploaded</source>
+            <translation>No subido</translation>
+        </message>
+        <message>
+            <source>Uploading...</source>
+            <translation>Subiendo...</translation>
+        </message>
+        <message>
+            <source>Uploaded</source>
+            <translation>Subido</translation>
+        </message>
+    </context>
+    <context>
+        <name>UploadTableWidget</name>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+    </context>
+    <context>
+        <name>UploadWidget</name>
+        <message>
+            <source>Offline experiments</source>
+            <translation>Experimentos sin conexión</translation>
+        </message>
+        <message>
+            <source>btn-success btn_big</source>
+            <translation>btn-success btn_big</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Subir</translation>
+        </message>
+        <message>
+            <source>Error loading file %1</source>
+            <translation>Error al cargar el archivo %1</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Error connect to server. Please check internet connection.</source>
+            <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid login or password. Please try again.</source>
+            <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Incorrect password, please try again.</source>
+            <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Experiment data was wrong and can not be calculated.</source>
+            <translation>Los datos del experimento eran incorrectos y no se pueden calcular.</translation>
+        </message>
+        <message>
+            <source>Access denied.</source>
+            <translation>Acceso denegado.</translation>
+        </message>
+        <message>
+            <source>Please check internet connection.</source>
+            <translation>Compruebe la conexión a Internet.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Delete experiment?</source>
+            <translation>¿Eliminar el experimento?</translation>
+        </message>
+        <message>
+            <source>Error saving file %1</source>
+            <translation>Error al guardar el archivo %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>VantraReport</name>
+        <message>
+            <source>List empty</source>
+            <translation>Lista vacía</translation>
+        </message>
+    </context>
+    <context>
+        <name>VertebrasWidget</name>
+        <message>
+            <source>Overall</source>
+            <translation>General</translation>
+        </message>
+    </context>
+    <context>
+        <name>VideoListWindow</name>
+        <message>
+            <source>Videos</source>
+            <translation>Vídeos</translation>
+        </message>
+        <message>
+            <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
+            <translation>Número total de archivos 100 / Tamaño 400 MB / Espacio libre 10 GB</translation>
+        </message>
+        <message>
+            <source>headline</source>
+            <translation>headline</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>btn-info btn_big</source>
+            <translation>btn-info btn_big</translation>
+        </message>
+        <message>
+            <source>Export frames</source>
+            <translation>Exportar fotogramas</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>btn-danger btn_big</source>
+            <translation>btn-danger btn_big</translation>
+        </message>
+        <message>
+            <source>Please wait while exporting frames</source>
+            <translation>Espere mientras se exportan los fotogramas</translation>
+        </message>
+        <message>
+            <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
+            <translation>Número total de archivos: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
+        </message>
+        <message>
+            <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
+            <translation>Espacio libre: &lt;b&gt;%1&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Select a directory to save the video</source>
+            <translation>Seleccione una carpeta para guardar el vídeo</translation>
+        </message>
+        <message>
+            <source>These videos could not be saved to "%1":</source>
+            <translation>No se pudieron guardar estos vídeos en «%1»:</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Delete file?</source>
+            <translation>¿Eliminar el archivo?</translation>
+        </message>
+        <message>
+            <source>These videos could not be deleted:</source>
+            <translation>No se pudieron eliminar estos vídeos:</translation>
+        </message>
+        <message>
+            <source>Error exporting frames for file "%1"</source>
+            <translation>Error al exportar los fotogramas del archivo «%1»</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewExpWidget</name>
+        <message>
+            <source>Full screen</source>
+            <translation>Pantalla completa</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>The scan file %1 cannot be read.</source>
+            <translation>No se puede leer el archivo de escaneo %1.</translation>
+        </message>
+        <message>
+            <source>Scans of this kind cannot be shown yet.</source>
+            <translation>Los escaneos de este tipo aún no se pueden mostrar.</translation>
+        </message>
+        <message>
+            <source>The scan in %1 cannot be shown.</source>
+            <translation>No se puede mostrar el escaneo de %1.</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Guardar como</translation>
+        </message>
+        <message>
+            <source>%1 files (*.kvx);;All Files (*)</source>
+            <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>No se pudo guardar el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewFingerWindow</name>
+        <message>
+            <source>View finger</source>
+            <translation>Ver dedo</translation>
+        </message>
+        <message>
+            <source>Main</source>
+            <translation>Principal</translation>
+        </message>
+        <message>
+            <source>Spectrum</source>
+            <translation>Espectro</translation>
+        </message>
+        <message>
+            <source>Isoline</source>
+            <translation>Isolínea</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Dispositivo</translation>
+        </message>
+        <message>
+            <source>Device information</source>
+            <translation>Información del dispositivo</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Mostrar la imagen original</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Paleta de energía</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Paleta de contraste</translation>
+        </message>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Copiar al portapapeles</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Show sectors</source>
+            <translation>Mostrar sectores</translation>
+        </message>
+        <message>
+            <source>Show contours</source>
+            <translation>Mostrar contornos</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Tamaño de la imagen</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Dimensiones de la elipse</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Radio del círculo interior</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <source>Area (C)</source>
+            <translation>Área (C)</translation>
+        </message>
+        <message>
+            <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energía (C), ×10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensidad media del resplandor</translation>
+        </message>
+        <message>
+            <source>Inner noise</source>
+            <translation>Ruido interior</translation>
+        </message>
+        <message>
+            <source>Inner noise, %</source>
+            <translation>Ruido interior, %</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Longitud del contorno interior</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Radio del contorno interior</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Longitud del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Radio del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Coeficiente de entropía</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Coeficiente de forma</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Parámetros</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Intensidad máxima</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Intensidad mínima:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Intensidad media:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Intensidad de pico:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Anchura del espectro:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Posición del histograma</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensidad:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Número de píxeles:</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Parámetros del espectro</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID del chip</translation>
+        </message>
+        <message>
+            <source>Black level</source>
+            <translation>Nivel de negro</translation>
+        </message>
+        <message>
+            <source>Gain</source>
+            <translation>Ganancia</translation>
+        </message>
+        <message>
+            <source>Discharge energy</source>
+            <translation>Energía de descarga</translation>
+        </message>
+        <message>
+            <source>Frequency</source>
+            <translation>Frecuencia</translation>
+        </message>
+        <message>
+            <source>Power level</source>
+            <translation>Nivel de potencia</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Retardo</translation>
+        </message>
+        <message>
+            <source>Advance</source>
+            <translation>Avance</translation>
+        </message>
+        <message>
+            <source>finger</source>
+            <translation>dedo</translation>
+        </message>
+        <message>
+            <source>All sectors</source>
+            <translation>Todos los sectores</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Imagen completa</translation>
+        </message>
+        <message>
+            <source>Save finger picture</source>
+            <translation>Guardar imagen del dedo</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Archivos PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
+            <translation>&lt;b&gt;Área&lt;/b&gt;: cantidad de cuantos de luz generados por el sujeto, en unidades informáticas (píxeles).</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or LUMI-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
+            <translation>&lt;b&gt;Área (C)&lt;/b&gt;: relación entre el área del resplandor del LUMI-grama y el área del resplandor del cilindro de calibración (para un sector o la imagen completa).</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of LUMI-gram area to the area of the inner oval.</source>
+            <translation>&lt;b&gt;Área normalizada &lt;/b&gt;: relación entre el área del LUMI-grama y el área del óvalo interior.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
+            <translation>&lt;b&gt;Intensidad&lt;/b&gt;: energía media de la emisión de luz, en unidades informáticas.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the LUMI-gram – characteristic of the organism activity.</source>
+            <translation>&lt;b&gt;Ruido interior&lt;/b&gt;: cantidad de luz en el contorno interior del LUMI-grama, característica de la actividad del organismo.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
+            <translation>&lt;b&gt;Energía&lt;/b&gt;: energía de la luz en 10&lt;sup&gt;-2&lt;/sup&gt; julios.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
+            <translation>&lt;b&gt;Energía (C)&lt;/b&gt;: energía corregida según el tamaño angular de los sectores.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of LUMI-gram external contour to the internal contour.</source>
+            <translation>&lt;b&gt;CE (coeficiente de entropía)&lt;/b&gt;: relación entre el contorno exterior y el contorno interior del LUMI-grama.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the LUMI-gram external contour and S is the LUMI-gram area.</source>
+            <translation>&lt;b&gt;CF (coeficiente de forma)&lt;/b&gt;: se calcula con la fórmula CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, donde L es la longitud del contorno exterior del LUMI-grama y S es el área del LUMI-grama.</translation>
+        </message>
+        <message>
+            <source>Norms of the calculated parameters for sector or whole image.</source>
+            <translation>Normas de los parámetros calculados para un sector o la imagen completa.</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Energy (C)</source>
+            <translation>Energía (C)</translation>
+        </message>
+        <message>
+            <source>Very low</source>
+            <translation>Muy bajo</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Bajo</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Óptimo</translation>
+        </message>
+        <message>
+            <source>Hightened</source>
+            <translation>Elevado</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Alto</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewLogsWindow</name>
+        <message>
+            <source>View logs</source>
+            <translation>Ver registros</translation>
+        </message>
+        <message>
+            <source>Type to search...</source>
+            <translation>Escriba para buscar...</translation>
+        </message>
+        <message>
+            <source>Search forward</source>
+            <translation>Buscar hacia delante</translation>
+        </message>
+        <message>
+            <source>Search backwards</source>
+            <translation>Buscar hacia atrás</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Case sensitive</source>
+            <translation>Distinguir mayúsculas y minúsculas</translation>
+        </message>
+        <message>
+            <source>Whole words</source>
+            <translation>Palabras completas</translation>
+        </message>
+        <message>
+            <source>Clear all</source>
+            <translation>Borrar todo</translation>
+        </message>
+    </context>
+    <context>
+        <name>VorxEmulator</name>
+        <message>
+            <source>Battery</source>
+            <translation>Batería</translation>
+        </message>
+        <message>
+            <source>Fan on</source>
+            <translation>Ventilador encendido</translation>
+        </message>
+        <message>
+            <source>Fan timeout</source>
+            <translation>Tiempo de espera del ventilador</translation>
+        </message>
+    </context>
+    <context>
+        <name>VorxLumetra</name>
+        <message>
+            <source>Black level [0..255]</source>
+            <translation>Nivel de negro [0..255]</translation>
+        </message>
+        <message>
+            <source>Gain [0..255]</source>
+            <translation>Ganancia [0..255]</translation>
+        </message>
+        <message>
+            <source>Discharge energy [0..255]</source>
+            <translation>Energía de descarga [0..255]</translation>
+        </message>
+        <message>
+            <source>Frequency, x100 Hz</source>
+            <translation>Frecuencia, x100 Hz</translation>
+        </message>
+    </context>
+    <context>
+        <name>VorxLumetra2</name>
+        <message>
+            <source>Power level [0..100]</source>
+            <translation>Nivel de potencia [0..100]</translation>
+        </message>
+    </context>
+    <context>
+        <name>VorxLumetra3</name>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID del chip</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Anchura</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Altura</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Tipo de dispositivo</translation>
+        </message>
+        <message>
+            <source>Power level</source>
+            <translation>Nivel de potencia</translation>
+        </message>
+        <message>
+            <source>Advance</source>
+            <translation>Avance</translation>
+        </message>
+        <message>
+            <source>Black level</source>
+            <translation>Nivel de negro</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sincronización</translation>
+        </message>
+        <message>
+            <source>Frequency</source>
+            <translation>Frecuencia</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>Batería</translation>
+        </message>
+        <message>
+            <source>Cable</source>
+            <translation>Cable</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Versión</translation>
+        </message>
+        <message>
+            <source>Fan on</source>
+            <translation>Ventilador encendido</translation>
+        </message>
+        <message>
+            <source>Fan timeout</source>
+            <translation>Tiempo de espera del ventilador</translation>
+        </message>
+        <message>
+            <source>Left cut</source>
+            <translation>Recorte izquierdo</translation>
+        </message>
+    </context>
+    <context>
+        <name>cardEditDialog</name>
+        <message>
+            <source>Add Person</source>
+            <translation>Añadir persona</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Sex</source>
+            <translation>Sexo</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Hombre</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Mujer</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Fecha de nacimiento</translation>
+        </message>
+        <message>
+            <source>Add a Note</source>
+            <translation>Añadir una nota</translation>
+        </message>
+        <message>
+            <source>Edit Person</source>
+            <translation>Editar persona</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Introduzca un nombre</translation>
+        </message>
+    </context>
+    <context>
+        <name>cardLabelsDialog</name>
+        <message>
+            <source>Labels</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Delete label ?</source>
+            <translation>¿Eliminar la etiqueta?</translation>
+        </message>
+    </context>
+    <context>
+        <name>common</name>
+        <message>
+            <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
+            <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
+        </message>
+        <message>
+            <source>×10ˉ²</source>
+            <translation>×10ˉ²</translation>
+        </message>
+        <message>
+            <source>Joules</source>
+            <translation>julios</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilibrio</translation>
+        </message>
+    </context>
+    <context>
+        <name>editCardLabelDialog</name>
+        <message>
+            <source>Edit label</source>
+            <translation>Editar etiqueta</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Introduzca un nombre</translation>
+        </message>
+    </context>
+    <context>
+        <name>fingercheck</name>
+        <message>
+            <source>left and right</source>
+            <translation>de ambas manos</translation>
+        </message>
+        <message>
+            <source>left</source>
+            <translation>de la mano izquierda</translation>
+        </message>
+        <message>
+            <source>right</source>
+            <translation>de la mano derecha</translation>
+        </message>
+        <message>
+            <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+            <translation>Compruebe la posición vertical de la línea azul de estos dedos: %1.</translation>
+        </message>
+        <message>
+            <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+            <translation>¡Parte del resplandor del dedo está cortada! Acerque estos dedos al centro del marco de la imagen: %1.</translation>
+        </message>
+        <message>
+            <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
+            <translation>Compruebe que ambos dedos están bien colocados: los tamaños de las imágenes son demasiado diferentes.</translation>
+        </message>
+        <message>
+            <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+            <translation>Compruebe que estos dedos se presionan con la misma fuerza y en la posición correcta: %1 y %2. Los tamaños de las imágenes son demasiado diferentes.</translation>
+        </message>
+        <message>
+            <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+            <translation>Compruebe la presión y la colocación correcta de los dedos %1 sobre el electrodo. La elipse inscrita del pulgar no debe ser más pequeña que la de los demás dedos.</translation>
+        </message>
+        <message>
+            <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+            <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular %1 sobre el electrodo. Las elipses inscritas deben tener un tamaño casi igual.</translation>
+        </message>
+        <message>
+            <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+            <translation>Compruebe la presión y la colocación correcta de los dedos %1 sobre el electrodo. La elipse inscrita del meñique no debe ser más grande que la de los demás dedos.</translation>
+        </message>
+    </context>
 </TS>

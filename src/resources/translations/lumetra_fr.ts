@@ -1,7368 +1,7379 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
-<context>
-    <name>AddLabelDialog</name>
-    <message>
-        <source>Please enter label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisParams</name>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resilience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisZonesList</name>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very high</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excessive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lowered</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Heightened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Averaged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doshas</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppEngine</name>
-    <message>
-        <source>DD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YYYY</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuraDetailsWidget</name>
-    <message>
-        <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuraSector</name>
-    <message>
-        <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuraWidgetPrivate</name>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BAWindow</name>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See balanced view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Before - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(energy field)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(chakras)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare fields</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BalanceWidget</name>
-    <message>
-        <source>All systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BiorhythmsForm</name>
-    <message>
-        <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CalcScriptWindow</name>
-    <message>
-        <source>Script editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export finger images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>The script was stopped: it ran longer than %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The document has been modified.
+    <context>
+        <name>AddLabelDialog</name>
+        <message>
+            <source>Please enter label</source>
+            <translation>Veuillez saisir une étiquette</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Étiquette</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source> hour</source>
+            <translation> heure</translation>
+        </message>
+        <message>
+            <source> minute</source>
+            <translation> minute</translation>
+        </message>
+        <message>
+            <source> second</source>
+            <translation> seconde</translation>
+        </message>
+        <message>
+            <source>Edit label</source>
+            <translation>Modifier l'étiquette</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Veuillez saisir un nom</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnalysisParams</name>
+        <message>
+            <source>Stress</source>
+            <translation>Stress</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Left disbalance organs count</source>
+            <translation>Nombre d'organes en déséquilibre à gauche</translation>
+        </message>
+        <message>
+            <source>Right disbalance organs count</source>
+            <translation>Nombre d'organes en déséquilibre à droite</translation>
+        </message>
+        <message>
+            <source>Left energy domination</source>
+            <translation>Dominance énergétique gauche</translation>
+        </message>
+        <message>
+            <source>Right energy domination</source>
+            <translation>Dominance énergétique droite</translation>
+        </message>
+        <message>
+            <source>Resilience</source>
+            <translation>Résilience</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
+            <translation>Réserve d'énergie</translation>
+        </message>
+        <message>
+            <source>Balance Sympathetic/Parasympathetic</source>
+            <translation>Équilibre sympathique/parasympathique</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnalysisZonesList</name>
+        <message>
+            <source>Low</source>
+            <translation>Faible</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Optimal</translation>
+        </message>
+        <message>
+            <source>Increased</source>
+            <translation>Accru</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Élevé</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Très élevé</translation>
+        </message>
+        <message>
+            <source>Excessive</source>
+            <translation>Excessif</translation>
+        </message>
+        <message>
+            <source>Lowered</source>
+            <translation>Diminué</translation>
+        </message>
+        <message>
+            <source>Heightened</source>
+            <translation>Augmenté</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>Very low</source>
+            <translation>Très faible</translation>
+        </message>
+        <message>
+            <source>Averaged</source>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppEngine</name>
+        <message>
+            <source>DD</source>
+            <translation>JJ</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>YYYY</source>
+            <translation>AAAA</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuraDetailsWidget</name>
+        <message>
+            <source>Energy View Details</source>
+            <translation>Détails de la vue énergétique</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensité moyenne de la lueur</translation>
+        </message>
+        <message>
+            <source>Hover over each energy view image to select an organ or system to view.</source>
+            <translation>Survolez chaque image de la vue énergétique pour choisir l'organe ou le système à afficher.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuraSector</name>
+        <message>
+            <source>%1 (sector: %2)</source>
+            <translation>%1 (secteur : %2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuraWidgetPrivate</name>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Face</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+    </context>
+    <context>
+        <name>BAWindow</name>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparer</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Energy field</source>
+            <translation>Champ énergétique</translation>
+        </message>
+        <message>
+            <source>See balanced view</source>
+            <translation>Voir la vue équilibrée</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Hover over each Chakra to see description</source>
+            <translation>Survolez chaque chakra pour en voir la description</translation>
+        </message>
+        <message>
+            <source>Before - %1</source>
+            <translation>Avant - %1</translation>
+        </message>
+        <message>
+            <source>After - %1</source>
+            <translation>Après - %1</translation>
+        </message>
+        <message>
+            <source>Save energy field</source>
+            <translation>Enregistrer le champ énergétique</translation>
+        </message>
+        <message>
+            <source>(energy field)</source>
+            <translation>(champ énergétique)</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>(chakras)</source>
+            <translation>(chakras)</translation>
+        </message>
+        <message>
+            <source>Compare fields</source>
+            <translation>Comparer les champs</translation>
+        </message>
+    </context>
+    <context>
+        <name>BalanceWidget</name>
+        <message>
+            <source>All systems</source>
+            <translation>Tous les systèmes</translation>
+        </message>
+    </context>
+    <context>
+        <name>BiorhythmsForm</name>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorythmes</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Date de naissance</translation>
+        </message>
+        <message>
+            <source>Show from</source>
+            <translation>Afficher du</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>au</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Jour</translation>
+        </message>
+        <message>
+            <source>Physical cycle</source>
+            <translation>Cycle physique</translation>
+        </message>
+        <message>
+            <source>Emotional cycle</source>
+            <translation>Cycle émotionnel</translation>
+        </message>
+        <message>
+            <source>Intellectual cycle</source>
+            <translation>Cycle intellectuel</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalcScriptWindow</name>
+        <message>
+            <source>Script editor</source>
+            <translation>Éditeur de scripts</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Sortie</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Type to search parameter...</source>
+            <translation>Saisissez le paramètre à rechercher...</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>toolBar</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save as</source>
+            <translation>Enregistrer sous</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rétablir</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Exécuter</translation>
+        </message>
+        <message>
+            <source>Run all</source>
+            <translation>Tout exécuter</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Export finger images</source>
+            <translation>Exporter les images des doigts</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Insérer</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message numerus="yes">
+            <source>The script was stopped: it ran longer than %n second(s).</source>
+            <translation>
+                <numerusform>Le script a été arrêté : il a duré plus de %n seconde.</numerusform>
+                <numerusform>Le script a été arrêté : il a duré plus de %n secondes.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Uncaught exception at line %1: %2</source>
+            <translation>Exception non interceptée à la ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Résultats pour %1&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>%1[*] - %2</source>
+            <translation>%1[*] - %2</translation>
+        </message>
+        <message>
+            <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These pictures could not be saved:
+            <translation>Le document a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message>
+            <source>Open script</source>
+            <translation>Ouvrir un script</translation>
+        </message>
+        <message>
+            <source>Scripts (*.js)</source>
+            <translation>Scripts (*.js)</translation>
+        </message>
+        <message>
+            <source>Save script</source>
+            <translation>Enregistrer le script</translation>
+        </message>
+        <message>
+            <source>Select a directory to save the pictures</source>
+            <translation>Choisir un dossier où enregistrer les images</translation>
+        </message>
+        <message>
+            <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calibrator</name>
-    <message>
-        <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CaptureSettingsDialog</name>
-    <message>
-        <source>Capture settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show contours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CardListWidget</name>
-    <message>
-        <source>Card list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter by label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to search...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CardWidget</name>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conclusions</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CardsJSONModel</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraInfo</name>
-    <message>
-        <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name of center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alternative color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraInformation</name>
-    <message>
-        <source>Muladhara</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Earth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sense of smell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>movement functions, endurance, vital capacity, inner strength, love of living via body fitness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>strengthening of the immunity, cheerfulness, endurance, decisiveness, optimism, regaining the zest for life</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Water</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>energy of life</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>taste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>digestive apparatus, bowels, urogenital system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sexual power, sense of taste, enjoyment of food and of bodily pleasure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>spiritual growth, success in material and creative work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manipura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>morality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vision</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>coordination of movements, perception of one&apos;s own body</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>viability, longevity, health, organising ability, clear speech</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anahata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>thorax centre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Air</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>love</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tactile organs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>love, tenderness, tactile sensitivity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>control of feelings, confidence, harmony of Yang and Yin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>azure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ether</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>creativity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hearing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>breathing, voice, swallowing, creative expression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>calmness, clear voice, poetic and prophetic gifts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajna</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>intuition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brain, hypophysis, hypothalamus, head, nervous system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>visions, imagination, clairvoyance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>insight into the essence of things, of past, present and future</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>violet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>collective mind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brain, pineal gland, skin, reproduction, hormone balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>abstract thinking, super-consciousness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>super-consciousness, universal consciousness, calm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Autonomic Nervous System Centers ANS Centers&lt;/h3&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical aspects:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Psychological aspects:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Psychosomatic approach&lt;/h3&gt;&lt;p&gt;Chakras connect the energetic state of the organs with psychological states. The chakra sectors follow Ayurvedic medicine and differ from the finger sectors of the fingers view. The size of a centre is the energy of its sectors; its left or right orientation is the difference between the energies of the two hands.&lt;/p&gt;&lt;p&gt;The grey/green corridor is normal, the yellow corridors show an average and the red corridors a high deviation. The left side of the chart stands for social life and extroversion, the right side for private life and introversion.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraMusic</name>
-    <message>
-        <source>Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraParam</name>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraParams</name>
-    <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraWidget</name>
-    <message>
-        <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakra info</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakraWidgetPrivate</name>
-    <message>
-        <source>Extravert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Social life</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toward others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Introvert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner emotions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toward oneself</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChakrasDynamicWindow</name>
-    <message>
-        <source>Dynamics of the chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakra Asymmetry %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CompareFieldsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>noright_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>noradius_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>noleft_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CompareListWindow</name>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove from compare ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CompareModel</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created (length)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CompareWindow</name>
-    <message>
-        <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doshas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graphs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neurodynamic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colored view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare fields</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomMessageForm</name>
-    <message>
-        <source>title text-bright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>text-bright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomPrintPreviewDialog</name>
-    <message>
-        <source>Print preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The picture could not be written to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The PDF file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DataFile</name>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sector</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DateComboWidget</name>
-    <message>
-        <source>DD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YYYY</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DatefilterPopup</name>
-    <message>
-        <source>Date filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-danger</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DebugInfoActions</name>
-    <message>
-        <source>Please enter password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save debug information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeviceConfigForm</name>
-    <message>
-        <source>Device config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isoline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show contours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show image center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charge control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noise filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan serie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The picture cannot be saved to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In progress...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters do not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The charge control value was not changed: the device has no such parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New value set: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The new value %1 was not written to the device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device did not confirm the new charge control value. The QC Check is not complete; please run it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QC Check passed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please stop the QC Check.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeviceInfoDialog</name>
-    <message>
-        <source>Device info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading device info...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error loading data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initiation date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last capture date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeviceParametersEditor</name>
-    <message>
-        <source>Apply changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User defined</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DiagramWidget</name>
-    <message>
-        <source>Show labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show title</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DiagramWidgetPrivate</name>
-    <message>
-        <source>HS = %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DoshaInfo</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Governs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DoshaInformation</name>
-    <message>
-        <source>Vata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>anxiety, insomnia, dry skin, and digestive issues</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pitta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fire and water</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>irritability, inflammation, acidity, and skin issues</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kapha</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>earth and water</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lethargy, weight gain, congestion, and respiratory issues</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DoshasWidget</name>
-    <message>
-        <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dosha info</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditDocumentWindow</name>
-    <message>
-        <source>Edit document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>notop_border noright_border noleft_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align justify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditImageWindow</name>
-    <message>
-        <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brush size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fill color</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditOfflineExpDialog</name>
-    <message>
-        <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-danger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditStyleForm</name>
-    <message>
-        <source>Edit Style Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply style</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnergyBalancePlot</name>
-    <message>
-        <source>Organ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very high</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnergyFullReport</name>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resilience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy Reserve</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnergyWindow</name>
-    <message>
-        <source>Summary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use individual music you need to have Restiva</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See balanced view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colored view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meridian</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doshas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recommendations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diagrams</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Products</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(parameters)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;The palette button in the top left corner of that pop-up window shows the raw image in grey scale. This mode has 256 grades and is more informative for visual analysis than the coloured mode, which has only 10 grades.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is a projection of the sectors of the finger images; it is not an aura. The colours are artificial: the actual glow is grey scale. The raw images are on the &quot;Fingers&quot; tab (click a finger and choose the grey scale mode). They serve for structural analysis and for comparison with the manual &quot;Types of Lumeq/Vorx images&quot;, which you can request from your local Lumetra distributor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;By TCM 6 meridians have acupuncture points on the hands and 6 on the feet, while the sector diagram is based on Su-Jok. This tab builds a bridge between the two and analyses the TCM meridians through Su-Jok points. Meridians with only one corresponding sector on the hands have no balance.&lt;br&gt;&lt;br&gt;Two parameters are shown:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energy&lt;/i&gt; – the average energy of the meridian&apos;s sectors;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Balance&lt;/i&gt; – the difference between the left and the right sectors, in %.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More than 30 years of research and application of Vorx technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.&lt;br&gt;&lt;br&gt;Six key areas of life affect the energy state most: &lt;ul&gt;&lt;li&gt;nutrition;&lt;/li&gt;&lt;li&gt;sleeping regime;&lt;/li&gt;&lt;li&gt;hormonal (sexual) activity;&lt;/li&gt;&lt;li&gt;environment;&lt;/li&gt;&lt;li&gt;physical activity (dan tien state);&lt;/li&gt;&lt;li&gt;psychology / state of consciousness.&lt;/li&gt;&lt;/ul&gt;Each area is linked to organs, systems and integral parameters. Click a sphere to see its description.&lt;br&gt;&lt;br&gt;The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram of Personality in Lumetra&lt;br&gt;&lt;br&gt;The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.&lt;br&gt;&lt;br&gt;The word comes from the Greek &lt;i&gt;ennea&lt;/i&gt; (nine) and &lt;i&gt;gramma&lt;/i&gt; (something written or drawn). The types form three centres of intelligence:&lt;ul&gt;&lt;li&gt;heart types 2, 3, 4 (emotional);&lt;/li&gt;&lt;li&gt;head types 5, 6, 7 (intellectual);&lt;/li&gt;&lt;li&gt;body types 8, 9, 1 (instinctual).&lt;/li&gt;&lt;/ul&gt;The analysis focuses on the seven types 1 to 7.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.&lt;br&gt;&lt;br&gt;Rooted in Eastern medicine and acupuncture, such charts link each tooth to organs through the meridians and the nervous system. They are not diagnostic tools: an infection or imbalance of an organ may show in its tooth, and the reverse.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.&lt;br&gt;&lt;br&gt;Acupuncture points correspond to spinal nerve segments through somatic-visceral reflexes: each organ is connected to specific spinal segments, and points near a vertebra may affect the organs innervated there. So each vertebra is linked to points and organs, and this tab links the organ energies to the vertebrae. The Energy norms are the same as on all other tabs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;A disbalance between the left and the right diagram may mean a temporary reaction to stress, recovery or a beginning illness. More problematic sectors on the right diagram point to problems on the conscious level, more on the left to problems on the subconscious level.&lt;br&gt;&lt;br&gt;The HS parameter (Integral Area) equals the average value of the diagram:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Very Low Integral Area&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low Integral Area&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Normal Integral Area&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High Integral Area&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very High Integral Area&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are those of the &quot;Balance&quot; and &quot;Organs energy&quot; tabs. Compare the left and the right diagram as on the area diagram: a disbalance may mean a temporary reaction to stress, recovery, a beginning illness, or problems on the conscious (right) or subconscious (left) level. Look for the highest and the lowest organs, and compare scans in the compare mode.&lt;br&gt;&lt;br&gt;The «Show Area diagram» button overlays both diagrams to find the biggest and the smallest (or negative) gaps.&lt;br&gt;&lt;br&gt;The Energy Reserve percentage is experimental and has no norms yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List of organs and systems that have sectors on both hands.&lt;br&gt;&lt;br&gt;Dimmed columns mean an imbalance below 20% (normal), highlighted columns an imbalance over 20%. A temporary imbalance is a normal adaptation: look for columns that are imbalanced in several scans (one scan in four may be a temporary adaptation). An imbalance over 40% is significant even in one scan (its value is on the &quot;Organs energy&quot; tab).&lt;br&gt;&lt;br&gt;&lt;i&gt;Hint:&lt;/i&gt; concentrate on at most 3 of the most imbalanced organs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;&lt;br&gt;The values equal those of the &quot;Balance&quot; tab and the &quot;Energy reserve&quot; diagrams, plus the averages of the systems. The left square shows the Energy, the right square the Balance; the values follow the name in brackets in the same order. Most digestive organs have sectors on one hand only and therefore show the Energy alone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;margin-bottom: 0;&quot;&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.&lt;br&gt;&lt;br&gt;Without a date of birth on the card the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months of the forecast. Days when all three cycles are at the bottom may be difficult for the person.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save music</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(music)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(products)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(energy field)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The picture could not be saved:
+            <translation>Ces images n'ont pas pu être enregistrées :
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationPage</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Étalonnage</translation>
+        </message>
+        <message>
+            <source>Device info</source>
+            <translation>Informations sur l'appareil</translation>
+        </message>
+        <message>
+            <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+            <translation>Insérez le cylindre métallique dans la fenêtre de l'objectif de l'appareil et cliquez sur &lt;b&gt;Démarrer&lt;/b&gt;. Avant l'étalonnage, nettoyez les surfaces en verre avec un chiffon sec.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Image preview</source>
+            <translation>Aperçu de l'image</translation>
+        </message>
+        <message>
+            <source>Calibration failed!</source>
+            <translation>L'étalonnage a échoué !</translation>
+        </message>
+        <message>
+            <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+            <translation>Vérifiez la position du cylindre métallique et les deux extrémités de contact du câble d'étalonnage, puis réessayez. Si ce message s'affiche de nouveau, contactez votre revendeur.</translation>
+        </message>
+        <message>
+            <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+            <translation>Retirez l'insert du cylindre métallique, aérez la zone autour de l'électrode en verre et remettez l'insert en place.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Next cycle will start in %n second(s)</source>
+            <translation>
+                <numerusform>Le cycle suivant commencera dans %n seconde</numerusform>
+                <numerusform>Le cycle suivant commencera dans %n secondes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No image</source>
+            <translation>Aucune image</translation>
+        </message>
+        <message>
+            <source>Experiment</source>
+            <translation>Expérience</translation>
+        </message>
+        <message>
+            <source>Calibration complete.</source>
+            <translation>Étalonnage terminé.</translation>
+        </message>
+        <message>
+            <source>Calibration stopped. The device has not been calibrated.</source>
+            <translation>Étalonnage arrêté. L'appareil n'a pas été étalonné.</translation>
+        </message>
+        <message>
+            <source>The device has been reset.</source>
+            <translation>L'appareil a été réinitialisé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Calibrator</name>
+        <message>
+            <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
+            <translation>L'étalonnage a échoué. Vérifiez le branchement du câble d'étalonnage et réessayez. Si le problème persiste, contactez votre représentant local.</translation>
+        </message>
+        <message>
+            <source>Error calculating data. Please try again.</source>
+            <translation>Erreur lors du calcul des données. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Wrong position of titanium cylinder.</source>
+            <translation>Position incorrecte du cylindre en titane.</translation>
+        </message>
+        <message>
+            <source>Can't calibrate device.</source>
+            <translation>Impossible d'étalonner l'appareil.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaptureSettingsDialog</name>
+        <message>
+            <source>Capture settings</source>
+            <translation>Paramètres de capture</translation>
+        </message>
+        <message>
+            <source>Ellipse position</source>
+            <translation>Position de l'ellipse</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Spectrum</source>
+            <translation>Spectre</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manuel</translation>
+        </message>
+        <message>
+            <source>Show sectors</source>
+            <translation>Afficher les secteurs</translation>
+        </message>
+        <message>
+            <source>Reset ellipse position</source>
+            <translation>Réinitialiser la position de l'ellipse</translation>
+        </message>
+        <message>
+            <source>Show contours</source>
+            <translation>Afficher les contours</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Inner noise</source>
+            <translation>Bruit intérieur</translation>
+        </message>
+        <message>
+            <source>Inner noise, %</source>
+            <translation>Bruit intérieur, %</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Général</translation>
+        </message>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID de la puce</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Numéro de série</translation>
+        </message>
+        <message>
+            <source>Radius of the analysis area</source>
+            <translation>Rayon de la zone d'analyse</translation>
+        </message>
+        <message>
+            <source>Get image</source>
+            <translation>Obtenir une image</translation>
+        </message>
+        <message>
+            <source>Device parameters</source>
+            <translation>Paramètres de l'appareil</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamique</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervalle</translation>
+        </message>
+        <message>
+            <source>Record video</source>
+            <translation>Enregistrer une vidéo</translation>
+        </message>
+        <message>
+            <source>Device not connected</source>
+            <translation>Appareil non connecté</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Cannot save the picture to %1.</source>
+            <translation>Impossible d'enregistrer l'image dans %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CardListWidget</name>
+        <message>
+            <source>Card list</source>
+            <translation>Liste des fiches</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Add card</source>
+            <translation>Ajouter une fiche</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Étiquette</translation>
+        </message>
+        <message>
+            <source>Filter</source>
+            <translation>Filtre</translation>
+        </message>
+        <message>
+            <source>Filter by label</source>
+            <translation>Filtrer par étiquette</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Paste experiment</source>
+            <translation>Coller l'expérience</translation>
+        </message>
+        <message>
+            <source>Type to search...</source>
+            <translation>Saisissez le texte à rechercher...</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
+            <translation>Supprimer l'utilisateur &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CardWidget</name>
+        <message>
+            <source>View</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Conclusions</source>
+            <translation>Conclusions</translation>
+        </message>
+    </context>
+    <context>
+        <name>CardsJSONModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Sex</source>
+            <translation>Sexe</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Date de naissance</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Étiquette</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>H</translation>
+        </message>
+        <message>
+            <source>F</source>
+            <translation>F</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraInfo</name>
+        <message>
+            <source>Number of chakra</source>
+            <translation>Numéro du chakra</translation>
+        </message>
+        <message>
+            <source>Name of chakra</source>
+            <translation>Nom du chakra</translation>
+        </message>
+        <message>
+            <source>Name of center</source>
+            <translation>Nom du centre</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Projection onto physical level</source>
+            <translation>Projection sur le plan physique</translation>
+        </message>
+        <message>
+            <source>Key words</source>
+            <translation>Mots-clés</translation>
+        </message>
+        <message>
+            <source>Element</source>
+            <translation>Élément</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Controlled feeling</source>
+            <translation>Sentiment maîtrisé</translation>
+        </message>
+        <message>
+            <source>Psychological aspects</source>
+            <translation>Aspects psychologiques</translation>
+        </message>
+        <message>
+            <source>Physical aspects</source>
+            <translation>Aspects physiques</translation>
+        </message>
+        <message>
+            <source>Functional manifestations</source>
+            <translation>Manifestations fonctionnelles</translation>
+        </message>
+        <message>
+            <source>An effect from working with chakra</source>
+            <translation>Effet du travail sur le chakra</translation>
+        </message>
+        <message>
+            <source>Alternative color</source>
+            <translation>Couleur alternative</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alignement</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraInformation</name>
+        <message>
+            <source>Muladhara</source>
+            <translation>Muladhara</translation>
+        </message>
+        <message>
+            <source>red</source>
+            <translation>rouge</translation>
+        </message>
+        <message>
+            <source>Spine ending between anus and genitals, perineum area</source>
+            <translation>Extrémité de la colonne vertébrale entre l'anus et les organes génitaux, région du périnée</translation>
+        </message>
+        <message>
+            <source>vital force, power, stamina</source>
+            <translation>force vitale, puissance, endurance</translation>
+        </message>
+        <message>
+            <source>Earth</source>
+            <translation>Terre</translation>
+        </message>
+        <message>
+            <source>energy of Earth</source>
+            <translation>énergie de la Terre</translation>
+        </message>
+        <message>
+            <source>sense of smell</source>
+            <translation>odorat</translation>
+        </message>
+        <message>
+            <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
+            <translation>sécurité, prudence, patience, vigilance, égoïsme, autodéfense, lutte</translation>
+        </message>
+        <message>
+            <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
+            <translation>glandes surrénales, squelette, colonne vertébrale, moelle épinière, reins, rectum</translation>
+        </message>
+        <message>
+            <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
+            <translation>appareil reproducteur, région pelvienne, organes sexuels, puissance sexuelle et fonctions liquidiennes</translation>
+        </message>
+        <message>
+            <source>movement functions, endurance, vital capacity, inner strength, love of living via body fitness</source>
+            <translation>fonctions motrices, endurance, capacité vitale, force intérieure, amour de la vie par la forme physique</translation>
+        </message>
+        <message>
+            <source>strengthening of the immunity, cheerfulness, endurance, decisiveness, optimism, regaining the zest for life</source>
+            <translation>renforcement de l'immunité, gaieté, endurance, détermination, optimisme, retour de la joie de vivre</translation>
+        </message>
+        <message>
+            <source>Svadhisthana</source>
+            <translation>Svadhisthana</translation>
+        </message>
+        <message>
+            <source>orange</source>
+            <translation>orange</translation>
+        </message>
+        <message>
+            <source>4-6 cm below the navel, at pubic bone level</source>
+            <translation>4 à 6 cm sous le nombril, au niveau de l'os pubien</translation>
+        </message>
+        <message>
+            <source>attractiveness, material creativity</source>
+            <translation>attirance, créativité matérielle</translation>
+        </message>
+        <message>
+            <source>Water</source>
+            <translation>Eau</translation>
+        </message>
+        <message>
+            <source>energy of life</source>
+            <translation>énergie de la vie</translation>
+        </message>
+        <message>
+            <source>taste</source>
+            <translation>goût</translation>
+        </message>
+        <message>
+            <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
+            <translation>passion, estime de soi, peur, autorité, agressivité, mépris, égoïsme, économie</translation>
+        </message>
+        <message>
+            <source>digestive apparatus, bowels, urogenital system</source>
+            <translation>appareil digestif, intestins, système urogénital</translation>
+        </message>
+        <message>
+            <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
+            <translation>glandes surrénales, os, dents, ongles. Régit aussi le sang, les reins et la vessie</translation>
+        </message>
+        <message>
+            <source>sexual power, sense of taste, enjoyment of food and of bodily pleasure</source>
+            <translation>puissance sexuelle, sens du goût, plaisir de la table et plaisir corporel</translation>
+        </message>
+        <message>
+            <source>spiritual growth, success in material and creative work</source>
+            <translation>croissance spirituelle, réussite dans le travail matériel et créatif</translation>
+        </message>
+        <message>
+            <source>Manipura</source>
+            <translation>Manipura</translation>
+        </message>
+        <message>
+            <source>yellow</source>
+            <translation>jaune</translation>
+        </message>
+        <message>
+            <source>5-7 cm above the navel, solar plexus</source>
+            <translation>5 à 7 cm au-dessus du nombril, plexus solaire</translation>
+        </message>
+        <message>
+            <source>will, persistence, power, resolution</source>
+            <translation>volonté, persévérance, puissance, résolution</translation>
+        </message>
+        <message>
+            <source>Fire</source>
+            <translation>Feu</translation>
+        </message>
+        <message>
+            <source>morality</source>
+            <translation>moralité</translation>
+        </message>
+        <message>
+            <source>vision</source>
+            <translation>vue</translation>
+        </message>
+        <message>
+            <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
+            <translation>expression de soi, affirmation de soi, courage, émotivité, enthousiasme, ruse, peur</translation>
+        </message>
+        <message>
+            <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
+            <translation>estomac, pancréas, glandes excrétrices, foie, plexus solaire</translation>
+        </message>
+        <message>
+            <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
+            <translation>pancréas, foie, système digestif, rate, vésicule biliaire et bas du dos</translation>
+        </message>
+        <message>
+            <source>coordination of movements, perception of one's own body</source>
+            <translation>coordination des mouvements, perception de son propre corps</translation>
+        </message>
+        <message>
+            <source>viability, longevity, health, organising ability, clear speech</source>
+            <translation>vitalité, longévité, santé, sens de l'organisation, élocution claire</translation>
+        </message>
+        <message>
+            <source>Anahata</source>
+            <translation>Anahata</translation>
+        </message>
+        <message>
+            <source>green</source>
+            <translation>vert</translation>
+        </message>
+        <message>
+            <source>thorax centre</source>
+            <translation>centre du thorax</translation>
+        </message>
+        <message>
+            <source>love, kindness, compassion, harmony</source>
+            <translation>amour, bonté, compassion, harmonie</translation>
+        </message>
+        <message>
+            <source>Air</source>
+            <translation>Air</translation>
+        </message>
+        <message>
+            <source>love</source>
+            <translation>amour</translation>
+        </message>
+        <message>
+            <source>tactile organs</source>
+            <translation>organes du toucher</translation>
+        </message>
+        <message>
+            <source>obligation, responsibility, empathy, love for one's neighbour, indecision</source>
+            <translation>devoir, responsabilité, empathie, amour du prochain, indécision</translation>
+        </message>
+        <message>
+            <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
+            <translation>système cardiovasculaire, circulation sanguine, poumons, glande thyroïde, glandes mammaires</translation>
+        </message>
+        <message>
+            <source>love, tenderness, tactile sensitivity</source>
+            <translation>amour, tendresse, sensibilité tactile</translation>
+        </message>
+        <message>
+            <source>control of feelings, confidence, harmony of Yang and Yin</source>
+            <translation>maîtrise des émotions, confiance, harmonie du Yang et du Yin</translation>
+        </message>
+        <message>
+            <source>Vishuddha</source>
+            <translation>Vishuddha</translation>
+        </message>
+        <message>
+            <source>azure</source>
+            <translation>bleu ciel</translation>
+        </message>
+        <message>
+            <source>base of neck, thymus</source>
+            <translation>base du cou, thymus</translation>
+        </message>
+        <message>
+            <source>creativity, harmony, composure, self-actualization</source>
+            <translation>créativité, harmonie, sérénité, réalisation de soi</translation>
+        </message>
+        <message>
+            <source>Ether</source>
+            <translation>Éther</translation>
+        </message>
+        <message>
+            <source>creativity</source>
+            <translation>créativité</translation>
+        </message>
+        <message>
+            <source>hearing</source>
+            <translation>ouïe</translation>
+        </message>
+        <message>
+            <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
+            <translation>émotion, inspiration, création, sociabilité, activité émotionnelle et spirituelle</translation>
+        </message>
+        <message>
+            <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
+            <translation>moelle épinière, gorge, cou, œsophage, cœur, poumons</translation>
+        </message>
+        <message>
+            <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
+            <translation>thyroïde, cou, gorge, voix, voies respiratoires, haut des poumons, humeur et énergie</translation>
+        </message>
+        <message>
+            <source>breathing, voice, swallowing, creative expression</source>
+            <translation>respiration, voix, déglutition, expression créative</translation>
+        </message>
+        <message>
+            <source>calmness, clear voice, poetic and prophetic gifts</source>
+            <translation>calme, voix claire, dons poétiques et prophétiques</translation>
+        </message>
+        <message>
+            <source>Ajna</source>
+            <translation>Ajna</translation>
+        </message>
+        <message>
+            <source>blue</source>
+            <translation>bleu</translation>
+        </message>
+        <message>
+            <source>the centre of brain, epiphysis</source>
+            <translation>centre du cerveau, épiphyse</translation>
+        </message>
+        <message>
+            <source>wisdom, will</source>
+            <translation>sagesse, volonté</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Lumière</translation>
+        </message>
+        <message>
+            <source>mind, intuition</source>
+            <translation>esprit, intuition</translation>
+        </message>
+        <message>
+            <source>intuition</source>
+            <translation>intuition</translation>
+        </message>
+        <message>
+            <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
+            <translation>raison, volonté, intellect, logique, empathie, inspiration, sens de l'orientation, analyse, imagination</translation>
+        </message>
+        <message>
+            <source>brain, hypophysis, hypothalamus, head, nervous system</source>
+            <translation>cerveau, hypophyse, hypothalamus, tête, système nerveux</translation>
+        </message>
+        <message>
+            <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
+            <translation>hypophyse et épiphyse, système endocrinien, hémisphère cérébral gauche, nez, yeux, sinus, système nerveux</translation>
+        </message>
+        <message>
+            <source>visions, imagination, clairvoyance</source>
+            <translation>visions, imagination, don de clairvoyance</translation>
+        </message>
+        <message>
+            <source>insight into the essence of things, of past, present and future</source>
+            <translation>compréhension de l'essence des choses, du passé, du présent et de l'avenir</translation>
+        </message>
+        <message>
+            <source>Sahasrara</source>
+            <translation>Sahasrara</translation>
+        </message>
+        <message>
+            <source>violet</source>
+            <translation>violet</translation>
+        </message>
+        <message>
+            <source>top of the head, vertex</source>
+            <translation>sommet de la tête, vertex</translation>
+        </message>
+        <message>
+            <source>cosmic perception, super consciousness, unity</source>
+            <translation>perception cosmique, supraconscience, unité</translation>
+        </message>
+        <message>
+            <source>will, consciousness, creativity</source>
+            <translation>volonté, conscience, créativité</translation>
+        </message>
+        <message>
+            <source>collective mind</source>
+            <translation>esprit collectif</translation>
+        </message>
+        <message>
+            <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
+            <translation>spiritualité, sagesse, illumination, réalisation de soi, altruisme, intégrité</translation>
+        </message>
+        <message>
+            <source>brain, pineal gland, skin, reproduction, hormone balance</source>
+            <translation>cerveau, épiphyse, peau, reproduction, équilibre hormonal</translation>
+        </message>
+        <message>
+            <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
+            <translation>hypothalamus, cerveau, hémisphère cérébral droit, hypophyse, système nerveux central, fonctionnement subconscient</translation>
+        </message>
+        <message>
+            <source>abstract thinking, super-consciousness</source>
+            <translation>pensée abstraite, supraconscience</translation>
+        </message>
+        <message>
+            <source>super-consciousness, universal consciousness, calm</source>
+            <translation>supraconscience, conscience universelle, calme</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Autonomic Nervous System Centers ANS Centers&lt;/h3&gt;</source>
+            <translation>&lt;h3&gt;Centres du système nerveux autonome (centres SNA)&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <source>Organs and Systems under control:</source>
+            <translation>Organes et systèmes régis :</translation>
+        </message>
+        <message>
+            <source>Physical aspects:</source>
+            <translation>Aspects physiques :</translation>
+        </message>
+        <message>
+            <source>Psychological aspects:</source>
+            <translation>Aspects psychologiques :</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Psychosomatic approach&lt;/h3&gt;&lt;p&gt;Chakras connect the energetic state of the organs with psychological states. The chakra sectors follow Ayurvedic medicine and differ from the finger sectors of the fingers view. The size of a centre is the energy of its sectors; its left or right orientation is the difference between the energies of the two hands.&lt;/p&gt;&lt;p&gt;The grey/green corridor is normal, the yellow corridors show an average and the red corridors a high deviation. The left side of the chart stands for social life and extroversion, the right side for private life and introversion.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Approche psychosomatique&lt;/h3&gt;&lt;p&gt;Les chakras relient l'état énergétique des organes aux états psychologiques. Les secteurs des chakras suivent la médecine ayurvédique et diffèrent des secteurs de la vue des doigts. La taille d'un centre correspond à l'énergie de ses secteurs ; son orientation à gauche ou à droite correspond à la différence d'énergie entre les deux mains.&lt;/p&gt;&lt;p&gt;Le couloir gris/vert correspond à la norme, les couloirs jaunes indiquent un écart moyen et les couloirs rouges un écart élevé. Le côté gauche du graphique représente la vie sociale et l'extraversion, le côté droit la vie privée et l'introversion.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
+            <translation>Thème : %1. Une introversion extrême signifie que ces qualités sont retenues ; une extraversion extrême signifie qu'elles sont dépensées vers l'extérieur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraMusic</name>
+        <message>
+            <source>Application</source>
+            <translation>Application</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraParam</name>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Asymmetry</source>
+            <translation>Asymétrie</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alignement</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraParams</name>
+        <message>
+            <source>Alignment</source>
+            <translation>Alignement</translation>
+        </message>
+        <message>
+            <source>Average energy</source>
+            <translation>Énergie moyenne</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraWidget</name>
+        <message>
+            <source>Nervous center info</source>
+            <translation>Infos sur le centre nerveux</translation>
+        </message>
+        <message>
+            <source>Chakra info</source>
+            <translation>Infos sur le chakra</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakraWidgetPrivate</name>
+        <message>
+            <source>Extravert</source>
+            <translation>Extraverti</translation>
+        </message>
+        <message>
+            <source>Social life</source>
+            <translation>Vie sociale</translation>
+        </message>
+        <message>
+            <source>Toward others</source>
+            <translation>Vers les autres</translation>
+        </message>
+        <message>
+            <source>Work</source>
+            <translation>Travail</translation>
+        </message>
+        <message>
+            <source>Introvert</source>
+            <translation>Introverti</translation>
+        </message>
+        <message>
+            <source>Inner emotions</source>
+            <translation>Émotions intérieures</translation>
+        </message>
+        <message>
+            <source>Toward oneself</source>
+            <translation>Vers soi-même</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Foyer</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alignement</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChakrasDynamicWindow</name>
+        <message>
+            <source>Dynamics of the chakras</source>
+            <translation>Dynamique des chakras</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Chakra Asymmetry %1</source>
+            <translation>Asymétrie des chakras %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareFieldsWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Face</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Afficher l'image d'origine</translation>
+        </message>
+        <message>
+            <source>noright_border</source>
+            <translation>noright_border</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Palette énergétique</translation>
+        </message>
+        <message>
+            <source>noradius_border</source>
+            <translation>noradius_border</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Palette de contraste</translation>
+        </message>
+        <message>
+            <source>noleft_border</source>
+            <translation>noleft_border</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareListWindow</name>
+        <message>
+            <source>Compare</source>
+            <translation>Comparer</translation>
+        </message>
+        <message>
+            <source>btn-success</source>
+            <translation>btn-success</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>btn-warning</source>
+            <translation>btn-warning</translation>
+        </message>
+        <message>
+            <source>Clear all</source>
+            <translation>Tout effacer</translation>
+        </message>
+        <message>
+            <source>btn-info</source>
+            <translation>btn-info</translation>
+        </message>
+        <message>
+            <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
+            <translation>La comparaison de trois scans consécutifs apporte des informations supplémentaires grâce à une analyse de l'état psycho-émotionnel.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Remove from compare ?</source>
+            <translation>Retirer de la comparaison ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Created (length)</source>
+            <translation>Créé (durée)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Compare parameters</source>
+            <translation>Comparer les paramètres</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Mode de vie</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparer</translation>
+        </message>
+        <message>
+            <source>Energy field</source>
+            <translation>Champ énergétique</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Ennéagramme</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analyse</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Équilibre</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagramme d'énergie</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagramme de surface</translation>
+        </message>
+        <message>
+            <source>Fingers</source>
+            <translation>Doigts</translation>
+        </message>
+        <message>
+            <source>Graphs</source>
+            <translation>Graphiques</translation>
+        </message>
+        <message>
+            <source>Neurodynamic</source>
+            <translation>Neurodynamique</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>Plots</source>
+            <translation>Courbes</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagrammes</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>Nuage</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>Mid</source>
+            <translation>Moy</translation>
+        </message>
+        <message>
+            <source>Colored view</source>
+            <translation>Vue colorée</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centres nerveux</translation>
+        </message>
+        <message>
+            <source>Left energy</source>
+            <translation>Énergie gauche</translation>
+        </message>
+        <message>
+            <source>Front energy</source>
+            <translation>Énergie de face</translation>
+        </message>
+        <message>
+            <source>Right energy</source>
+            <translation>Énergie droite</translation>
+        </message>
+        <message>
+            <source>Chakras alignment</source>
+            <translation>Alignement des chakras</translation>
+        </message>
+        <message>
+            <source>Nervous centers alignment</source>
+            <translation>Alignement des centres nerveux</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
+            <translation>Réserve d'énergie</translation>
+        </message>
+        <message>
+            <source>Loading... (%1/%2)</source>
+            <translation>Chargement... (%1/%2)</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Image entière</translation>
+        </message>
+        <message>
+            <source>Compare %1 - plots</source>
+            <translation>Comparaison %1 - courbes</translation>
+        </message>
+        <message>
+            <source>Compare %1 - charts</source>
+            <translation>Comparaison %1 - diagrammes</translation>
+        </message>
+        <message>
+            <source>Compare %1 - cloud</source>
+            <translation>Comparaison %1 - nuage</translation>
+        </message>
+        <message>
+            <source>Compare %1</source>
+            <translation>Comparaison %1</translation>
+        </message>
+        <message>
+            <source>Compare %1 Statistics</source>
+            <translation>Comparaison %1 - statistiques</translation>
+        </message>
+        <message>
+            <source>Compare energy field</source>
+            <translation>Comparer le champ énergétique</translation>
+        </message>
+        <message>
+            <source>Compare diagram</source>
+            <translation>Comparer le diagramme</translation>
+        </message>
+        <message>
+            <source>Balance %1</source>
+            <translation>Équilibre %1</translation>
+        </message>
+        <message>
+            <source>Compare fields</source>
+            <translation>Comparer les champs</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>The table could not be written.</source>
+            <translation>Le tableau n'a pas pu être écrit.</translation>
+        </message>
+        <message>
+            <source>Neurodynamic characteristics</source>
+            <translation>Caractéristiques neurodynamiques</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomMessageForm</name>
+        <message>
+            <source>title text-bright</source>
+            <translation>title text-bright</translation>
+        </message>
+        <message>
+            <source>text-bright</source>
+            <translation>text-bright</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomPrintPreviewDialog</name>
+        <message>
+            <source>Print preview</source>
+            <translation>Aperçu avant impression</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Enregistrer en PDF</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>The picture could not be written to %1.</source>
+            <translation>L'image n'a pas pu être écrite dans %1.</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>Fichiers PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>The PDF file could not be written to %1.</source>
+            <translation>Le fichier PDF n'a pas pu être écrit dans %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFile</name>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Finger</source>
+            <translation>Doigt</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Doigts et secteurs</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>Secteur</translation>
+        </message>
+    </context>
+    <context>
+        <name>DateComboWidget</name>
+        <message>
+            <source>DD</source>
+            <translation>JJ</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>YYYY</source>
+            <translation>AAAA</translation>
+        </message>
+    </context>
+    <context>
+        <name>DatefilterPopup</name>
+        <message>
+            <source>Date filter</source>
+            <translation>Filtre de date</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Appliquer</translation>
+        </message>
+        <message>
+            <source>btn-success</source>
+            <translation>btn-success</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>btn-danger</source>
+            <translation>btn-danger</translation>
+        </message>
+    </context>
+    <context>
+        <name>DebugInfoActions</name>
+        <message>
+            <source>Please enter password</source>
+            <translation>Veuillez saisir le mot de passe</translation>
+        </message>
+        <message>
+            <source>Save debug information</source>
+            <translation>Enregistrer les informations de débogage</translation>
+        </message>
+        <message>
+            <source>Zip files (*.zip)</source>
+            <translation>Fichiers ZIP (*.zip)</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceConfigForm</name>
+        <message>
+            <source>Device config</source>
+            <translation>Configuration de l'appareil</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Spectrum</source>
+            <translation>Spectre</translation>
+        </message>
+        <message>
+            <source>Isoline</source>
+            <translation>Isoligne</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Résultats</translation>
+        </message>
+        <message>
+            <source>QC Сheck</source>
+            <translation>Contrôle qualité</translation>
+        </message>
+        <message>
+            <source>Non filtered image</source>
+            <translation>Image non filtrée</translation>
+        </message>
+        <message>
+            <source>Show contours</source>
+            <translation>Afficher les contours</translation>
+        </message>
+        <message>
+            <source>Show image center</source>
+            <translation>Afficher le centre de l'image</translation>
+        </message>
+        <message>
+            <source>Image center (X, Y)</source>
+            <translation>Centre de l'image (X, Y)</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Énergie du secteur supérieur, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+        </message>
+        <message>
+            <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Énergie du secteur inférieur, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+        </message>
+        <message>
+            <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Énergie du secteur gauche, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+        </message>
+        <message>
+            <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Énergie du secteur droit, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+        </message>
+        <message>
+            <source>Top/bottom difference, %</source>
+            <translation>Différence haut/bas, %</translation>
+        </message>
+        <message>
+            <source>Left/right difference, %</source>
+            <translation>Différence gauche/droite, %</translation>
+        </message>
+        <message>
+            <source>Show filtered spectrum</source>
+            <translation>Afficher le spectre filtré</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Étalonnage</translation>
+        </message>
+        <message>
+            <source>Inner ellipse</source>
+            <translation>Ellipse intérieure</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Équilibre énergétique</translation>
+        </message>
+        <message>
+            <source>Charge control</source>
+            <translation>Contrôle de charge</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Connecting... Please wait.</source>
+            <translation>Connexion... Veuillez patienter.</translation>
+        </message>
+        <message>
+            <source>Device info</source>
+            <translation>Informations sur l'appareil</translation>
+        </message>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID de la puce</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Numéro de série</translation>
+        </message>
+        <message>
+            <source>Noise filter</source>
+            <translation>Filtre de bruit</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manuel</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation>Scanner</translation>
+        </message>
+        <message>
+            <source>Get image</source>
+            <translation>Obtenir une image</translation>
+        </message>
+        <message>
+            <source>Read parameters</source>
+            <translation>Lire les paramètres</translation>
+        </message>
+        <message>
+            <source>Scan serie</source>
+            <translation>Scanner une série</translation>
+        </message>
+        <message>
+            <source>Number of images</source>
+            <translation>Nombre d'images</translation>
+        </message>
+        <message>
+            <source> seconds</source>
+            <translation> secondes</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervalle</translation>
+        </message>
+        <message>
+            <source>Device parameters</source>
+            <translation>Paramètres de l'appareil</translation>
+        </message>
+        <message>
+            <source>The file cannot be written: %1</source>
+            <translation>Impossible d'écrire le fichier : %1</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>The picture cannot be saved to %1.</source>
+            <translation>Impossible d'enregistrer l'image dans %1.</translation>
+        </message>
+        <message>
+            <source>Device not connected</source>
+            <translation>Appareil non connecté</translation>
+        </message>
+        <message>
+            <source>In progress...</source>
+            <translation>En cours...</translation>
+        </message>
+        <message>
+            <source>No image</source>
+            <translation>Aucune image</translation>
+        </message>
+        <message>
+            <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+            <translation>Retirez l'insert du cylindre métallique, aérez la zone autour de l'électrode en verre et remettez l'insert en place.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Next cycle will start in %n second(s)</source>
+            <translation>
+                <numerusform>Le cycle suivant commencera dans %n seconde</numerusform>
+                <numerusform>Le cycle suivant commencera dans %n secondes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Passed</source>
+            <translation>Réussi</translation>
+        </message>
+        <message>
+            <source>Wrong inner radius: %1</source>
+            <translation>Rayon intérieur incorrect : %1</translation>
+        </message>
+        <message>
+            <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
+            <translation>Équilibre énergétique incorrect entre les parties supérieure et inférieure de l'image %1% (%2/%3)</translation>
+        </message>
+        <message>
+            <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
+            <translation>Équilibre énergétique incorrect entre les parties gauche et droite de l'image %1% (%2/%3)</translation>
+        </message>
+        <message>
+            <source>Parameters do not exist</source>
+            <translation>Les paramètres n'existent pas</translation>
+        </message>
+        <message>
+            <source>The charge control value was not changed: the device has no such parameters.</source>
+            <translation>La valeur du contrôle de charge n'a pas été modifiée : l'appareil n'a pas ces paramètres.</translation>
+        </message>
+        <message>
+            <source>New value set: %1</source>
+            <translation>Nouvelle valeur définie : %1</translation>
+        </message>
+        <message>
+            <source>The new value %1 was not written to the device</source>
+            <translation>La nouvelle valeur %1 n'a pas été écrite dans l'appareil</translation>
+        </message>
+        <message>
+            <source>The device did not confirm the new charge control value. The QC Check is not complete; please run it again.</source>
+            <translation>L'appareil n'a pas confirmé la nouvelle valeur du contrôle de charge. Le contrôle qualité n'est pas terminé ; veuillez le relancer.</translation>
+        </message>
+        <message>
+            <source>QC Check passed.</source>
+            <translation>Contrôle qualité réussi.</translation>
+        </message>
+        <message>
+            <source>Please stop the QC Check.</source>
+            <translation>Veuillez arrêter le contrôle qualité.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceControls</name>
+        <message>
+            <source>Unable to find your %1 device!</source>
+            <translation>Impossible de trouver votre appareil %1 !</translation>
+        </message>
+        <message>
+            <source>Please connect the device to your computer now.</source>
+            <translation>Veuillez connecter l'appareil à votre ordinateur maintenant.</translation>
+        </message>
+        <message>
+            <source>Fan</source>
+            <translation>Ventilateur</translation>
+        </message>
+        <message>
+            <source>Select device</source>
+            <translation>Choisir l'appareil</translation>
+        </message>
+        <message>
+            <source>Fan (%1)</source>
+            <translation>Ventilateur (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceInfoDialog</name>
+        <message>
+            <source>Device info</source>
+            <translation>Informations sur l'appareil</translation>
+        </message>
+        <message>
+            <source>Loading device info...</source>
+            <translation>Chargement des informations de l'appareil...</translation>
+        </message>
+        <message>
+            <source>Error loading data</source>
+            <translation>Erreur lors du chargement des données</translation>
+        </message>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID de la puce</translation>
+        </message>
+        <message>
+            <source>Initiation date</source>
+            <translation>Date de mise en service</translation>
+        </message>
+        <message>
+            <source>Last capture date</source>
+            <translation>Date de la dernière capture</translation>
+        </message>
+        <message>
+            <source>Last calibration date</source>
+            <translation>Date du dernier étalonnage</translation>
+        </message>
+        <message>
+            <source>Total amount of scans</source>
+            <translation>Nombre total de scans</translation>
+        </message>
+        <message>
+            <source>Total amount of captures</source>
+            <translation>Nombre total de captures</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Numéro de série</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Inconnu</translation>
+        </message>
+        <message>
+            <source>Invalid return value</source>
+            <translation>Valeur de retour non valide</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceParametersEditor</name>
+        <message>
+            <source>Apply changes</source>
+            <translation>Appliquer les modifications</translation>
+        </message>
+        <message>
+            <source>Presets</source>
+            <translation>Préréglages</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Charger</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Reset to defaults</source>
+            <translation>Rétablir les valeurs par défaut</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Veuillez saisir un nom</translation>
+        </message>
+        <message>
+            <source>Preset with this name already exists.</source>
+            <translation>Un préréglage portant ce nom existe déjà.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Delete preset?</source>
+            <translation>Supprimer le préréglage ?</translation>
+        </message>
+        <message>
+            <source>User defined</source>
+            <translation>Défini par l'utilisateur</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagramWidget</name>
+        <message>
+            <source>Show labels</source>
+            <translation>Afficher les étiquettes</translation>
+        </message>
+        <message>
+            <source>Show title</source>
+            <translation>Afficher le titre</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagramWidgetPrivate</name>
+        <message>
+            <source>HS = %1</source>
+            <translation>HS = %1</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoshaInfo</name>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Éléments associés</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Régit</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Lié aux organes suivants</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Signes de déséquilibre possibles</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Pour rééquilibrer, l'Ayurveda recommande</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Écart énergétique</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Écart</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoshaInformation</name>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>air and ether (space)</source>
+            <translation>air et éther (espace)</translation>
+        </message>
+        <message>
+            <source>movement, including breathing, circulation, and nerve impulses</source>
+            <translation>le mouvement, notamment la respiration, la circulation et l'influx nerveux</translation>
+        </message>
+        <message>
+            <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
+            <translation>côlon, cerveau, cuisses, os, reins, vessie, pancréas</translation>
+        </message>
+        <message>
+            <source>anxiety, insomnia, dry skin, and digestive issues</source>
+            <translation>anxiété, insomnie, peau sèche et troubles digestifs</translation>
+        </message>
+        <message>
+            <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
+            <translation>aliments chauds et nourrissants, routine et pratiques favorisant l'ancrage et la détente</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>fire and water</source>
+            <translation>feu et eau</translation>
+        </message>
+        <message>
+            <source>digestion, metabolism, and energy production</source>
+            <translation>la digestion, le métabolisme et la production d'énergie</translation>
+        </message>
+        <message>
+            <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
+            <translation>intestin grêle, foie, rate, vésicule biliaire, reins, cœur, pancréas</translation>
+        </message>
+        <message>
+            <source>irritability, inflammation, acidity, and skin issues</source>
+            <translation>irritabilité, inflammation, acidité et problèmes de peau</translation>
+        </message>
+        <message>
+            <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
+            <translation>aliments rafraîchissants et apaisants, pleine conscience et activités favorisant le calme et la sérénité</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>earth and water</source>
+            <translation>terre et eau</translation>
+        </message>
+        <message>
+            <source>structure and lubrication in the body</source>
+            <translation>la structure et la lubrification du corps</translation>
+        </message>
+        <message>
+            <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
+            <translation>estomac, poumons, péricarde, triple réchauffeur, vessie, pancréas</translation>
+        </message>
+        <message>
+            <source>lethargy, weight gain, congestion, and respiratory issues</source>
+            <translation>léthargie, prise de poids, congestion et troubles respiratoires</translation>
+        </message>
+        <message>
+            <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
+            <translation>aliments chauds et légers, exercice régulier et activités favorisant la stimulation et la chaleur</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoshasWidget</name>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Écart énergétique</translation>
+        </message>
+        <message>
+            <source>Dosha info</source>
+            <translation>Infos sur le dosha</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditDocumentWindow</name>
+        <message>
+            <source>Edit document</source>
+            <translation>Modifier le document</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>toolBar</translation>
+        </message>
+        <message>
+            <source>notop_border noright_border noleft_border</source>
+            <translation>notop_border noright_border noleft_border</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rétablir</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Souligné</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Aligner à gauche</translation>
+        </message>
+        <message>
+            <source>Align center</source>
+            <translation>Centrer</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Aligner à droite</translation>
+        </message>
+        <message>
+            <source>Align justify</source>
+            <translation>Justifier</translation>
+        </message>
+        <message>
+            <source>Font color</source>
+            <translation>Couleur de police</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Arrière-plan</translation>
+        </message>
+        <message>
+            <source>Insert image</source>
+            <translation>Insérer une image</translation>
+        </message>
+        <message>
+            <source>Page setup</source>
+            <translation>Mise en page</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written.</source>
+            <translation>Le fichier %1 n'a pas pu être écrit.</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Enregistrer en PDF</translation>
+        </message>
+        <message>
+            <source>Print Document</source>
+            <translation>Imprimer le document</translation>
+        </message>
+        <message>
+            <source>The document could not be printed.</source>
+            <translation>Le document n'a pas pu être imprimé.</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Partager</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditImageWindow</name>
+        <message>
+            <source>Edit finger image</source>
+            <translation>Modifier l'image du doigt</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rétablir</translation>
+        </message>
+        <message>
+            <source>Brush size</source>
+            <translation>Taille du pinceau</translation>
+        </message>
+        <message>
+            <source>Edit ellipse</source>
+            <translation>Modifier l'ellipse</translation>
+        </message>
+        <message>
+            <source>Reset ellipse</source>
+            <translation>Réinitialiser l'ellipse</translation>
+        </message>
+        <message>
+            <source>Edit image</source>
+            <translation>Modifier l'image</translation>
+        </message>
+        <message>
+            <source>Fill color</source>
+            <translation>Couleur de remplissage</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditOfflineExpDialog</name>
+        <message>
+            <source>Edit offline experiment</source>
+            <translation>Modifier l'expérience hors ligne</translation>
+        </message>
+        <message>
+            <source>btn-success</source>
+            <translation>btn-success</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Enregistrer les modifications</translation>
+        </message>
+        <message>
+            <source>btn-danger</source>
+            <translation>btn-danger</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Error saving file %1</source>
+            <translation>Erreur lors de l'enregistrement du fichier %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditStyleForm</name>
+        <message>
+            <source>Edit Style Form</source>
+            <translation>Formulaire d'édition du style</translation>
+        </message>
+        <message>
+            <source>Apply style</source>
+            <translation>Appliquer le style</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnergyBalancePlot</name>
+        <message>
+            <source>Organ</source>
+            <translation>Organe</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>J</source>
+            <translation>J</translation>
+        </message>
+        <message>
+            <source>Very low</source>
+            <translation>Très faible</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Faible</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Élevé</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Très élevé</translation>
+        </message>
+        <message>
+            <source>energy</source>
+            <translation>énergie</translation>
+        </message>
+        <message>
+            <source>left</source>
+            <translation>gauche</translation>
+        </message>
+        <message>
+            <source>right</source>
+            <translation>droite</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnergyFullReport</name>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Stress</source>
+            <translation>Stress</translation>
+        </message>
+        <message>
+            <source>Balance Sympathetic/Parasympathetic</source>
+            <translation>Équilibre sympathique/parasympathique</translation>
+        </message>
+        <message>
+            <source>Resilience</source>
+            <translation>Résilience</translation>
+        </message>
+        <message>
+            <source>Energy Reserve</source>
+            <translation>Réserve d'énergie</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnergyWindow</name>
+        <message>
+            <source>Summary</source>
+            <translation>Synthèse</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Fingers</source>
+            <translation>Doigts</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Afficher l'image d'origine</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Palette énergétique</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Palette de contraste</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Informations</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Save all pictures</source>
+            <translation>Enregistrer toutes les images</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>To use individual music you need to have Restiva</source>
+            <translation>Pour utiliser la musique personnalisée, vous devez disposer de Restiva</translation>
+        </message>
+        <message>
+            <source>See balanced view</source>
+            <translation>Voir la vue équilibrée</translation>
+        </message>
+        <message>
+            <source>Colored view</source>
+            <translation>Vue colorée</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centres nerveux</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamique</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Yin – Yang balance</source>
+            <translation>Équilibre Yin – Yang</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Left side</source>
+            <translation>Côté gauche</translation>
+        </message>
+        <message>
+            <source>Right side</source>
+            <translation>Côté droit</translation>
+        </message>
+        <message>
+            <source>Meridian</source>
+            <translation>Méridien</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center" border="0" cellspacing="0" cellpadding="0"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center" border="0" cellspacing="0" cellpadding="0"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Accru&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Mode de vie</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Ennéagramme</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Dents</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vertèbres</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagramme de surface</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagramme d'énergie</translation>
+        </message>
+        <message>
+            <source>See optimal area diagram</source>
+            <translation>Voir le diagramme de surface optimal</translation>
+        </message>
+        <message>
+            <source>See optimal energy diagram</source>
+            <translation>Voir le diagramme d'énergie optimal</translation>
+        </message>
+        <message>
+            <source>Show area diagram</source>
+            <translation>Afficher le diagramme de surface</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Équilibre énergétique</translation>
+        </message>
+        <message>
+            <source>Organs energy</source>
+            <translation>Énergie des organes</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organes et systèmes</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analyse du scan énergétique</translation>
+        </message>
+        <message>
+            <source>Recommendations</source>
+            <translation>Recommandations</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorythmes</translation>
+        </message>
+        <message>
+            <source>Energy field</source>
+            <translation>Champ énergétique</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analyse</translation>
+        </message>
+        <message>
+            <source>Diagrams</source>
+            <translation>Diagrammes</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Équilibre</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Products</source>
+            <translation>Produits</translation>
+        </message>
+        <message>
+            <source>Partner products</source>
+            <translation>Produits partenaires</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>To use individual music you need to have Restiva (</source>
+            <translation>Pour utiliser la musique personnalisée, vous devez disposer de Restiva (</translation>
+        </message>
+        <message>
+            <source>Hover over to see description</source>
+            <translation>Survolez pour voir la description</translation>
+        </message>
+        <message>
+            <source>How to interpret?</source>
+            <translation>Comment interpréter ?</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Développer</translation>
+        </message>
+        <message>
+            <source>Stress</source>
+            <translation>Stress</translation>
+        </message>
+        <message>
+            <source>The file could not be written.</source>
+            <translation>Le fichier n'a pas pu être écrit.</translation>
+        </message>
+        <message>
+            <source>(parameters)</source>
+            <translation>(paramètres)</translation>
+        </message>
+        <message>
+            <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;The palette button in the top left corner of that pop-up window shows the raw image in grey scale. This mode has 256 grades and is more informative for visual analysis than the coloured mode, which has only 10 grades.</source>
+            <translation>Vous voyez ici la répartition réelle des secteurs de chaque doigt : cliquez sur un doigt pour ouvrir une fenêtre.&lt;br&gt;&lt;br&gt;Le bouton de palette en haut à gauche de cette fenêtre affiche l'image brute en niveaux de gris. Ce mode compte 256 niveaux et se prête mieux à l'analyse visuelle que le mode coloré, qui n'en compte que 10.</translation>
+        </message>
+        <message>
+            <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is a projection of the sectors of the finger images; it is not an aura. The colours are artificial: the actual glow is grey scale. The raw images are on the "Fingers" tab (click a finger and choose the grey scale mode). They serve for structural analysis and for comparison with the manual "Types of Lumeq/Vorx images", which you can request from your local Lumetra distributor.</source>
+            <translation>Cet onglet sert à l'évaluation visuelle de la lueur afin de repérer des émissions anormales.&lt;br&gt;&lt;br&gt;La lumière autour du modèle du corps est une projection des secteurs des images des doigts ; ce n'est pas une aura. Les couleurs sont artificielles : la lueur réelle est en niveaux de gris. Les images brutes se trouvent dans l'onglet « Doigts » (cliquez sur un doigt et choisissez le mode niveaux de gris). Elles servent à l'analyse structurelle et à la comparaison avec le manuel « Types of Lumeq/Vorx images », que vous pouvez demander à votre distributeur Lumetra local.</translation>
+        </message>
+        <message>
+            <source>"Yin Yang" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;By TCM 6 meridians have acupuncture points on the hands and 6 on the feet, while the sector diagram is based on Su-Jok. This tab builds a bridge between the two and analyses the TCM meridians through Su-Jok points. Meridians with only one corresponding sector on the hands have no balance.&lt;br&gt;&lt;br&gt;Two parameters are shown:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energy&lt;/i&gt; – the average energy of the meridian's sectors;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Balance&lt;/i&gt; – the difference between the left and the right sectors, in %.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>Le programme « Yin Yang » porte sur 12 méridiens énergétiques issus de la médecine traditionnelle chinoise (MTC).&lt;br&gt;&lt;br&gt;Selon la MTC, 6 méridiens ont leurs points d'acupuncture sur les mains et 6 sur les pieds, tandis que le diagramme des secteurs repose sur le Su-Jok. Cet onglet fait le lien entre les deux et analyse les méridiens de la MTC au moyen des points Su-Jok. Les méridiens qui n'ont qu'un seul secteur correspondant sur les mains n'ont pas d'équilibre.&lt;br&gt;&lt;br&gt;Deux paramètres sont affichés :&lt;ul&gt;&lt;li&gt;&lt;i&gt;Énergie&lt;/i&gt; – l'énergie moyenne des secteurs du méridien ;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Équilibre&lt;/i&gt; – la différence entre les secteurs gauches et droits, en %.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>More than 30 years of research and application of Vorx technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.&lt;br&gt;&lt;br&gt;Six key areas of life affect the energy state most: &lt;ul&gt;&lt;li&gt;nutrition;&lt;/li&gt;&lt;li&gt;sleeping regime;&lt;/li&gt;&lt;li&gt;hormonal (sexual) activity;&lt;/li&gt;&lt;li&gt;environment;&lt;/li&gt;&lt;li&gt;physical activity (dan tien state);&lt;/li&gt;&lt;li&gt;psychology / state of consciousness.&lt;/li&gt;&lt;/ul&gt;Each area is linked to organs, systems and integral parameters. Click a sphere to see its description.&lt;br&gt;&lt;br&gt;The table below shows the norms for each area of life:&lt;br&gt;</source>
+            <translation>Plus de 30 ans de recherche et d'application de la technologie Vorx ont montré que la grande majorité des personnes présentent des écarts similaires dans l'état énergétique des organes et des systèmes, directement liés à leur mode de vie.&lt;br&gt;&lt;br&gt;Six domaines de la vie influent le plus sur l'état énergétique : &lt;ul&gt;&lt;li&gt;l'alimentation ;&lt;/li&gt;&lt;li&gt;le rythme de sommeil ;&lt;/li&gt;&lt;li&gt;l'activité hormonale (sexuelle) ;&lt;/li&gt;&lt;li&gt;l'environnement ;&lt;/li&gt;&lt;li&gt;l'activité physique (état du dan tien) ;&lt;/li&gt;&lt;li&gt;la psychologie / l'état de conscience.&lt;/li&gt;&lt;/ul&gt;Chaque domaine est lié à des organes, des systèmes et des paramètres intégraux. Cliquez sur une sphère pour en voir la description.&lt;br&gt;&lt;br&gt;Le tableau ci-dessous indique les normes de chaque domaine de la vie :&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Enneagram of Personality in Lumetra&lt;br&gt;&lt;br&gt;The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.&lt;br&gt;&lt;br&gt;The word comes from the Greek &lt;i&gt;ennea&lt;/i&gt; (nine) and &lt;i&gt;gramma&lt;/i&gt; (something written or drawn). The types form three centres of intelligence:&lt;ul&gt;&lt;li&gt;heart types 2, 3, 4 (emotional);&lt;/li&gt;&lt;li&gt;head types 5, 6, 7 (intellectual);&lt;/li&gt;&lt;li&gt;body types 8, 9, 1 (instinctual).&lt;/li&gt;&lt;/ul&gt;The analysis focuses on the seven types 1 to 7.</source>
+            <translation>L'ennéagramme de la personnalité dans Lumetra&lt;br&gt;&lt;br&gt;L'ennéagramme est une typologie de la personnalité qui classe la personnalité humaine en neuf types distincts, chacun ayant ses propres motivations profondes, peurs, désirs et schémas de comportement.&lt;br&gt;&lt;br&gt;Le mot vient du grec &lt;i&gt;ennea&lt;/i&gt; (neuf) et &lt;i&gt;gramma&lt;/i&gt; (ce qui est écrit ou dessiné). Les types forment trois centres d'intelligence :&lt;ul&gt;&lt;li&gt;types du cœur 2, 3, 4 (émotionnels) ;&lt;/li&gt;&lt;li&gt;types de la tête 5, 6, 7 (intellectuels) ;&lt;/li&gt;&lt;li&gt;types du corps 8, 9, 1 (instinctifs).&lt;/li&gt;&lt;/ul&gt;L'analyse porte sur les sept types 1 à 7.</translation>
+        </message>
+        <message>
+            <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.&lt;br&gt;&lt;br&gt;Rooted in Eastern medicine and acupuncture, such charts link each tooth to organs through the meridians and the nervous system. They are not diagnostic tools: an infection or imbalance of an organ may show in its tooth, and the reverse.</source>
+            <translation>Le lien entre la santé bucco-dentaire et le reste du corps est souvent illustré par un tableau dents-organes ou dents-méridiens.&lt;br&gt;&lt;br&gt;Issus de la médecine orientale et de l'acupuncture, ces tableaux relient chaque dent à des organes par les méridiens et le système nerveux. Ce ne sont pas des outils de diagnostic : une infection ou un déséquilibre d'un organe peut se manifester au niveau de sa dent, et inversement.</translation>
+        </message>
+        <message>
+            <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.&lt;br&gt;&lt;br&gt;Acupuncture points correspond to spinal nerve segments through somatic-visceral reflexes: each organ is connected to specific spinal segments, and points near a vertebra may affect the organs innervated there. So each vertebra is linked to points and organs, and this tab links the organ energies to the vertebrae. The Energy norms are the same as on all other tabs.</source>
+            <translation>Selon la MTC et certaines disciplines de médecine intégrative moderne, les vertèbres, les nerfs et les points/méridiens d'acupuncture sont interconnectés.&lt;br&gt;&lt;br&gt;Les points d'acupuncture correspondent aux segments nerveux rachidiens par des réflexes somato-viscéraux : chaque organe est relié à des segments rachidiens précis, et des points proches d'une vertèbre peuvent agir sur les organes qui y sont innervés. Chaque vertèbre est donc liée à des points et à des organes, et cet onglet relie l'énergie des organes aux vertèbres. Les normes d'énergie sont les mêmes que dans tous les autres onglets.</translation>
+        </message>
+        <message>
+            <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;A disbalance between the left and the right diagram may mean a temporary reaction to stress, recovery or a beginning illness. More problematic sectors on the right diagram point to problems on the conscious level, more on the left to problems on the subconscious level.&lt;br&gt;&lt;br&gt;The HS parameter (Integral Area) equals the average value of the diagram:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Very Low Integral Area&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low Integral Area&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Normal Integral Area&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High Integral Area&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very High Integral Area&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>La valeur de chaque organe et système repose sur le paramètre Surface de la lueur : le rapport entre la lueur du cylindre d'étalonnage et celle du doigt.&lt;br&gt;&lt;br&gt;Un déséquilibre entre le diagramme gauche et le diagramme droit peut signifier une réaction passagère au stress, une récupération ou une maladie débutante. Davantage de secteurs problématiques sur le diagramme droit indiquent des problèmes au niveau conscient, davantage sur le gauche des problèmes au niveau subconscient.&lt;br&gt;&lt;br&gt;Le paramètre HS (surface intégrale) est égal à la valeur moyenne du diagramme :&lt;ul&gt;&lt;li&gt;&lt;i&gt;Surface intégrale très faible&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Surface intégrale faible&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Surface intégrale normale&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Surface intégrale élevée&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Surface intégrale très élevée&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are those of the "Balance" and "Organs energy" tabs. Compare the left and the right diagram as on the area diagram: a disbalance may mean a temporary reaction to stress, recovery, a beginning illness, or problems on the conscious (right) or subconscious (left) level. Look for the highest and the lowest organs, and compare scans in the compare mode.&lt;br&gt;&lt;br&gt;The «Show Area diagram» button overlays both diagrams to find the biggest and the smallest (or negative) gaps.&lt;br&gt;&lt;br&gt;The Energy Reserve percentage is experimental and has no norms yet.</source>
+            <translation>La valeur de chaque organe et système repose sur le paramètre Énergie (Surface * Intensité * Coefficient de correction).&lt;br&gt;&lt;br&gt;Les valeurs sont celles des onglets « Équilibre » et « Énergie des organes ». Comparez le diagramme gauche et le diagramme droit comme pour le diagramme de surface : un déséquilibre peut signifier une réaction passagère au stress, une récupération, une maladie débutante ou des problèmes au niveau conscient (droite) ou subconscient (gauche). Repérez les organes les plus hauts et les plus bas, et comparez les scans en mode comparaison.&lt;br&gt;&lt;br&gt;Le bouton « Afficher le diagramme de surface » superpose les deux diagrammes pour repérer les écarts les plus grands et les plus petits (ou négatifs).&lt;br&gt;&lt;br&gt;Le pourcentage de réserve d'énergie est expérimental et n'a pas encore de normes.</translation>
+        </message>
+        <message>
+            <source>List of organs and systems that have sectors on both hands.&lt;br&gt;&lt;br&gt;Dimmed columns mean an imbalance below 20% (normal), highlighted columns an imbalance over 20%. A temporary imbalance is a normal adaptation: look for columns that are imbalanced in several scans (one scan in four may be a temporary adaptation). An imbalance over 40% is significant even in one scan (its value is on the "Organs energy" tab).&lt;br&gt;&lt;br&gt;&lt;i&gt;Hint:&lt;/i&gt; concentrate on at most 3 of the most imbalanced organs.</source>
+            <translation>Liste des organes et systèmes qui ont des secteurs sur les deux mains.&lt;br&gt;&lt;br&gt;Les colonnes estompées indiquent un déséquilibre inférieur à 20 % (normal), les colonnes mises en évidence un déséquilibre supérieur à 20 %. Un déséquilibre passager est une adaptation normale : repérez les colonnes déséquilibrées dans plusieurs scans (un scan sur quatre peut refléter une adaptation passagère). Un déséquilibre supérieur à 40 % est significatif même dans un seul scan (sa valeur figure dans l'onglet « Énergie des organes »).&lt;br&gt;&lt;br&gt;&lt;i&gt;Conseil :&lt;/i&gt; concentrez-vous sur 3 organes au plus parmi les plus déséquilibrés.</translation>
+        </message>
+        <message>
+            <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;&lt;br&gt;The values equal those of the "Balance" tab and the "Energy reserve" diagrams, plus the averages of the systems. The left square shows the Energy, the right square the Balance; the values follow the name in brackets in the same order. Most digestive organs have sectors on one hand only and therefore show the Energy alone.</source>
+            <translation>Liste complète des organes et systèmes avec leurs niveaux d'énergie et d'équilibre.&lt;br&gt;&lt;br&gt;Les valeurs sont celles de l'onglet « Équilibre » et des diagrammes « Réserve d'énergie », plus les moyennes des systèmes. Le carré de gauche indique l'énergie, celui de droite l'équilibre ; les valeurs suivent le nom entre parenthèses, dans le même ordre. La plupart des organes digestifs n'ont de secteurs que sur une main et n'affichent donc que l'énergie.</translation>
+        </message>
+        <message>
+            <source>&lt;p style="margin-bottom: 0;"&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;p style="margin-bottom: 0;"&gt;L'&lt;b&gt;indice de stress&lt;/b&gt; est calculé à partir d'un ensemble de paramètres Lumetra et caractérise le niveau de stress physiologique.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calme&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Accru&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Élevé&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Très élevé&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessif&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Énergie&lt;/b&gt; – l'énergie du corps entier :&lt;ul&gt;&lt;li&gt;&lt;i&gt;Faible&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Diminuée&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimale&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Augmentée&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Élevée&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Équilibre sympathique/parasympathique&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; joules) – la différence d'énergie entre le côté gauche et le côté droit :&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Moyen&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Élevé&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Résilience&lt;/b&gt; – la capacité à récupérer après un stress :&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimale&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Faible&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Réserve d'énergie&lt;/b&gt; – l'énergie sur laquelle le corps peut puiser :&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;niveau faible&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;niveau diminué&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;niveau moyen&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;niveau normal&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;niveau élevé&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.&lt;br&gt;&lt;br&gt;Without a date of birth on the card the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months of the forecast. Days when all three cycles are at the bottom may be difficult for the person.</source>
+            <translation>Ce graphique dépend de la date de naissance, car les 3 biorythmes – physique, émotionnel et intellectuel – sont calculés à partir de cette date.&lt;br&gt;&lt;br&gt;Sans date de naissance sur la fiche, l'onglet Biorythmes n'est pas affiché. Chaque cycle a sa propre longueur d'onde. Vous pouvez choisir les mois de la prévision. Les jours où les trois cycles sont au plus bas peuvent être difficiles pour la personne.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
+            <translation>Réserve d'énergie</translation>
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation>Chargement...</translation>
+        </message>
+        <message>
+            <source>Save music</source>
+            <translation>Enregistrer la musique</translation>
+        </message>
+        <message>
+            <source>(music)</source>
+            <translation>(musique)</translation>
+        </message>
+        <message>
+            <source>MP3 files (*.mp3)</source>
+            <translation>Fichiers MP3 (*.mp3)</translation>
+        </message>
+        <message>
+            <source>Creating music based on of this center alignment</source>
+            <translation>Créer une musique à partir de l'alignement de ce centre</translation>
+        </message>
+        <message>
+            <source>Creating music based on of this chakra alignment</source>
+            <translation>Créer une musique à partir de l'alignement de ce chakra</translation>
+        </message>
+        <message>
+            <source>(products)</source>
+            <translation>(produits)</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organes</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Dent</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>the server</source>
+            <translation>le serveur</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Échec du téléchargement : %1</translation>
+        </message>
+        <message>
+            <source>(energy field)</source>
+            <translation>(champ énergétique)</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>The picture could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save energy field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(fingers)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These pictures could not be saved:
+            <translation>L'image n'a pas pu être enregistrée :
+%1</translation>
+        </message>
+        <message>
+            <source>Save energy field</source>
+            <translation>Enregistrer le champ énergétique</translation>
+        </message>
+        <message>
+            <source>(area diagram)</source>
+            <translation>(diagramme de surface)</translation>
+        </message>
+        <message>
+            <source>(energy diagram)</source>
+            <translation>(diagramme d'énergie)</translation>
+        </message>
+        <message>
+            <source>(balance %1)</source>
+            <translation>(équilibre %1)</translation>
+        </message>
+        <message>
+            <source>(organs energy)</source>
+            <translation>(énergie des organes)</translation>
+        </message>
+        <message>
+            <source>(yin yang)</source>
+            <translation>(yin yang)</translation>
+        </message>
+        <message>
+            <source>(biorhythms)</source>
+            <translation>(biorythmes)</translation>
+        </message>
+        <message>
+            <source>(fingers)</source>
+            <translation>(doigts)</translation>
+        </message>
+        <message>
+            <source>(organs balance)</source>
+            <translation>(équilibre des organes)</translation>
+        </message>
+        <message>
+            <source>Select a directory to save the pictures</source>
+            <translation>Choisir un dossier où enregistrer les images</translation>
+        </message>
+        <message>
+            <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnneagramParams</name>
-    <message>
-        <source>Reformer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Helper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archiever</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individualist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investigator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loyalist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Challenger</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnvironmentCloudWidget</name>
-    <message>
-        <source>Deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>r.u.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpLastModel</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created (length)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpLastWidget</name>
-    <message>
-        <source>Last scans</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpListContainer</name>
-    <message>
-        <source>Experiments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send to user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter by date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter by type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to search...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These experiments are not downloaded yet and were left out: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpListModel</name>
-    <message>
-        <source>Created (length)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpListView</name>
-    <message>
-        <source>Loading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpListWidget</name>
-    <message>
-        <source>Energy scans</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpRecvModel</name>
-    <message>
-        <source>From user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created (length)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpRecvWidget</name>
-    <message>
-        <source>Received scans</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpTypesModel</name>
-    <message>
-        <source>Before-After</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExperimentPropertyModel</name>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExportFingerParamsDialog</name>
-    <message>
-        <source>Export options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unselect all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExtTextBrowser</name>
-    <message>
-        <source>Loading images...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExtTextEdit</name>
-    <message>
-        <source>Resize image...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select an image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG (*.jpg *jpeg)
+            <translation>Ces images n'ont pas pu être enregistrées :
+%1</translation>
+        </message>
+        <message>
+            <source>(Conclusions)</source>
+            <translation>(Conclusions)</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnneagramParams</name>
+        <message>
+            <source>Reformer</source>
+            <translation>Réformateur</translation>
+        </message>
+        <message>
+            <source>Helper</source>
+            <translation>Altruiste</translation>
+        </message>
+        <message>
+            <source>Archiever</source>
+            <translation>Battant</translation>
+        </message>
+        <message>
+            <source>Individualist</source>
+            <translation>Individualiste</translation>
+        </message>
+        <message>
+            <source>Investigator</source>
+            <translation>Observateur</translation>
+        </message>
+        <message>
+            <source>Enthusiast</source>
+            <translation>Épicurien</translation>
+        </message>
+        <message>
+            <source>Peacemaker</source>
+            <translation>Médiateur</translation>
+        </message>
+        <message>
+            <source>Loyalist</source>
+            <translation>Loyaliste</translation>
+        </message>
+        <message>
+            <source>Challenger</source>
+            <translation>Chef</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnvironmentCloudWidget</name>
+        <message>
+            <source>Deviation</source>
+            <translation>Écart</translation>
+        </message>
+        <message>
+            <source>px</source>
+            <translation>px</translation>
+        </message>
+        <message>
+            <source>r.u.</source>
+            <translation>u.r.</translation>
+        </message>
+        <message>
+            <source>10E-2 J</source>
+            <translation>10E-2 J</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnvironmentView</name>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Paramètres...</translation>
+        </message>
+        <message>
+            <source>Add label</source>
+            <translation>Ajouter une étiquette</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Veuillez patienter. Évaluation du fond en cours.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+            <translation>Le calcul et la visualisation ne sont pas disponibles en mode hors ligne. Effectuez le scan Sattrel hors ligne, puis connectez-vous au logiciel %1 pour voir les résultats.</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+            <translation>Rien n'a encore été enregistré : un enregistrement arrêté maintenant n'est pas conservé. Arrêter l'expérience ?</translation>
+        </message>
+        <message>
+            <source>Stop experiment ?</source>
+            <translation>Arrêter l'expérience ?</translation>
+        </message>
+        <message>
+            <source>Experiment</source>
+            <translation>Expérience</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Étiquette</translation>
+        </message>
+        <message>
+            <source>Please enter label</source>
+            <translation>Veuillez saisir une étiquette</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpLastModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Created (length)</source>
+            <translation>Créé (durée)</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpLastWidget</name>
+        <message>
+            <source>Last scans</source>
+            <translation>Derniers scans</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpListContainer</name>
+        <message>
+            <source>Experiments</source>
+            <translation>Expériences</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparer</translation>
+        </message>
+        <message>
+            <source>Send...</source>
+            <translation>Envoyer...</translation>
+        </message>
+        <message>
+            <source>Send to user</source>
+            <translation>Envoyer à un utilisateur</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Filter</source>
+            <translation>Filtre</translation>
+        </message>
+        <message>
+            <source>Filter by date</source>
+            <translation>Filtrer par date</translation>
+        </message>
+        <message>
+            <source>Filter by type</source>
+            <translation>Filtrer par type</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Cut to paste in other card</source>
+            <translation>Couper pour coller dans une autre fiche</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Paste experiment</source>
+            <translation>Coller l'expérience</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Étiquette</translation>
+        </message>
+        <message>
+            <source>Type to search...</source>
+            <translation>Saisissez le texte à rechercher...</translation>
+        </message>
+        <message>
+            <source>Add a note</source>
+            <translation>Ajouter une note</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Enregistrer les modifications</translation>
+        </message>
+        <message>
+            <source>Type to enter text...</source>
+            <translation>Saisissez le texte...</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tout</translation>
+        </message>
+        <message>
+            <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
+            <translation>Veuillez saisir l'IDENTIFIANT de l'utilisateur %1 à qui envoyer l'expérience.</translation>
+        </message>
+        <message>
+            <source>Error sending experiment.</source>
+            <translation>Erreur lors de l'envoi de l'expérience.</translation>
+        </message>
+        <message>
+            <source> Experiment already sent.</source>
+            <translation> Expérience déjà envoyée.</translation>
+        </message>
+        <message>
+            <source> Invalid login.</source>
+            <translation> Identifiant non valide.</translation>
+        </message>
+        <message>
+            <source>Experiment has been sent.</source>
+            <translation>L'expérience a été envoyée.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Delete experiment?</source>
+            <translation>Supprimer l'expérience ?</translation>
+        </message>
+        <message>
+            <source>These experiments are not downloaded yet and were left out: %1</source>
+            <translation>Ces expériences ne sont pas encore téléchargées et ont été ignorées : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpListModel</name>
+        <message>
+            <source>Created (length)</source>
+            <translation>Créé (durée)</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpListView</name>
+        <message>
+            <source>Loading...</source>
+            <translation>Chargement...</translation>
+        </message>
+        <message>
+            <source>Error loading experiment file.</source>
+            <translation>Erreur lors du chargement du fichier d'expérience.</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Échec du téléchargement : %1</translation>
+        </message>
+        <message>
+            <source>The downloaded file is damaged.</source>
+            <translation>Le fichier téléchargé est endommagé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpListWidget</name>
+        <message>
+            <source>Energy scans</source>
+            <translation>Scans énergétiques</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpRecvModel</name>
+        <message>
+            <source>From user</source>
+            <translation>De l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Created (length)</source>
+            <translation>Créé (durée)</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpRecvWidget</name>
+        <message>
+            <source>Received scans</source>
+            <translation>Scans reçus</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpTypesModel</name>
+        <message>
+            <source>Before-After</source>
+            <translation>Avant-Après</translation>
+        </message>
+        <message>
+            <source>Meditation Scan</source>
+            <translation>Scan de méditation</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExperimentPropertyModel</name>
+        <message>
+            <source>Error connect to server. Please check internet connection.</source>
+            <translation>Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid return value.</source>
+            <translation>Valeur de retour non valide.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportFingerParamsDialog</name>
+        <message>
+            <source>Export options</source>
+            <translation>Options d'exportation</translation>
+        </message>
+        <message>
+            <source>Sectors</source>
+            <translation>Secteurs</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Unselect all</source>
+            <translation>Tout désélectionner</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Image entière</translation>
+        </message>
+        <message>
+            <source>Please select at least one parameter and sector</source>
+            <translation>Veuillez sélectionner au moins un paramètre et un secteur</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtTextBrowser</name>
+        <message>
+            <source>Loading images...</source>
+            <translation>Chargement des images...</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtTextEdit</name>
+        <message>
+            <source>Resize image...</source>
+            <translation>Redimensionner l'image...</translation>
+        </message>
+        <message>
+            <source>Copy image to clipboard</source>
+            <translation>Copier l'image dans le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Select an image</source>
+            <translation>Choisir une image</translation>
+        </message>
+        <message>
+            <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FeedWindow</name>
-    <message>
-        <source>News</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bottomline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-transparent-hover</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Finger names</name>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerPanel</name>
-    <message>
-        <source>Edit image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove finger image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerParam</name>
-    <message>
-        <source>Sector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Norm area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noise level</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerSector</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start angle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End angle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Norm area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start contour index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End contour index</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerType</name>
-    <message>
-        <source>Right thumb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right fore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right middle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right ring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right little</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left thumb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left fore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left middle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left ring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left little</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right little finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left little finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingerWindows</name>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FingersGridWidget</name>
-    <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FullReportOptionsDialog</name>
-    <message>
-        <source>Report options</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>General</name>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GrabImagePreviewWidget</name>
-    <message>
-        <source>Image preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GraphsForm</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImageHistogramWidgetPrivate</name>
-    <message>
-        <source>Pixel count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IsolinePlot</name>
-    <message>
-        <source>Angle (degree)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glow width</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JSONModel</name>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JSONTableView</name>
-    <message>
-        <source>Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JSONTableWidget</name>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVXDocumentModel</name>
-    <message>
-        <source>Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelJSONModel</name>
-    <message>
-        <source>id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelMenus</name>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelsDialog</name>
-    <message>
-        <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelsIntervalDialog</name>
-    <message>
-        <source>Labels interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Langname</source>
-        <translation>Français</translation>
-    </message>
-</context>
-<context>
-    <name>LegendWidget</name>
-    <message>
-        <source>Legend</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LifestyleParams</name>
-    <message>
-        <source>Physical activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nutrition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Psychology</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ideal</source>
-        <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LinePlotWidgetPrivate</name>
-    <message>
-        <source>Min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mid</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LinkOpener</name>
-    <message>
-        <source>No web browser could be started to open this page. Please open the address yourself:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open page</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoginDialog</name>
-    <message>
-        <source>subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember me</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>text-primary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-primary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Work offline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete my account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>defbutton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offline scans are not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your password cannot be remembered on this computer: no keyring service is available to keep it safely. Only your login will be remembered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device configuration is not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoginManager</name>
-    <message>
-        <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server refused the login (error code %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid answer from server.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LonePlotScaleDialog</name>
-    <message>
-        <source>Y Axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One Finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tracker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View debug information...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tune device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>News</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MonStatwindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>notop_border noright_border noleft_border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deviation S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rel. units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MonWindow</name>
-    <message>
-        <source>[*]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play video</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MonthNames</name>
-    <message>
-        <source>Jan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dec</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MultiPlotWidget</name>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>r.u.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entropy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mid area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NeuroReport</name>
-    <message>
-        <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is confident and does not need to prove anything to anyone. He or she is concentrated on reaching a goal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person needs to show or to prove himself or herself to society or to close people.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is very insecure about how others perceive him or her, or is in a panic because of changes in life.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need to show oneself as a specialist or a leader in the social sphere.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need to prove something to oneself or to close people.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is relaxed, trusts life and is content with the level of comfort around him or her.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person has several equally important tasks and is not sure of success.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is under stress from a loss of security or from global changes in life.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is tired and exhausted and has no strength to improve his or her comfort or relations.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for an active, friendly outer atmosphere for work or creativity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for comfort for oneself and one&apos;s loved ones, for solitude or for tactile contact.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Situational control.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is at peace and needs no control, or controls a concrete situation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many changes happen at once; the randomness of events is high.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is in a panic from an irrational fear or from adverse events beyond control.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for management and control in society.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for management and control in the family.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is satisfied with emotional contact; the attention rests on a concrete object.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person has a mobile character, or several emotionally demanding objects at once.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Severe stress, panic, an unstable psycho-emotional state.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is tired and depressed, shows no emotion and seeks no support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An occupation or an idea of care and love for people in general.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is in harmony: there is no need for communication, but no refusal of it either.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A conflict between the need to communicate and an unreadiness for it, or a lack of communication.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A strong conflict between the need to communicate and an unreadiness for it, causing panic.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need to communicate with society.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need to communicate only with close people or on one topic.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is calm, has no anxieties and no life-changing decisions pending.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is anxious about an undetermined danger or about many disturbing objects.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is prone to panic attacks; the state of anxiety is unstable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An irrational fear of one object, or a decision forced without the data it needs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anticipating developments under uncertainty in society or at work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anticipating developments under uncertainty in personal goals, or an intuitive sensing of a close person.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is focused on a task that needs intellectual concentration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is mobile by nature, or has several equal intellectual tasks at once.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is deconcentrated and absent-minded from stress, illness or substances.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stable psychodynamics: a harmonious, stable state; the person is concentrated on one goal.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobile psychodynamics: the person is busy with many tasks or emotionally significant objects at once.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unstable psychodynamics: high lability, a weak nervous system, motives that jump from one to another.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hyperactivity and strong emotional excitement. Intensive physical activity is needed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person finds it easy to rise and to act.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is highly inhibited: a meditative state, deep concentration or severe fatigue. Mild activity is needed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The person is inclined to sedentary, concentrated work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The processes of arousal and inhibition are balanced.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NewExpWidget</name>
-    <message>
-        <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One Finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan serie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analyze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NewExperimentWindow</name>
-    <message>
-        <source>New experiment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offline mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>largetitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import old</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Additional info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OfWindow</name>
-    <message>
-        <source>Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(parameters)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(fingers)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(statistics)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OneFingerStatPlot</name>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very high</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OrgansParams</name>
-    <message>
-        <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Fire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cerebral cortex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hypothalamus and hypophysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vegetative organs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perspiration, smell perception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 11-13 h, minimum activity 23-1 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The heart rules the blood and its vessels and houses the mind.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: palpitations, chest pain, poor circulation, restless sleep, excessive sweating.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: anxiety, agitation, lack of joy, difficulty expressing feelings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: joy, warmth, clear thinking, openness to others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Metal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circulation of liquids and energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove endogenous toxins and excess of mucus via lungs and skin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control of skin and hair state</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial control of parasympathetic nervous system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 3-5 h, minimum activity 15-17 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: cough, shortness of breath, frequent colds, dry skin, weak voice.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: grief, sadness, holding on to the past.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: openness, acceptance, the ability to let go.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Wood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metabolism and regeneration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep body energy in balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regulate blood flow in compliance with physiological activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State of tendon and ligaments of joint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial control of eyes and subcortical parts of brain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 1-3 h, minimum activity 13-15 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: headaches, tense muscles and tendons, tired eyes, digestive upset.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: anger, irritability, frustration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: patience, planning, kindness, flexibility.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Earth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digestion and intestinal uptake of nutrients</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Distribution of energy (taken from food)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transportation of liquids</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blood and muscles state</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anabolic hormones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 9-11 h, minimum activity 21-23 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: poor appetite, bloating, fatigue, weak muscles, easy bruising.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: worry, overthinking, self-doubt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: groundedness, care for others, clear focus.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Water</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Urogenital functions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State of bones and nerve tissue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reproductive functions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The left meridian corresponds mainly to the urogenital system, the right one to the genital and hormone systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 17-19 h, minimum activity 5-7 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: lower back pain, cold limbs, frequent urination, low stamina.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: fear, insecurity, lack of willpower.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: courage, determination, calm strength.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regulatory influence to cardiovascular system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anabolic processes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State of vessels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 19-21 h, minimum activity 7-9 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: chest tightness, irregular pulse, circulation problems.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: vulnerability, difficulty trusting, guardedness in relationships.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: warm relationships, healthy boundaries, emotional security.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digestion in duodenum and thin bowel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intestinal absorption of water in bowel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Functions of sympathetic system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 13-15 h, minimum activity 1-3 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: abdominal pain, poor absorption, shoulder and neck tension.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: confusion, difficulty telling what matters from what does not.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: clear judgement, good discernment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ensure elimination of food wastes, endotoxins and excess of mucus via thick bowel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take part in urogenital system work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 5-7 h, minimum activity 17-19 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: constipation or loose stools, skin problems, sinus congestion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: rigidity, holding on, difficulty letting go.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: release, renewal, a sense of order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Functions of cholecyst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial control of subcortical parts of brain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 23-1 h, minimum activity 11-13 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: side headaches, poor digestion of fats, stiff hips and joints.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: indecision, resentment, timidity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: decisiveness, initiative, good judgement.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Functions of stomach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metabolism of connective tissue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 7-9 h, minimum activity 19-21 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: heartburn, nausea, irregular appetite, heaviness after meals.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: worry, feeling unsupported, restlessness.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: contentment, reliability, a nourishing attitude.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retrieve energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Catabolism</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Related to hormonal system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 21-23 h, minimum activity 9-11 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: swings of body temperature, swelling, hormonal irregularities.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: even warmth, good adaptation, harmony between the parts of the body.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kidneys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum activity 3pm – 5pm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical Imbalances: back and neck stiffness, urinary problems, headaches at the back of the head.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional Imbalances: fear, impatience, jealousy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When Balanced: endurance, calm, steady energy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PageOptionsDialog</name>
-    <message>
-        <source>Page setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Margins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertical position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Header and footer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Header</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Footer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 inches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select an image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG (*.jpg *jpeg)
+            <translation>Images JPEG (*.jpg *jpeg)
+Images PNG (*.png)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedWindow</name>
+        <message>
+            <source>News</source>
+            <translation>Actualités</translation>
+        </message>
+        <message>
+            <source>bottomline</source>
+            <translation>bottomline</translation>
+        </message>
+        <message>
+            <source>Read all</source>
+            <translation>Tout lire</translation>
+        </message>
+        <message>
+            <source>btn-transparent-hover</source>
+            <translation>btn-transparent-hover</translation>
+        </message>
+    </context>
+    <context>
+        <name>Finger names</name>
+        <message>
+            <source>Whole image</source>
+            <translation>Image entière</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerPanel</name>
+        <message>
+            <source>Edit image</source>
+            <translation>Modifier l'image</translation>
+        </message>
+        <message>
+            <source>Remove finger image</source>
+            <translation>Retirer l'image du doigt</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerParam</name>
+        <message>
+            <source>Sector</source>
+            <translation>Secteur</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Finger</source>
+            <translation>Doigt</translation>
+        </message>
+        <message>
+            <source>Area (C)</source>
+            <translation>Surface (C)</translation>
+        </message>
+        <message>
+            <source>Energy (C)</source>
+            <translation>Énergie (C)</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <source>Inner area</source>
+            <translation>Surface intérieure</translation>
+        </message>
+        <message>
+            <source>Inner noise</source>
+            <translation>Bruit intérieur</translation>
+        </message>
+        <message>
+            <source>Inner noise (%)</source>
+            <translation>Bruit intérieur (%)</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>Norm area</source>
+            <translation>Surface normalisée</translation>
+        </message>
+        <message>
+            <source>EC</source>
+            <translation>CE</translation>
+        </message>
+        <message>
+            <source>FC</source>
+            <translation>CF</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Longueur du contour intérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Longueur du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour area</source>
+            <translation>Surface du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Rayon du contour intérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Rayon du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Noise level</source>
+            <translation>Niveau de bruit</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerSector</name>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Start angle</source>
+            <translation>Angle de début</translation>
+        </message>
+        <message>
+            <source>End angle</source>
+            <translation>Angle de fin</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <source>Area (C)</source>
+            <translation>Surface (C)</translation>
+        </message>
+        <message>
+            <source>Inner area</source>
+            <translation>Surface intérieure</translation>
+        </message>
+        <message>
+            <source>Inner noise</source>
+            <translation>Bruit intérieur</translation>
+        </message>
+        <message>
+            <source>Inner noise (%)</source>
+            <translation>Bruit intérieur (%)</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>Norm area</source>
+            <translation>Surface normalisée</translation>
+        </message>
+        <message>
+            <source>EC</source>
+            <translation>CE</translation>
+        </message>
+        <message>
+            <source>FC</source>
+            <translation>CF</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Longueur du contour intérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Longueur du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour area</source>
+            <translation>Surface du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Rayon du contour intérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Rayon du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Energy (C)</source>
+            <translation>Énergie (C)</translation>
+        </message>
+        <message>
+            <source>Start contour index</source>
+            <translation>Indice de début du contour</translation>
+        </message>
+        <message>
+            <source>End contour index</source>
+            <translation>Indice de fin du contour</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerType</name>
+        <message>
+            <source>Right thumb</source>
+            <translation>Pouce droit</translation>
+        </message>
+        <message>
+            <source>Right fore</source>
+            <translation>Index droit</translation>
+        </message>
+        <message>
+            <source>Right middle</source>
+            <translation>Majeur droit</translation>
+        </message>
+        <message>
+            <source>Right ring</source>
+            <translation>Annulaire droit</translation>
+        </message>
+        <message>
+            <source>Right little</source>
+            <translation>Auriculaire droit</translation>
+        </message>
+        <message>
+            <source>Left thumb</source>
+            <translation>Pouce gauche</translation>
+        </message>
+        <message>
+            <source>Left fore</source>
+            <translation>Index gauche</translation>
+        </message>
+        <message>
+            <source>Left middle</source>
+            <translation>Majeur gauche</translation>
+        </message>
+        <message>
+            <source>Left ring</source>
+            <translation>Annulaire gauche</translation>
+        </message>
+        <message>
+            <source>Left little</source>
+            <translation>Auriculaire gauche</translation>
+        </message>
+        <message>
+            <source>Right thumb finger</source>
+            <translation>Pouce de la main droite</translation>
+        </message>
+        <message>
+            <source>Right fore finger</source>
+            <translation>Index de la main droite</translation>
+        </message>
+        <message>
+            <source>Right middle finger</source>
+            <translation>Majeur de la main droite</translation>
+        </message>
+        <message>
+            <source>Right ring finger</source>
+            <translation>Annulaire de la main droite</translation>
+        </message>
+        <message>
+            <source>Right little finger</source>
+            <translation>Auriculaire de la main droite</translation>
+        </message>
+        <message>
+            <source>Left thumb finger</source>
+            <translation>Pouce de la main gauche</translation>
+        </message>
+        <message>
+            <source>Left fore finger</source>
+            <translation>Index de la main gauche</translation>
+        </message>
+        <message>
+            <source>Left middle finger</source>
+            <translation>Majeur de la main gauche</translation>
+        </message>
+        <message>
+            <source>Left ring finger</source>
+            <translation>Annulaire de la main gauche</translation>
+        </message>
+        <message>
+            <source>Left little finger</source>
+            <translation>Auriculaire de la main gauche</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingerWindows</name>
+        <message>
+            <source>Could not write the file %1.</source>
+            <translation>Impossible d'écrire le fichier %1.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>FingersGridWidget</name>
+        <message>
+            <source>No image</source>
+            <translation>Aucune image</translation>
+        </message>
+    </context>
+    <context>
+        <name>FullReportOptionsDialog</name>
+        <message>
+            <source>Report options</source>
+            <translation>Options du rapport</translation>
+        </message>
+    </context>
+    <context>
+        <name>General</name>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+    </context>
+    <context>
+        <name>GrabImagePreviewWidget</name>
+        <message>
+            <source>Image preview</source>
+            <translation>Aperçu de l'image</translation>
+        </message>
+        <message>
+            <source>No image</source>
+            <translation>Aucune image</translation>
+        </message>
+    </context>
+    <context>
+        <name>GraphsForm</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImageHistogramWidgetPrivate</name>
+        <message>
+            <source>Pixel count</source>
+            <translation>Nombre de pixels</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensité</translation>
+        </message>
+    </context>
+    <context>
+        <name>IsolinePlot</name>
+        <message>
+            <source>Angle (degree)</source>
+            <translation>Angle (degrés)</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Distance</translation>
+        </message>
+        <message>
+            <source>Inner contour</source>
+            <translation>Contour intérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour</source>
+            <translation>Contour extérieur</translation>
+        </message>
+        <message>
+            <source>Glow width</source>
+            <translation>Largeur de la lueur</translation>
+        </message>
+    </context>
+    <context>
+        <name>JSONModel</name>
+        <message>
+            <source>Error connect to server. Please check internet connection.</source>
+            <translation>Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid return value</source>
+            <translation>Valeur de retour non valide</translation>
+        </message>
+    </context>
+    <context>
+        <name>JSONTableView</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+    </context>
+    <context>
+        <name>JSONTableWidget</name>
+        <message>
+            <source>Previous</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+    </context>
+    <context>
+        <name>KVXDocumentModel</name>
+        <message>
+            <source>Parameter</source>
+            <translation>Paramètre</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+    </context>
+    <context>
+        <name>LabelJSONModel</name>
+        <message>
+            <source>id</source>
+            <translation>id</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+    </context>
+    <context>
+        <name>LabelMenus</name>
+        <message>
+            <source>All</source>
+            <translation>Tout</translation>
+        </message>
+        <message>
+            <source>No label</source>
+            <translation>Sans étiquette</translation>
+        </message>
+        <message>
+            <source>Empty label</source>
+            <translation>Étiquette vide</translation>
+        </message>
+        <message>
+            <source>Edit labels...</source>
+            <translation>Modifier les étiquettes...</translation>
+        </message>
+    </context>
+    <context>
+        <name>LabelsDialog</name>
+        <message>
+            <source>Labels [*]</source>
+            <translation>Étiquettes [*]</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Temps</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Add labels</source>
+            <translation>Ajouter des étiquettes</translation>
+        </message>
+        <message>
+            <source>Add label</source>
+            <translation>Ajouter une étiquette</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation>Aller à</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Delete label ?</source>
+            <translation>Supprimer l'étiquette ?</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Étiquette</translation>
+        </message>
+        <message>
+            <source>Please enter label</source>
+            <translation>Veuillez saisir une étiquette</translation>
+        </message>
+    </context>
+    <context>
+        <name>LabelsIntervalDialog</name>
+        <message>
+            <source>Labels interval</source>
+            <translation>Intervalle des étiquettes</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervalle</translation>
+        </message>
+        <message>
+            <source> minutes</source>
+            <translation> minutes</translation>
+        </message>
+        <message>
+            <source>Suffix</source>
+            <translation>Suffixe</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Étiquette</translation>
+        </message>
+    </context>
+    <context>
+        <name>Language</name>
+        <message>
+            <source>Langname</source>
+            <translation>Français</translation>
+        </message>
+    </context>
+    <context>
+        <name>LegendWidget</name>
+        <message>
+            <source>Legend</source>
+            <translation>Légende</translation>
+        </message>
+    </context>
+    <context>
+        <name>LifestyleParams</name>
+        <message>
+            <source>Physical activity</source>
+            <translation>Activité physique</translation>
+        </message>
+        <message>
+            <source>Nutrition</source>
+            <translation>Alimentation</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Environnement</translation>
+        </message>
+        <message>
+            <source>Psychology</source>
+            <translation>Psychologie</translation>
+        </message>
+        <message>
+            <source>Regime of the day</source>
+            <translation>Rythme de la journée</translation>
+        </message>
+        <message>
+            <source>Hormonal activity</source>
+            <translation>Activité hormonale</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <comment>Lifestyle</comment>
+            <translation>Inférieur</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Lifestyle</comment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Ideal</source>
+            <comment>Lifestyle</comment>
+            <translation>Idéal</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinePlotWidgetPrivate</name>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>Mid</source>
+            <translation>Moy</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkOpener</name>
+        <message>
+            <source>No web browser could be started to open this page. Please open the address yourself:</source>
+            <translation>Aucun navigateur web n'a pu être lancé pour ouvrir cette page. Veuillez ouvrir l'adresse vous-même :</translation>
+        </message>
+        <message>
+            <source>Open page</source>
+            <translation>Ouvrir la page</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginDialog</name>
+        <message>
+            <source>subtitle</source>
+            <translation>subtitle</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Identifiant</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Se souvenir de moi</translation>
+        </message>
+        <message>
+            <source>btn-info btn_big</source>
+            <translation>btn-info btn_big</translation>
+        </message>
+        <message>
+            <source>text-primary</source>
+            <translation>text-primary</translation>
+        </message>
+        <message>
+            <source>Don't need to connect?</source>
+            <translation>Pas besoin de vous connecter ?</translation>
+        </message>
+        <message>
+            <source>btn-primary</source>
+            <translation>btn-primary</translation>
+        </message>
+        <message>
+            <source>Work offline</source>
+            <translation>Travailler hors ligne</translation>
+        </message>
+        <message>
+            <source>Delete my account</source>
+            <translation>Supprimer mon compte</translation>
+        </message>
+        <message>
+            <source>defbutton</source>
+            <translation>defbutton</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Mot de passe oublié ?</translation>
+        </message>
+        <message>
+            <source>Offline scans are not available in this version.</source>
+            <translation>Les scans hors ligne ne sont pas disponibles dans cette version.</translation>
+        </message>
+        <message>
+            <source>Your password cannot be remembered on this computer: no keyring service is available to keep it safely. Only your login will be remembered.</source>
+            <translation>Votre mot de passe ne peut pas être mémorisé sur cet ordinateur : aucun trousseau n'est disponible pour le conserver en sécurité. Seul votre identifiant sera mémorisé.</translation>
+        </message>
+        <message>
+            <source>Please enter password</source>
+            <translation>Veuillez saisir le mot de passe</translation>
+        </message>
+        <message>
+            <source>The device configuration is not available in this version.</source>
+            <translation>La configuration de l'appareil n'est pas disponible dans cette version.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginManager</name>
+        <message>
+            <source>Can't init data source.</source>
+            <translation>Impossible d'initialiser la source de données.</translation>
+        </message>
+        <message>
+            <source>Please check internet connection.</source>
+            <translation>Veuillez vérifier la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid login or password. Please try again.</source>
+            <translation>Identifiant ou mot de passe non valide. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Incorrect password, please try again.</source>
+            <translation>Mot de passe incorrect, veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>You are using old version of %1 software. Please update your %1.</source>
+            <translation>Vous utilisez une ancienne version du logiciel %1. Veuillez mettre à jour %1.</translation>
+        </message>
+        <message>
+            <source>The server refused the login (error code %1).</source>
+            <translation>Le serveur a refusé la connexion (code d'erreur %1).</translation>
+        </message>
+        <message>
+            <source>Error connect to server. Please check internet connection.</source>
+            <translation>Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid answer from server.</source>
+            <translation>Réponse non valide du serveur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LonePlotScaleDialog</name>
+        <message>
+            <source>Y Axis</source>
+            <translation>Axe Y</translation>
+        </message>
+        <message>
+            <source>Manual scale</source>
+            <translation>Échelle manuelle</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimum</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>Maximum</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Can't open the file %1.</source>
+            <translation>Impossible d'ouvrir le fichier %1.</translation>
+        </message>
+        <message>
+            <source>Open File...</source>
+            <translation>Ouvrir un fichier...</translation>
+        </message>
+        <message>
+            <source>%1 files (*.kvx);;All Files (*)</source>
+            <translation>Fichiers %1 (*.kvx);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Please stop the experiment.</source>
+            <translation>Veuillez arrêter l'expérience.</translation>
+        </message>
+        <message>
+            <source>Can't close while uploading.</source>
+            <translation>Fermeture impossible pendant le téléversement.</translation>
+        </message>
+        <message>
+            <source>Saving debug information</source>
+            <translation>Enregistrement des informations de débogage</translation>
+        </message>
+        <message>
+            <source>Please be patient. This may take a few moments.</source>
+            <translation>Merci de patienter. Cela peut prendre quelques instants.</translation>
+        </message>
+        <message>
+            <source>The comparison window is not available in this version.</source>
+            <translation>La fenêtre de comparaison n'est pas disponible dans cette version.</translation>
+        </message>
+        <message>
+            <source>Full Scan</source>
+            <translation>Scan complet</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Environnement</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Scan de stress</translation>
+        </message>
+        <message>
+            <source>My Account</source>
+            <translation>Mon compte</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message>
+            <source>Open file</source>
+            <translation>Ouvrir un fichier</translation>
+        </message>
+        <message>
+            <source>Save debug information...</source>
+            <translation>Enregistrer les informations de débogage...</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Un doigt</translation>
+        </message>
+        <message>
+            <source>Database</source>
+            <translation>Base de données</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Récents</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparer</translation>
+        </message>
+        <message>
+            <source>Received</source>
+            <translation>Reçus</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Téléverser</translation>
+        </message>
+        <message>
+            <source>Upload offline experiments</source>
+            <translation>Téléverser les expériences hors ligne</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Étalonnage</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
+        </message>
+        <message>
+            <source>Recorded videos</source>
+            <translation>Vidéos enregistrées</translation>
+        </message>
+        <message>
+            <source>Tracker</source>
+            <translation>Suivi</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Compte</translation>
+        </message>
+        <message>
+            <source>View debug information...</source>
+            <translation>Afficher les informations de débogage...</translation>
+        </message>
+        <message>
+            <source>Tune device</source>
+            <translation>Régler l'appareil</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Paramètres...</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Actualités</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonStatwindow</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>toolBar</translation>
+        </message>
+        <message>
+            <source>notop_border noright_border noleft_border</source>
+            <translation>notop_border noright_border noleft_border</translation>
+        </message>
+        <message>
+            <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
+            <translation>Placez des étiquettes au début et à la fin des zones d'influence et des zones de fond. Le calcul évaluera la différence statistique entre ces zones. Cliquez avec le bouton droit de la souris pour ajouter une étiquette.</translation>
+        </message>
+        <message>
+            <source>Calculate</source>
+            <translation>Calculer</translation>
+        </message>
+        <message>
+            <source>Edit labels</source>
+            <translation>Modifier les étiquettes</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom avant</translation>
+        </message>
+        <message>
+            <source>Increase X scale</source>
+            <translation>Agrandir l'échelle X</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom arrière</translation>
+        </message>
+        <message>
+            <source>Decrease X scale</source>
+            <translation>Réduire l'échelle X</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Increase Y scale</source>
+            <translation>Agrandir l'échelle Y</translation>
+        </message>
+        <message>
+            <source>Decrease Y scale</source>
+            <translation>Réduire l'échelle Y</translation>
+        </message>
+        <message>
+            <source>To begin</source>
+            <translation>Au début</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>To end</source>
+            <translation>À la fin</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Number of points</source>
+            <translation>Nombre de points</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Longueur</translation>
+        </message>
+        <message>
+            <source>Deviation S</source>
+            <translation>Écart S</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Student's t-test</source>
+            <translation>Test t de Student</translation>
+        </message>
+        <message>
+            <source>Mann-Whitney U-test</source>
+            <translation>Test U de Mann-Whitney</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment</source>
+            <translation>Niveau d'activité de l'environnement</translation>
+        </message>
+        <message>
+            <source>rel. units</source>
+            <translation>u. rel.</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Affichage</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonWindow</name>
+        <message>
+            <source>[*]</source>
+            <translation>[*]</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Edit labels</source>
+            <translation>Modifier les étiquettes</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Ctrl+X</source>
+            <translation>Ctrl+X</translation>
+        </message>
+        <message>
+            <source>Print all</source>
+            <translation>Tout imprimer</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom avant</translation>
+        </message>
+        <message>
+            <source>Increase X scale</source>
+            <translation>Agrandir l'échelle X</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom arrière</translation>
+        </message>
+        <message>
+            <source>Decrease X scale</source>
+            <translation>Réduire l'échelle X</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>To begin</source>
+            <translation>Au début</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>To end</source>
+            <translation>À la fin</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Save selected</source>
+            <translation>Enregistrer la sélection</translation>
+        </message>
+        <message>
+            <source>Save selected to new file</source>
+            <translation>Enregistrer la sélection dans un nouveau fichier</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Increase Y scale</source>
+            <translation>Agrandir l'échelle Y</translation>
+        </message>
+        <message>
+            <source>Decrease Y scale</source>
+            <translation>Réduire l'échelle Y</translation>
+        </message>
+        <message>
+            <source>Print selected</source>
+            <translation>Imprimer la sélection</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analyse</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>Nuage</translation>
+        </message>
+        <message>
+            <source>Play video</source>
+            <translation>Lire la vidéo</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthNames</name>
+        <message>
+            <source>Jan</source>
+            <translation>janv.</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>févr.</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mars</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>avr.</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>juin</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>juil.</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>août</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>sept.</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>oct.</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov.</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>déc.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MultiPlotWidget</name>
+        <message>
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <source>px</source>
+            <translation>px</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>r.u.</source>
+            <translation>u.r.</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>10E-2 J</source>
+            <translation>10E-2 J</translation>
+        </message>
+        <message>
+            <source>Area deviation</source>
+            <translation>Écart de surface</translation>
+        </message>
+        <message>
+            <source>Entropy</source>
+            <translation>Entropie</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Temps</translation>
+        </message>
+        <message>
+            <source>Mid area</source>
+            <translation>Surface moyenne</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Étiquette</translation>
+        </message>
+    </context>
+    <context>
+        <name>NeuroReport</name>
+        <message>
+            <source>The level of self-actualization of the individual.</source>
+            <translation>Le niveau de réalisation de soi de la personne.</translation>
+        </message>
+        <message>
+            <source>The person is confident and does not need to prove anything to anyone. He or she is concentrated on reaching a goal.</source>
+            <translation>La personne est sûre d'elle et n'a rien à prouver à qui que ce soit. Elle est concentrée sur l'atteinte d'un objectif.</translation>
+        </message>
+        <message>
+            <source>The person needs to show or to prove himself or herself to society or to close people.</source>
+            <translation>La personne a besoin de se montrer ou de faire ses preuves auprès de la société ou de ses proches.</translation>
+        </message>
+        <message>
+            <source>The person is very insecure about how others perceive him or her, or is in a panic because of changes in life.</source>
+            <translation>La personne est très inquiète de la façon dont les autres la perçoivent, ou est en panique à cause de changements dans sa vie.</translation>
+        </message>
+        <message>
+            <source>The person is depressed or so tired that he or she doesn't care who or what anyone thinks of them/her.</source>
+            <translation>La personne est déprimée ou si fatiguée qu'elle ne se soucie plus de ce que les autres pensent d'elle.</translation>
+        </message>
+        <message>
+            <source>The need to show oneself as a specialist or a leader in the social sphere.</source>
+            <translation>Le besoin de se montrer comme spécialiste ou comme leader dans la sphère sociale.</translation>
+        </message>
+        <message>
+            <source>The need to prove something to oneself or to close people.</source>
+            <translation>Le besoin de prouver quelque chose à soi-même ou à ses proches.</translation>
+        </message>
+        <message>
+            <source>Stability of social self-perception, the comfort of the social environment.</source>
+            <translation>La stabilité de la perception sociale de soi, le confort de l'environnement social.</translation>
+        </message>
+        <message>
+            <source>The person is relaxed, trusts life and is content with the level of comfort around him or her.</source>
+            <translation>La personne est détendue, fait confiance à la vie et se satisfait du niveau de confort qui l'entoure.</translation>
+        </message>
+        <message>
+            <source>The person has several equally important tasks and is not sure of success.</source>
+            <translation>La personne a plusieurs tâches d'égale importance et n'est pas sûre de réussir.</translation>
+        </message>
+        <message>
+            <source>The person is under stress from a loss of security or from global changes in life.</source>
+            <translation>La personne est stressée par une perte de sécurité ou par de grands changements dans sa vie.</translation>
+        </message>
+        <message>
+            <source>The person is tired and exhausted and has no strength to improve his or her comfort or relations.</source>
+            <translation>La personne est fatiguée et épuisée et n'a pas la force d'améliorer son confort ou ses relations.</translation>
+        </message>
+        <message>
+            <source>The need for an active, friendly outer atmosphere for work or creativity.</source>
+            <translation>Le besoin d'une atmosphère extérieure active et amicale pour le travail ou la créativité.</translation>
+        </message>
+        <message>
+            <source>The need for comfort for oneself and one's loved ones, for solitude or for tactile contact.</source>
+            <translation>Le besoin de confort pour soi et ses proches, de solitude ou de contact tactile.</translation>
+        </message>
+        <message>
+            <source>Situational control.</source>
+            <translation>Contrôle de la situation.</translation>
+        </message>
+        <message>
+            <source>The person is at peace and needs no control, or controls a concrete situation.</source>
+            <translation>La personne est en paix et n'a besoin d'aucun contrôle, ou contrôle une situation concrète.</translation>
+        </message>
+        <message>
+            <source>Too many changes happen at once; the randomness of events is high.</source>
+            <translation>Trop de changements se produisent à la fois ; les événements sont très aléatoires.</translation>
+        </message>
+        <message>
+            <source>The person is in a panic from an irrational fear or from adverse events beyond control.</source>
+            <translation>La personne est en panique à cause d'une peur irrationnelle ou d'événements défavorables qui échappent à son contrôle.</translation>
+        </message>
+        <message>
+            <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
+            <translation>La personne est fatiguée, peut-être épuisée sur le plan psycho-émotionnel. Le contrôle de la situation est impossible.</translation>
+        </message>
+        <message>
+            <source>The need for management and control in society.</source>
+            <translation>Le besoin de diriger et de contrôler dans la société.</translation>
+        </message>
+        <message>
+            <source>The need for management and control in the family.</source>
+            <translation>Le besoin de diriger et de contrôler dans la famille.</translation>
+        </message>
+        <message>
+            <source>Emotional lability.</source>
+            <translation>Labilité émotionnelle.</translation>
+        </message>
+        <message>
+            <source>The person is satisfied with emotional contact; the attention rests on a concrete object.</source>
+            <translation>La personne est satisfaite du contact émotionnel ; l'attention se porte sur un objet concret.</translation>
+        </message>
+        <message>
+            <source>The person has a mobile character, or several emotionally demanding objects at once.</source>
+            <translation>La personne a un caractère mobile, ou plusieurs objets émotionnellement exigeants à la fois.</translation>
+        </message>
+        <message>
+            <source>Severe stress, panic, an unstable psycho-emotional state.</source>
+            <translation>Stress intense, panique, état psycho-émotionnel instable.</translation>
+        </message>
+        <message>
+            <source>The person is tired and depressed, shows no emotion and seeks no support.</source>
+            <translation>La personne est fatiguée et déprimée, ne montre aucune émotion et ne cherche aucun soutien.</translation>
+        </message>
+        <message>
+            <source>An occupation or an idea of care and love for people in general.</source>
+            <translation>Une occupation ou une idée d'attention et d'amour envers les gens en général.</translation>
+        </message>
+        <message>
+            <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
+            <translation>Il existe des proches précis envers qui la personne éprouve tous ses sentiments et dont elle attend de la chaleur en retour.</translation>
+        </message>
+        <message>
+            <source>Communication readiness.</source>
+            <translation>Disposition à communiquer.</translation>
+        </message>
+        <message>
+            <source>The person is in harmony: there is no need for communication, but no refusal of it either.</source>
+            <translation>La personne est en harmonie : elle n'a pas besoin de communiquer, mais ne le refuse pas non plus.</translation>
+        </message>
+        <message>
+            <source>A conflict between the need to communicate and an unreadiness for it, or a lack of communication.</source>
+            <translation>Un conflit entre le besoin de communiquer et le fait de ne pas y être prêt, ou un manque de communication.</translation>
+        </message>
+        <message>
+            <source>A strong conflict between the need to communicate and an unreadiness for it, causing panic.</source>
+            <translation>Un fort conflit entre le besoin de communiquer et le fait de ne pas y être prêt, qui provoque de la panique.</translation>
+        </message>
+        <message>
+            <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
+            <translation>La personne est très fatiguée, peut-être épuisée sur le plan psycho-émotionnel, et n'est pas prête à communiquer.</translation>
+        </message>
+        <message>
+            <source>The need to communicate with society.</source>
+            <translation>Le besoin de communiquer avec la société.</translation>
+        </message>
+        <message>
+            <source>The need to communicate only with close people or on one topic.</source>
+            <translation>Le besoin de communiquer uniquement avec ses proches ou sur un seul sujet.</translation>
+        </message>
+        <message>
+            <source>Conscious-subconscious balance.</source>
+            <translation>Équilibre conscient-subconscient.</translation>
+        </message>
+        <message>
+            <source>The person is calm, has no anxieties and no life-changing decisions pending.</source>
+            <translation>La personne est calme, n'a pas d'inquiétudes ni de décisions importantes pour sa vie en attente.</translation>
+        </message>
+        <message>
+            <source>The person is anxious about an undetermined danger or about many disturbing objects.</source>
+            <translation>La personne est anxieuse face à un danger indéterminé ou à de nombreux sujets d'inquiétude.</translation>
+        </message>
+        <message>
+            <source>The person is prone to panic attacks; the state of anxiety is unstable.</source>
+            <translation>La personne est sujette aux crises de panique ; l'état d'anxiété est instable.</translation>
+        </message>
+        <message>
+            <source>An irrational fear of one object, or a decision forced without the data it needs.</source>
+            <translation>Une peur irrationnelle d'un objet, ou une décision imposée sans les données nécessaires.</translation>
+        </message>
+        <message>
+            <source>Anticipating developments under uncertainty in society or at work.</source>
+            <translation>Anticiper l'évolution des choses dans l'incertitude, dans la société ou au travail.</translation>
+        </message>
+        <message>
+            <source>Anticipating developments under uncertainty in personal goals, or an intuitive sensing of a close person.</source>
+            <translation>Anticiper l'évolution des choses dans l'incertitude quant aux objectifs personnels, ou perception intuitive d'un proche.</translation>
+        </message>
+        <message>
+            <source>The level of intellectual concentration.</source>
+            <translation>Le niveau de concentration intellectuelle.</translation>
+        </message>
+        <message>
+            <source>The person is focused on a task that needs intellectual concentration.</source>
+            <translation>La personne est concentrée sur une tâche qui demande une concentration intellectuelle.</translation>
+        </message>
+        <message>
+            <source>The person is mobile by nature, or has several equal intellectual tasks at once.</source>
+            <translation>La personne est d'un naturel mobile, ou a plusieurs tâches intellectuelles équivalentes à la fois.</translation>
+        </message>
+        <message>
+            <source>The person is deconcentrated and absent-minded from stress, illness or substances.</source>
+            <translation>La personne est déconcentrée et distraite à cause du stress, d'une maladie ou de substances.</translation>
+        </message>
+        <message>
+            <source>The person is very tired and unable to engage in intellectual activities.</source>
+            <translation>La personne est très fatiguée et incapable de se livrer à des activités intellectuelles.</translation>
+        </message>
+        <message>
+            <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
+            <translation>Le besoin de concentration intellectuelle sur une tâche à des fins professionnelles ou socialement importantes.</translation>
+        </message>
+        <message>
+            <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
+            <translation>Le besoin de concentration intellectuelle sur une tâche à des fins personnelles, ou la mission passionne la personne.</translation>
+        </message>
+        <message>
+            <source>Stable psychodynamics: a harmonious, stable state; the person is concentrated on one goal.&lt;br&gt;</source>
+            <translation>Psychodynamique stable : état harmonieux et stable ; la personne est concentrée sur un seul objectif.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Mobile psychodynamics: the person is busy with many tasks or emotionally significant objects at once.&lt;br&gt;</source>
+            <translation>Psychodynamique mobile : la personne est occupée par de nombreuses tâches ou de nombreux objets émotionnellement importants à la fois.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Unstable psychodynamics: high lability, a weak nervous system, motives that jump from one to another.&lt;br&gt;</source>
+            <translation>Psychodynamique instable : forte labilité, système nerveux faible, motivations qui passent de l'une à l'autre.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Hyperactivity and strong emotional excitement. Intensive physical activity is needed.</source>
+            <translation>Hyperactivité et forte excitation émotionnelle. Une activité physique intense est nécessaire.</translation>
+        </message>
+        <message>
+            <source>The person finds it easy to rise and to act.</source>
+            <translation>La personne se lève et passe à l'action facilement.</translation>
+        </message>
+        <message>
+            <source>The person is highly inhibited: a meditative state, deep concentration or severe fatigue. Mild activity is needed.</source>
+            <translation>La personne est très inhibée : état méditatif, concentration profonde ou grande fatigue. Une activité modérée est nécessaire.</translation>
+        </message>
+        <message>
+            <source>The person is inclined to sedentary, concentrated work.</source>
+            <translation>La personne est portée vers un travail sédentaire et concentré.</translation>
+        </message>
+        <message>
+            <source>The processes of arousal and inhibition are balanced.</source>
+            <translation>Les processus d'excitation et d'inhibition sont équilibrés.</translation>
+        </message>
+        <message>
+            <source>The level of psychodynamics</source>
+            <translation>Le niveau de psychodynamique</translation>
+        </message>
+        <message>
+            <source>Neurodynamic characteristics</source>
+            <translation>Caractéristiques neurodynamiques</translation>
+        </message>
+        <message>
+            <source>Dominance of arousal processes</source>
+            <translation>Prédominance des processus d'excitation</translation>
+        </message>
+        <message>
+            <source>Dominance of inhibition processes</source>
+            <translation>Prédominance des processus d'inhibition</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewExpWidget</name>
+        <message>
+            <source>Preparing your results</source>
+            <translation>Préparation de vos résultats</translation>
+        </message>
+        <message>
+            <source>Please be patient. This may take a few moments.</source>
+            <translation>Merci de patienter. Cela peut prendre quelques instants.</translation>
+        </message>
+        <message>
+            <source>Recalculating fingers</source>
+            <translation>Recalcul des doigts</translation>
+        </message>
+        <message>
+            <source>Experiment</source>
+            <translation>Expérience</translation>
+        </message>
+        <message>
+            <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+            <translation>Les données d'étalonnage sont absentes ou périmées. Veuillez procéder à l'étalonnage.</translation>
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation>Étalonner</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Environnement</translation>
+        </message>
+        <message>
+            <source>Full Scan</source>
+            <translation>Scan complet</translation>
+        </message>
+        <message>
+            <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
+            <translation>Posez votre &lt;b&gt;pouce droit (1R)&lt;/b&gt; sur l'électrode.&lt;br /&gt;&lt;br /&gt;Appuyez ensuite sur le bouton &lt;b&gt;SCANNER&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Scan de stress</translation>
+        </message>
+        <message>
+            <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+            <translation>Posez votre &lt;b&gt;pouce droit&lt;/b&gt; sur l'objectif de l'appareil, puis appuyez sur la barre d'espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Un doigt</translation>
+        </message>
+        <message>
+            <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+            <translation>Posez l'objet sur l'objectif de l'appareil, puis appuyez sur la barre d'espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Add a note</source>
+            <translation>Ajouter une note</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Please select finger to scan</source>
+            <translation>Veuillez choisir le doigt à scanner</translation>
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation>Scanner</translation>
+        </message>
+        <message>
+            <source>Scan serie</source>
+            <translation>Scanner une série</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Images</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervalle</translation>
+        </message>
+        <message>
+            <source> seconds</source>
+            <translation> secondes</translation>
+        </message>
+        <message>
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Auto clean</source>
+            <translation>Nettoyage auto</translation>
+        </message>
+        <message>
+            <source>Clean</source>
+            <translation>Nettoyer</translation>
+        </message>
+        <message>
+            <source>Ellipse up</source>
+            <translation>Ellipse vers le haut</translation>
+        </message>
+        <message>
+            <source>Analyze</source>
+            <translation>Analyser</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Paramètres...</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Energy (C)</source>
+            <translation>Énergie (C)</translation>
+        </message>
+        <message>
+            <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
+            <translation>Scan terminé. Cliquez sur &lt;b&gt;Analyser&lt;/b&gt; pour l'envoyer.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) captured.</source>
+            <translation>
+                <numerusform>%n image capturée.</numerusform>
+                <numerusform>%n images capturées.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
+            <translation>
+                <numerusform>%1 images sur %2 capturées : &lt;b&gt;Analyser&lt;/b&gt; demande au moins %2 images. Veuillez en scanner encore %n.</numerusform>
+                <numerusform>%1 images sur %2 capturées : &lt;b&gt;Analyser&lt;/b&gt; demande au moins %2 images. Veuillez en scanner encore %n.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Analyze needs at least %n image(s) of the item.</source>
+            <translation>
+                <numerusform>L'analyse demande au moins %n image de l'objet.</numerusform>
+                <numerusform>L'analyse demande au moins %n images de l'objet.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Please wait %1 seconds...</source>
+            <translation>Veuillez patienter %1 secondes...</translation>
+        </message>
+        <message>
+            <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+            <translation>Posez votre &lt;b&gt;%1&lt;/b&gt; sur l'objectif de l'appareil, puis appuyez sur la barre d'espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Error calculating data. Please try again.</source>
+            <translation>Erreur lors du calcul des données. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Remove finger image?</source>
+            <translation>Retirer l'image du doigt ?</translation>
+        </message>
+        <message>
+            <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
+            <translation>Les images capturées seront abandonnées et le scan ne sera pas enregistré. Annuler le scan ?</translation>
+        </message>
+        <message>
+            <source>Select directory containing finger images</source>
+            <translation>Choisir le dossier contenant les images des doigts</translation>
+        </message>
+        <message>
+            <source>Change current finger and recalculate?</source>
+            <translation>Changer de doigt et recalculer ?</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Image entière</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewExperimentWindow</name>
+        <message>
+            <source>New experiment</source>
+            <translation>Nouvelle expérience</translation>
+        </message>
+        <message>
+            <source>Offline mode</source>
+            <translation>Mode hors ligne</translation>
+        </message>
+        <message>
+            <source>title</source>
+            <translation>title</translation>
+        </message>
+        <message>
+            <source>1. Enter person or environment name:</source>
+            <translation>1. Saisissez le nom de la personne ou de l'environnement :</translation>
+        </message>
+        <message>
+            <source>largetitle</source>
+            <translation>largetitle</translation>
+        </message>
+        <message>
+            <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
+            <translation>Saisissez le nom, la date de naissance et le sexe d'un utilisateur existant exactement comme ils figurent dans votre compte. Si vous saisissez les informations d'un nouvel utilisateur dans les champs « Travailler hors ligne », un nouveau profil sera créé automatiquement à la prochaine connexion.</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Start typing text...</source>
+            <translation>Commencez à saisir du texte...</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Date de naissance</translation>
+        </message>
+        <message>
+            <source>Sex</source>
+            <translation>Sexe</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Homme</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Femme</translation>
+        </message>
+        <message>
+            <source>2. Choose scan type:</source>
+            <translation>2. Choisissez le type de scan :</translation>
+        </message>
+        <message>
+            <source>Full Scan</source>
+            <translation>Scan complet</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Scan de stress</translation>
+        </message>
+        <message>
+            <source>One Finger Scan</source>
+            <translation>Scan d'un doigt</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Environnement</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Étalonnage</translation>
+        </message>
+        <message>
+            <source>Import old</source>
+            <translation>Importer un ancien</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>Additional info</source>
+            <translation>Informations complémentaires</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Veuillez saisir un nom</translation>
+        </message>
+        <message>
+            <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
+            <translation>Le scan a été enregistré. Pour voir les résultats, connectez-vous au logiciel et cliquez sur &lt;b&gt;Téléverser&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Please stop the experiment.</source>
+            <translation>Veuillez arrêter l'expérience.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OfWindow</name>
+        <message>
+            <source>Images</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Fingers</source>
+            <translation>Doigts</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Save all pictures</source>
+            <translation>Enregistrer toutes les images</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Image entière</translation>
+        </message>
+        <message>
+            <source>Image %1</source>
+            <translation>Image %1</translation>
+        </message>
+        <message>
+            <source>finger</source>
+            <translation>doigt</translation>
+        </message>
+        <message>
+            <source>(parameters)</source>
+            <translation>(paramètres)</translation>
+        </message>
+        <message>
+            <source>(fingers)</source>
+            <translation>(doigts)</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>(statistics)</source>
+            <translation>(statistiques)</translation>
+        </message>
+        <message>
+            <source>Select a directory to save the pictures</source>
+            <translation>Choisir un dossier où enregistrer les images</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneFingerStatPlot</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>Very low</source>
+            <translation>Très faible</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Faible</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Élevé</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Très élevé</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrgansParams</name>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin du Cœur</translation>
+        </message>
+        <message>
+            <source>Element: Fire</source>
+            <translation>Élément : Feu</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Système cardiovasculaire</translation>
+        </message>
+        <message>
+            <source>Cerebral cortex</source>
+            <translation>Cortex cérébral</translation>
+        </message>
+        <message>
+            <source>Hypothalamus and hypophysis</source>
+            <translation>Hypothalamus et hypophyse</translation>
+        </message>
+        <message>
+            <source>Vegetative organs</source>
+            <translation>Organes végétatifs</translation>
+        </message>
+        <message>
+            <source>Perspiration, smell perception</source>
+            <translation>Transpiration, perception des odeurs</translation>
+        </message>
+        <message>
+            <source>Maximum activity 11-13 h, minimum activity 23-1 h</source>
+            <translation>Activité maximale 11-13 h, activité minimale 23-1 h</translation>
+        </message>
+        <message>
+            <source>The heart rules the blood and its vessels and houses the mind.</source>
+            <translation>Le cœur gouverne le sang et les vaisseaux et abrite l'esprit.</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: palpitations, chest pain, poor circulation, restless sleep, excessive sweating.</source>
+            <translation>Déséquilibres physiques : palpitations, douleurs thoraciques, mauvaise circulation, sommeil agité, transpiration excessive.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: anxiety, agitation, lack of joy, difficulty expressing feelings.</source>
+            <translation>Déséquilibres émotionnels : anxiété, agitation, manque de joie, difficulté à exprimer ses sentiments.</translation>
+        </message>
+        <message>
+            <source>When Balanced: joy, warmth, clear thinking, openness to others.</source>
+            <translation>En équilibre : joie, chaleur, clarté d'esprit, ouverture aux autres.</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin des Poumons</translation>
+        </message>
+        <message>
+            <source>Element: Metal</source>
+            <translation>Élément : Métal</translation>
+        </message>
+        <message>
+            <source>Circulation of liquids and energy</source>
+            <translation>Circulation des liquides et de l'énergie</translation>
+        </message>
+        <message>
+            <source>Remove endogenous toxins and excess of mucus via lungs and skin</source>
+            <translation>Éliminer les toxines endogènes et l'excès de mucus par les poumons et la peau</translation>
+        </message>
+        <message>
+            <source>Control of skin and hair state</source>
+            <translation>Régit l'état de la peau et des cheveux</translation>
+        </message>
+        <message>
+            <source>Partial control of parasympathetic nervous system</source>
+            <translation>Régulation partielle du système nerveux parasympathique</translation>
+        </message>
+        <message>
+            <source>Maximum activity 3-5 h, minimum activity 15-17 h</source>
+            <translation>Activité maximale 3-5 h, activité minimale 15-17 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: cough, shortness of breath, frequent colds, dry skin, weak voice.</source>
+            <translation>Déséquilibres physiques : toux, essoufflement, rhumes fréquents, peau sèche, voix faible.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: grief, sadness, holding on to the past.</source>
+            <translation>Déséquilibres émotionnels : chagrin, tristesse, attachement au passé.</translation>
+        </message>
+        <message>
+            <source>When Balanced: openness, acceptance, the ability to let go.</source>
+            <translation>En équilibre : ouverture, acceptation, capacité à lâcher prise.</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin du Foie</translation>
+        </message>
+        <message>
+            <source>Element: Wood</source>
+            <translation>Élément : Bois</translation>
+        </message>
+        <message>
+            <source>Metabolism and regeneration</source>
+            <translation>Métabolisme et régénération</translation>
+        </message>
+        <message>
+            <source>Keep body energy in balance</source>
+            <translation>Maintenir l'équilibre énergétique du corps</translation>
+        </message>
+        <message>
+            <source>Regulate blood flow in compliance with physiological activity</source>
+            <translation>Réguler le flux sanguin selon l'activité physiologique</translation>
+        </message>
+        <message>
+            <source>State of tendon and ligaments of joint</source>
+            <translation>État des tendons et des ligaments articulaires</translation>
+        </message>
+        <message>
+            <source>Partial control of eyes and subcortical parts of brain</source>
+            <translation>Régulation partielle des yeux et des parties sous-corticales du cerveau</translation>
+        </message>
+        <message>
+            <source>Maximum activity 1-3 h, minimum activity 13-15 h</source>
+            <translation>Activité maximale 1-3 h, activité minimale 13-15 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: headaches, tense muscles and tendons, tired eyes, digestive upset.</source>
+            <translation>Déséquilibres physiques : maux de tête, muscles et tendons tendus, yeux fatigués, troubles digestifs.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: anger, irritability, frustration.</source>
+            <translation>Déséquilibres émotionnels : colère, irritabilité, frustration.</translation>
+        </message>
+        <message>
+            <source>When Balanced: patience, planning, kindness, flexibility.</source>
+            <translation>En équilibre : patience, sens de l'organisation, bienveillance, souplesse.</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin de la Rate</translation>
+        </message>
+        <message>
+            <source>Element: Earth</source>
+            <translation>Élément : Terre</translation>
+        </message>
+        <message>
+            <source>Digestion and intestinal uptake of nutrients</source>
+            <translation>Digestion et absorption intestinale des nutriments</translation>
+        </message>
+        <message>
+            <source>Distribution of energy (taken from food)</source>
+            <translation>Distribution de l'énergie (tirée des aliments)</translation>
+        </message>
+        <message>
+            <source>Transportation of liquids</source>
+            <translation>Transport des liquides</translation>
+        </message>
+        <message>
+            <source>Blood and muscles state</source>
+            <translation>État du sang et des muscles</translation>
+        </message>
+        <message>
+            <source>Anabolic hormones</source>
+            <translation>Hormones anabolisantes</translation>
+        </message>
+        <message>
+            <source>Maximum activity 9-11 h, minimum activity 21-23 h</source>
+            <translation>Activité maximale 9-11 h, activité minimale 21-23 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: poor appetite, bloating, fatigue, weak muscles, easy bruising.</source>
+            <translation>Déséquilibres physiques : manque d'appétit, ballonnements, fatigue, muscles faibles, ecchymoses fréquentes.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: worry, overthinking, self-doubt.</source>
+            <translation>Déséquilibres émotionnels : inquiétude, rumination, doute de soi.</translation>
+        </message>
+        <message>
+            <source>When Balanced: groundedness, care for others, clear focus.</source>
+            <translation>En équilibre : ancrage, attention aux autres, concentration claire.</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin des Reins</translation>
+        </message>
+        <message>
+            <source>Element: Water</source>
+            <translation>Élément : Eau</translation>
+        </message>
+        <message>
+            <source>Urogenital functions</source>
+            <translation>Fonctions urogénitales</translation>
+        </message>
+        <message>
+            <source>State of bones and nerve tissue</source>
+            <translation>État des os et du tissu nerveux</translation>
+        </message>
+        <message>
+            <source>Reproductive functions</source>
+            <translation>Fonctions reproductrices</translation>
+        </message>
+        <message>
+            <source>The left meridian corresponds mainly to the urogenital system, the right one to the genital and hormone systems</source>
+            <translation>Le méridien gauche correspond surtout au système urogénital, le droit aux systèmes génital et hormonal</translation>
+        </message>
+        <message>
+            <source>Maximum activity 17-19 h, minimum activity 5-7 h</source>
+            <translation>Activité maximale 17-19 h, activité minimale 5-7 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: lower back pain, cold limbs, frequent urination, low stamina.</source>
+            <translation>Déséquilibres physiques : douleurs lombaires, extrémités froides, mictions fréquentes, faible endurance.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: fear, insecurity, lack of willpower.</source>
+            <translation>Déséquilibres émotionnels : peur, insécurité, manque de volonté.</translation>
+        </message>
+        <message>
+            <source>When Balanced: courage, determination, calm strength.</source>
+            <translation>En équilibre : courage, détermination, force tranquille.</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin du Péricarde</translation>
+        </message>
+        <message>
+            <source>Regulatory influence to cardiovascular system</source>
+            <translation>Influence régulatrice sur le système cardiovasculaire</translation>
+        </message>
+        <message>
+            <source>Anabolic processes</source>
+            <translation>Processus anaboliques</translation>
+        </message>
+        <message>
+            <source>State of vessels</source>
+            <translation>État des vaisseaux</translation>
+        </message>
+        <message>
+            <source>Maximum activity 19-21 h, minimum activity 7-9 h</source>
+            <translation>Activité maximale 19-21 h, activité minimale 7-9 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: chest tightness, irregular pulse, circulation problems.</source>
+            <translation>Déséquilibres physiques : oppression thoracique, pouls irrégulier, troubles circulatoires.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: vulnerability, difficulty trusting, guardedness in relationships.</source>
+            <translation>Déséquilibres émotionnels : vulnérabilité, difficulté à faire confiance, méfiance dans les relations.</translation>
+        </message>
+        <message>
+            <source>When Balanced: warm relationships, healthy boundaries, emotional security.</source>
+            <translation>En équilibre : relations chaleureuses, limites saines, sécurité affective.</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang de l'Intestin grêle</translation>
+        </message>
+        <message>
+            <source>Digestion in duodenum and thin bowel</source>
+            <translation>Digestion dans le duodénum et l'intestin grêle</translation>
+        </message>
+        <message>
+            <source>Intestinal absorption of water in bowel</source>
+            <translation>Absorption intestinale de l'eau</translation>
+        </message>
+        <message>
+            <source>Functions of sympathetic system</source>
+            <translation>Fonctions du système sympathique</translation>
+        </message>
+        <message>
+            <source>Maximum activity 13-15 h, minimum activity 1-3 h</source>
+            <translation>Activité maximale 13-15 h, activité minimale 1-3 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: abdominal pain, poor absorption, shoulder and neck tension.</source>
+            <translation>Déséquilibres physiques : douleurs abdominales, mauvaise absorption, tensions dans les épaules et la nuque.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: confusion, difficulty telling what matters from what does not.</source>
+            <translation>Déséquilibres émotionnels : confusion, difficulté à distinguer l'essentiel de l'accessoire.</translation>
+        </message>
+        <message>
+            <source>When Balanced: clear judgement, good discernment.</source>
+            <translation>En équilibre : jugement clair, bon discernement.</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang du Gros intestin</translation>
+        </message>
+        <message>
+            <source>Ensure elimination of food wastes, endotoxins and excess of mucus via thick bowel</source>
+            <translation>Assurer l'élimination des déchets alimentaires, des endotoxines et de l'excès de mucus par le gros intestin</translation>
+        </message>
+        <message>
+            <source>Take part in urogenital system work</source>
+            <translation>Participe au fonctionnement du système urogénital</translation>
+        </message>
+        <message>
+            <source>Maximum activity 5-7 h, minimum activity 17-19 h</source>
+            <translation>Activité maximale 5-7 h, activité minimale 17-19 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: constipation or loose stools, skin problems, sinus congestion.</source>
+            <translation>Déséquilibres physiques : constipation ou selles molles, problèmes de peau, congestion des sinus.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: rigidity, holding on, difficulty letting go.</source>
+            <translation>Déséquilibres émotionnels : rigidité, rétention, difficulté à lâcher prise.</translation>
+        </message>
+        <message>
+            <source>When Balanced: release, renewal, a sense of order.</source>
+            <translation>En équilibre : lâcher-prise, renouveau, sens de l'ordre.</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang de la Vésicule biliaire</translation>
+        </message>
+        <message>
+            <source>Functions of cholecyst</source>
+            <translation>Fonctions de la vésicule biliaire</translation>
+        </message>
+        <message>
+            <source>Partial control of subcortical parts of brain</source>
+            <translation>Régulation partielle des parties sous-corticales du cerveau</translation>
+        </message>
+        <message>
+            <source>Maximum activity 23-1 h, minimum activity 11-13 h</source>
+            <translation>Activité maximale 23-1 h, activité minimale 11-13 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: side headaches, poor digestion of fats, stiff hips and joints.</source>
+            <translation>Déséquilibres physiques : maux de tête latéraux, mauvaise digestion des graisses, hanches et articulations raides.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: indecision, resentment, timidity.</source>
+            <translation>Déséquilibres émotionnels : indécision, ressentiment, timidité.</translation>
+        </message>
+        <message>
+            <source>When Balanced: decisiveness, initiative, good judgement.</source>
+            <translation>En équilibre : esprit de décision, initiative, bon jugement.</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang de l'Estomac</translation>
+        </message>
+        <message>
+            <source>Functions of stomach</source>
+            <translation>Fonctions de l'estomac</translation>
+        </message>
+        <message>
+            <source>Metabolism of connective tissue</source>
+            <translation>Métabolisme du tissu conjonctif</translation>
+        </message>
+        <message>
+            <source>Maximum activity 7-9 h, minimum activity 19-21 h</source>
+            <translation>Activité maximale 7-9 h, activité minimale 19-21 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: heartburn, nausea, irregular appetite, heaviness after meals.</source>
+            <translation>Déséquilibres physiques : brûlures d'estomac, nausées, appétit irrégulier, lourdeurs après les repas.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: worry, feeling unsupported, restlessness.</source>
+            <translation>Déséquilibres émotionnels : inquiétude, sentiment de ne pas être soutenu, agitation.</translation>
+        </message>
+        <message>
+            <source>When Balanced: contentment, reliability, a nourishing attitude.</source>
+            <translation>En équilibre : contentement, fiabilité, attitude nourricière.</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang du Triple réchauffeur</translation>
+        </message>
+        <message>
+            <source>Retrieve energy</source>
+            <translation>Récupérer l'énergie</translation>
+        </message>
+        <message>
+            <source>Catabolism</source>
+            <translation>Catabolisme</translation>
+        </message>
+        <message>
+            <source>Related to hormonal system</source>
+            <translation>Lié au système hormonal</translation>
+        </message>
+        <message>
+            <source>Maximum activity 21-23 h, minimum activity 9-11 h</source>
+            <translation>Activité maximale 21-23 h, activité minimale 9-11 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: swings of body temperature, swelling, hormonal irregularities.</source>
+            <translation>Déséquilibres physiques : variations de la température corporelle, gonflements, irrégularités hormonales.</translation>
+        </message>
+        <message>
+            <source>When Balanced: even warmth, good adaptation, harmony between the parts of the body.</source>
+            <translation>En équilibre : chaleur régulière, bonne adaptation, harmonie entre les parties du corps.</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang de la Vessie</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Reins</translation>
+        </message>
+        <message>
+            <source>Maximum activity 3pm – 5pm</source>
+            <translation>Activité maximale 15 h – 17 h</translation>
+        </message>
+        <message>
+            <source>Physical Imbalances: back and neck stiffness, urinary problems, headaches at the back of the head.</source>
+            <translation>Déséquilibres physiques : raideurs du dos et de la nuque, troubles urinaires, maux de tête à l'arrière du crâne.</translation>
+        </message>
+        <message>
+            <source>Emotional Imbalances: fear, impatience, jealousy.</source>
+            <translation>Déséquilibres émotionnels : peur, impatience, jalousie.</translation>
+        </message>
+        <message>
+            <source>When Balanced: endurance, calm, steady energy.</source>
+            <translation>En équilibre : endurance, calme, énergie stable.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageOptionsDialog</name>
+        <message>
+            <source>Page setup</source>
+            <translation>Mise en page</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Général</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Informations</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>Page size</source>
+            <translation>Taille de la page</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Marges</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source> mm</source>
+            <translation> mm</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Page numbers</source>
+            <translation>Numéros de page</translation>
+        </message>
+        <message>
+            <source>Show page numbers</source>
+            <translation>Afficher les numéros de page</translation>
+        </message>
+        <message>
+            <source>Vertical position</source>
+            <translation>Position verticale</translation>
+        </message>
+        <message>
+            <source>Horizontal position</source>
+            <translation>Position horizontale</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <translation>Taille de police</translation>
+        </message>
+        <message>
+            <source> pt</source>
+            <translation> pt</translation>
+        </message>
+        <message>
+            <source>Header and footer</source>
+            <translation>En-tête et pied de page</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>En-tête</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Charger</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>Pied de page</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Vide</translation>
+        </message>
+        <message>
+            <source>%1x%2 mm (%3x%4 inches)</source>
+            <translation>%1x%2 mm (%3x%4 pouces)</translation>
+        </message>
+        <message>
+            <source>%1 inches</source>
+            <translation>%1 pouces</translation>
+        </message>
+        <message>
+            <source>Select an image</source>
+            <translation>Choisir une image</translation>
+        </message>
+        <message>
+            <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ParametersWindow</name>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(parameters)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(fingers)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ParamsExportDialog</name>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doshas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderLoginDialog</name>
-    <message>
-        <source>Welcome to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log in</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderMainWindow</name>
-    <message>
-        <source>Log out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Products2Report</name>
-    <message>
-        <source>List empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProgramWindowsModule</name>
-    <message>
-        <source>The program&apos;s windows cannot be loaded (%1). Please install the program again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PropertiesDialog</name>
-    <message>
-        <source>Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
+            <translation>Images JPEG (*.jpg *jpeg)
+Images PNG (*.png)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParametersWindow</name>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Fingers</source>
+            <translation>Doigts</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Afficher l'image d'origine</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Palette énergétique</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Palette de contraste</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analyse du scan énergétique</translation>
+        </message>
+        <message>
+            <source>(parameters)</source>
+            <translation>(paramètres)</translation>
+        </message>
+        <message>
+            <source>(energy scan analysis)</source>
+            <translation>(analyse du scan énergétique)</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>(fingers)</source>
+            <translation>(doigts)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsExportDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Mode de vie</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vertèbres</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Dents</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Ennéagramme</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organes et systèmes</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Doigts et secteurs</translation>
+        </message>
+        <message>
+            <source>Please check at least one option</source>
+            <translation>Veuillez cocher au moins une option</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlaceholderLoginDialog</name>
+        <message>
+            <source>Welcome to %1</source>
+            <translation>Bienvenue dans %1</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Se connecter</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlaceholderMainWindow</name>
+        <message>
+            <source>Log out</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>Products2Report</name>
+        <message>
+            <source>List empty</source>
+            <translation>Liste vide</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgramWindowsModule</name>
+        <message>
+            <source>The program's windows cannot be loaded (%1). Please install the program again.</source>
+            <translation>Les fenêtres du programme ne peuvent pas être chargées (%1). Veuillez réinstaller le programme.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PropertiesDialog</name>
+        <message>
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+            <translation>&lt;b&gt;&lt;font size="+2"&gt;Général&lt;/font&gt;&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;File name&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Nom du fichier&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Created&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Créé&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Modified&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Modifié&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+            <translation>&lt;b&gt;&lt;font size="+2"&gt;Infos utilisateur&lt;/font&gt;&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Name&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Nom&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Sex&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Sexe&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Homme</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Femme</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Date de naissance&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Ajouter une note&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Veuillez saisir un nom</translation>
+        </message>
+    </context>
+    <context>
+        <name>QApplication</name>
+        <message>
+            <source>Not enough free disk space</source>
+            <translation>Espace disque insuffisant</translation>
+        </message>
+        <message>
+            <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>Bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>No updater program is installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The updater program %1 was not found or cannot be run.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The updater program %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickInfoWidget</name>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RColorPicker</name>
-    <message>
-        <source>Select...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RColorPickerPopup</name>
-    <message>
-        <source>Standard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file has been modified.
+            <translation>%1 a besoin d'espace libre supplémentaire. Veuillez libérer de l'espace disque en supprimant les fichiers anciens ou inutiles.
+
+Espace libre %2 (%3)</translation>
+        </message>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Enregistrer en PDF</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Excel files (*.xlsx)</source>
+            <translation>Fichiers Excel (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Export to CSV</source>
+            <translation>Exporter en CSV</translation>
+        </message>
+    </context>
+    <context>
+        <name>QCoreApplication</name>
+        <message>
+            <source>Bytes</source>
+            <translation>octets</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <translation>KB</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>GB</source>
+            <translation>GB</translation>
+        </message>
+        <message>
+            <source>Could not open "%1"</source>
+            <translation>Impossible d'ouvrir « %1 »</translation>
+        </message>
+        <message>
+            <source>Could not write to file "%1"</source>
+            <translation>Impossible d'écrire dans le fichier « %1 »</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>No updater program is installed.</source>
+            <translation>Aucun programme de mise à jour n'est installé.</translation>
+        </message>
+        <message>
+            <source>The updater program %1 was not found or cannot be run.</source>
+            <translation>Le programme de mise à jour %1 est introuvable ou ne peut pas être exécuté.</translation>
+        </message>
+        <message>
+            <source>The updater program %1 could not be started: %2</source>
+            <translation>Le programme de mise à jour %1 n'a pas pu être lancé : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPrintPreviewDialog</name>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuickInfoWidget</name>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+    </context>
+    <context>
+        <name>RColorPicker</name>
+        <message>
+            <source>Select...</source>
+            <translation>Choisir...</translation>
+        </message>
+    </context>
+    <context>
+        <name>RColorPickerPopup</name>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>More...</source>
+            <translation>Autres...</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordingWindow</name>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Cut selected ?</source>
+            <translation>Couper la sélection ?</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Could not write the file %1.</source>
+            <translation>Impossible d'écrire le fichier %1.</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Enregistrer sous</translation>
+        </message>
+        <message>
+            <source>%1 files (*.kvx);;All Files (*)</source>
+            <translation>Fichiers %1 (*.kvx);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Save selected</source>
+            <translation>Enregistrer la sélection</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written.</source>
+            <translation>Le fichier %1 n'a pas pu être écrit.</translation>
+        </message>
+        <message>
+            <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoteDeviceTuner</name>
-    <message>
-        <source>Device connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Report names</name>
-    <message>
-        <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>params.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vantra_energy_full.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vantra_compare.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vantra_report.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nutri_report.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ResizeImageDialog</name>
-    <message>
-        <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resize image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image height</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SEBContainerWidget</name>
-    <message>
-        <source>L</source>
-        <comment>Side</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>R</source>
-        <comment>Side</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Scanner</name>
-    <message>
-        <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every %1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error connect to server.
+            <translation>Le fichier a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+            <translation>Les modifications n'ont pas pu être enregistrées. La fenêtre reste ouverte pour qu'elles ne soient pas perdues.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemoteDeviceTuner</name>
+        <message>
+            <source>Device connected</source>
+            <translation>Appareil connecté</translation>
+        </message>
+        <message>
+            <source>Device disconnected</source>
+            <translation>Appareil déconnecté</translation>
+        </message>
+        <message>
+            <source>Connecting to host</source>
+            <translation>Connexion à l'hôte</translation>
+        </message>
+        <message>
+            <source>Remote connection established</source>
+            <translation>Connexion distante établie</translation>
+        </message>
+        <message>
+            <source>Remote connection closed</source>
+            <translation>Connexion distante fermée</translation>
+        </message>
+        <message>
+            <source>Connection error: %1</source>
+            <translation>Erreur de connexion : %1</translation>
+        </message>
+        <message>
+            <source>Read bytes... %1</source>
+            <translation>Lecture des octets... %1</translation>
+        </message>
+        <message>
+            <source>Write bytes... %1</source>
+            <translation>Écriture des octets... %1</translation>
+        </message>
+        <message>
+            <source>Set image process parameters...</source>
+            <translation>Définition des paramètres de traitement d'image...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Report names</name>
+        <message>
+            <source>energy_full.html</source>
+            <translation>energy_full_fr.html</translation>
+        </message>
+        <message>
+            <source>energy_compare.html</source>
+            <translation>energy_compare_fr.html</translation>
+        </message>
+        <message>
+            <source>params.html</source>
+            <translation>params.html</translation>
+        </message>
+        <message>
+            <source>vantra_energy_full.html</source>
+            <translation>vantra_energy_full.html</translation>
+        </message>
+        <message>
+            <source>vantra_compare.html</source>
+            <translation>vantra_compare.html</translation>
+        </message>
+        <message>
+            <source>vantra_report.html</source>
+            <translation>vantra_report.html</translation>
+        </message>
+        <message>
+            <source>nutri_report.html</source>
+            <translation>nutri_report.html</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResizeImageDialog</name>
+        <message>
+            <source>Keep ratio</source>
+            <translation>Conserver les proportions</translation>
+        </message>
+        <message>
+            <source>Resize image</source>
+            <translation>Redimensionner l'image</translation>
+        </message>
+        <message>
+            <source>Image width</source>
+            <translation>Largeur de l'image</translation>
+        </message>
+        <message>
+            <source>Image height</source>
+            <translation>Hauteur de l'image</translation>
+        </message>
+    </context>
+    <context>
+        <name>SEBContainerWidget</name>
+        <message>
+            <source>L</source>
+            <comment>Side</comment>
+            <translation>G</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <comment>Side</comment>
+            <translation>D</translation>
+        </message>
+    </context>
+    <context>
+        <name>Scanner</name>
+        <message>
+            <source>Every 1 second</source>
+            <translation>Toutes les secondes</translation>
+        </message>
+        <message>
+            <source>Every %1 seconds</source>
+            <translation>Toutes les %1 secondes</translation>
+        </message>
+        <message>
+            <source>To scan without the server, log out and choose "Work offline"; the scans are uploaded after the next login.</source>
+            <translation>Pour scanner sans le serveur, déconnectez-vous et choisissez « Travailler hors ligne » ; les scans seront téléversés après la prochaine connexion.</translation>
+        </message>
+        <message>
+            <source>Nothing was captured: the server does not answer.</source>
+            <translation>Rien n'a été capturé : le serveur ne répond pas.</translation>
+        </message>
+        <message>
+            <source>Please check internet connection.</source>
+            <translation>Veuillez vérifier la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Can't create experiment on server, please contact administrator.</source>
+            <translation>Impossible de créer l'expérience sur le serveur, veuillez contacter l'administrateur.</translation>
+        </message>
+        <message>
+            <source>Invalid login or password. Please try again.</source>
+            <translation>Identifiant ou mot de passe non valide. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Incorrect password, please try again.</source>
+            <translation>Mot de passe incorrect, veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Access denied.</source>
+            <translation>Accès refusé.</translation>
+        </message>
+        <message>
+            <source>The image was not sent to the server and is not part of the scan.</source>
+            <translation>L'image n'a pas été envoyée au serveur et ne fait pas partie du scan.</translation>
+        </message>
+        <message>
+            <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The image size of the device changed: the video of this recording ends here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was recorded: the recording ended before its first sample, while the background was still being evaluated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectDeviceDialog</name>
-    <message>
-        <source>Select device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select from list:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected device:
+            <translation>Erreur de connexion au serveur.
+Veuillez vérifier la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamique</translation>
+        </message>
+        <message>
+            <source>The video could not be started: this recording has no video.</source>
+            <translation>La vidéo n'a pas pu être lancée : cet enregistrement ne contient pas de vidéo.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>The image size of the device changed: the video of this recording ends here.</source>
+            <translation>La taille d'image de l'appareil a changé : la vidéo de cet enregistrement s'arrête ici.</translation>
+        </message>
+        <message>
+            <source>Nothing was recorded: the recording ended before its first sample, while the background was still being evaluated.</source>
+            <translation>Rien n'a été enregistré : l'enregistrement s'est terminé avant son premier échantillon, pendant l'évaluation du fond.</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+    </context>
+    <context>
+        <name>SelectDeviceDialog</name>
+        <message>
+            <source>Select device</source>
+            <translation>Choisir l'appareil</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Select from list:</source>
+            <translation>Choisir dans la liste :</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Type d'appareil</translation>
+        </message>
+        <message>
+            <source>Device name</source>
+            <translation>Nom de l'appareil</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectDirDialog</name>
-    <message>
-        <source>New folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chakras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colored view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simple view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>panellabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>panelwidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graduation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Labels color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected color</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShareButton</name>
-    <message>
-        <source>Share picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShareHelper</name>
-    <message>
-        <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShareLinkDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SingleExperimentWindow</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SmallTextEditorWidget</name>
-    <message>
-        <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SphereDialog</name>
-    <message>
-        <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>largetitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TeethWidget</name>
-    <message>
-        <source>Upper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TrackerWidget</name>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date range:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autoscale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TuneDeviceDialog</name>
-    <message>
-        <source>Tune device</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Updater</name>
-    <message>
-        <source>the update list address must be https (plain http only on this computer)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The new version could not be installed automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can download it from %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadModel</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uploading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadTableWidget</name>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadWidget</name>
-    <message>
-        <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VantraReport</name>
-    <message>
-        <source>List empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VertebrasWidget</name>
-    <message>
-        <source>Overall</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoListWindow</name>
-    <message>
-        <source>Videos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>headline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btn-danger btn_big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These videos could not be saved to &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete file?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These videos could not be deleted:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ViewExpWidget</name>
-    <message>
-        <source>Full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scans of this kind cannot be shown yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan in %1 cannot be shown.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ViewFingerWindow</name>
-    <message>
-        <source>View finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isoline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show contours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>finger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or LUMI-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of LUMI-gram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the LUMI-gram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of LUMI-gram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the LUMI-gram external contour and S is the LUMI-gram area.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Very low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hightened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ViewLogsWindow</name>
-    <message>
-        <source>View logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type to search...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search backwards</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VorxEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VorxLumetra</name>
-    <message>
-        <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VorxLumetra2</name>
-    <message>
-        <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VorxLumetra3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>cardEditDialog</name>
-    <message>
-        <source>Add Person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>cardLabelsDialog</name>
-    <message>
-        <source>Labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>common</name>
-    <message>
-        <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Joules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>editCardLabelDialog</name>
-    <message>
-        <source>Edit label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fingercheck</name>
-    <message>
-        <source>left and right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <translation>Appareil choisi :
+%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Please select suitable device</source>
+            <translation>Veuillez choisir un appareil adapté</translation>
+        </message>
+    </context>
+    <context>
+        <name>SelectDirDialog</name>
+        <message>
+            <source>New folder</source>
+            <translation>Nouveau dossier</translation>
+        </message>
+        <message>
+            <source>Enter folder name</source>
+            <translation>Saisissez le nom du dossier</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Please select valid directory</source>
+            <translation>Veuillez choisir un dossier valide</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsDialog</name>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Thème</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manuel</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Clair</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Sombre</translation>
+        </message>
+        <message>
+            <source>Large toolbar icons</source>
+            <translation>Grandes icônes de barre d'outils</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centres nerveux</translation>
+        </message>
+        <message>
+            <source>Colored view</source>
+            <translation>Vue colorée</translation>
+        </message>
+        <message>
+            <source>Simple view</source>
+            <translation>Vue simplifiée</translation>
+        </message>
+        <message>
+            <source>Plots</source>
+            <translation>Courbes</translation>
+        </message>
+        <message>
+            <source>panellabel</source>
+            <translation>panellabel</translation>
+        </message>
+        <message>
+            <source>Colors</source>
+            <translation>Couleurs</translation>
+        </message>
+        <message>
+            <source>panelwidget</source>
+            <translation>panelwidget</translation>
+        </message>
+        <message>
+            <source>Plot parameters</source>
+            <translation>Paramètres des courbes</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <translation>Taille de police</translation>
+        </message>
+        <message>
+            <source> pt</source>
+            <translation> pt</translation>
+        </message>
+        <message>
+            <source>Graduation</source>
+            <translation>Graduation</translation>
+        </message>
+        <message>
+            <source>Precission</source>
+            <translation>Précision</translation>
+        </message>
+        <message>
+            <source>Show seconds</source>
+            <translation>Afficher les secondes</translation>
+        </message>
+        <message>
+            <source>Show points</source>
+            <translation>Afficher les points</translation>
+        </message>
+        <message>
+            <source>Main tabs</source>
+            <translation>Onglets principaux</translation>
+        </message>
+        <message>
+            <source>Compare tabs</source>
+            <translation>Onglets de comparaison</translation>
+        </message>
+        <message>
+            <source>Labels color</source>
+            <translation>Couleur des étiquettes</translation>
+        </message>
+        <message>
+            <source>Selected color</source>
+            <translation>Couleur de sélection</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareButton</name>
+        <message>
+            <source>Share picture</source>
+            <translation>Partager l'image</translation>
+        </message>
+        <message>
+            <source>Link</source>
+            <translation>Lien</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareHelper</name>
+        <message>
+            <source>Error sharing.</source>
+            <translation>Erreur de partage.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareLinkDialog</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialogue</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleExperimentWindow</name>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Infos</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Le fichier %1 n'a pas pu être enregistré.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SmallTextEditorWidget</name>
+        <message>
+            <source>Small Editor Form</source>
+            <translation>Formulaire du petit éditeur</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Police</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Choisir la police</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Aligner à gauche</translation>
+        </message>
+        <message>
+            <source>Align center</source>
+            <translation>Centrer</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Aligner à droite</translation>
+        </message>
+        <message>
+            <source>Font color</source>
+            <translation>Couleur de police</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Arrière-plan</translation>
+        </message>
+    </context>
+    <context>
+        <name>SphereDialog</name>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Mode de vie</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Icône</translation>
+        </message>
+        <message>
+            <source>largetitle</source>
+            <translation>largetitle</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeethWidget</name>
+        <message>
+            <source>Upper</source>
+            <translation>Supérieur</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>Inférieur</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolBar</name>
+        <message>
+            <source>More</source>
+            <translation>Plus</translation>
+        </message>
+        <message>
+            <source>More tabs and actions</source>
+            <translation>Plus d'onglets et d'actions</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackerWidget</name>
+        <message>
+            <source>Birthday</source>
+            <translation>Date de naissance</translation>
+        </message>
+        <message>
+            <source>Date range:</source>
+            <translation>Période :</translation>
+        </message>
+        <message>
+            <source>Parameter</source>
+            <translation>Paramètre</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Stress</source>
+            <translation>Stress</translation>
+        </message>
+        <message>
+            <source>Autoscale</source>
+            <translation>Échelle auto</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorythmes</translation>
+        </message>
+        <message>
+            <source>Physical cycle</source>
+            <translation>Cycle physique</translation>
+        </message>
+        <message>
+            <source>Emotional cycle</source>
+            <translation>Cycle émotionnel</translation>
+        </message>
+        <message>
+            <source>Intellectual cycle</source>
+            <translation>Cycle intellectuel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TuneDeviceDialog</name>
+        <message>
+            <source>Tune device</source>
+            <translation>Régler l'appareil</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdatePrompt</name>
+        <message>
+            <source>Software Update</source>
+            <translation>Mise à jour du logiciel</translation>
+        </message>
+        <message>
+            <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+            <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l'installer maintenant ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Updater</name>
+        <message>
+            <source>the update list address must be https (plain http only on this computer)</source>
+            <translation>l'adresse de la liste des mises à jour doit être en https (http simple uniquement sur cet ordinateur)</translation>
+        </message>
+        <message>
+            <source>The new version could not be installed automatically.</source>
+            <translation>La nouvelle version n'a pas pu être installée automatiquement.</translation>
+        </message>
+        <message>
+            <source>You can download it from %1</source>
+            <translation>Vous pouvez la télécharger depuis %1</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>Mise à jour du logiciel</translation>
+        </message>
+    </context>
+    <context>
+        <name>UploadModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>Not uploaded</source>
+            <translation>Non téléversé</translation>
+        </message>
+        <message>
+            <source>Uploading...</source>
+            <translation>Téléversement...</translation>
+        </message>
+        <message>
+            <source>Uploaded</source>
+            <translation>Téléversé</translation>
+        </message>
+    </context>
+    <context>
+        <name>UploadTableWidget</name>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+    </context>
+    <context>
+        <name>UploadWidget</name>
+        <message>
+            <source>Offline experiments</source>
+            <translation>Expériences hors ligne</translation>
+        </message>
+        <message>
+            <source>btn-success btn_big</source>
+            <translation>btn-success btn_big</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Téléverser</translation>
+        </message>
+        <message>
+            <source>Error loading file %1</source>
+            <translation>Erreur lors du chargement du fichier %1</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Error connect to server. Please check internet connection.</source>
+            <translation>Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Invalid login or password. Please try again.</source>
+            <translation>Identifiant ou mot de passe non valide. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Incorrect password, please try again.</source>
+            <translation>Mot de passe incorrect, veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Experiment data was wrong and can not be calculated.</source>
+            <translation>Les données de l'expérience étaient incorrectes et ne peuvent pas être calculées.</translation>
+        </message>
+        <message>
+            <source>Access denied.</source>
+            <translation>Accès refusé.</translation>
+        </message>
+        <message>
+            <source>Please check internet connection.</source>
+            <translation>Veuillez vérifier la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Delete experiment?</source>
+            <translation>Supprimer l'expérience ?</translation>
+        </message>
+        <message>
+            <source>Error saving file %1</source>
+            <translation>Erreur lors de l'enregistrement du fichier %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>VantraReport</name>
+        <message>
+            <source>List empty</source>
+            <translation>Liste vide</translation>
+        </message>
+    </context>
+    <context>
+        <name>VertebrasWidget</name>
+        <message>
+            <source>Overall</source>
+            <translation>Global</translation>
+        </message>
+    </context>
+    <context>
+        <name>VideoListWindow</name>
+        <message>
+            <source>Videos</source>
+            <translation>Vidéos</translation>
+        </message>
+        <message>
+            <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
+            <translation>Nombre total de fichiers 100 / Taille 400 MB / Espace libre 10 GB</translation>
+        </message>
+        <message>
+            <source>headline</source>
+            <translation>headline</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>btn-info btn_big</source>
+            <translation>btn-info btn_big</translation>
+        </message>
+        <message>
+            <source>Export frames</source>
+            <translation>Exporter les images</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>btn-danger btn_big</source>
+            <translation>btn-danger btn_big</translation>
+        </message>
+        <message>
+            <source>Please wait while exporting frames</source>
+            <translation>Veuillez patienter pendant l'exportation des images</translation>
+        </message>
+        <message>
+            <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
+            <translation>Nombre total de fichiers : &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
+        </message>
+        <message>
+            <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
+            <translation>Espace libre : &lt;b&gt;%1&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Select a directory to save the video</source>
+            <translation>Choisir un dossier où enregistrer la vidéo</translation>
+        </message>
+        <message>
+            <source>These videos could not be saved to "%1":</source>
+            <translation>Ces vidéos n'ont pas pu être enregistrées dans « %1 » :</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Delete file?</source>
+            <translation>Supprimer le fichier ?</translation>
+        </message>
+        <message>
+            <source>These videos could not be deleted:</source>
+            <translation>Ces vidéos n'ont pas pu être supprimées :</translation>
+        </message>
+        <message>
+            <source>Error exporting frames for file "%1"</source>
+            <translation>Erreur lors de l'exportation des images du fichier « %1 »</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewExpWidget</name>
+        <message>
+            <source>Full screen</source>
+            <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>The scan file %1 cannot be read.</source>
+            <translation>Le fichier de scan %1 ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>Scans of this kind cannot be shown yet.</source>
+            <translation>Les scans de ce type ne peuvent pas encore être affichés.</translation>
+        </message>
+        <message>
+            <source>The scan in %1 cannot be shown.</source>
+            <translation>Le scan contenu dans %1 ne peut pas être affiché.</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Enregistrer sous</translation>
+        </message>
+        <message>
+            <source>%1 files (*.kvx);;All Files (*)</source>
+            <translation>Fichiers %1 (*.kvx);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Le fichier %1 n'a pas pu être enregistré.</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewFingerWindow</name>
+        <message>
+            <source>View finger</source>
+            <translation>Vue du doigt</translation>
+        </message>
+        <message>
+            <source>Main</source>
+            <translation>Principal</translation>
+        </message>
+        <message>
+            <source>Spectrum</source>
+            <translation>Spectre</translation>
+        </message>
+        <message>
+            <source>Isoline</source>
+            <translation>Isoligne</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Informations</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Appareil</translation>
+        </message>
+        <message>
+            <source>Device information</source>
+            <translation>Informations sur l'appareil</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Afficher l'image d'origine</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Palette énergétique</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Palette de contraste</translation>
+        </message>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Copier dans le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Show sectors</source>
+            <translation>Afficher les secteurs</translation>
+        </message>
+        <message>
+            <source>Show contours</source>
+            <translation>Afficher les contours</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Taille de l'image</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Dimensions de l'ellipse</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Rayon du cercle intérieur</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <source>Area (C)</source>
+            <translation>Surface (C)</translation>
+        </message>
+        <message>
+            <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Énergie (C), ×10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensité moyenne de la lueur</translation>
+        </message>
+        <message>
+            <source>Inner noise</source>
+            <translation>Bruit intérieur</translation>
+        </message>
+        <message>
+            <source>Inner noise, %</source>
+            <translation>Bruit intérieur, %</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Longueur du contour intérieur</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Rayon du contour intérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Longueur du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Rayon du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Coefficient d'entropie</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Coefficient de forme</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Intensité maximale</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Intensité minimale :</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Intensité moyenne :</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Intensité de crête :</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Largeur du spectre :</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Position de l'histogramme</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensité :</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Nombre de pixels :</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Paramètres du spectre</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID de la puce</translation>
+        </message>
+        <message>
+            <source>Black level</source>
+            <translation>Niveau de noir</translation>
+        </message>
+        <message>
+            <source>Gain</source>
+            <translation>Gain</translation>
+        </message>
+        <message>
+            <source>Discharge energy</source>
+            <translation>Énergie de décharge</translation>
+        </message>
+        <message>
+            <source>Frequency</source>
+            <translation>Fréquence</translation>
+        </message>
+        <message>
+            <source>Power level</source>
+            <translation>Niveau de puissance</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Délai</translation>
+        </message>
+        <message>
+            <source>Advance</source>
+            <translation>Avance</translation>
+        </message>
+        <message>
+            <source>finger</source>
+            <translation>doigt</translation>
+        </message>
+        <message>
+            <source>All sectors</source>
+            <translation>Tous les secteurs</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Whole image</source>
+            <translation>Image entière</translation>
+        </message>
+        <message>
+            <source>Save finger picture</source>
+            <translation>Enregistrer l'image du doigt</translation>
+        </message>
+        <message>
+            <source>PNG files (*.png)</source>
+            <translation>Fichiers PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
+            <translation>&lt;b&gt;Surface&lt;/b&gt; - quantité de quanta de lumière émis par le sujet, en unités informatiques (pixels).</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or LUMI-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
+            <translation>&lt;b&gt;Surface (C)&lt;/b&gt; - rapport entre la surface de la lueur du LUMI-gramme et la surface de la lueur du cylindre d'étalonnage (pour un secteur ou l'image entière).</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of LUMI-gram area to the area of the inner oval.</source>
+            <translation>&lt;b&gt;Surface normalisée &lt;/b&gt;- rapport entre la surface du LUMI-gramme et la surface de l'ovale intérieur.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
+            <translation>&lt;b&gt;Intensité&lt;/b&gt; - énergie moyenne de l'émission lumineuse, en unités informatiques.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the LUMI-gram – characteristic of the organism activity.</source>
+            <translation>&lt;b&gt;Bruit intérieur&lt;/b&gt; - quantité de lumière dans le contour intérieur du LUMI-gramme, caractéristique de l'activité de l'organisme.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
+            <translation>&lt;b&gt;Énergie&lt;/b&gt; - énergie lumineuse en 10&lt;sup&gt;-2&lt;/sup&gt; joules.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
+            <translation>&lt;b&gt;Énergie (C)&lt;/b&gt; - énergie corrigée selon la taille angulaire des secteurs.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of LUMI-gram external contour to the internal contour.</source>
+            <translation>&lt;b&gt;CE (coefficient d'entropie)&lt;/b&gt; - rapport entre le contour extérieur et le contour intérieur du LUMI-gramme.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the LUMI-gram external contour and S is the LUMI-gram area.</source>
+            <translation>&lt;b&gt;CF (coefficient de forme)&lt;/b&gt; - calculé selon la formule : CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, où L est la longueur du contour extérieur du LUMI-gramme et S la surface du LUMI-gramme.</translation>
+        </message>
+        <message>
+            <source>Norms of the calculated parameters for sector or whole image.</source>
+            <translation>Normes des paramètres calculés pour un secteur ou l'image entière.</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Energy (C)</source>
+            <translation>Énergie (C)</translation>
+        </message>
+        <message>
+            <source>Very low</source>
+            <translation>Très faible</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Faible</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Optimal</translation>
+        </message>
+        <message>
+            <source>Hightened</source>
+            <translation>Augmenté</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Élevé</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewLogsWindow</name>
+        <message>
+            <source>View logs</source>
+            <translation>Afficher les journaux</translation>
+        </message>
+        <message>
+            <source>Type to search...</source>
+            <translation>Saisissez le texte à rechercher...</translation>
+        </message>
+        <message>
+            <source>Search forward</source>
+            <translation>Rechercher vers l'avant</translation>
+        </message>
+        <message>
+            <source>Search backwards</source>
+            <translation>Rechercher vers l'arrière</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Case sensitive</source>
+            <translation>Respecter la casse</translation>
+        </message>
+        <message>
+            <source>Whole words</source>
+            <translation>Mots entiers</translation>
+        </message>
+        <message>
+            <source>Clear all</source>
+            <translation>Tout effacer</translation>
+        </message>
+    </context>
+    <context>
+        <name>VorxEmulator</name>
+        <message>
+            <source>Battery</source>
+            <translation>Batterie</translation>
+        </message>
+        <message>
+            <source>Fan on</source>
+            <translation>Ventilateur allumé</translation>
+        </message>
+        <message>
+            <source>Fan timeout</source>
+            <translation>Délai du ventilateur</translation>
+        </message>
+    </context>
+    <context>
+        <name>VorxLumetra</name>
+        <message>
+            <source>Black level [0..255]</source>
+            <translation>Niveau de noir [0..255]</translation>
+        </message>
+        <message>
+            <source>Gain [0..255]</source>
+            <translation>Gain [0..255]</translation>
+        </message>
+        <message>
+            <source>Discharge energy [0..255]</source>
+            <translation>Énergie de décharge [0..255]</translation>
+        </message>
+        <message>
+            <source>Frequency, x100 Hz</source>
+            <translation>Fréquence, x100 Hz</translation>
+        </message>
+    </context>
+    <context>
+        <name>VorxLumetra2</name>
+        <message>
+            <source>Power level [0..100]</source>
+            <translation>Niveau de puissance [0..100]</translation>
+        </message>
+    </context>
+    <context>
+        <name>VorxLumetra3</name>
+        <message>
+            <source>Chip ID</source>
+            <translation>ID de la puce</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Type d'appareil</translation>
+        </message>
+        <message>
+            <source>Power level</source>
+            <translation>Niveau de puissance</translation>
+        </message>
+        <message>
+            <source>Advance</source>
+            <translation>Avance</translation>
+        </message>
+        <message>
+            <source>Black level</source>
+            <translation>Niveau de noir</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Synchro</translation>
+        </message>
+        <message>
+            <source>Frequency</source>
+            <translation>Fréquence</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>Batterie</translation>
+        </message>
+        <message>
+            <source>Cable</source>
+            <translation>Câble</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Fan on</source>
+            <translation>Ventilateur allumé</translation>
+        </message>
+        <message>
+            <source>Fan timeout</source>
+            <translation>Délai du ventilateur</translation>
+        </message>
+        <message>
+            <source>Left cut</source>
+            <translation>Coupe gauche</translation>
+        </message>
+    </context>
+    <context>
+        <name>cardEditDialog</name>
+        <message>
+            <source>Add Person</source>
+            <translation>Ajouter une personne</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Sex</source>
+            <translation>Sexe</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Homme</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Femme</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Date de naissance</translation>
+        </message>
+        <message>
+            <source>Add a Note</source>
+            <translation>Ajouter une note</translation>
+        </message>
+        <message>
+            <source>Edit Person</source>
+            <translation>Modifier la personne</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Veuillez saisir un nom</translation>
+        </message>
+    </context>
+    <context>
+        <name>cardLabelsDialog</name>
+        <message>
+            <source>Labels</source>
+            <translation>Étiquettes</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Delete label ?</source>
+            <translation>Supprimer l'étiquette ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>common</name>
+        <message>
+            <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
+            <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
+        </message>
+        <message>
+            <source>×10ˉ²</source>
+            <translation>×10ˉ²</translation>
+        </message>
+        <message>
+            <source>Joules</source>
+            <translation>joules</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Équilibre</translation>
+        </message>
+    </context>
+    <context>
+        <name>editCardLabelDialog</name>
+        <message>
+            <source>Edit label</source>
+            <translation>Modifier l'étiquette</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Please enter name</source>
+            <translation>Veuillez saisir un nom</translation>
+        </message>
+    </context>
+    <context>
+        <name>fingercheck</name>
+        <message>
+            <source>left and right</source>
+            <translation>des deux mains</translation>
+        </message>
+        <message>
+            <source>left</source>
+            <translation>de la main gauche</translation>
+        </message>
+        <message>
+            <source>right</source>
+            <translation>de la main droite</translation>
+        </message>
+        <message>
+            <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+            <translation>Veuillez vérifier la position verticale de la ligne bleue des doigts suivants : %1.</translation>
+        </message>
+        <message>
+            <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+            <translation>Une partie de la lueur du doigt est coupée ! Veuillez rapprocher du centre du cadre de l'image les doigts suivants : %1.</translation>
+        </message>
+        <message>
+            <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
+            <translation>Veuillez vérifier que les deux doigts sont bien placés : les tailles des images sont trop différentes.</translation>
+        </message>
+        <message>
+            <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+            <translation>Veuillez vérifier que ces doigts sont pressés avec la même force et bien placés : %1 et %2. Les tailles des images sont trop différentes.</translation>
+        </message>
+        <message>
+            <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+            <translation>Veuillez vérifier la pression et la position des doigts %1 sur l'électrode. L'ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
+        </message>
+        <message>
+            <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+            <translation>Veuillez vérifier la pression et la position de l'index, du majeur et de l'annulaire %1 sur l'électrode. Les ellipses inscrites doivent être de taille presque égale.</translation>
+        </message>
+        <message>
+            <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+            <translation>Veuillez vérifier la pression et la position des doigts %1 sur l'électrode. L'ellipse inscrite de l'auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
+        </message>
+    </context>
 </TS>
