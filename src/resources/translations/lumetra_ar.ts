@@ -1277,24 +1277,12 @@ Do you want to save your changes?</source>
             <translation>إظهار الصورة الأصلية</translation>
         </message>
         <message>
-            <source>noright_border</source>
-            <translation>noright_border</translation>
-        </message>
-        <message>
             <source>Energy palette</source>
             <translation>لوحة ألوان الطاقة</translation>
         </message>
         <message>
-            <source>noradius_border</source>
-            <translation>noradius_border</translation>
-        </message>
-        <message>
             <source>Contrast palette</source>
             <translation>لوحة ألوان التباين</translation>
-        </message>
-        <message>
-            <source>noleft_border</source>
-            <translation>noleft_border</translation>
         </message>
     </context>
     <context>
@@ -1304,24 +1292,12 @@ Do you want to save your changes?</source>
             <translation>مقارنة</translation>
         </message>
         <message>
-            <source>btn-success</source>
-            <translation>btn-success</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>إضافة</translation>
         </message>
         <message>
-            <source>btn-warning</source>
-            <translation>btn-warning</translation>
-        </message>
-        <message>
             <source>Clear all</source>
             <translation>مسح الكل</translation>
-        </message>
-        <message>
-            <source>btn-info</source>
-            <translation>btn-info</translation>
         </message>
         <message>
             <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
@@ -1549,14 +1525,6 @@ Do you want to save your changes?</source>
     <context>
         <name>CustomMessageForm</name>
         <message>
-            <source>title text-bright</source>
-            <translation>title text-bright</translation>
-        </message>
-        <message>
-            <source>text-bright</source>
-            <translation>text-bright</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>إغلاق</translation>
         </message>
@@ -1641,16 +1609,8 @@ Do you want to save your changes?</source>
             <translation>تطبيق</translation>
         </message>
         <message>
-            <source>btn-success</source>
-            <translation>btn-success</translation>
-        </message>
-        <message>
             <source>Clear</source>
             <translation>مسح</translation>
-        </message>
-        <message>
-            <source>btn-danger</source>
-            <translation>btn-danger</translation>
         </message>
     </context>
     <context>
@@ -2205,10 +2165,6 @@ Do you want to save your changes?</source>
             <translation>toolBar</translation>
         </message>
         <message>
-            <source>notop_border noright_border noleft_border</source>
-            <translation>notop_border noright_border noleft_border</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
@@ -2347,16 +2303,8 @@ Do you want to save your changes?</source>
             <translation>تحرير تجربة دون اتصال</translation>
         </message>
         <message>
-            <source>btn-success</source>
-            <translation>btn-success</translation>
-        </message>
-        <message>
             <source>Save changes</source>
             <translation>حفظ التغييرات</translation>
-        </message>
-        <message>
-            <source>btn-danger</source>
-            <translation>btn-danger</translation>
         </message>
         <message>
             <source>Close</source>
@@ -2715,10 +2663,6 @@ Do you want to save your changes?</source>
             <translation>القائمة الكاملة للأعضاء والأجهزة ومستويات الطاقة والتوازن المقابلة لها.&lt;br&gt;&lt;br&gt;القيم مساوية لقيم تبويب «التوازن» ومخططات «احتياطي الطاقة»، بالإضافة إلى متوسطات الأجهزة. يعرض المربع الأيسر الطاقة، والمربع الأيمن التوازن؛ وتأتي القيم بعد الاسم بين قوسين بالترتيب نفسه. معظم أعضاء الهضم لها قطاعات على يد واحدة فقط، ولذلك تُعرض طاقتها وحدها.</translation>
         </message>
         <message>
-            <source>&lt;p style="margin-bottom: 0;"&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
-            <translation>&lt;p style="margin-bottom: 0;"&gt;يُحسب &lt;b&gt;مؤشر الإجهاد&lt;/b&gt; باستخدام مجموعة من معلمات Lumetra، ويصف مستوى الإجهاد الفسيولوجي.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;هادئ&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مثالي&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;متزايد&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفع&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفع جدًا&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مفرط&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;الطاقة&lt;/b&gt; – طاقة الجسم كله:&lt;ul&gt;&lt;li&gt;&lt;i&gt;منخفضة&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;متناقصة&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مثالية&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفعة نسبيًا&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفعة&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;توازن الجهاز الودي/اللاودي&lt;/b&gt; (휐&lt;sup&gt;-2&lt;/sup&gt; جول) – فرق الطاقة بين الجهة اليسرى واليمنى:&lt;ul&gt;&lt;li&gt;&lt;i&gt;مثالي&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;متوسط&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفع&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;المرونة&lt;/b&gt; – القدرة على التعافي بعد الإجهاد:&lt;ul&gt;&lt;li&gt;&lt;i&gt;مثالية&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;منخفضة&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;احتياطي الطاقة&lt;/b&gt; – الطاقة التي يمكن للجسم الاستفادة منها:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;مستوى منخفض&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;مستوى منخفض نسبيًا&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;مستوى متوسط&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;مستوى طبيعي&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;مستوى مرتفع&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
-        </message>
-        <message>
             <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.&lt;br&gt;&lt;br&gt;Without a date of birth on the card the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months of the forecast. Days when all three cycles are at the bottom may be difficult for the person.</source>
             <translation>يعتمد هذا الرسم البياني على تاريخ الميلاد، إذ تُحسب الإيقاعات الحيوية الثلاثة – الجسدي والعاطفي والفكري – ابتداءً من هذا التاريخ.&lt;br&gt;&lt;br&gt;إذا لم يكن في البطاقة تاريخ ميلاد، فلا يظهر تبويب الإيقاعات الحيوية. لكل دورة طول موجتها الخاص. يمكنك اختيار أشهر التوقع. الأيام التي تكون فيها الدورات الثلاث في أدنى مستوياتها قد تكون صعبة على الشخص.</translation>
         </message>
@@ -2837,6 +2781,10 @@ Do you want to save your changes?</source>
         <message>
             <source>(Conclusions)</source>
             <translation>(الاستنتاجات)</translation>
+        </message>
+        <message>
+            <source>&lt;p style="margin-bottom: 0;"&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (×10&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;p style="margin-bottom: 0;"&gt;يُحسب &lt;b&gt;مؤشر الإجهاد&lt;/b&gt; باستخدام مجموعة من معلمات Lumetra، ويصف مستوى الإجهاد الفسيولوجي.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;هادئ&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مثالي&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;متزايد&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفع&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفع جدًا&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مفرط&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;الطاقة&lt;/b&gt; – طاقة الجسم كله:&lt;ul&gt;&lt;li&gt;&lt;i&gt;منخفضة&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;متناقصة&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مثالية&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفعة نسبيًا&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفعة&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;توازن الجهاز الودي/اللاودي&lt;/b&gt; (×10&lt;sup&gt;-2&lt;/sup&gt; جول) – فرق الطاقة بين الجهة اليسرى واليمنى:&lt;ul&gt;&lt;li&gt;&lt;i&gt;مثالي&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;متوسط&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;مرتفع&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;المرونة&lt;/b&gt; – القدرة على التعافي بعد الإجهاد:&lt;ul&gt;&lt;li&gt;&lt;i&gt;مثالية&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;منخفضة&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;احتياطي الطاقة&lt;/b&gt; – الطاقة التي يمكن للجسم الاستفادة منها:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;مستوى منخفض&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;مستوى منخفض نسبيًا&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;مستوى متوسط&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;مستوى طبيعي&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;مستوى مرتفع&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
     </context>
     <context>
@@ -3256,16 +3204,8 @@ PNG (*.png)</source>
             <translation>الأخبار</translation>
         </message>
         <message>
-            <source>bottomline</source>
-            <translation>bottomline</translation>
-        </message>
-        <message>
             <source>Read all</source>
             <translation>قراءة الكل</translation>
-        </message>
-        <message>
-            <source>btn-transparent-hover</source>
-            <translation>btn-transparent-hover</translation>
         </message>
     </context>
     <context>
@@ -3830,6 +3770,54 @@ PNG (*.png)</source>
             <comment>Lifestyle</comment>
             <translation>مثالي</translation>
         </message>
+        <message>
+            <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>LinePlotWidgetPrivate</name>
@@ -3860,10 +3848,6 @@ PNG (*.png)</source>
     <context>
         <name>LoginDialog</name>
         <message>
-            <source>subtitle</source>
-            <translation>subtitle</translation>
-        </message>
-        <message>
             <source>Login</source>
             <translation>اسم المستخدم</translation>
         </message>
@@ -3876,20 +3860,8 @@ PNG (*.png)</source>
             <translation>تذكّرني</translation>
         </message>
         <message>
-            <source>btn-info btn_big</source>
-            <translation>btn-info btn_big</translation>
-        </message>
-        <message>
-            <source>text-primary</source>
-            <translation>text-primary</translation>
-        </message>
-        <message>
             <source>Don't need to connect?</source>
             <translation>لا تحتاج إلى الاتصال؟</translation>
-        </message>
-        <message>
-            <source>btn-primary</source>
-            <translation>btn-primary</translation>
         </message>
         <message>
             <source>Work offline</source>
@@ -3898,10 +3870,6 @@ PNG (*.png)</source>
         <message>
             <source>Delete my account</source>
             <translation>حذف حسابي</translation>
-        </message>
-        <message>
-            <source>defbutton</source>
-            <translation>defbutton</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -4128,10 +4096,6 @@ PNG (*.png)</source>
             <translation>toolBar</translation>
         </message>
         <message>
-            <source>notop_border noright_border noleft_border</source>
-            <translation>notop_border noright_border noleft_border</translation>
-        </message>
-        <message>
             <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
             <translation>ضع علامات عند بداية مناطق التأثير ومناطق الخلفية ونهايتها. نتيجةً للحساب سيُقدَّر الفرق الإحصائي بين هذه المناطق. استخدم زر الفأرة الأيمن لإضافة علامة.</translation>
         </message>
@@ -4152,20 +4116,12 @@ PNG (*.png)</source>
             <translation>تكبير مقياس X</translation>
         </message>
         <message>
-            <source>Ctrl++</source>
-            <translation>Ctrl++</translation>
-        </message>
-        <message>
             <source>Zoom out</source>
             <translation>تصغير</translation>
         </message>
         <message>
             <source>Decrease X scale</source>
             <translation>تصغير مقياس X</translation>
-        </message>
-        <message>
-            <source>Ctrl+-</source>
-            <translation>Ctrl+-</translation>
         </message>
         <message>
             <source>Increase Y scale</source>
@@ -4180,32 +4136,16 @@ PNG (*.png)</source>
             <translation>إلى البداية</translation>
         </message>
         <message>
-            <source>Home</source>
-            <translation>Home</translation>
-        </message>
-        <message>
             <source>Previous</source>
             <translation>السابق</translation>
-        </message>
-        <message>
-            <source>Left</source>
-            <translation>Left</translation>
         </message>
         <message>
             <source>Next</source>
             <translation>التالي</translation>
         </message>
         <message>
-            <source>Right</source>
-            <translation>Right</translation>
-        </message>
-        <message>
             <source>To end</source>
             <translation>إلى النهاية</translation>
-        </message>
-        <message>
-            <source>End</source>
-            <translation>End</translation>
         </message>
         <message>
             <source>N</source>
@@ -4275,16 +4215,8 @@ PNG (*.png)</source>
             <translation>قص</translation>
         </message>
         <message>
-            <source>Ctrl+X</source>
-            <translation>Ctrl+X</translation>
-        </message>
-        <message>
             <source>Print all</source>
             <translation>طباعة الكل</translation>
-        </message>
-        <message>
-            <source>Ctrl+P</source>
-            <translation>Ctrl+P</translation>
         </message>
         <message>
             <source>Zoom in</source>
@@ -4295,10 +4227,6 @@ PNG (*.png)</source>
             <translation>تكبير مقياس X</translation>
         </message>
         <message>
-            <source>Ctrl++</source>
-            <translation>Ctrl++</translation>
-        </message>
-        <message>
             <source>Zoom out</source>
             <translation>تصغير</translation>
         </message>
@@ -4307,40 +4235,20 @@ PNG (*.png)</source>
             <translation>تصغير مقياس X</translation>
         </message>
         <message>
-            <source>Ctrl+-</source>
-            <translation>Ctrl+-</translation>
-        </message>
-        <message>
             <source>To begin</source>
             <translation>إلى البداية</translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>Home</translation>
         </message>
         <message>
             <source>To end</source>
             <translation>إلى النهاية</translation>
         </message>
         <message>
-            <source>End</source>
-            <translation>End</translation>
-        </message>
-        <message>
             <source>Previous</source>
             <translation>السابق</translation>
         </message>
         <message>
-            <source>Left</source>
-            <translation>Left</translation>
-        </message>
-        <message>
             <source>Next</source>
             <translation>التالي</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Right</translation>
         </message>
         <message>
             <source>Export</source>
@@ -4955,16 +4863,8 @@ PNG (*.png)</source>
             <translation>وضع عدم الاتصال</translation>
         </message>
         <message>
-            <source>title</source>
-            <translation>title</translation>
-        </message>
-        <message>
             <source>1. Enter person or environment name:</source>
             <translation>1. أدخل اسم الشخص أو البيئة:</translation>
-        </message>
-        <message>
-            <source>largetitle</source>
-            <translation>largetitle</translation>
         </message>
         <message>
             <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
@@ -5021,10 +4921,6 @@ PNG (*.png)</source>
         <message>
             <source>Import old</source>
             <translation>استيراد قديم</translation>
-        </message>
-        <message>
-            <source>Ctrl+I</source>
-            <translation>Ctrl+I</translation>
         </message>
         <message>
             <source>Additional info</source>
@@ -6330,16 +6226,8 @@ Please check internet connection.</source>
             <translation>المنحنيات</translation>
         </message>
         <message>
-            <source>panellabel</source>
-            <translation>panellabel</translation>
-        </message>
-        <message>
             <source>Colors</source>
             <translation>الألوان</translation>
-        </message>
-        <message>
-            <source>panelwidget</source>
-            <translation>panelwidget</translation>
         </message>
         <message>
             <source>Plot parameters</source>
@@ -6482,10 +6370,6 @@ Please check internet connection.</source>
         <message>
             <source>Icon</source>
             <translation>الأيقونة</translation>
-        </message>
-        <message>
-            <source>largetitle</source>
-            <translation>largetitle</translation>
         </message>
     </context>
     <context>
@@ -6631,10 +6515,6 @@ Please check internet connection.</source>
             <translation>التجارب دون اتصال</translation>
         </message>
         <message>
-            <source>btn-success btn_big</source>
-            <translation>btn-success btn_big</translation>
-        </message>
-        <message>
             <source>Upload</source>
             <translation>رفع</translation>
         </message>
@@ -6708,16 +6588,8 @@ Please check internet connection.</source>
             <translation>إجمالي عدد الملفات 100 / الحجم 400 MB / المساحة الخالية 10 GB</translation>
         </message>
         <message>
-            <source>headline</source>
-            <translation>headline</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>حفظ</translation>
-        </message>
-        <message>
-            <source>btn-info btn_big</source>
-            <translation>btn-info btn_big</translation>
         </message>
         <message>
             <source>Export frames</source>
@@ -6726,10 +6598,6 @@ Please check internet connection.</source>
         <message>
             <source>Delete</source>
             <translation>حذف</translation>
-        </message>
-        <message>
-            <source>btn-danger btn_big</source>
-            <translation>btn-danger btn_big</translation>
         </message>
         <message>
             <source>Please wait while exporting frames</source>
