@@ -5,7 +5,8 @@ Usage: templatelint.py <checkout> structure|html|pictures|variants|--self-test
 
 - structure: every variant has its base's sequence of markers, conditional comments and module
   comments; every base has the markers, flags and modules the reports fill.
-- html: `xmllint --html --noout` finds nothing; the document head every template shares.
+- html: `xmllint --html --noout` finds nothing; the document head every template shares; the
+  right-to-left variants set dir="rtl" on the document.
 - pictures: every picture has a width and a height; the pictures of every template with their
   sizes; a variant shows its base's pictures (the Slovenian full-scan variant has none in its
   enneagram module, the comparison variants add the device photo in their about module).
@@ -20,6 +21,8 @@ import subprocess
 import sys
 import tempfile
 
+# Languages written right to left: their variants set the direction for the whole document.
+RIGHT_TO_LEFT = ["ar"]
 REPORT_CODES = "ar bs cn cs de el es fr hu it jp nl pt ro ru se sl sr tw".split()
 VARIANT_CODES = {
     "energy_full.html": REPORT_CODES,
@@ -218,8 +221,10 @@ def required_faults(name, text):
     return faults
 
 
-def html_faults(name, path, text):
+def html_faults(name, path, text, code):
     faults = []
+    if code in RIGHT_TO_LEFT and not re.search(r"<(html|body)\b[^>]*\bdir=\"rtl\"", text, re.IGNORECASE):
+        faults.append('%s: right-to-left language without dir="rtl" on html or body' % name)
     run = subprocess.run(["xmllint", "--html", "--noout", path], capture_output=True, text=True)
     if run.returncode != 0 or run.stderr.strip():
         first = (run.stderr.strip().splitlines() or ["exit %d" % run.returncode])[0]
@@ -313,7 +318,7 @@ def check(folder, what):
             faults += required_faults(name, texts[name]) if code is None else \
                 structure_faults(name, texts[name], base_text)
         elif what == "html":
-            faults += html_faults(name, os.path.join(folder, name), texts[name])
+            faults += html_faults(name, os.path.join(folder, name), texts[name], code)
         elif what == "pictures":
             faults += picture_faults(name, texts[name], base, code, base_text)
     return faults
@@ -347,6 +352,7 @@ def self_test(folder):
          "CHAKRALIST%] missing"),
         ("html", "vantra_energy_full_de.html", base_full.replace("</table>", "</tabel>", 1), "xmllint"),
         ("html", "vantra_energy_full_de.html", base_full.replace("charset=utf-8", "charset=latin1"), "head lacks"),
+        ("html", "energy_full_ar.html", real["energy_full.html"], 'without dir="rtl"'),
         ("pictures", "vantra_energy_full_de.html", base_full.replace(' height="360"', "", 1), "without width"),
         ("pictures", "vantra_energy_full_de.html", base_full.replace('"chakras.png"', '"chakra.png"'),
          "chakras.png at 540 x 360 missing"),

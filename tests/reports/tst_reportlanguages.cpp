@@ -3,6 +3,7 @@
 #include "energyfullreport.h"
 #include "serverfixture.h"
 #include "translatedtables.h"
+#include "utilsgui.h"
 
 #include <QDir>
 #include <QPainter>
@@ -84,6 +85,7 @@ void TestReportLanguages::cleanup()
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
     TranslatedTables::rebuild();
+    setRTL(nullptr);
 }
 
 QString TestReportLanguages::run(const QString &program, const QStringList &args)
@@ -117,11 +119,14 @@ QString TestReportLanguages::firstHeading(const QString &templateText)
 }
 
 // Text as compared with the PDF's text layer: compatibility forms folded (Arabic presentation
-// forms, full-width letters) and blanks removed.
+// forms, full-width letters), blanks and the direction marks pdftotext puts around
+// right-to-left runs removed.
 QString TestReportLanguages::comparable(const QString &text)
 {
     QString folded = text.normalized(QString::NormalizationForm_KC);
-    folded.remove(QRegularExpression(QStringLiteral("\\s")));
+    static const QRegularExpression ignored(
+        QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
+    folded.remove(ignored);
     return folded;
 }
 
@@ -205,6 +210,9 @@ void TestReportLanguages::reports()
     QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
     QCoreApplication::installTranslator(m_translator.get());
     TranslatedTables::rebuild();
+    // The program's own language switch: the application's layout direction follows the language.
+    setRTL(nullptr);
+    QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
 
     EnergyFullReport full(false, true, true, true, true);
     EnergyCompareReport compare(false, true, true, false, false);
@@ -254,8 +262,9 @@ void TestReportLanguages::reports()
         QVERIFY2(html.contains(heading.toHtmlEscaped()) || html.contains(heading), qPrintable(heading));
         QString reversed = comparable(heading);
         std::reverse(reversed.begin(), reversed.end());
-        QVERIFY2(text.contains(comparable(heading)) || (rightToLeft && text.contains(reversed)),
-                 qPrintable(name + QStringLiteral(": ") + heading));
+        QVERIFY2(
+            text.contains(comparable(heading)) || (rightToLeft && text.contains(reversed)),
+            qPrintable(name + QStringLiteral(": ") + heading + QStringLiteral(" not in ") + text.left(600)));
 
         // Right-to-left languages lay the heading out right to left.
         QTextDocument document;
