@@ -4,6 +4,7 @@
 #include "serverfixture.h"
 #include "translatedtables.h"
 #include "utilsgui.h"
+#include "vantrafullreport.h"
 
 #include <QDir>
 #include <QPainter>
@@ -196,9 +197,10 @@ void TestReportLanguages::reports_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<QString>("fontPattern");
-    QTest::newRow("German") << "de" << false << "";
-    QTest::newRow("Arabic") << "ar" << true << "";
-    QTest::newRow("Japanese") << "jp" << false << "CJK";
+    QTest::addColumn<bool>("partnerVariant");
+    QTest::newRow("German") << "de" << false << "" << true;
+    QTest::newRow("Arabic") << "ar" << true << "" << false;
+    QTest::newRow("Japanese") << "jp" << false << "CJK" << false;
 }
 
 void TestReportLanguages::reports()
@@ -206,6 +208,7 @@ void TestReportLanguages::reports()
     QFETCH(QString, code);
     QFETCH(bool, rightToLeft);
     QFETCH(QString, fontPattern);
+    QFETCH(bool, partnerVariant);
     m_translator = std::make_unique<QTranslator>();
     QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
     QCoreApplication::installTranslator(m_translator.get());
@@ -279,6 +282,18 @@ void TestReportLanguages::reports()
         }
         QVERIFY2(found, qPrintable(heading));
     }
+
+    // The partner's full-scan report has its own variants in a few languages only.
+    VantraFullReport partner;
+    const QString partnerName = partnerVariant ? QStringLiteral("vantra_energy_full_%1.html").arg(code)
+                                               : QStringLiteral("vantra_energy_full.html");
+    QCOMPARE(partner.templateName(), partnerName);
+    partner.setDataFile(m_scans[1].get());
+    QFile partnerFile(QStringLiteral(":/reports/reports/") + partnerName);
+    QVERIFY(partnerFile.open(QIODevice::ReadOnly));
+    const QString partnerHeading = firstHeading(QString::fromUtf8(partnerFile.readAll()));
+    QVERIFY(!partnerHeading.isEmpty());
+    QVERIFY2(partner.content().contains(partnerHeading.toHtmlEscaped()), qPrintable(partnerHeading));
 }
 
 QTEST_MAIN(TestReportLanguages)
