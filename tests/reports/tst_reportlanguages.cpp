@@ -1,0 +1,300 @@
+#include "datafile.h"
+#include "energycomparereport.h"
+#include "energyfullreport.h"
+#include "serverfixture.h"
+#include "translatedtables.h"
+#include "utilsgui.h"
+#include "vantrafullreport.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QThreadPool>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+// The full-scan and comparison reports of two stand-in scans, made as PDF with a language
+// installed from the program's own translation files: the language's template variant is used,
+// its headings reach the PDF's text together with the scans' values, right-to-left text is laid
+// out right to left, and CJK text is drawn with a CJK font. The first two pages of each PDF are
+// written as pictures (testhome/tst_reportlanguages) to be looked at.
+class TestReportLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void reports_data();
+    void reports();
+
+private:
+    static QString run(const QString &program, const QStringList &args);
+    static QImage picture(const QSize &size, const QColor &color);
+    static QString firstHeading(const QString &templateText);
+    static QString comparable(const QString &text);
+    void fill(EnergyFullReport &report);
+    void fill(EnergyCompareReport &report);
+
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    std::unique_ptr<DataFile> m_scans[2];
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+void TestReportLanguages::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    const char *names[] = { "Boris Ivanov", "Anna Berg" };
+    for (int j = 0; j < 2; ++j) {
+        const QString path = m_server->saveFullScan(m_dir.path(), QString::fromLatin1(names[j]), j);
+        QVERIFY(!path.isEmpty());
+        m_scans[j] = std::make_unique<DataFile>();
+        QVERIFY(m_scans[j]->load(path));
+    }
+    QVERIFY(QDir().mkpath(QStringLiteral(LUMETRA_TEST_OUT)));
+}
+
+void TestReportLanguages::cleanupTestCase()
+{
+    for (auto &scan : m_scans)
+        scan.reset();
+    m_server.reset();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestReportLanguages::init()
+{
+    m_translator.reset();
+}
+
+void TestReportLanguages::cleanup()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    TranslatedTables::rebuild();
+    setRTL(nullptr);
+}
+
+QString TestReportLanguages::run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(120000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QImage TestReportLanguages::picture(const QSize &size, const QColor &color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setBrush(color);
+    painter.drawEllipse(image.rect().adjusted(4, 4, -4, -4));
+    return image;
+}
+
+// The text of the template's first "subhead" paragraph that is fixed text (no marker, no tag).
+QString TestReportLanguages::firstHeading(const QString &templateText)
+{
+    static const QRegularExpression subhead(
+        QStringLiteral("<p[^>]*class=\"subhead[^\"]*\"[^>]*>([^<\\[]+)</p>"));
+    const QRegularExpressionMatch match = subhead.match(templateText);
+    QTextDocument decode;
+    decode.setHtml(match.captured(1));
+    return match.hasMatch() ? decode.toPlainText().trimmed() : QString();
+}
+
+// Text as compared with the PDF's text layer: compatibility forms folded (Arabic presentation
+// forms, full-width letters), blanks and the direction marks pdftotext puts around
+// right-to-left runs removed.
+QString TestReportLanguages::comparable(const QString &text)
+{
+    QString folded = text.normalized(QString::NormalizationForm_KC);
+    static const QRegularExpression ignored(
+        QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
+    folded.remove(ignored);
+    return folded;
+}
+
+void TestReportLanguages::fill(EnergyFullReport &report)
+{
+    report.setDataFile(m_scans[0].get());
+    QStringList all;
+    for (const ReportItem &item : report.modules())
+        all << item.id;
+    report.setActiveModules(all);
+    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"), false);
+    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"), true);
+    report.setReportValue(QStringLiteral("CHAKRASHEADER"),
+                          QCoreApplication::translate("FullReportOptionsDialog", "Chakras"));
+    report.setReportValue(QStringLiteral("ANALYSISHEADER"), QStringLiteral("Analysis"));
+    report.setReportValue(QStringLiteral("VERTEBRAENAME"), QStringLiteral("Vertebrae"));
+    report.setReportValue(QStringLiteral("PARAMSHEIGHT"), 120);
+    report.setReportValue(QStringLiteral("DOSHASHEIGHT"), 120);
+    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } pictures[] = { { "aura.png", { 540, 360 } },      { "chakras.png", { 540, 360 } },
+                     { "diagram.png", { 540, 240 } },   { "diagrami.png", { 540, 240 } },
+                     { "params.png", { 540, 240 } },    { "doshas.png", { 540, 240 } },
+                     { "vertebrae.png", { 220, 440 } }, { "teeth.png", { 220, 440 } },
+                     { "enneagram.png", { 500, 500 } }, { "orgbalance.png", { 540, 460 } },
+                     { "biorhythms.png", { 540, 360 } } };
+    for (const auto &p : pictures)
+        report.addImage(QLatin1String(p.name), picture(p.size, Qt::cyan));
+    for (int i = 1; i <= 6; ++i)
+        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i), picture({ 160, 160 }, Qt::magenta));
+}
+
+void TestReportLanguages::fill(EnergyCompareReport &report)
+{
+    report.setDataFileList({ m_scans[0].get(), m_scans[1].get() });
+    QStringList all;
+    for (const ReportItem &item : report.modules())
+        all << item.id;
+    report.setActiveModules(all);
+    report.setReportValue(QStringLiteral("CHAKRASHEADER"),
+                          QCoreApplication::translate("FullReportOptionsDialog", "Chakras"));
+    report.setReportValue(QStringLiteral("ANALYSISHEADER"), QStringLiteral("Analysis"));
+    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
+    for (int i = 0; i < 2; ++i) {
+        report.addImage(QStringLiteral("aura%1.png").arg(i), picture({ 540, 220 }, Qt::cyan));
+        report.addImage(QStringLiteral("balance%1.png").arg(i), picture({ 540, 260 }, Qt::gray));
+    }
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } pictures[] = { { "chakras.png", { 540, 360 } },  { "diagram.png", { 540, 360 } },
+                     { "diagrami.png", { 540, 360 } }, { "params.png", { 1080, 300 } },
+                     { "doshas.png", { 1080, 300 } },  { "lifestyle.png", { 1080, 300 } },
+                     { "enneagram.png", { 500, 500 } } };
+    for (const auto &p : pictures)
+        report.addImage(QLatin1String(p.name), picture(p.size, Qt::green));
+    for (int i = 1; i <= 6; ++i)
+        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i), picture({ 160, 160 }, Qt::magenta));
+}
+
+void TestReportLanguages::reports_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("fontPattern");
+    QTest::addColumn<bool>("partnerVariant");
+    QTest::newRow("German") << "de" << false << "" << true;
+    QTest::newRow("Arabic") << "ar" << true << "" << false;
+    QTest::newRow("Japanese") << "jp" << false << "CJK" << false;
+}
+
+void TestReportLanguages::reports()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, fontPattern);
+    QFETCH(bool, partnerVariant);
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
+    QCoreApplication::installTranslator(m_translator.get());
+    TranslatedTables::rebuild();
+    // The program's own language switch: the application's layout direction follows the language.
+    setRTL(nullptr);
+    QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
+
+    EnergyFullReport full(false, true, true, true, true);
+    EnergyCompareReport compare(false, true, true, false, false);
+    fill(full);
+    fill(compare);
+    struct Case
+    {
+        Report *report;
+        QString kind;
+    };
+    const Case cases[]
+        = { { &full, QStringLiteral("energy_full") }, { &compare, QStringLiteral("energy_compare") } };
+    for (const Case &c : cases) {
+        const QString variant = QStringLiteral("%1_%2.html").arg(c.kind, code);
+        const QString html = c.report->content();
+        const QString name = QStringLiteral("%1_%2").arg(c.kind, code);
+        const QString path = m_dir.filePath(name + QStringLiteral(".pdf"));
+        QVERIFY(c.report->saveToPDF(path, 150));
+        // The first two pages as pictures, to be looked at.
+        run(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-l"),
+              QStringLiteral("2"), path, QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(name) });
+        const QString text = comparable(run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
+
+        // The scans' values: the person names and the scan times.
+        const DataFileList files = c.report == &full ? DataFileList { m_scans[0].get() }
+                                                     : DataFileList { m_scans[0].get(), m_scans[1].get() };
+        for (const DataFile *file : files) {
+            QVERIFY2(text.contains(comparable(file->userName())),
+                     qPrintable(name + QStringLiteral(": ") + file->userName()));
+            if (c.report == &full)
+                QVERIFY(text.contains(comparable(
+                    file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-ddhh:mm:ss")))));
+        }
+        if (!fontPattern.isEmpty()) {
+            const QString fonts = run(QStringLiteral("pdffonts"), { path });
+            QVERIFY2(fonts.contains(fontPattern), qPrintable(name + QStringLiteral(": ") + fonts));
+        }
+
+        // The language's own template, and its first heading in the PDF's text.
+        QFile file(QStringLiteral(":/reports/reports/") + variant);
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+                 qPrintable(variant + QStringLiteral(" is not in the program")));
+        QCOMPARE(c.report->templateName(), variant);
+        const QString heading = firstHeading(QString::fromUtf8(file.readAll()));
+        QVERIFY2(!heading.isEmpty(), qPrintable(variant));
+        QVERIFY2(html.contains(heading.toHtmlEscaped()) || html.contains(heading), qPrintable(heading));
+        QString reversed = comparable(heading);
+        std::reverse(reversed.begin(), reversed.end());
+        QVERIFY2(
+            text.contains(comparable(heading)) || (rightToLeft && text.contains(reversed)),
+            qPrintable(name + QStringLiteral(": ") + heading + QStringLiteral(" not in ") + text.left(600)));
+
+        // Right-to-left languages lay the heading out right to left.
+        QTextDocument document;
+        document.setHtml(html);
+        bool found = false;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.text().trimmed() != heading)
+                continue;
+            found = true;
+            QCOMPARE(block.textDirection() == Qt::RightToLeft, rightToLeft);
+            break;
+        }
+        QVERIFY2(found, qPrintable(heading));
+    }
+
+    // The partner's full-scan report has its own variants in a few languages only.
+    VantraFullReport partner;
+    const QString partnerName = partnerVariant ? QStringLiteral("vantra_energy_full_%1.html").arg(code)
+                                               : QStringLiteral("vantra_energy_full.html");
+    QCOMPARE(partner.templateName(), partnerName);
+    partner.setDataFile(m_scans[1].get());
+    QFile partnerFile(QStringLiteral(":/reports/reports/") + partnerName);
+    QVERIFY(partnerFile.open(QIODevice::ReadOnly));
+    const QString partnerHeading = firstHeading(QString::fromUtf8(partnerFile.readAll()));
+    QVERIFY(!partnerHeading.isEmpty());
+    QVERIFY2(partner.content().contains(partnerHeading.toHtmlEscaped()), qPrintable(partnerHeading));
+}
+
+QTEST_MAIN(TestReportLanguages)
+#include "tst_reportlanguages.moc"
