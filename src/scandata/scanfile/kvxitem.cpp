@@ -47,7 +47,8 @@ int truncateToInt(double value)
 
 bool isChipIdName(const QString &name)
 {
-    if (name.size() != 6 && name.size() != 7)
+    // Most names of six or seven characters are others ("Value12"): the first letter tells.
+    if ((name.size() != 6 && name.size() != 7) || (name.at(0).unicode() | 0x20) != 'c')
         return false;
     return name.compare(QLatin1String("ChipID"), Qt::CaseInsensitive) == 0
         || name.compare(QLatin1String("Chip_ID"), Qt::CaseInsensitive) == 0;
