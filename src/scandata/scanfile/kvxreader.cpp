@@ -239,7 +239,8 @@ public:
     const Name &name(const char *bytes)
     {
         const std::size_t size = std::strlen(bytes);
-        std::uint64_t h = 14695981039346656037ull;
+        // FNV-1a, from a start that differs in each process as the map's hashes do.
+        std::uint64_t h = 14695981039346656037ull ^ kvxNameHashSeed();
         for (std::size_t i = 0; i < size; ++i)
             h = (h ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
         if (2 * (m_used + 1) > m_slots.size())
