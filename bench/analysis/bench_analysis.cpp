@@ -5,6 +5,7 @@
 // histogram); the ratios to it are printed at the end.
 
 #include "../support/peerreporter.h"
+#include "../support/randomorder.h"
 #include "analysisworkspace.h"
 #include "calcparams.h"
 #include "liveanalysis.h"
@@ -223,20 +224,7 @@ int main(int argc, char **argv)
 {
     // The peer gets one thread like ours: the benchmark runs pinned to one core.
     cv::setNumThreads(0);
-    // Each benchmark and its peer run nine times in random order and their medians are compared,
-    // so that a change of the machine's load during one run does not decide a ratio. Options given
-    // on the command line come later and win.
-    static char repetitions[] = "--benchmark_repetitions=9";
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char minTime[] = "--benchmark_min_time=0.2";
-    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char *> args { argv[0], repetitions, interleaving, minTime, aggregatesOnly };
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    argv = args.data();
-    argc = count;
-    benchmark::Initialize(&argc, argv);
+    initializeInRandomOrder(argc, argv);
     PeerReporter reporter({ { "BM_LiveGlow370x285", "BM_OpenCvGlow370x285", 0.5 },
                             { "BM_LiveGlow640x480", "BM_OpenCvGlow640x480", 0.5 },
                             { "BM_LiveSpeckled640x480", "BM_OpenCvSpeckled640x480", 0.5 } });

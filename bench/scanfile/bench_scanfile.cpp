@@ -6,6 +6,7 @@
 // times in random order and medians are compared; the ratios and what each side does are printed
 // at the end.
 #include "../support/peerreporter.h"
+#include "../support/randomorder.h"
 #include "datafile.h"
 #include "debuglogger.h"
 #include "kvxdocument.h"
@@ -292,22 +293,11 @@ BENCHMARK(BM_ToJSONString)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // First, as the application keeps a reference to the count of arguments and reads them later.
+    initializeInRandomOrder(argc, argv);
     QCoreApplication app(argc, argv);
     QTemporaryDir logs;
     DebugLogger::instance()->setLogPath(logs.path());
-    // As in the analysis benchmark: nine runs each in random order, medians compared, so a change
-    // of the machine's load during one run does not decide a ratio. Options given later win.
-    static char repetitions[] = "--benchmark_repetitions=9";
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char minTime[] = "--benchmark_min_time=0.2";
-    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char *> args { argv[0], repetitions, interleaving, minTime, aggregatesOnly };
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = int(args.size());
-    args.push_back(nullptr);
-    argv = args.data();
-    argc = count;
-    benchmark::Initialize(&argc, argv);
     xmlInitParser();
     fixture(FileKind::Pictures);
     fixture(FileKind::Values);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 
@@ -47,6 +48,7 @@ private slots:
     void unopenableFileKeepsTree();
     void readerExtras();
     void siblingReplacesEarlier();
+    void manyNamesKeepOrderAndReplace();
     void arrays();
     void boolAndDates();
     void paths();
@@ -319,6 +321,61 @@ void TestKVXDocument::siblingReplacesEarlier()
     QCOMPARE(a->intValue(QStringLiteral("y"), 0), 2);
     QCOMPARE(doc.path(QStringLiteral("lumetra"))->stringValue(QStringLiteral("v"), QString()),
              QStringLiteral("t"));
+}
+
+// Nodes with many entries and files with many names: every name is found, a repeated one replaces
+// its earlier entry in place, and the file is written back in its own order.
+void TestKVXDocument::manyNamesKeepOrderAndReplace()
+{
+    QByteArray file = "<lumetra>\n    <n>\n";
+    for (int i = 0; i < 300; ++i)
+        file += "        <v" + QByteArray::number(i) + " value=\"" + QByteArray::number(i) + "\"/>\n";
+    // Names that share their beginnings with others, and repeats after the node has grown.
+    for (const char *repeat : { "v5", "v16", "v17", "v299" })
+        file += "        <" + QByteArray(repeat) + " value=\"r" + QByteArray(repeat) + "\"/>\n";
+    for (int i = 0; i < 40; ++i)
+        file += "        <c" + QByteArray::number(i) + ">\n        </c" + QByteArray::number(i) + ">\n";
+    file += "        <c3 version=\"again\"/>\n    </n>\n</lumetra>\n";
+
+    KVXDocument doc;
+    QVERIFY2(doc.loadData(file), qPrintable(doc.errorString()));
+    KVXNode *node = doc.path(QStringLiteral("lumetra/n"));
+    QVERIFY(node);
+    QCOMPARE(node->values().size(), 300);
+    QCOMPARE(node->children().size(), 40);
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("v%1").arg(i);
+        QCOMPARE(node->values().nameAt(i), name);
+        const bool repeated = i == 5 || i == 16 || i == 17 || i == 299;
+        QCOMPARE(node->stringValue(name, QString()),
+                 repeated ? QStringLiteral("r") + name : QString::number(i));
+    }
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("c%1").arg(i);
+        QCOMPARE(node->children().nameAt(i), name);
+        QVERIFY(node->child(name));
+    }
+    QCOMPARE(node->child(QStringLiteral("c3"))->stringValue(QStringLiteral("version"), QString()),
+             QStringLiteral("again"));
+    QVERIFY(!node->value(QStringLiteral("v300")));
+    QVERIFY(!node->value(QStringLiteral("v")));
+    QVERIFY(!node->child(QStringLiteral("c40")));
+
+    // The program's own changes to such a node, and its copy.
+    node->appendValue(QStringLiteral("v7"), 70);
+    node->appendValue(QStringLiteral("w"), 1);
+    QCOMPARE(node->values().nameAt(7), QStringLiteral("v7"));
+    QCOMPARE(node->intValue(QStringLiteral("v7"), 0), 70);
+    QCOMPARE(node->values().nameAt(300), QStringLiteral("w"));
+    const std::unique_ptr<KVXNode> copy(node->copy());
+    QCOMPARE(copy->values().size(), 301);
+    QCOMPARE(copy->intValue(QStringLiteral("v7"), 0), 70);
+    QCOMPARE(copy->stringValue(QStringLiteral("v299"), QString()), QStringLiteral("rv299"));
+    QCOMPARE(copy->values().nameAt(300), QStringLiteral("w"));
+
+    KVXDocument reread;
+    QVERIFY2(reread.loadData(doc.saveToData()), qPrintable(reread.errorString()));
+    QCOMPARE(reread.saveToData(), doc.saveToData());
 }
 
 void TestKVXDocument::arrays()
@@ -733,7 +790,17 @@ void TestKVXDocument::numbersReadAsQStringReadsThem_data()
                               "1e5",
                               "+5",
                               "12a",
-                              "9999999999999999999999.5" })
+                              "9999999999999999999999.5",
+                              "-0.0",
+                              "-000000001",
+                              "0.1234567891",
+                              "-98765.43210",
+                              "12345678901234.5",
+                              "123456789012345.6",
+                              "0.000000000000001",
+                              "9007199254740.993",
+                              "0.00000000000000000000012345",
+                              "1.00000000000000000000000001" })
         QTest::newRow(text) << QByteArray(text);
 }
 
@@ -757,7 +824,8 @@ void TestKVXDocument::numbersReadAsQStringReadsThem()
     } else if (isReal) {
         QCOMPARE(value.userType(), int(QMetaType::Double));
         // Bit for bit: QCOMPARE would allow a tolerance.
-        QVERIFY2(value.toDouble() == d, qPrintable(QString::number(value.toDouble(), 'g', 17)));
+        const double read = value.toDouble();
+        QVERIFY2(std::memcmp(&read, &d, sizeof d) == 0, qPrintable(QString::number(read, 'g', 17)));
     } else {
         QCOMPARE(value.userType(), int(QMetaType::QString));
     }

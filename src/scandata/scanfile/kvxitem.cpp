@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -45,11 +47,15 @@ int truncateToInt(double value)
 
 bool isChipIdName(const QString &name)
 {
-    if (name.size() != 6 && name.size() != 7)
+    // Most names of six or seven characters are others ("Value12"): the first letter tells.
+    if ((name.size() != 6 && name.size() != 7) || (name.at(0).unicode() | 0x20) != 'c')
         return false;
     return name.compare(QLatin1String("ChipID"), Qt::CaseInsensitive) == 0
         || name.compare(QLatin1String("Chip_ID"), Qt::CaseInsensitive) == 0;
 }
+
+constexpr double kPowersOfTen[] = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
 
 // Shorter texts become a QString at once: most are read many times, and they are cheap to convert.
 constexpr int kKeepAsciiFrom = 256;
@@ -63,30 +69,46 @@ KVXItem *KVXItem::fromFileAscii(const QString &name, const char *text, int size,
     // digits, or digits, a point and digits. Both conversions round exactly as QString's do; any
     // other text takes the general path below.
     if (size > 0 && size <= 40 && !isChipIdName(name)) {
-        int i = text[0] == '-' ? 1 : 0;
+        const bool negative = text[0] == '-';
+        int i = negative ? 1 : 0;
         const int first = i;
-        while (i < size && text[i] >= '0' && text[i] <= '9')
+        // The digits as an integer while it stays exact (up to fifteen digits, below 2^53).
+        std::uint64_t mantissa = 0;
+        while (i < size && text[i] >= '0' && text[i] <= '9') {
+            if (i - first < 15)
+                mantissa = mantissa * 10 + unsigned(text[i] - '0');
             ++i;
+        }
         const int digits = i - first;
         if (digits > 0 && i == size && digits <= 9) {
-            int value = 0;
-            if (std::from_chars(text, text + size, value).ec == std::errc()) {
-                auto *item = new KVXIntItem(value);
-                item->m_text = QString::fromLatin1(text, size);
-                return item;
-            }
-        } else if (digits > 0 && i < size && text[i] == '.') {
+            auto *item = new KVXIntItem(negative ? -int(mantissa) : int(mantissa));
+            item->m_text.setAscii(text, size);
+            return item;
+        }
+        if (digits > 0 && i < size && text[i] == '.') {
             int j = i + 1;
-            while (j < size && text[j] >= '0' && text[j] <= '9')
+            while (j < size && text[j] >= '0' && text[j] <= '9') {
+                if (j - first <= 15) // the point is not a digit
+                    mantissa = mantissa * 10 + unsigned(text[j] - '0');
                 ++j;
-            double value = 0;
-            if (j > i + 1 && j == size) {
-                const auto parsed = std::from_chars(text, text + size, value);
-                if (parsed.ec == std::errc() && parsed.ptr == text + size) {
-                    auto *item = new KVXDoubleItem(value);
-                    item->m_text = QString::fromLatin1(text, size);
-                    return item;
+            }
+            const int decimals = j - i - 1;
+            if (decimals > 0 && j == size) {
+                double value = 0;
+                if (digits + decimals <= 15) {
+                    // Both operands are exact doubles (10^22 is the largest exact power of ten), so
+                    // the quotient is the correctly rounded value, as a full conversion gives.
+                    value = double(mantissa) / kPowersOfTen[decimals];
+                    if (negative)
+                        value = -value;
+                } else {
+                    const auto parsed = std::from_chars(text, text + size, value);
+                    if (parsed.ec != std::errc() || parsed.ptr != text + size)
+                        return fromFileText(name, QString::fromLatin1(text, size));
                 }
+                auto *item = new KVXDoubleItem(value);
+                item->m_text.setAscii(text, size);
+                return item;
             }
         }
     }
@@ -108,22 +130,51 @@ KVXItem *KVXItem::fromFileText(const QString &name, const QString &text)
         const int i = text.toInt(&ok, 10);
         if (ok) {
             auto *item = new KVXIntItem(i);
-            item->m_text = text;
+            item->m_text.set(text);
             return item;
         }
         const double d = text.toDouble(&ok);
         if (ok) {
             auto *item = new KVXDoubleItem(d);
-            item->m_text = text;
+            item->m_text.set(text);
             return item;
         }
     }
     return new KVXStringItem(text);
 }
 
+void KVXNumberText::setAscii(const char *text, int size)
+{
+    if (size > 0 && size <= kShortSize) {
+        std::memcpy(m_short, text, std::size_t(size));
+        m_size = static_cast<unsigned char>(size);
+        m_long = QString();
+    } else {
+        m_size = 0;
+        m_long = QString::fromLatin1(text, size);
+    }
+}
+
+void KVXNumberText::set(const QString &text)
+{
+    m_size = 0;
+    m_long = text;
+}
+
+void KVXNumberText::clear()
+{
+    m_size = 0;
+    m_long = QString();
+}
+
 QString KVXIntItem::toString() const
 {
-    return m_text.isNull() ? QString::number(m_value) : m_text;
+    return m_text.isNull() ? QString::number(m_value) : m_text.toString();
+}
+
+QByteArray KVXIntItem::toUtf8() const
+{
+    return m_text.isNull() ? QByteArray::number(m_value) : m_text.toUtf8();
 }
 
 void KVXIntItem::setValue(int value)
@@ -151,7 +202,12 @@ int KVXDoubleItem::toInt() const
 
 QString KVXDoubleItem::toString() const
 {
-    return m_text.isNull() ? QString::number(m_value, 'f', 10) : m_text;
+    return m_text.isNull() ? QString::number(m_value, 'f', 10) : m_text.toString();
+}
+
+QByteArray KVXDoubleItem::toUtf8() const
+{
+    return m_text.isNull() ? toString().toUtf8() : m_text.toUtf8();
 }
 
 void KVXDoubleItem::setValue(int value)

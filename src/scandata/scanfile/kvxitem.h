@@ -36,6 +36,25 @@ public:
                                   const std::shared_ptr<const QByteArray> *buffer = nullptr);
 };
 
+// The exact text a number was read with. The forms the calculation writes are short and are kept
+// inside the item; a longer text is kept as a QString.
+class KVXNumberText
+{
+public:
+    bool isNull() const { return m_size == 0 && m_long.isNull(); }
+    void setAscii(const char *text, int size);
+    void set(const QString &text);
+    void clear();
+    QString toString() const { return m_size ? QString::fromLatin1(m_short, m_size) : m_long; }
+    QByteArray toUtf8() const { return m_size ? QByteArray(m_short, m_size) : m_long.toUtf8(); }
+
+private:
+    static constexpr int kShortSize = 23;
+    QString m_long;
+    char m_short[kShortSize] = {};
+    unsigned char m_size = 0;
+};
+
 class KVXIntItem : public KVXItem
 {
 public:
@@ -48,6 +67,7 @@ public:
     double toDouble() const override { return m_value; }
     QString toString() const override;
     QVariant toVariant() const override { return m_value; }
+    QByteArray toUtf8() const override;
     void setValue(int value) override;
     void setValue(double value) override;
     void setValue(const QString &value) override;
@@ -55,7 +75,7 @@ public:
 private:
     friend class KVXItem;
     int m_value;
-    QString m_text; // the text read from the file; null once the program sets a value
+    KVXNumberText m_text; // the text read from the file; null once the program sets a value
 };
 
 class KVXDoubleItem : public KVXItem
@@ -70,6 +90,7 @@ public:
     double toDouble() const override { return m_value; }
     QString toString() const override;
     QVariant toVariant() const override { return m_value; }
+    QByteArray toUtf8() const override;
     void setValue(int value) override;
     void setValue(double value) override;
     void setValue(const QString &value) override;
@@ -77,7 +98,7 @@ public:
 private:
     friend class KVXItem;
     double m_value;
-    QString m_text;
+    KVXNumberText m_text;
 };
 
 class KVXStringItem : public KVXItem

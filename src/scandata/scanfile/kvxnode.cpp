@@ -1,8 +1,15 @@
 #include "kvxnode.h"
 
+#include <QRandomGenerator>
 #include <QStringRef>
 
 #include <vector>
+
+uint kvxNameHashSeed()
+{
+    static const uint seed = QRandomGenerator::system()->generate();
+    return seed;
+}
 
 KVXNode::~KVXNode()
 {
@@ -35,6 +42,13 @@ KVXNode *KVXNode::appendChild(const QString &name)
 KVXNode *KVXNode::appendChild(const QString &name, KVXNode *node)
 {
     m_children.insert(name, node);
+    return node;
+}
+
+KVXNode *KVXNode::appendChild(const QString &name, uint nameHash)
+{
+    auto *node = new KVXNode;
+    m_children.insert(name, nameHash, node);
     return node;
 }
 

@@ -16,6 +16,11 @@
 #include <QVector>
 
 #include <utility>
+#include <vector>
+
+// The seed of KVXOrderedMap's name hashes: one per process, drawn at random, so that no file can
+// be made of names that all land in one slot.
+uint kvxNameHashSeed();
 
 template<typename T> class KVXOrderedMap
 {
@@ -25,47 +30,107 @@ public:
     KVXOrderedMap &operator=(const KVXOrderedMap &) = delete;
     ~KVXOrderedMap() { clear(); }
 
+    // The hash insert() and value() go by; a reader that meets one name many times takes it once.
+    static uint hashOf(const QString &name) { return qHash(name, kvxNameHashSeed()); }
+
     T *value(const QString &name) const
     {
-        const auto it = m_index.constFind(name);
-        return it == m_index.constEnd() ? nullptr : m_entries.at(it.value()).second;
+        const int i = indexOf(name, hashOf(name));
+        return i < 0 ? nullptr : m_entries[std::size_t(i)].item;
     }
-    void insert(const QString &name, T *item)
+    void insert(const QString &name, T *item) { insert(name, hashOf(name), item); }
+    // The same with the name's hashOf() already known.
+    void insert(const QString &name, uint hash, T *item)
     {
-        const auto it = m_index.constFind(name);
-        if (it != m_index.constEnd()) {
-            auto &entry = m_entries[it.value()];
-            if (entry.second != item)
-                delete entry.second;
-            entry.second = item;
+        const int i = indexOf(name, hash);
+        if (i >= 0) {
+            Entry &entry = m_entries[std::size_t(i)];
+            if (entry.item != item)
+                delete entry.item;
+            entry.item = item;
             return;
         }
-        m_index.insert(name, m_entries.size());
-        m_entries.append({ name, item });
+        if (m_entries.empty())
+            m_entries.reserve(8);
+        m_entries.push_back({ name, item, hash });
+        if (!m_slots.empty() || m_entries.size() > kScanUpTo)
+            addToIndex(int(m_entries.size()) - 1);
     }
     // Hands the owned items to the caller and empties the map.
     template<typename Container> void releaseInto(Container &out)
     {
-        for (auto &entry : m_entries)
-            out.push_back(entry.second);
+        for (Entry &entry : m_entries)
+            out.push_back(entry.item);
         m_entries.clear();
-        m_index.clear();
+        m_slots.clear();
     }
     void clear()
     {
-        for (auto &entry : m_entries)
-            delete entry.second;
+        for (Entry &entry : m_entries)
+            delete entry.item;
         m_entries.clear();
-        m_index.clear();
+        m_slots.clear();
     }
-    int size() const { return m_entries.size(); }
-    bool isEmpty() const { return m_entries.isEmpty(); }
-    const QString &nameAt(int i) const { return m_entries.at(i).first; }
-    T *at(int i) const { return m_entries.at(i).second; }
+    int size() const { return int(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+    const QString &nameAt(int i) const { return m_entries.at(std::size_t(i)).name; }
+    T *at(int i) const { return m_entries.at(std::size_t(i)).item; }
 
 private:
-    QHash<QString, int> m_index;
-    QVector<std::pair<QString, T *>> m_entries;
+    struct Entry
+    {
+        QString name;
+        T *item;
+        uint hash;
+    };
+
+    // Up to this many entries a lookup compares the stored hashes one by one; beyond, an index of
+    // open slots (entry numbers plus one, at most half of them used) finds them.
+    static constexpr std::size_t kScanUpTo = 16;
+
+    int indexOf(const QString &name, uint hash) const
+    {
+        if (m_slots.empty()) {
+            for (std::size_t i = 0; i < m_entries.size(); ++i) {
+                if (m_entries[i].hash == hash && m_entries[i].name == name)
+                    return int(i);
+            }
+            return -1;
+        }
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const int n = m_slots[slot];
+            if (n == 0)
+                return -1;
+            const Entry &entry = m_entries[std::size_t(n - 1)];
+            if (entry.hash == hash && entry.name == name)
+                return n - 1;
+        }
+    }
+    void addToIndex(int entry)
+    {
+        if (m_slots.size() < 2 * m_entries.size()) {
+            std::size_t size = 64;
+            while (size < 2 * m_entries.size())
+                size *= 2;
+            m_slots.assign(size, 0);
+            for (std::size_t i = 0; i < m_entries.size(); ++i)
+                place(int(i));
+            return;
+        }
+        place(entry);
+    }
+    void place(int entry)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t slot = m_entries[std::size_t(entry)].hash & mask;
+        while (m_slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = entry + 1;
+    }
+
+    std::vector<Entry> m_entries;
+    std::vector<int> m_slots;
 };
 
 class KVXNode
@@ -83,6 +148,12 @@ public:
     KVXNode *childAlt(const QString &name, const QString &altName, bool useAlt) const;
     KVXNode *appendChild(const QString &name);
     KVXNode *appendChild(const QString &name, KVXNode *node);
+    // The same two with the name's KVXOrderedMap::hashOf() already known (the reader's way).
+    KVXNode *appendChild(const QString &name, uint nameHash);
+    void appendValue(const QString &name, uint nameHash, KVXItem *item)
+    {
+        m_values.insert(name, nameHash, item);
+    }
 
     void appendValue(const QString &name, KVXItem *item) { m_values.insert(name, item); }
     void appendValue(const QString &name, int value);

@@ -9,11 +9,15 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -48,11 +52,45 @@ bool kvxNeedsDecoding(unsigned char c)
     return c < 0x20 || c >= 0x80 || c == '&' || c == '<';
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Thirty-two bytes a step, for CPUs that have AVX2 (checked once at run time).
+__attribute__((target("avx2"))) std::size_t kvxPlainPrefixAvx2(const char *s, std::size_t n)
+{
+    std::size_t i = 0;
+    const __m256i space = _mm256_set1_epi8(0x20);
+    const __m256i amp = _mm256_set1_epi8('&');
+    const __m256i lt = _mm256_set1_epi8('<');
+    for (; i + 32 <= n; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s + i));
+        const __m256i special
+            = _mm256_or_si256(_mm256_cmpgt_epi8(space, v),
+                              _mm256_or_si256(_mm256_cmpeq_epi8(v, amp), _mm256_cmpeq_epi8(v, lt)));
+        const unsigned mask = unsigned(_mm256_movemask_epi8(special));
+        if (mask)
+            return i + std::size_t(__builtin_ctz(mask));
+    }
+    return i;
+}
+
+bool kvxHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // The length of the leading part that is plain ASCII without references, line breaks or '<'.
-// Pictures are hundreds of kilobytes of Base64, so this runs sixteen bytes a step where it can.
+// Pictures are hundreds of kilobytes of Base64, so this runs sixteen or more bytes a step.
 std::size_t kvxPlainPrefix(const char *s, std::size_t n)
 {
     std::size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (n >= 64 && kvxHasAvx2()) {
+        i = kvxPlainPrefixAvx2(s, n);
+        if (i + 32 <= n)
+            return i;
+    }
+#endif
 #ifdef __SSE2__
     const __m128i space = _mm_set1_epi8(0x20);
     const __m128i amp = _mm_set1_epi8('&');
@@ -186,6 +224,74 @@ bool kvxDecodeAttribute(const char *s, std::size_t n, QString *text, QString *pr
     return true;
 }
 
+// The names of a file as texts, each made once: a scan file repeats a few hundred names thousands
+// of times, and copies of one QString share its characters. Keys are views into the parsed buffer.
+class KVXNameTable
+{
+public:
+    struct Name
+    {
+        QString text;
+        uint hash = 0; // KVXOrderedMap::hashOf(text)
+    };
+
+    // The reference holds until the next call.
+    const Name &name(const char *bytes)
+    {
+        const std::size_t size = std::strlen(bytes);
+        // FNV-1a, from a start that differs in each process as the map's hashes do.
+        std::uint64_t h = 14695981039346656037ull ^ kvxNameHashSeed();
+        for (std::size_t i = 0; i < size; ++i)
+            h = (h ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t slot = std::size_t(h) & mask;
+        for (;; slot = (slot + 1) & mask) {
+            Slot &s = m_slots[slot];
+            if (!s.bytes)
+                break;
+            if (s.key == h && s.size == size && std::memcmp(s.bytes, bytes, size) == 0)
+                return s.name;
+        }
+        Slot &s = m_slots[slot];
+        s.bytes = bytes;
+        s.size = size;
+        s.key = h;
+        s.name.text = kvxFromUtf8(bytes, int(size));
+        s.name.hash = KVXOrderedMap<KVXItem>::hashOf(s.name.text);
+        ++m_used;
+        return s.name;
+    }
+
+private:
+    struct Slot
+    {
+        const char *bytes = nullptr;
+        std::size_t size = 0;
+        std::uint64_t key = 0;
+        Name name;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<std::size_t>(256, 2 * m_slots.size()));
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (Slot &s : old) {
+            if (!s.bytes)
+                continue;
+            std::size_t slot = std::size_t(s.key) & mask;
+            while (m_slots[slot].bytes)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = std::move(s);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+};
+
 class KVXTreeBuilder
 {
 public:
@@ -217,6 +323,7 @@ private:
     const char *m_data;
     std::size_t m_size;
     KVXNode *m_root;
+    KVXNameTable m_names;
 };
 
 bool KVXTreeBuilder::attributeItem(const QString &name, const pugi::xml_attribute &attribute, bool typed,
@@ -273,7 +380,7 @@ bool KVXTreeBuilder::build(const pugi::xml_document &doc, QString *error)
                             QStringLiteral("Elements are nested more than %1 deep.").arg(KVXReader::maxDepth),
                             error);
             KVXNode *top = tops.back();
-            const QString name = kvxFromUtf8(current.name(), int(std::strlen(current.name())));
+            const KVXNameTable::Name &name = m_names.name(current.name());
             pugi::xml_attribute valueAttribute;
             pugi::xml_attribute versionAttribute;
             for (pugi::xml_attribute a = current.first_attribute(); a; a = a.next_attribute()) {
@@ -291,14 +398,14 @@ bool KVXTreeBuilder::build(const pugi::xml_document &doc, QString *error)
             const char *where = nullptr;
             QString problem;
             if (valueAttribute) {
-                if (!attributeItem(name, valueAttribute, true, &item, &where, &problem))
+                if (!attributeItem(name.text, valueAttribute, true, &item, &where, &problem))
                     return fail(current, where, problem, error);
-                top->appendValue(name, item);
+                top->appendValue(name.text, name.hash, item);
             } else {
                 if (versionAttribute
-                    && !attributeItem(name, versionAttribute, false, &item, &where, &problem))
+                    && !attributeItem(name.text, versionAttribute, false, &item, &where, &problem))
                     return fail(current, where, problem, error);
-                next = top->appendChild(name);
+                next = top->appendChild(name.text, name.hash);
                 if (item)
                     next->appendValue(QStringLiteral("version"), item);
             }
