@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -635,7 +634,8 @@ void TestViewExpWidget::fullViewWithoutToolBarOrSplitter()
     pending->show();
     QVERIFY(switching->loadFile(plain));
     QObject context;
-    QTimer::singleShot(0, &context, [pending] { delete pending; });
+    QMetaObject::invokeMethod(
+        &context, [pending] { delete pending; }, Qt::QueuedConnection);
     switching->fullViewButton()->click();
     QVERIFY(switching->isFullView());
     QTRY_VERIFY(switching.isNull());
