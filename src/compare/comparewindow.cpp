@@ -676,9 +676,10 @@ bool CompareWindow::loadRows(bool countRows)
     const int n = proxy->rowCount();
     for (int row = 0; row < n; ++row) {
         if (countRows) {
+            // Painted at once, without running other events: nothing may change the list or
+            // close the window while the scans are read.
             loadingOverlay->setText(tr("Loading... (%1/%2)").arg(row + 1).arg(n));
-            for (int k = 0; k < 3; ++k)
-                QCoreApplication::processEvents();
+            loadingOverlay->repaint();
         }
         const int sourceRow = proxy->mapToSource(proxy->index(row, 0)).row();
         const auto item = list->model()->getItemByRow(sourceRow).objectCast<CompareItem>();
@@ -705,7 +706,7 @@ void CompareWindow::compare(int kind)
     loadingOverlay->resize(size());
     loadingOverlay->show();
     loadingOverlay->raise();
-    QCoreApplication::processEvents();
+    loadingOverlay->repaint();
     qDeleteAll(files);
     files.clear();
     labels.clear();

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QToolBar>
@@ -109,6 +110,13 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     if (labelButton)
         labelButton->setPopupMode(QToolButton::InstantPopup);
     addSpacerToToolBar(m_toolBar, nullptr, -1);
+    // Counts the scans sent to another account while a send runs.
+    m_sendProgress = new QProgressBar(m_toolBar);
+    m_sendProgress->setObjectName(QStringLiteral("SendProgress"));
+    m_sendProgress->setFormat(QStringLiteral("%v/%m"));
+    m_sendProgress->setMaximumWidth(120);
+    m_sendProgressAction = m_toolBar->addWidget(m_sendProgress);
+    m_sendProgressAction->setVisible(false);
     m_dateButton = addActionToToolBar(m_toolBar, m_actionFilterByDate, QStringLiteral("left_border"),
                                       Qt::ToolButtonIconOnly);
     QToolButton *typeButton = addActionToToolBar(m_toolBar, m_actionFilterByType,
@@ -287,11 +295,19 @@ void ExpListContainer::showFilter(bool on)
 
 void ExpListContainer::updateList()
 {
+    updateScanActions();
+}
+
+void ExpListContainer::updateScanActions()
+{
+    // While scans are being sent, none can be sent again, deleted or moved.
     const bool rows = m_model->rowCount() > 0;
-    m_actionSend->setEnabled(rows);
-    m_actionDelete->setEnabled(rows);
-    m_actionCut->setEnabled(rows);
+    m_actionSend->setEnabled(rows && !m_sendSource);
+    m_actionDelete->setEnabled(rows && !m_sendSource);
+    m_actionCut->setEnabled(rows && !m_sendSource);
     m_actionExpLabel->setEnabled(rows);
+    if (m_sendSource)
+        m_actionPaste->setEnabled(false);
 }
 
 QSharedPointer<ExpItem> ExpListContainer::currentItem() const
@@ -318,12 +334,12 @@ void ExpListContainer::currentExpRowChanged(const QModelIndex &current, const QM
 
 void ExpListContainer::prepareContextMenu()
 {
-    m_actionCut->setEnabled(m_view->currentIndex().isValid());
+    m_actionCut->setEnabled(m_view->currentIndex().isValid() && !m_sendSource);
     if (auto *cardScans = qobject_cast<ExpListModel *>(m_model)) {
         const QMimeData *data = QApplication::clipboard()->mimeData();
         const QStringList formats = m_model->mimeTypes();
         m_actionPaste->setEnabled(data && !formats.isEmpty() && data->hasFormat(formats.first())
-                                  && cardScans->cardId() > 0);
+                                  && cardScans->cardId() > 0 && !m_sendSource);
     }
 }
 
@@ -352,6 +368,9 @@ QStringList ExpListContainer::rememberedLogins()
 
 void ExpListContainer::on_actionSend_triggered()
 {
+    // One send at a time; the action is disabled meanwhile, this guards a queued trigger.
+    if (m_sendSource)
+        return;
     const QVector<int> ids = m_view->selectedIds();
     if (ids.isEmpty())
         return;
@@ -366,42 +385,71 @@ void ExpListContainer::on_actionSend_triggered()
     const int result = DialogSeam::exec(dialog);
     const QString login = dialog->textValue();
     delete dialog;
-    if (result != QDialog::Accepted || login.isEmpty())
+    if (result != QDialog::Accepted || login.isEmpty() || m_sendSource)
         return;
 
-    for (int id : ids) {
-        const int code = sendExperiment(id, login);
-        if (code != 0) {
-            QString text = tr("Error sending experiment.");
-            if (code == 20)
-                text += tr(" Experiment already sent.");
-            else if (code == 10)
-                text += tr(" Invalid login.");
-            DialogSeam::critical(this, windowTitle(), text);
-            return;
-        }
+    // The requests go one after another, each started by the answer to the one before; the
+    // window stays live and a source destroyed with this page takes its pending answer with it.
+    m_sendLogin = login;
+    m_sendQueue = ids;
+    m_sendSource = ContentSourceManager::instance()->createSource(this);
+    connect(m_sendSource, &ContentSource::ready, this, &ExpListContainer::sendAnswered);
+    m_sendProgress->setRange(0, ids.size());
+    m_sendProgress->setValue(0);
+    m_sendProgressAction->setVisible(true);
+    updateScanActions();
+    sendNext();
+}
+
+void ExpListContainer::sendNext()
+{
+    QJsonObject params;
+    params.insert(QStringLiteral("expid"), m_sendQueue.first());
+    params.insert(QStringLiteral("sendlogin"), m_sendLogin);
+    m_sendSource->sendRequest(QStringLiteral("exp_sendExp"), params);
+}
+
+void ExpListContainer::sendAnswered(const QJsonRpcMessage &response)
+{
+    QJsonValue value;
+    const int code = ContentSource::responseResult(response, value)
+        ? ContentSource::numberResult(QStringLiteral("exp_sendExp"), value)
+        : -1;
+    m_sendQueue.removeFirst();
+    m_sendProgress->setValue(m_sendProgress->value() + 1);
+    if (code != 0 || m_sendQueue.isEmpty()) {
+        finishSending(code);
+        return;
     }
-    m_lastSendLogin = login;
-    if (!logins.contains(login)) {
+    sendNext();
+}
+
+void ExpListContainer::finishSending(int code)
+{
+    m_sendSource->deleteLater();
+    m_sendSource = nullptr;
+    m_sendQueue.clear();
+    m_sendProgressAction->setVisible(false);
+    updateScanActions();
+    emit sendingFinished();
+    if (code != 0) {
+        QString text = tr("Error sending experiment.");
+        if (code == 20)
+            text += tr(" Experiment already sent.");
+        else if (code == 10)
+            text += tr(" Invalid login.");
+        DialogSeam::critical(this, windowTitle(), text);
+        return;
+    }
+    m_lastSendLogin = m_sendLogin;
+    const QStringList logins = rememberedLogins();
+    if (!logins.contains(m_sendLogin)) {
         AppConfig *config = AppConfig::instance();
         config->beginGroup(kSendLoginsGroup);
-        config->setValue(loginKey(login), true);
+        config->setValue(loginKey(m_sendLogin), true);
         config->endGroup();
     }
     DialogSeam::information(this, windowTitle(), tr("Experiment has been sent."));
-}
-
-int ExpListContainer::sendExperiment(int id, const QString &login)
-{
-    ContentSource *source = ContentSourceManager::instance()->createSource(this);
-    QJsonObject params;
-    params.insert(QStringLiteral("expid"), id);
-    params.insert(QStringLiteral("sendlogin"), login);
-    setEnabled(false);
-    const int code = source->sendSimpleBlockingRequest(QStringLiteral("exp_sendExp"), params);
-    setEnabled(true);
-    delete source;
-    return code;
 }
 
 void ExpListContainer::on_actionDelete_triggered()

@@ -2,7 +2,9 @@
 
 // The working area of a scan list page: tool bar, search row, the table with its comments panel,
 // the context menu and the commands behind them (send, delete, move by Cut/Paste, labels, kind
-// and date filters, comments, result data, calculation scripts).
+// and date filters, comments, result data, calculation scripts). Sending to another account runs
+// one request after another without blocking: Send, Delete, Cut and Paste stay disabled and a
+// progress bar in the tool bar counts the scans until the last answer.
 
 #include "expitem.h"
 #include "jsonrequest.h"
@@ -21,6 +23,9 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QProgressBar;
+class ContentSource;
+class QJsonRpcMessage;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -37,7 +42,6 @@ public:
     QVector<QSharedPointer<ExpItem>> getSelectedExpList() const;
     bool isEmpty() const;
     void updateExpData(const QString &data);
-    int sendExperiment(int id, const QString &login);
     void showComments(bool on);
     void showFilter(bool on);
     void addFilterTypeMenuItem(QMenu *menu, QActionGroup *group, const QString &name, int type,
@@ -73,11 +77,15 @@ public:
     QWidget *filterRow() const { return m_filterRow; }
     QWidget *commentsPanel() const { return m_commentsPanel; }
     QString lastSendLogin() const { return m_lastSendLogin; }
+    bool isSending() const { return m_sendSource != nullptr; }
+    QProgressBar *sendProgress() const { return m_sendProgress; }
     // The context menu's enabling, without opening it.
     void prepareContextMenu();
 
 signals:
     void labelListChanged();
+    // The last answer of a send arrived (or the first failure stopped it); messages follow.
+    void sendingFinished();
 
 public slots:
     void on_actionSend_triggered();
@@ -102,6 +110,10 @@ private:
     QAction *makeAction(const QString &name, const QString &icon, const QString &text, const QString &toolTip,
                         bool checkable);
     QSharedPointer<ExpItem> currentItem() const;
+    void sendNext();
+    void sendAnswered(const QJsonRpcMessage &response);
+    void finishSending(int code);
+    void updateScanActions();
 
     ExpModel *m_model;
     JSONTableView *m_view;
@@ -132,4 +144,10 @@ private:
     QAction *m_actionPaste = nullptr;
     QAction *m_actionExpLabel = nullptr;
     QAction *m_actionCalcScript = nullptr;
+    // Sending to another account: the request source while it runs, the scans still to send.
+    ContentSource *m_sendSource = nullptr;
+    QVector<int> m_sendQueue;
+    QString m_sendLogin;
+    QProgressBar *m_sendProgress = nullptr;
+    QAction *m_sendProgressAction = nullptr;
 };

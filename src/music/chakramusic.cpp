@@ -76,7 +76,7 @@ ChakraMusic::ChakraMusic(QObject *parent)
 }
 
 template<typename Target>
-void ChakraMusic::generateWith(ChakraMusicParams *params, double pitchFactor, double gainFactor,
+bool ChakraMusic::generateWith(ChakraMusicParams *params, double pitchFactor, double gainFactor,
                                float firstLength, float secondLength, Target target, bool mp3)
 {
     std::unique_ptr<ChakraMusicWriter> writer;
@@ -87,22 +87,23 @@ void ChakraMusic::generateWith(ChakraMusicParams *params, double pitchFactor, do
             writer = std::make_unique<ChakraMusicWriterWav>(target);
     } catch (const std::exception &error) {
         reportFailure(error);
-        return;
+        return false;
     }
-    generateMusicFile(writer.get(), params, pitchFactor, gainFactor, firstLength, secondLength);
+    return generateMusicFile(writer.get(), params, pitchFactor, gainFactor, firstLength, secondLength);
 }
 
-void ChakraMusic::generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor,
+bool ChakraMusic::generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor,
                                 float firstLength, float secondLength, const QString &fileName, bool mp3)
 {
     const QByteArray localName = QFile::encodeName(fileName);
-    generateWith(params, pitchFactor, gainFactor, firstLength, secondLength, localName.constData(), mp3);
+    return generateWith(params, pitchFactor, gainFactor, firstLength, secondLength, localName.constData(),
+                        mp3);
 }
 
-void ChakraMusic::generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor,
+bool ChakraMusic::generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor,
                                 float firstLength, float secondLength, QByteArray *data, bool mp3)
 {
-    generateWith(params, pitchFactor, gainFactor, firstLength, secondLength, data, mp3);
+    return generateWith(params, pitchFactor, gainFactor, firstLength, secondLength, data, mp3);
 }
 
 bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams *params, double pitchFactor,
@@ -146,6 +147,8 @@ bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams
                 }
             }
             jobs.waitForFinished();
+            if (m_cancelled)
+                return false;
             for (const QString &error : errors) {
                 if (!error.isNull())
                     throw std::runtime_error(error.toLatin1().toStdString());
@@ -181,6 +184,8 @@ bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams
         std::array<short, BlockSize> block {};
         int lastPercent = 0;
         for (qint64 blockStart = 0; blockStart < total; blockStart += BlockSize) {
+            if (m_cancelled)
+                return false;
             const int count = int(std::min<qint64>(BlockSize, total - blockStart));
             std::fill(mix.begin(), mix.begin() + count, 0.0f);
             for (const ChakraMixTrack &track : tracks) {
@@ -222,7 +227,12 @@ bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams
 
 void ChakraMusic::reportFailure(const std::exception &error)
 {
-    DialogSeam::warning(nullptr, tr("Application"), QString::fromLatin1(error.what()));
-    DebugLogger::Helper helper;
-    helper.noquote() << QString::fromLocal8Bit(error.what());
+    const QString message = QString::fromLatin1(error.what());
+    if (m_showFailures)
+        DialogSeam::warning(nullptr, tr("Application"), message);
+    {
+        DebugLogger::Helper helper;
+        helper.noquote() << QString::fromLocal8Bit(error.what());
+    }
+    emit failed(message);
 }

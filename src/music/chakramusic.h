@@ -6,16 +6,19 @@
 // for a first phase, then its plain track for a second; all are mixed into 16-bit stereo at
 // 44,100 Hz and handed block by block to a music writer.
 //
-// The fourteen sample preparations run on the global thread pool while the calling (GUI) thread
-// waits; the mixing runs on the calling thread and reports its progress by signal. A failure (an
-// unreadable sample, a file that cannot be written) is shown as a warning through DialogSeam and
-// written to the program log; progress then never reaches 100. The generator keeps no state
+// The fourteen sample preparations run on the global thread pool while the calling thread waits;
+// the mixing runs on the calling thread and reports its progress by signal. A failure (an
+// unreadable sample, a file that cannot be written) is written to the program log, announced by
+// failed() and, unless turned off for a generator that runs off the GUI thread, shown as a warning
+// through DialogSeam; progress then never reaches 100. cancel() may be called from any thread: the
+// generation then stops at the next block and reports nothing. The generator keeps no state
 // between calls and works on a copy of the records it is given.
 
 #include "chakramusicparams.h"
 
 #include <QObject>
 
+#include <atomic>
 #include <exception>
 
 class ChakraMusicWriter;
@@ -31,11 +34,18 @@ public:
 
     explicit ChakraMusic(QObject *parent = nullptr);
 
+    // Off the GUI thread no dialog may open: the caller shows failed() itself.
+    void setShowFailures(bool show) { m_showFailures = show; }
+    // Thread-safe; the running generation (and any later one) stops and returns false.
+    void cancel() { m_cancelled = true; }
+    bool isCancelled() const { return m_cancelled; }
+
     // params: seven records; their startOffset fields are written back. mp3 false writes WAV.
-    void generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor, float firstLength,
+    // True when the file was written completely.
+    bool generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor, float firstLength,
                        float secondLength, const QString &fileName, bool mp3);
     // The same into a byte array (appended for MP3, replaced for WAV).
-    void generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor, float firstLength,
+    bool generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor, float firstLength,
                        float secondLength, QByteArray *data, bool mp3);
     // The generation proper; finishes the writer's output. Returns false after a reported failure.
     bool generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams *params, double pitchFactor,
@@ -43,10 +53,14 @@ public:
 
 signals:
     void progress(int percent);
+    void failed(const QString &message);
 
 private:
     template<typename Target>
-    void generateWith(ChakraMusicParams *params, double pitchFactor, double gainFactor, float firstLength,
+    bool generateWith(ChakraMusicParams *params, double pitchFactor, double gainFactor, float firstLength,
                       float secondLength, Target target, bool mp3);
     void reportFailure(const std::exception &error);
+
+    std::atomic<bool> m_cancelled { false };
+    bool m_showFailures = true;
 };

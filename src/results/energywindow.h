@@ -27,6 +27,7 @@ class AuraWidget;
 class BalanceWidget;
 class BiorhythmsForm;
 class CardWidget;
+class ChakraMusicJob;
 class ChakraWidget;
 class CustomMessageForm;
 class DiagramWidget;
@@ -257,6 +258,7 @@ private slots:
     void on_ChakraOnlyCentersButton_clicked(bool checked);
 
 private:
+    void musicFinished(bool written, const QString &error);
     void buildPages();
     void setupFingersGrid();
     // The report of the shown scan with its module flags, before modules are chosen.
@@ -287,6 +289,8 @@ private:
     std::unique_ptr<Ui_EnergyWindow> m_ui;
     std::unique_ptr<DataFile> m_ownDocument;
     CustomMessageForm *m_waiting = nullptr;
+    // The music being made, a child of the window: closing the window cancels it.
+    QPointer<ChakraMusicJob> m_musicJob;
     QActionGroup *m_tabGroup = nullptr;
     AuraDetailsWidget *m_auraDetails = nullptr;
     AuraWidget *m_aura = nullptr;

@@ -1,28 +1,28 @@
 // The chakra music action and the PDF export of the product pages.
 
 #include "chakramusic.h"
+#include "chakramusicjob.h"
 #include "chakraparam.h"
 #include "chakraparams.h"
 #include "chakrawidget.h"
 #include "custommessageform.h"
 #include "datafile.h"
 #include "debuglogger.h"
+#include "dialogseam.h"
 #include "energywindow.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 #include "utilsgui.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTextBrowser>
 
-#include <array>
 #include <memory>
 
 void EnergyWindow::on_CreateMusicButton_clicked()
 {
-    if (!document())
+    // One piece of music at a time; the button is disabled meanwhile, this guards queued clicks.
+    if (m_musicJob || !document())
         return;
     const ChakraParams *chakras = document()->chakraParams(false);
     if (!chakras->loaded() || chakras->chakras().size() < ChakraMusicParams::ChakraCount)
@@ -33,36 +33,43 @@ void EnergyWindow::on_CreateMusicButton_clicked()
                           tr("MP3 files (*.mp3)"));
     if (fileName.isEmpty())
         return;
-    m_waiting->setTopText(m_chakra->onlyCenters() ? tr("Creating music based on of this center alignment")
-                                                  : tr("Creating music based on of this chakra alignment"));
-    m_waiting->setBottomText(QString());
-    m_waiting->setVisible(true);
-    // Lets the overlay paint before the work blocks the window.
-    waitTime(500);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
-    std::array<ChakraMusicParams, ChakraMusicParams::ChakraCount> params;
-    bool samples = true;
+    ChakraMusicJob::Params params;
     for (int i = 0; i < ChakraMusicParams::ChakraCount; ++i) {
         const ChakraParam *chakra = chakras->chakras().at(i);
-        params[i] = ChakraMusicParams::forChakra(i, chakra->value(), chakra->asymmetry());
-        if (!QFile::exists(params[i].sampleFile)) {
-            DebugLogger::Helper() << "Music file does not exist: " + params[i].sampleFile;
-            samples = false;
-            break;
+        params[size_t(i)] = ChakraMusicParams::forChakra(i, chakra->value(), chakra->asymmetry());
+        if (!QFile::exists(params[size_t(i)].sampleFile)) {
+            DebugLogger::Helper() << "Music file does not exist: " + params[size_t(i)].sampleFile;
+            return;
         }
     }
-    if (samples) {
-        auto *music = new ChakraMusic(this);
-        connect(music, &ChakraMusic::progress, this, [this](int percent) {
-            m_waiting->setBottomText(QStringLiteral("%1%").arg(percent));
-            QCoreApplication::processEvents();
-        });
-        music->generateMusic(params.data(), 5.0, 0.1, 240.0f, 360.0f, fileName, true);
-        delete music;
-    }
+
+    m_waiting->setTopText(m_chakra->onlyCenters() ? tr("Creating music based on of this center alignment")
+                                                  : tr("Creating music based on of this chakra alignment"));
+    m_waiting->setBottomText(QStringLiteral("%1%").arg(0));
+    m_waiting->setVisible(true);
+    m_ui->CreateMusicButton->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+
+    // The music is made on a thread of its own; the window stays live and shows the progress.
+    m_musicJob = new ChakraMusicJob(params, 5.0, 0.1, 240.0f, 360.0f, fileName, true, this);
+    connect(m_musicJob, &ChakraMusicJob::progress, this,
+            [this](int percent) { m_waiting->setBottomText(QStringLiteral("%1%").arg(percent)); });
+    connect(m_musicJob, &ChakraMusicJob::finished, this, &EnergyWindow::musicFinished);
+    m_musicJob->start();
+}
+
+void EnergyWindow::musicFinished(bool written, const QString &error)
+{
+    Q_UNUSED(written)
+    if (m_musicJob)
+        m_musicJob->deleteLater();
+    m_musicJob = nullptr;
     m_waiting->setVisible(false);
-    QGuiApplication::restoreOverrideCursor();
+    m_ui->CreateMusicButton->setEnabled(true);
+    unsetCursor();
+    if (!error.isEmpty())
+        DialogSeam::warning(this, ChakraMusic::tr("Application"), error);
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QPalette>
 #include <QStorageInfo>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -97,6 +98,12 @@ void VideoListWindow::setupModel()
 
 VideoListWindow::~VideoListWindow()
 {
+    if (m_exportThread) {
+        // The video under way is finished; its frames stay, the rest are not started.
+        m_exportCancelled = true;
+        m_exportThread->wait();
+        delete m_exportThread;
+    }
     delete m_ui;
 }
 
@@ -147,8 +154,9 @@ void VideoListWindow::updateButtons()
     const bool any = m_ui->FileListTableView->selectionModel()->hasSelection()
         && !m_ui->FileListTableView->selectionModel()->selectedRows().isEmpty();
     m_ui->ExportButton->setEnabled(any);
-    m_ui->ExportFramesButton->setEnabled(any);
-    m_ui->DeleteButton->setEnabled(any);
+    // No second export, and no deletion of a video that may be read right now.
+    m_ui->ExportFramesButton->setEnabled(any && !m_exportThread);
+    m_ui->DeleteButton->setEnabled(any && !m_exportThread);
 }
 
 void VideoListWindow::on_FileListTableView_doubleClicked(const QModelIndex &index)
@@ -206,28 +214,61 @@ void VideoListWindow::on_DeleteButton_clicked()
 
 void VideoListWindow::on_ExportFramesButton_clicked()
 {
+    if (m_exportThread)
+        return;
     const QString target = SelectDirDialog::path(tr("Select a directory to save the video"), QString(), this);
-    if (target.isEmpty())
+    if (target.isEmpty() || m_exportThread)
         return;
     QString folder = QDir::toNativeSeparators(QDir(target).absolutePath());
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     const QStringList files = selectedFiles();
+    if (files.isEmpty())
+        return;
 
+    m_waitPanel->setBottomText(QStringLiteral("%1/%2").arg(0).arg(files.size()));
     m_waitPanel->resizeToParent();
     m_waitPanel->show();
     m_waitPanel->raise();
-    waitTime(500);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const QString &file : files) {
-        if (!VideoDecoder::decode(file, folder)) {
-            QApplication::restoreOverrideCursor();
-            DialogSeam::critical(this, tr("Error"), tr("Error exporting frames for file \"%1\"").arg(file));
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+    setCursor(Qt::BusyCursor);
+    m_exportFailures.clear();
+    m_exportCancelled = false;
+    m_exportThread = QThread::create([this, files, folder] {
+        for (int i = 0; i < files.size() && !m_exportCancelled; ++i) {
+            const QString failed = VideoDecoder::decode(files.at(i), folder) ? QString() : files.at(i);
+            const int count = files.size();
+            QMetaObject::invokeMethod(
+                this, [this, i, count, failed] { frameExportStep(i + 1, count, failed); },
+                Qt::QueuedConnection);
         }
-    }
-    QApplication::restoreOverrideCursor();
+    });
+    m_exportThread->setObjectName(QStringLiteral("FrameExport"));
+    // Queued after every step the thread posted.
+    connect(m_exportThread, &QThread::finished, this, &VideoListWindow::frameExportFinished);
+    m_exportThread->start();
+    updateButtons();
+}
+
+void VideoListWindow::frameExportStep(int done, int count, const QString &failedFile)
+{
+    m_waitPanel->setBottomText(QStringLiteral("%1/%2").arg(done).arg(count));
+    if (!failedFile.isEmpty())
+        m_exportFailures << failedFile;
+}
+
+void VideoListWindow::frameExportFinished()
+{
+    m_exportThread->wait();
+    delete m_exportThread;
+    m_exportThread = nullptr;
+    unsetCursor();
     m_waitPanel->hide();
+    m_waitPanel->setBottomText(QString());
+    updateButtons();
+    const QStringList failures = m_exportFailures;
+    m_exportFailures.clear();
+    for (const QString &file : failures)
+        DialogSeam::critical(this, tr("Error"), tr("Error exporting frames for file \"%1\"").arg(file));
 }
 
 void VideoListWindow::resizeEvent(QResizeEvent *event)

@@ -4,14 +4,19 @@
 // newest first, with an information line (count, total size, free space) and buttons to save
 // copies elsewhere, export the frames as JPEG pictures and delete videos; a double click opens a
 // video with the system's player. Failed copies, deletions and exports are listed in an error box
-// and in the log.
+// and in the log. The frames are exported on a thread of the page's own, one video after another,
+// while the waiting panel shows how many are done; closing the page stops the export after the
+// video under way.
 
 #include <QItemSelection>
 #include <QModelIndex>
 #include <QWidget>
 
+#include <atomic>
+
 class CustomMessageForm;
 class QFileSystemModel;
+class QThread;
 class Ui_VideoListWindow;
 
 class VideoListWindow : public QWidget
@@ -30,6 +35,7 @@ public:
     CustomMessageForm *waitPanel() const { return m_waitPanel; }
     // The absolute paths of the selected videos, top to bottom.
     QStringList selectedFiles() const;
+    bool isExportingFrames() const { return m_exportThread != nullptr; }
 
 signals:
     void videoRemoved();
@@ -53,9 +59,14 @@ private:
     void setupModel();
     void updateButtons();
     void reportFailures(const QString &heading, const QStringList &files);
+    void frameExportStep(int done, int count, const QString &failedFile);
+    void frameExportFinished();
 
     Ui_VideoListWindow *m_ui = nullptr;
     QString m_folder;
     QFileSystemModel *m_model = nullptr;
     CustomMessageForm *m_waitPanel = nullptr;
+    QThread *m_exportThread = nullptr;
+    std::atomic<bool> m_exportCancelled { false };
+    QStringList m_exportFailures;
 };

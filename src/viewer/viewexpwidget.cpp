@@ -380,7 +380,6 @@ void ViewExpWidget::enterFullView()
         logo->setMargin(2);
         m_logoAction = toolBar->addWidget(logo);
     }
-    QCoreApplication::processEvents();
 
     m_formerParent = splitter;
     m_splitterIndex = splitter->indexOf(this);

@@ -46,6 +46,7 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -190,7 +191,14 @@ void TestCompareWindow::fullScans()
     CompareWindow w;
     w.resize(1200, 800);
     w.show();
+    // Loading runs no other events: a pending timer (a click, a close) waits until it is done.
+    bool comparing = true;
+    bool ranInside = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] { ranInside = comparing; });
     w.compare(ExperimentTypes::FULL_SCAN);
+    comparing = false;
+    QVERIFY(!ranInside);
     QCOMPARE(w.files.size(), 3);
     QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnFieldPage));
     QCOMPARE(w.compareFields->count(), 3);

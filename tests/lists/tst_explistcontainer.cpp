@@ -27,6 +27,10 @@
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -51,6 +55,15 @@ struct CardScansPage
     JSONTableWidget *table = nullptr;
     std::unique_ptr<ExpListContainer> container;
 };
+
+// Whether the tool bar shows the send progress (its action is visible).
+bool sendProgressShown(ExpListContainer &container)
+{
+    for (QAction *action : container.toolBar()->actions())
+        if (container.toolBar()->widgetForAction(action) == container.sendProgress())
+            return action->isVisible();
+    return false;
+}
 
 QStringList menuTexts(QMenu *menu)
 {
@@ -81,6 +94,7 @@ private slots:
     void sendToAnotherAccount();
     void sendMessages_data();
     void sendMessages();
+    void closingWhileSending();
     void loginsWithSeparatorsAreRemembered();
     void deleteAsksAndDeletesCurrentOnly();
     void cutAndPasteMoveOwnCutOnly();
@@ -196,7 +210,33 @@ void TestExpListContainer::sendToAnotherAccount()
                                 "experiment to."));
         input->setTextValue(QStringLiteral("bob"));
     });
+    QSignalSpy finished(page.container.get(), &ExpListContainer::sendingFinished);
     page.container->on_actionSend_triggered();
+    // The trigger returns at once: the answers arrive through the event loop while Send and
+    // the commands that change scans wait, and the tool bar counts the scans sent.
+    QVERIFY(page.container->isSending());
+    for (QAction *action :
+         { page.container->sendAction(), page.container->deleteAction(), page.container->cutAction() })
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    page.container->prepareContextMenu();
+    QVERIFY(!page.container->cutAction()->isEnabled());
+    QVERIFY(!page.container->pasteAction()->isEnabled());
+    QCOMPARE(page.container->sendProgress()->maximum(), 2);
+    QVERIFY(sendProgressShown(*page.container));
+    // A trigger that was already queued (a second click) starts no second send.
+    QMetaObject::invokeMethod(page.container.get(), "on_actionSend_triggered", Qt::QueuedConnection);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start(0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QVERIFY(ticks > 0);
+    // The cancelled prompt and this one; the queued trigger asked nothing.
+    QCOMPARE(dialogs->handler->dialogs.size(), 2);
+    QVERIFY(!page.container->isSending());
+    QVERIFY(page.container->sendAction()->isEnabled());
+    QVERIFY(page.container->deleteAction()->isEnabled());
+    QVERIFY(!sendProgressShown(*page.container));
     const auto sends = requests().calls(QStringLiteral("exp_sendExp"));
     QCOMPARE(sends.size(), 2);
     const QVector<int> order = page.view->selectedIds();
@@ -217,6 +257,7 @@ void TestExpListContainer::sendToAnotherAccount()
         QVERIFY(input->comboBoxItems().contains(QStringLiteral("bob")));
     });
     page.container->on_actionSend_triggered();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
     // Both were already sent: the first answer 20 stops the run.
     QCOMPARE(requests().calls(QStringLiteral("exp_sendExp")).size(), 3);
     QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Critical);
@@ -250,10 +291,34 @@ void TestExpListContainer::sendMessages()
         qobject_cast<QInputDialog *>(dialog)->setTextValue(login);
     });
     page.container->on_actionSend_triggered();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.container->isSending(), 30000);
     QCOMPARE(dialogs->handler->messageRequests.size(), 1);
     QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Critical);
     QCOMPARE(dialogs->handler->messageRequests.last().text, message);
     QVERIFY(!ExpListContainer::rememberedLogins().contains(QStringLiteral("nobody-here")));
+}
+
+void TestExpListContainer::closingWhileSending()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Closing"));
+    addScan(card);
+    addScan(card);
+    CardScansPage page { int(card) };
+    SETTLE(page.model);
+    selectRows(page.view, { 0, 1 });
+    auto dialogs = ScriptedDialogHandler::install();
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        qobject_cast<QInputDialog *>(dialog)->setTextValue(QStringLiteral("bob"));
+    });
+    const int before = requests().calls(QStringLiteral("exp_sendExp")).size();
+    page.container->on_actionSend_triggered();
+    QVERIFY(page.container->isSending());
+    // The page goes away with its request under way: the answer reaches nobody, nothing is shown.
+    page.container.reset();
+    // The request is aborted with its source; events run long enough for a late answer.
+    QTest::qWait(300);
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+    QVERIFY(requests().calls(QStringLiteral("exp_sendExp")).size() <= before + 1);
 }
 
 void TestExpListContainer::loginsWithSeparatorsAreRemembered()

@@ -1,4 +1,5 @@
 #include "chakramusic.h"
+#include "chakramusicjob.h"
 #include "chakramusicwriter.h"
 #include "chakrasample.h"
 #include "debuglogger.h"
@@ -7,6 +8,7 @@
 #include "wavoutfile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The generator over small samples of our own: where each chakra's two tracks lie in the mix, what
@@ -38,6 +41,10 @@ private slots:
     void unwritableOutputReported();
     void byteArrayWav();
     void mp3File();
+    void jobOnItsOwnThread();
+    void jobFailureComesBackAsText();
+    void jobCancelledRemovesTheFile_data();
+    void jobCancelledRemovesTheFile();
 
 private:
     // Writes a 44,100 Hz 16-bit sample whose value at frame i and channel c is f(i, c).
@@ -400,6 +407,77 @@ void TestChakraMusic::mp3File()
     QVERIFY(file.open(QIODevice::ReadOnly));
     // About 1.4 s at 256 kbit/s.
     QVERIFY2(file.size() > 30000, qPrintable(QString::number(file.size())));
+}
+
+void TestChakraMusic::jobOnItsOwnThread()
+{
+    const QString output = m_dir.filePath(QStringLiteral("job.wav"));
+    ChakraMusicJob job(records(m_tone, m_silent), 5.0, 0.1, 20.0f, 20.0f, output, false);
+    QSignalSpy progress(&job, &ChakraMusicJob::progress);
+    QSignalSpy finished(&job, &ChakraMusicJob::finished);
+    // Progress is delivered to the job's thread, the generation runs on another.
+    QSet<QThread *> threads;
+    connect(&job, &ChakraMusicJob::progress, this, [&threads] { threads << QThread::currentThread(); });
+    job.start();
+    QVERIFY(job.isRunning());
+    job.start();
+    QVERIFY(finished.wait(120000));
+    QVERIFY(!job.isRunning());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first(), (QVariantList { true, QString() }));
+    QCOMPARE(threads, QSet<QThread *> { QThread::currentThread() });
+    QCOMPARE(progress.first().at(0).toInt(), 0);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
+    // Twenty seconds of each phase, the entries delayed by up to 0.3 s.
+    WavInFile written(QFile::encodeName(output).constData());
+    QVERIFY2(written.getNumSamples() > 39u * 44100u, qPrintable(QString::number(written.getNumSamples())));
+}
+
+void TestChakraMusic::jobFailureComesBackAsText()
+{
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    params[2].sampleFile = m_dir.filePath(QStringLiteral("missing.wav"));
+    const QString output = m_dir.filePath(QStringLiteral("jobfailed.wav"));
+    ChakraMusicJob job(params, 5.0, 0.1, 1.0f, 1.0f, output, false);
+    QSignalSpy finished(&job, &ChakraMusicJob::finished);
+    job.start();
+    QVERIFY(finished.wait(60000));
+    // No dialog from the job's thread; the text comes back with finished(), the file goes.
+    QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QVERIFY(!finished.first().at(1).toString().isEmpty());
+    QVERIFY(!QFile::exists(output));
+}
+
+void TestChakraMusic::jobCancelledRemovesTheFile_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("destroyed while running") << true;
+}
+
+void TestChakraMusic::jobCancelledRemovesTheFile()
+{
+    QFETCH(bool, destroy);
+    const QString output = m_dir.filePath(QStringLiteral("cancelled.mp3"));
+    auto job
+        = std::make_unique<ChakraMusicJob>(records(m_tone, m_silent), 5.0, 0.1, 600.0f, 600.0f, output, true);
+    QSignalSpy progress(job.get(), &ChakraMusicJob::progress);
+    QSignalSpy finished(job.get(), &ChakraMusicJob::finished);
+    job->start();
+    // Cancelled while the mixing writes the file.
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && QFileInfo(output).size() > 0, 60000);
+    if (destroy) {
+        job.reset();
+    } else {
+        job->cancel();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first(), (QVariantList { false, QString() }));
+    }
+    QVERIFY(!QFile::exists(output));
+    QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
+    QVERIFY(!progress.contains(QVariantList { 100 }));
 }
 
 QTEST_MAIN(TestChakraMusic)

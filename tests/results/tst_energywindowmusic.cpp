@@ -1,5 +1,6 @@
 // The chakra music action of the full-scan window on a scan the stand-in server computed: the
-// file name, the overlay while the music is made, and the MP3 file judged by ffprobe.
+// file name, the overlay and the disabled button while the music is made off the GUI thread, and
+// the MP3 file judged by ffprobe; closing the window while the music is made.
 
 #include "appconfig.h"
 #include "custommessageform.h"
@@ -12,8 +13,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -26,6 +29,7 @@ class TestEnergyWindowMusic : public QObject
 private slots:
     void initTestCase();
     void musicOfTheShownScan();
+    void closingWhileMakingMusic();
     void nothingWithoutChakras();
 
 private:
@@ -60,13 +64,34 @@ void TestEnergyWindowMusic::musicOfTheShownScan()
     window.form()->CreateMusicButton->click();
     QCOMPARE(seam->handler->fileRequests.size(), 1);
     QVERIFY(seam->handler->fileRequests.first().startPath.endsWith(QStringLiteral(" - Anna (music).mp3")));
-    QVERIFY(!window.waitingOverlay()->isVisible());
+    QVERIFY(window.waitingOverlay()->isHidden());
 
     window.show();
-    window.form()->CreateMusicButton->click();
+    QToolButton *button = window.form()->CreateMusicButton;
+    button->click();
+    // The click returns at once: the music is made off the GUI thread, the button waits for it.
+    QVERIFY(!window.waitingOverlay()->isHidden());
+    QVERIFY(!button->isEnabled());
+    auto *bottom = window.waitingOverlay()->findChild<QLabel *>(QStringLiteral("BottomTextLabel"));
+    QVERIFY(bottom);
+    QCOMPARE(bottom->text(), QStringLiteral("0%"));
+    // A second click, and a click that was already queued, start nothing.
+    button->click();
+    QMetaObject::invokeMethod(&window, "on_CreateMusicButton_clicked", Qt::QueuedConnection);
+    // The event loop stays live: a timer fires and the progress reaches the overlay meanwhile.
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start(10);
+    QSet<QString> shown;
+    QTRY_VERIFY_WITH_TIMEOUT((shown << bottom->text(), button->isEnabled()), 600000);
+    QVERIFY2(ticks > 1, qPrintable(QString::number(ticks)));
+    QVERIFY2(shown.size() > 2, qPrintable(QStringList(shown.values()).join(QLatin1Char(' '))));
+    QCOMPARE(seam->handler->fileRequests.size(), 2);
     QVERIFY(QFile::exists(path));
-    QVERIFY(!window.waitingOverlay()->isVisible());
+    QVERIFY(window.waitingOverlay()->isHidden());
     QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(seam->handler->messageRequests.isEmpty());
 
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),
@@ -85,6 +110,28 @@ void TestEnergyWindowMusic::musicOfTheShownScan()
                                 .toString()
                                 .toDouble();
     QVERIFY2(duration > 300 && duration < 700, qPrintable(QString::number(duration)));
+}
+
+void TestEnergyWindowMusic::closingWhileMakingMusic()
+{
+    auto window = std::make_unique<EnergyWindow>();
+    QVERIFY(window->openFile(m_scan));
+    window->show();
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = m_dir.filePath(QStringLiteral("closed.mp3"));
+    seam->handler->answerFile(path);
+    window->form()->CreateMusicButton->click();
+    QVERIFY(!window->form()->CreateMusicButton->isEnabled());
+    // Wait until the mixing writes the file, then close the window through its close button.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 600000);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<EnergyWindow> watched(window.release());
+    QVERIFY(watched->close());
+    QTRY_VERIFY(watched.isNull());
+    // The unfinished file is gone; nothing is reported.
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(seam->handler->messageRequests.isEmpty());
+    QCoreApplication::processEvents();
 }
 
 void TestEnergyWindowMusic::nothingWithoutChakras()

@@ -25,6 +25,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <memory>
+
 class UrlCatcher : public QObject
 {
     Q_OBJECT
@@ -64,6 +66,7 @@ private slots:
     void saveKeepsExistingFiles();
     void deleteSelected();
     void exportFrames();
+    void closingDuringFrameExport();
 
 private:
     void writeVideo(const QString &name, int frames, const QDateTime &modified);
@@ -324,8 +327,24 @@ void TestVideoListWindow::exportFrames()
     ShowWatcher watcher;
     page.waitPanel()->installEventFilter(&watcher);
     button(page, "ExportFramesButton")->click();
+    // The click returns while the frames are exported off the GUI thread: no second export, no
+    // deletion meanwhile, the panel shows how many videos are done.
+    QVERIFY(page.isExportingFrames());
+    QVERIFY(page.waitPanel()->isVisible());
+    QVERIFY(!button(page, "ExportFramesButton")->isEnabled());
+    QVERIFY(!button(page, "DeleteButton")->isEnabled());
+    button(page, "ExportFramesButton")->click();
+    QMetaObject::invokeMethod(&page, "on_ExportFramesButton_clicked", Qt::QueuedConnection);
+    auto *bottom = page.waitPanel()->findChild<QLabel *>(QStringLiteral("BottomTextLabel"));
+    QStringList steps;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (steps.removeAll(bottom->text()), steps << bottom->text(), !page.isExportingFrames()), 60000);
+    QCOMPARE(steps.first(), QStringLiteral("0/3"));
+    QCOMPARE((*dialogs)->dialogs.size(), 1);
     QCOMPARE(watcher.shown, 1);
     QVERIFY(!page.waitPanel()->isVisible());
+    QVERIFY(button(page, "ExportFramesButton")->isEnabled());
+    QVERIFY(button(page, "DeleteButton")->isEnabled());
     QCOMPARE(page.waitPanel()->findChild<QLabel *>(QStringLiteral("TopTextLabel"))->text(),
              QStringLiteral("Please wait while exporting frames"));
     QCOMPARE(QDir(target.path()).entryList(QDir::Files, QDir::Name),
@@ -336,6 +355,32 @@ void TestVideoListWindow::exportFrames()
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.text, QStringLiteral("Error exporting frames for file \"%1\"").arg(m_videos + "broken.mov"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TestVideoListWindow::closingDuringFrameExport()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 4; ++i)
+        writeVideo(QStringLiteral("v%1.mov").arg(i), 20, now.addSecs(-10 * i));
+    QTemporaryDir target;
+    auto page = std::make_unique<VideoListWindow>();
+    page->resize(600, 400);
+    page->show();
+    waitForRows(*page, 4, QStringLiteral("v0.mov"));
+    selectRows(*page, { 0, 1, 2, 3 });
+    auto dialogs = ScriptedDialogHandler::install();
+    answerFolder(*dialogs, target.path());
+    button(*page, "ExportFramesButton")->click();
+    QVERIFY(page->isExportingFrames());
+    // Closing the page mid-export stops it after the video under way; the exported frames are
+    // whole pictures and no message appears.
+    page.reset();
+    QCoreApplication::processEvents();
+    QVERIFY((*dialogs)->messageRequests.isEmpty());
+    for (const QFileInfo &frame : QDir(target.path()).entryInfoList(QDir::Files)) {
+        QImage picture;
+        QVERIFY2(picture.load(frame.absoluteFilePath()), qPrintable(frame.fileName()));
+    }
 }
 
 QTEST_MAIN(TestVideoListWindow)

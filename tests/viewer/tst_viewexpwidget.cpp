@@ -624,6 +624,21 @@ void TestViewExpWidget::fullViewWithoutToolBarOrSplitter()
     QVERIFY(detached->isFullView());
     delete owner;
     QTRY_VERIFY(detached.isNull());
+
+    // Going to full view runs no events of its own: a host deletion already pending runs only
+    // after the switch, and takes the detached viewer with it.
+    auto *pending = new QSplitter;
+    QPointer<ViewExpWidget> switching = new ViewExpWidget;
+    pending->addWidget(new QWidget);
+    pending->addWidget(switching);
+    pending->show();
+    QVERIFY(switching->loadFile(plain));
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [pending] { delete pending; }, Qt::QueuedConnection);
+    switching->fullViewButton()->click();
+    QVERIFY(switching->isFullView());
+    QTRY_VERIFY(switching.isNull());
 }
 
 QTEST_MAIN(TestViewExpWidget)
