@@ -8,6 +8,12 @@
 
 #include <QtTest>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTabBar>
+
 // Languages against the real built-in translations.
 class TestLanguageManager : public QObject
 {
@@ -23,6 +29,8 @@ private slots:
     void ignoredSwitches();
     void brokenTranslationLeftOut();
     void rightToLeft();
+    void qtOwnTexts_data();
+    void qtOwnTexts();
     void codes_data();
     void codes();
     void dateTexts();
@@ -170,12 +178,75 @@ void TestLanguageManager::brokenTranslationLeftOut()
 
 void TestLanguageManager::rightToLeft()
 {
+    // A window that exists before the switch mirrors with the application.
+    QTabBar tabs;
+    tabs.addTab("one");
+    tabs.addTab("two");
+    tabs.resize(300, 40);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QVERIFY(tabs.tabRect(0).left() < tabs.tabRect(1).left());
+
     AppConfig::instance()->setValue("lang/sellang", "ar");
     LanguageManager languages;
     languages.initTranslations(":/lang");
     QVERIFY(languages.getRTL());
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QVERIFY(tabs.isRightToLeft());
+    QTRY_VERIFY(tabs.tabRect(0).left() > tabs.tabRect(1).left());
+
     languages.setCurrentLangIndex(0);
     QVERIFY(!languages.getRTL());
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QVERIFY(!tabs.isRightToLeft());
+    QTRY_VERIFY(tabs.tabRect(0).left() < tabs.tabRect(1).left());
+}
+
+void TestLanguageManager::qtOwnTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("German") << "de"
+                            << "Abbrechen";
+    QTest::newRow("Chinese, simplified (cn is zh_CN)") << "cn" << QString::fromUtf8("取消");
+    QTest::newRow("Chinese, traditional (tw is zh_TW)") << "tw" << QString::fromUtf8("取消");
+    QTest::newRow("Japanese (jp is ja)") << "jp" << QString::fromUtf8("キャンセル");
+    // Qt has no Swedish translation: its own texts stay English, quietly.
+    QTest::newRow("Swedish (none)") << "se"
+                                    << "Cancel";
+    QTest::newRow("English") << "en"
+                             << "Cancel";
+}
+
+void TestLanguageManager::qtOwnTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(QDir(qtFolder).filePath("qtbase_de.qm")),
+             "Qt's translations are missing (scripts/deps installs qttranslations5-l10n)");
+    // A standard button that exists before the switch follows it.
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    AppConfig::instance()->setValue("lang/sellang", "ru");
+    LanguageManager languages;
+    languages.initTranslations(":/lang", "en_US");
+    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString::fromUtf8("Отмена"));
+    int index = -1;
+    for (int i = 0; i < languages.getLanguagesVector().size(); ++i) {
+        if (languages.getLanguagesVector().at(i)->locale() == code)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    languages.setCurrentLangIndex(index);
+    QCOMPARE(languages.hasQtTranslation(), cancel != "Cancel");
+    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
+
+    // Without Qt's folder only our own translation is installed.
+    languages.setQtTranslationsFolder(QString());
+    languages.setCurrentLangIndex(0);
+    languages.setCurrentLangIndex(index);
+    QVERIFY(!languages.hasQtTranslation());
+    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Cancel"));
 }
 
 void TestLanguageManager::codes_data()
