@@ -651,6 +651,14 @@ void MainWindow::on_actionLog_out_triggered()
     QCoreApplication::exit(LogoutResult);
 }
 
+void MainWindow::changeEvent(QEvent *event)
+{
+    MainWindowBase::changeEvent(event);
+    // The pages and their widgets get the same event and retranslate themselves.
+    if (event->type() == QEvent::LanguageChange)
+        m_ui.retranslateUi();
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     MainWindowBase::showEvent(event);

@@ -107,6 +107,7 @@ public slots:
     void updateAvailable(const QString &newVersion);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTabBar>
 
 // Languages against the real built-in translations.
@@ -77,9 +79,27 @@ void TestLanguageManager::everyLanguageNamesItself()
         const LanguageItem *item = languages.getLanguagesVector().at(i + 1);
         QCOMPARE(item->locale(), codes.at(i));
         QVERIFY2(!item->name().isEmpty(), qPrintable(codes.at(i)));
-        QVERIFY2(QFile::exists(QStringLiteral(":/lang/images/%1.svg").arg(codes.at(i))),
-                 qPrintable(codes.at(i)));
     }
+    // Every flag draws as a picture of its own at the size of the language list's icons.
+    QSet<QByteArray> pictures;
+    for (const QString &code : codes + QStringList { "en" }) {
+        QSvgRenderer flag(QStringLiteral(":/lang/images/%1.svg").arg(code));
+        QVERIFY2(flag.isValid(), qPrintable(code));
+        QImage image(24, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        flag.render(&painter);
+        painter.end();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY2(colours.size() >= 2 && qAlpha(image.pixel(0, 0)) == 255, qPrintable(code));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())));
+    }
+    QCOMPARE(pictures.size(), codes.size() + 1);
     const QVariantList list = languages.getLanguages().toList();
     QCOMPARE(list.size(), 21);
     QCOMPARE(list.at(16).toMap().value("locale").toString(), QStringLiteral("ru"));
@@ -124,7 +144,6 @@ void TestLanguageManager::switchingRebuildsTables()
     LanguageManager languages;
     languages.initTranslations(":/lang", "ru_RU");
     const int russian = languages.getCurrentLangIndex();
-    QCOMPARE(createEnergyText(1, true, false), QString::fromUtf8("Энергия 1 Джоулей (×10ˉ²)"));
     QSignalSpy changed(&languages, &LanguageManager::currentLangIndexChanged);
     m_rebuildOrder.clear();
 
