@@ -138,6 +138,8 @@ private slots:
     void currentTrackerCardsRowChanged(const QModelIndex &current, const QModelIndex &previous);
 
 private:
+    // The scan actions' names the account gives, over the built-in ones.
+    void applyAccountScanNames();
     void buildDatabasePage();
     void buildScanPages();
     void wireComparison();

@@ -645,6 +645,10 @@ void TestMainWindow::dropsOfScansNotListedDoNothing()
 
 void TestMainWindow::languageChangeRetranslatesActions()
 {
+    // The account names one scan kind itself; that name stays whatever the language.
+    UserData::instance()->load(QJsonObject {
+        { QStringLiteral("functions"),
+          QJsonObject { { "scan", QJsonObject { { "full_scan_name", QStringLiteral("Aura+") } } } } } });
     std::unique_ptr<MainWindow> window(makeWindow());
     const MainWindowForm &ui = window->form();
     auto *databaseButton = qobject_cast<QToolButton *>(ui.toolBar->widgetForAction(ui.actionDatabase));
@@ -658,10 +662,14 @@ void TestMainWindow::languageChangeRetranslatesActions()
     QCOMPARE(databaseButton->text(), QStringLiteral("Datenbank"));
     QCOMPARE(ui.actionUpload->text(), QStringLiteral("Hochladen"));
     QCOMPARE(ui.actionUpload->toolTip(), QStringLiteral("Offline-Messungen hochladen"));
+    QCOMPARE(ui.actionNewEnergyField->text(), QStringLiteral("Aura+"));
 
     QCoreApplication::removeTranslator(&german);
     QTRY_COMPARE(ui.actionDatabase->text(), QStringLiteral("Database"));
     QCOMPARE(ui.actionUpload->toolTip(), QStringLiteral("Upload offline experiments"));
+    QCOMPARE(ui.actionNewEnergyField->text(), QStringLiteral("Aura+"));
+    window.reset();
+    UserData::instance()->reset();
 }
 
 QTEST_MAIN(TestMainWindow)
