@@ -4,7 +4,8 @@
 // loading the twenty translations as the start-up does (the built-in ones; full ones as files and
 // as resources stored as they are or compressed), and a language switch with everything a switch
 // does in the program: Qt's own translation, the reference tables rebuilt, and the posted
-// language-change events delivered to a window on screen. The goal for a switch is under 300 ms (scripts/bench runs on one core).
+// language-change events delivered to a window on screen. The goal for a switch is under 300 ms
+// (scripts/bench runs on one core).
 #include "analysiszoneslist.h"
 #include "appconfig.h"
 #include "chakrainformation.h"
