@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -16,6 +19,7 @@ const QString languageKey = QStringLiteral("lang/sellang");
 
 LanguageManager::LanguageManager(QObject *parent)
     : QObject(parent)
+    , m_qtTranslationsFolder(QLibraryInfo::location(QLibraryInfo::TranslationsPath))
 {
 }
 
@@ -23,6 +27,8 @@ LanguageManager::~LanguageManager()
 {
     for (QTranslator *translator : qAsConst(m_translators))
         QCoreApplication::removeTranslator(translator);
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator);
 }
 
 QString LanguageManager::codeFromFileName(const QString &fileName)
@@ -32,6 +38,39 @@ QString LanguageManager::codeFromFileName(const QString &fileName)
     if (first < 0 || last <= first)
         return QString();
     return fileName.mid(first + 1, last - first - 1);
+}
+
+QString LanguageManager::isoLocaleName(const QString &code)
+{
+    // The codes of our file names that are not the ISO ones.
+    static const struct
+    {
+        const char *code;
+        const char *iso;
+    } differing[] = { { "cn", "zh_CN" }, { "tw", "zh_TW" }, { "jp", "ja" }, { "se", "sv" } };
+    for (const auto &entry : differing) {
+        if (code == QLatin1String(entry.code))
+            return QString::fromLatin1(entry.iso);
+    }
+    return code;
+}
+
+void LanguageManager::installQtTranslation(const QString &code)
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        m_qtTranslatorInstalled = false;
+    }
+    if (code.isEmpty() || code == QLatin1String("en") || m_qtTranslationsFolder.isEmpty())
+        return;
+    if (!m_qtTranslator)
+        m_qtTranslator = new QTranslator(this);
+    // Only the exact file: QTranslator's fallbacks would take "qtbase.qm" or another country's.
+    const QString file = QStringLiteral("qtbase_%1.qm").arg(isoLocaleName(code));
+    if (!QFileInfo::exists(QDir(m_qtTranslationsFolder).filePath(file))
+        || !m_qtTranslator->load(file, m_qtTranslationsFolder))
+        return;
+    m_qtTranslatorInstalled = QCoreApplication::installTranslator(m_qtTranslator);
 }
 
 void LanguageManager::clear()
@@ -85,8 +124,13 @@ void LanguageManager::setCurrentLangIndex(int value)
     m_currentIndex = value;
     for (QTranslator *translator : qAsConst(m_translators))
         QCoreApplication::removeTranslator(translator);
+    // Qt's translation first: the last installed is asked first, so ours wins where both translate.
+    installQtTranslation(m_items.at(value)->locale());
     if (value > 0 && value - 1 < m_translators.size())
         QCoreApplication::installTranslator(m_translators.at(value - 1));
+    // Existing widgets that did not set a direction of their own mirror at once.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(getRTL() ? Qt::RightToLeft : Qt::LeftToRight);
     if (AppConfig::exists() && AppConfig::instance()->isLoaded())
         AppConfig::instance()->setValue(languageKey, m_items.at(value)->locale());
     TranslatedTables::rebuild();

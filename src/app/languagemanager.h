@@ -2,8 +2,11 @@
 
 // The offered languages (English built in, one per ":/lang/lumetra_*.qm" translation), the
 // start choice from "lang/sellang" or the system locale, and run-time switching: a switch
-// reinstalls the translator, stores the code, rebuilds the TranslatedTables and emits
-// currentLangIndexChanged once. The application engine owns one and forwards its properties.
+// reinstalls the translator together with Qt's own translation of that language (standard
+// buttons, file dialogs; "qtbase_<iso>.qm" from Qt's translations folder, left out quietly when
+// missing), sets the application's layout direction from the translation, stores the code,
+// rebuilds the TranslatedTables and emits currentLangIndexChanged once. Existing windows get
+// QEvent::LanguageChange from Qt. The application engine owns one and forwards its properties.
 // GUI thread only.
 
 #include <QObject>
@@ -41,6 +44,14 @@ public:
 
     // The code of a translation file name: after the first "_", before the last ".".
     static QString codeFromFileName(const QString &fileName);
+    // The ISO name of the locale a language code stands for ("cn" gives "zh_CN", "jp" gives "ja").
+    static QString isoLocaleName(const QString &code);
+
+    // Where Qt's own translations are read (Qt's translations folder unless set; empty: none).
+    // Takes effect at the next switch.
+    void setQtTranslationsFolder(const QString &folder) { m_qtTranslationsFolder = folder; }
+    // Whether Qt's own translation of the current language is installed.
+    bool hasQtTranslation() const { return m_qtTranslatorInstalled; }
 
 public slots:
     void setCurrentLangIndex(int value);
@@ -50,8 +61,12 @@ signals:
 
 private:
     void clear();
+    void installQtTranslation(const QString &code);
 
     QVector<LanguageItem *> m_items;
     QVector<QTranslator *> m_translators;
+    QTranslator *m_qtTranslator = nullptr;
+    bool m_qtTranslatorInstalled = false;
+    QString m_qtTranslationsFolder;
     int m_currentIndex = -1;
 };

@@ -164,17 +164,20 @@ QString getMonthName(int month)
 
 QString createEnergySuffix(bool richText)
 {
-    const QString multiplier = richText ? QCoreApplication::translate("common", "×10<sup>-2</sup>")
-                                        : QCoreApplication::translate("common", "×10ˉ²");
-    return QStringLiteral(" ") + QCoreApplication::translate("common", "Joules") + QStringLiteral(" (")
-        + multiplier + QLatin1Char(')');
+    // The unit with its scale is one text: languages order and inflect it their own way.
+    return QLatin1Char(' ')
+        + (richText ? QCoreApplication::translate("common", "Joules (×10<sup>-2</sup>)")
+                    : QCoreApplication::translate("common", "Joules (×10ˉ²)"));
 }
 
 QString createEnergyText(double energy, bool asInteger, bool richText)
 {
     const QString value = asInteger ? QString::number(qRound(energy)) : QString::number(energy, 'f', 2);
-    return QCoreApplication::translate("common", "Energy") + QLatin1Char(' ') + value
-        + createEnergySuffix(richText);
+    // One sentence with the value in it, so that the unit's form and the word order may follow
+    // the value in each language.
+    return (richText ? QCoreApplication::translate("common", "Energy %1 Joules (×10<sup>-2</sup>)")
+                     : QCoreApplication::translate("common", "Energy %1 Joules (×10ˉ²)"))
+        .arg(value);
 }
 
 QString ini2xmlstring(const QString &path, int indent)

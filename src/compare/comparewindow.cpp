@@ -648,8 +648,7 @@ void CompareWindow::currentDiagramILegendRowChanged(int row)
         energyReserveLabel->hide();
         return;
     }
-    energyReserveLabel->setText(tr("Energy reserve") + QStringLiteral("* ") + QString::number(r)
-                                + QStringLiteral("%"));
+    energyReserveLabel->setText(tr("Energy reserve* %1%").arg(r));
     energyReserveLabel->show();
 }
 

@@ -36,11 +36,6 @@ FingerExportChooser &installedFingerExportChooser()
     return chooser;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FingerWindows", text);
-}
-
 } // namespace
 
 void initResources()
@@ -62,10 +57,11 @@ const QVector<FingerProperty *> &fingerProperties()
 
 void reportWriteFailure(QWidget *parent, const QString &path, const QString &reason)
 {
-    QString text = tr("Could not write the file %1.").arg(QDir::toNativeSeparators(path));
+    QString text = QCoreApplication::translate("FingerWindows", "Could not write the file %1.")
+                       .arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
-    DialogSeam::warning(parent, tr("Save"), text);
+    DialogSeam::warning(parent, QCoreApplication::translate("FingerWindows", "Save"), text);
 }
 
 bool savePicture(QWidget *parent, const QPixmap &picture, const QString &path)

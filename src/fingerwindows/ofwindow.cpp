@@ -264,9 +264,9 @@ void OfWindow::loadFinger(FingerPanel *panel)
     m_loadingFinger = false;
     m_fingerView->setSelectedSectors(panel->getSelectedSectors());
     const int n = panel->property("pindex").toInt() + 1;
-    m_fingerView->setCaptionTemplate(objects ? tr("Image %1").arg(n)
-                                             : QStringLiteral("(%1 ") + tr("finger")
-                                             + QStringLiteral(" %1)").arg(n));
+    // "%1" stays for the finger's name, filled in by the view.
+    m_fingerView->setCaptionTemplate(
+        objects ? tr("Image %1").arg(n) : tr("(%1 finger %2)").arg(QStringLiteral("%1"), QString::number(n)));
 }
 
 void OfWindow::saveFingerState() const

@@ -487,7 +487,7 @@ ViewFingerWindow *ViewFingerWindow::showFingerWindow(const FingerParam *param, c
         window->m_sectorsCombo->setCurrentIndex(std::max(0, sectors.first() + 1));
     else
         window->setSelectedSectors(sectors);
-    window->m_captionTemplate = title + QStringLiteral("(%1 ") + tr("finger") + QLatin1Char(')');
+    window->m_captionTemplate = title + tr("(%1 finger)");
     window->show();
     QPointer<ViewFingerWindow> guard(window);
     QTimer::singleShot(10, window, [guard] {

@@ -143,23 +143,11 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
 
     // The scan actions after a spacer, named by the account.
     addSpacerToToolBar(m_ui.toolBar, nullptr, 0);
-    const struct
-    {
-        QAction *action;
-        const char *option;
-    } scanActions[] = { { m_ui.actionNewEnergyField, "full_scan_name" },
-                        { m_ui.actionNewParameters, "stress_test_name" },
-                        { m_ui.actionNewOneFingerScan, "one_finger_name" },
-                        { m_ui.actionNewEnv, "environment_name" } };
-    for (const auto &scan : scanActions) {
-        const QString text
-            = UserData::instance()->getTranslated(QStringLiteral("scan"), QString::fromLatin1(scan.option));
-        if (!text.isEmpty()) {
-            scan.action->setText(text);
-            scan.action->setToolTip(plainForAutoText(text)); // the account's name, plain text
-        }
-        addActionToToolBar(m_ui.toolBar, scan.action, QString(), Qt::ToolButtonTextUnderIcon);
-    }
+    QAction *const scanActions[] = { m_ui.actionNewEnergyField, m_ui.actionNewParameters,
+                                     m_ui.actionNewOneFingerScan, m_ui.actionNewEnv };
+    for (QAction *action : scanActions)
+        addActionToToolBar(m_ui.toolBar, action, QString(), Qt::ToolButtonTextUnderIcon);
+    applyAccountScanNames();
 
     // The database page splitter.
     m_databaseSplitter = new QSplitter(this);
@@ -649,6 +637,37 @@ void MainWindow::on_actionLog_out_triggered()
     if (canCloseOrPrompt())
         return;
     QCoreApplication::exit(LogoutResult);
+}
+
+void MainWindow::applyAccountScanNames()
+{
+    const struct
+    {
+        QAction *action;
+        const char *option;
+    } scanActions[] = { { m_ui.actionNewEnergyField, "full_scan_name" },
+                        { m_ui.actionNewParameters, "stress_test_name" },
+                        { m_ui.actionNewOneFingerScan, "one_finger_name" },
+                        { m_ui.actionNewEnv, "environment_name" } };
+    for (const auto &scan : scanActions) {
+        const QString text
+            = UserData::instance()->getTranslated(QStringLiteral("scan"), QString::fromLatin1(scan.option));
+        if (!text.isEmpty()) {
+            scan.action->setText(text);
+            scan.action->setToolTip(plainForAutoText(text)); // the account's name, plain text
+        }
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    MainWindowBase::changeEvent(event);
+    // The pages and their widgets get the same event and retranslate themselves; the scan
+    // actions keep the names the account gives them.
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui.retranslateUi();
+        applyAccountScanNames();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)

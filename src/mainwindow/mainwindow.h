@@ -107,6 +107,7 @@ public slots:
     void updateAvailable(const QString &newVersion);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -137,6 +138,8 @@ private slots:
     void currentTrackerCardsRowChanged(const QModelIndex &current, const QModelIndex &previous);
 
 private:
+    // The scan actions' names the account gives, over the built-in ones.
+    void applyAccountScanNames();
     void buildDatabasePage();
     void buildScanPages();
     void wireComparison();

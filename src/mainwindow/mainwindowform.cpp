@@ -7,14 +7,10 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
-QAction *MainWindowForm::makeAction(QMainWindow *window, const char *name, const QString &text,
-                                    const QString &toolTip, const char *icon, bool checkable)
+QAction *MainWindowForm::makeAction(QMainWindow *window, const char *name, const char *icon, bool checkable)
 {
     auto *action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
-    action->setText(text);
-    if (!toolTip.isEmpty())
-        action->setToolTip(toolTip);
     action->setIcon(QIcon(QString::fromLatin1(icon)));
     action->setCheckable(checkable);
     return action;
@@ -41,53 +37,34 @@ void MainWindowForm::setupUi(QMainWindow *window)
     window->setContextMenuPolicy(Qt::NoContextMenu);
     window->setUnifiedTitleAndToolBarOnMac(true);
 
-    actionNewEnergyField = makeAction(window, "actionNewEnergyField", tr("Full Scan"), tr("Full Scan"),
-                                      ":/images/icons/aura.svg", false);
-    actionNewEnv = makeAction(window, "actionNewEnv", tr("Environment"), tr("Environment"),
-                              ":/images/icons/environment.svg", false);
-    actionImportOldFiles = makeAction(window, "actionImportOldFiles", tr("Import"), QString(),
-                                      ":/images/icons/file-import.svg", false);
-    actionImportOldFiles->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    actionNewParameters = makeAction(window, "actionNewParameters", tr("Stress Scan"), tr("Stress Scan"),
-                                     ":/images/icons/fingers.svg", false);
-    actionMy_Account = makeAction(window, "actionMy_Account", tr("My Account"), QString(),
-                                  ":/images/icons/account.svg", false);
-    actionLog_out
-        = makeAction(window, "actionLog_out", tr("Log out"), QString(), ":/images/icons/logout.svg", false);
-    actionExpOpen = makeAction(window, "actionExpOpen", tr("Open file"), tr("Open file"),
-                               ":/images/icons/folder-open.svg", false);
-    actionSaveDebugInfo = makeAction(window, "actionSaveDebugInfo", tr("Save debug information..."),
-                                     QString(), ":/images/icons/content-save-cog.svg", false);
-    actionNewOneFingerScan = makeAction(window, "actionNewOneFingerScan", tr("One Finger"), QString(),
-                                        ":/images/icons/one_finger.svg", false);
-    actionDatabase = makeAction(window, "actionDatabase", tr("Database"), QString(),
-                                ":/images/icons/database.svg", true);
-    actionRecent = makeAction(window, "actionRecent", tr("Recent"), QString(),
-                              ":/images/icons/folder-clock.svg", true);
-    actionCompare = makeAction(window, "actionCompare", tr("Compare"), QString(),
-                               ":/images/icons/scale-balance.svg", true);
-    actionReceived = makeAction(window, "actionReceived", tr("Received"), QString(),
-                                ":/images/icons/inbox-arrow-down.svg", true);
-    actionUpload = makeAction(window, "actionUpload", tr("Upload"), tr("Upload offline experiments"),
-                              ":/images/icons/cloud-upload.svg", true);
-    actionCalibration = makeAction(window, "actionCalibration", tr("Calibration"), QString(),
-                                   ":/images/icons/adjust.svg", true);
-    actionVideo = makeAction(window, "actionVideo", tr("Video"), tr("Recorded videos"),
-                             ":/images/icons/movie-roll.svg", true);
-    actionTracker
-        = makeAction(window, "actionTracker", tr("Tracker"), QString(), ":/images/icons/pulse.svg", true);
-    actionHelp
-        = makeAction(window, "actionHelp", tr("Help"), QString(), ":/images/icons/help-circle.svg", false);
-    actionAccount
-        = makeAction(window, "actionAccount", tr("Account"), QString(), ":/images/icons/account.svg", false);
+    actionNewEnergyField = makeAction(window, "actionNewEnergyField", ":/images/icons/aura.svg", false);
+    actionNewEnv = makeAction(window, "actionNewEnv", ":/images/icons/environment.svg", false);
+    actionImportOldFiles
+        = makeAction(window, "actionImportOldFiles", ":/images/icons/file-import.svg", false);
+    actionNewParameters = makeAction(window, "actionNewParameters", ":/images/icons/fingers.svg", false);
+    actionMy_Account = makeAction(window, "actionMy_Account", ":/images/icons/account.svg", false);
+    actionLog_out = makeAction(window, "actionLog_out", ":/images/icons/logout.svg", false);
+    actionExpOpen = makeAction(window, "actionExpOpen", ":/images/icons/folder-open.svg", false);
+    actionSaveDebugInfo
+        = makeAction(window, "actionSaveDebugInfo", ":/images/icons/content-save-cog.svg", false);
+    actionNewOneFingerScan
+        = makeAction(window, "actionNewOneFingerScan", ":/images/icons/one_finger.svg", false);
+    actionDatabase = makeAction(window, "actionDatabase", ":/images/icons/database.svg", true);
+    actionRecent = makeAction(window, "actionRecent", ":/images/icons/folder-clock.svg", true);
+    actionCompare = makeAction(window, "actionCompare", ":/images/icons/scale-balance.svg", true);
+    actionReceived = makeAction(window, "actionReceived", ":/images/icons/inbox-arrow-down.svg", true);
+    actionUpload = makeAction(window, "actionUpload", ":/images/icons/cloud-upload.svg", true);
+    actionCalibration = makeAction(window, "actionCalibration", ":/images/icons/adjust.svg", true);
+    actionVideo = makeAction(window, "actionVideo", ":/images/icons/movie-roll.svg", true);
+    actionTracker = makeAction(window, "actionTracker", ":/images/icons/pulse.svg", true);
+    actionHelp = makeAction(window, "actionHelp", ":/images/icons/help-circle.svg", false);
+    actionAccount = makeAction(window, "actionAccount", ":/images/icons/account.svg", false);
     actionViewDebugInfo
-        = makeAction(window, "actionViewDebugInfo", tr("View debug information..."),
-                     tr("View debug information..."), ":/images/icons/file-cog-outline.svg", false);
-    actionTuneDevice = makeAction(window, "actionTuneDevice", tr("Tune device"), tr("Tune device"),
-                                  ":/images/icons/tune.svg", false);
-    actionSettings = makeAction(window, "actionSettings", tr("Settings..."), tr("Settings..."),
-                                ":/images/icons/cog.svg", false);
-    actionNews = makeAction(window, "actionNews", tr("News"), QString(), ":/images/icons/bell.svg", false);
+        = makeAction(window, "actionViewDebugInfo", ":/images/icons/file-cog-outline.svg", false);
+    actionTuneDevice = makeAction(window, "actionTuneDevice", ":/images/icons/tune.svg", false);
+    actionSettings = makeAction(window, "actionSettings", ":/images/icons/cog.svg", false);
+    actionNews = makeAction(window, "actionNews", ":/images/icons/bell.svg", false);
+    actionImportOldFiles->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
 
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
@@ -127,4 +104,36 @@ void MainWindowForm::setupUi(QMainWindow *window)
         toolBar->addAction(action);
 
     MainStackedWidget->setCurrentIndex(ComparePage);
+    retranslateUi();
+}
+
+void MainWindowForm::retranslateUi()
+{
+    const auto setTextAndTip = [](QAction *action, const QString &text, const QString &toolTip) {
+        action->setText(text);
+        action->setToolTip(toolTip);
+    };
+    setTextAndTip(actionNewEnergyField, tr("Full Scan"), tr("Full Scan"));
+    setTextAndTip(actionNewEnv, tr("Environment"), tr("Environment"));
+    actionImportOldFiles->setText(tr("Import"));
+    setTextAndTip(actionNewParameters, tr("Stress Scan"), tr("Stress Scan"));
+    actionMy_Account->setText(tr("My Account"));
+    actionLog_out->setText(tr("Log out"));
+    setTextAndTip(actionExpOpen, tr("Open file"), tr("Open file"));
+    actionSaveDebugInfo->setText(tr("Save debug information..."));
+    actionNewOneFingerScan->setText(tr("One Finger"));
+    actionDatabase->setText(tr("Database"));
+    actionRecent->setText(tr("Recent"));
+    actionCompare->setText(tr("Compare"));
+    actionReceived->setText(tr("Received"));
+    setTextAndTip(actionUpload, tr("Upload"), tr("Upload offline experiments"));
+    actionCalibration->setText(tr("Calibration"));
+    setTextAndTip(actionVideo, tr("Video"), tr("Recorded videos"));
+    actionTracker->setText(tr("Tracker"));
+    actionHelp->setText(tr("Help"));
+    actionAccount->setText(tr("Account"));
+    setTextAndTip(actionViewDebugInfo, tr("View debug information..."), tr("View debug information..."));
+    setTextAndTip(actionTuneDevice, tr("Tune device"), tr("Tune device"));
+    setTextAndTip(actionSettings, tr("Settings..."), tr("Settings..."));
+    actionNews->setText(tr("News"));
 }

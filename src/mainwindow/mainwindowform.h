@@ -31,6 +31,8 @@ public:
     };
 
     void setupUi(QMainWindow *window);
+    // Sets the texts of the actions in the installed language (again on a language change).
+    void retranslateUi();
 
     QAction *actionNewEnergyField = nullptr;
     QAction *actionNewEnv = nullptr;
@@ -69,8 +71,7 @@ public:
     QToolBar *toolBar = nullptr;
 
 private:
-    QAction *makeAction(QMainWindow *window, const char *name, const QString &text, const QString &toolTip,
-                        const char *icon, bool checkable);
+    QAction *makeAction(QMainWindow *window, const char *name, const char *icon, bool checkable);
     QBoxLayout *makePage(const char *pageName, const char *layoutName, bool horizontal, int spacing,
                          int margin);
 };

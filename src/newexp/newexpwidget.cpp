@@ -811,7 +811,7 @@ void NewExpWidget::startUploadFinger(int index)
         // The panel carries the controller's number of its image: removing and showing go by it.
         grid->setIndexOf(panel, index);
         panel->setShowRemoveButton(true);
-        panel->setOverrideFingerName(tr("%1 %2").arg(tr("Image")).arg(index + 1));
+        panel->setOverrideFingerName(tr("Image %1").arg(index + 1));
     }
     if (panel)
         panel->ShowUploadOverlay(true, false);
@@ -1030,8 +1030,7 @@ void NewExpWidget::oneFingerComboChanged(int index)
             set.divideEqual(16);
             for (FingerPanel *panel : others) {
                 panel->setFinger(finger);
-                panel->setOverrideFingerName(
-                    tr("%1 %2").arg(tr("Image")).arg(panel->property("pindex").toInt() + 1));
+                panel->setOverrideFingerName(tr("Image %1").arg(panel->property("pindex").toInt() + 1));
                 panel->setSectors(set, true);
             }
             m_scanner->setCurrentFinger(finger);

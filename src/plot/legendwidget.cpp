@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -113,23 +114,37 @@ void LegendWidget::paintItem(QPainter *painter, const QStandardItem *item, QRect
     if (!painter || !item)
         return;
     painter->setPen(textColor);
+    // Right to left (the painter's direction, the widget's when it paints one) the colour square
+    // stands at the right end and the texts to its left.
+    const bool rtl = painter->layoutDirection() == Qt::RightToLeft;
     const int x1 = rect.left();
     const int y1 = rect.top();
     const int x2 = rect.right();
     const int y2 = rect.bottom();
-    painter->fillRect(QRect(QPoint(x1, y1), QPoint(x1 + 15, y1 + 15)), item->data(ColorRole).value<QColor>());
-    const int tx = x1 + 20;
-    if (tx > x2 || y1 > y2)
+    const QRect square = rtl ? QRect(QPoint(x2 - 15, y1), QPoint(x2, y1 + 15))
+                             : QRect(QPoint(x1, y1), QPoint(x1 + 15, y1 + 15));
+    painter->fillRect(square, item->data(ColorRole).value<QColor>());
+    const int left = rtl ? x1 : x1 + 20;
+    const int right = rtl ? x2 - 20 : x2;
+    if (left > right || y1 > y2)
         return;
-    const QString title = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, x2 - tx + 1);
-    painter->drawText(QRect(QPoint(tx, y1), QPoint(x2, y1 + 15)), Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QString title = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, right - left + 1);
+    // Leading alignment: the right edge when right to left.
+    painter->drawText(QRect(QPoint(left, y1), QPoint(right, y1 + 15)), Qt::AlignLeft | Qt::AlignVCenter,
+                      title);
     const QString comments = item->data(CommentsRole).toString();
     if (!withComments || comments.isEmpty() || y1 + 16 > y2)
         return;
-    LegendCommentsDocument document(comments, textColor, x2 - tx + 1);
+    LegendCommentsDocument document(comments, textColor, right - left + 1);
+    if (rtl) {
+        QTextOption option = document.defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        document.setDefaultTextOption(option);
+    }
     painter->save();
-    painter->setClipRect(QRect(QPoint(tx, y1 + 16), QPoint(x2, y2)));
-    painter->translate(tx, y1 + 16);
+    painter->setClipRect(QRect(QPoint(left, y1 + 16), QPoint(right, y2)));
+    painter->translate(left, y1 + 16);
     document.drawContents(painter);
     painter->restore();
 }

@@ -229,8 +229,7 @@ void EnergyWindow::loadDiagrams(DataFile *document, const QString &title)
         const long hs = std::lround(document->diagramParams(false)->hs());
         m_ui->HSLabel->setVisible(hs >= 0);
         if (hs >= 0)
-            m_ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* ") + QString::number(hs)
-                                   + QStringLiteral("%"));
+            m_ui->HSLabel->setText(tr("Energy reserve* %1%").arg(hs));
     }
     if (!loaded)
         return;

@@ -226,7 +226,7 @@ void CalcScriptWindow::showImage(const JSImage *image)
     const QImage picture = image->image();
     auto *window = new QWidget(nullptr, Qt::Tool);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(tr("Image") + QStringLiteral(" %1x%2").arg(picture.width()).arg(picture.height()));
+    window->setWindowTitle(tr("Image %1x%2").arg(picture.width()).arg(picture.height()));
     auto *layout = new QHBoxLayout(window);
     auto *label = new QLabel(window);
     label->setPixmap(QPixmap::fromImage(picture));

@@ -8,6 +8,14 @@
 
 #include <QtTest>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTabBar>
+
 // Languages against the real built-in translations.
 class TestLanguageManager : public QObject
 {
@@ -23,6 +31,8 @@ private slots:
     void ignoredSwitches();
     void brokenTranslationLeftOut();
     void rightToLeft();
+    void qtOwnTexts_data();
+    void qtOwnTexts();
     void codes_data();
     void codes();
     void dateTexts();
@@ -69,9 +79,27 @@ void TestLanguageManager::everyLanguageNamesItself()
         const LanguageItem *item = languages.getLanguagesVector().at(i + 1);
         QCOMPARE(item->locale(), codes.at(i));
         QVERIFY2(!item->name().isEmpty(), qPrintable(codes.at(i)));
-        QVERIFY2(QFile::exists(QStringLiteral(":/lang/images/%1.svg").arg(codes.at(i))),
-                 qPrintable(codes.at(i)));
     }
+    // Every flag draws as a picture of its own at the size of the language list's icons.
+    QSet<QByteArray> pictures;
+    for (const QString &code : codes + QStringList { "en" }) {
+        QSvgRenderer flag(QStringLiteral(":/lang/images/%1.svg").arg(code));
+        QVERIFY2(flag.isValid(), qPrintable(code));
+        QImage image(24, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        flag.render(&painter);
+        painter.end();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY2(colours.size() >= 2 && qAlpha(image.pixel(0, 0)) == 255, qPrintable(code));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())));
+    }
+    QCOMPARE(pictures.size(), codes.size() + 1);
     const QVariantList list = languages.getLanguages().toList();
     QCOMPARE(list.size(), 21);
     QCOMPARE(list.at(16).toMap().value("locale").toString(), QStringLiteral("ru"));
@@ -116,7 +144,6 @@ void TestLanguageManager::switchingRebuildsTables()
     LanguageManager languages;
     languages.initTranslations(":/lang", "ru_RU");
     const int russian = languages.getCurrentLangIndex();
-    QCOMPARE(createEnergyText(1, true, false), QString::fromUtf8("Энергия 1 Джоулей (×10ˉ²)"));
     QSignalSpy changed(&languages, &LanguageManager::currentLangIndexChanged);
     m_rebuildOrder.clear();
 
@@ -170,12 +197,75 @@ void TestLanguageManager::brokenTranslationLeftOut()
 
 void TestLanguageManager::rightToLeft()
 {
+    // A window that exists before the switch mirrors with the application.
+    QTabBar tabs;
+    tabs.addTab("one");
+    tabs.addTab("two");
+    tabs.resize(300, 40);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QVERIFY(tabs.tabRect(0).left() < tabs.tabRect(1).left());
+
     AppConfig::instance()->setValue("lang/sellang", "ar");
     LanguageManager languages;
     languages.initTranslations(":/lang");
     QVERIFY(languages.getRTL());
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QVERIFY(tabs.isRightToLeft());
+    QTRY_VERIFY(tabs.tabRect(0).left() > tabs.tabRect(1).left());
+
     languages.setCurrentLangIndex(0);
     QVERIFY(!languages.getRTL());
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QVERIFY(!tabs.isRightToLeft());
+    QTRY_VERIFY(tabs.tabRect(0).left() < tabs.tabRect(1).left());
+}
+
+void TestLanguageManager::qtOwnTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("German") << "de"
+                            << "Abbrechen";
+    QTest::newRow("Chinese, simplified (cn is zh_CN)") << "cn" << QString::fromUtf8("取消");
+    QTest::newRow("Chinese, traditional (tw is zh_TW)") << "tw" << QString::fromUtf8("取消");
+    QTest::newRow("Japanese (jp is ja)") << "jp" << QString::fromUtf8("キャンセル");
+    // Qt has no Swedish translation: its own texts stay English, quietly.
+    QTest::newRow("Swedish (none)") << "se"
+                                    << "Cancel";
+    QTest::newRow("English") << "en"
+                             << "Cancel";
+}
+
+void TestLanguageManager::qtOwnTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(QDir(qtFolder).filePath("qtbase_de.qm")),
+             "Qt's translations are missing (scripts/deps installs qttranslations5-l10n)");
+    // A standard button that exists before the switch follows it.
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    AppConfig::instance()->setValue("lang/sellang", "ru");
+    LanguageManager languages;
+    languages.initTranslations(":/lang", "en_US");
+    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString::fromUtf8("Отмена"));
+    int index = -1;
+    for (int i = 0; i < languages.getLanguagesVector().size(); ++i) {
+        if (languages.getLanguagesVector().at(i)->locale() == code)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    languages.setCurrentLangIndex(index);
+    QCOMPARE(languages.hasQtTranslation(), cancel != "Cancel");
+    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
+
+    // Without Qt's folder only our own translation is installed.
+    languages.setQtTranslationsFolder(QString());
+    languages.setCurrentLangIndex(0);
+    languages.setCurrentLangIndex(index);
+    QVERIFY(!languages.hasQtTranslation());
+    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Cancel"));
 }
 
 void TestLanguageManager::codes_data()

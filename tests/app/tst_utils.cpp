@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <QTranslator>
+
 #include <QTextDocument>
 
 class TestUtils : public QObject
@@ -222,12 +224,16 @@ void TestUtils::energyTexts_data()
     QTest::addColumn<bool>("asInteger");
     QTest::addColumn<bool>("rich");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("translated");
     QTest::newRow("plain two decimals")
-        << 12.344 << false << false << QString::fromUtf8("Energy 12.34 Joules (×10ˉ²)");
+        << 12.344 << false << false << QString::fromUtf8("Energy 12.34 Joules (×10ˉ²)")
+        << QString::fromUtf8("Energie (×10ˉ² Joule): 12.34");
     QTest::newRow("integer rounds half up")
-        << 12.5 << true << false << QString::fromUtf8("Energy 13 Joules (×10ˉ²)");
+        << 12.5 << true << false << QString::fromUtf8("Energy 13 Joules (×10ˉ²)")
+        << QString::fromUtf8("Energie (×10ˉ² Joule): 13");
     QTest::newRow("rich") << 3.0 << false << true
-                          << QString::fromUtf8("Energy 3.00 Joules (×10<sup>-2</sup>)");
+                          << QString::fromUtf8("Energy 3.00 Joules (×10<sup>-2</sup>)")
+                          << QString::fromUtf8("Energie (×10<sup>-2</sup> Joule): 3.00");
 }
 
 void TestUtils::energyTexts()
@@ -236,9 +242,20 @@ void TestUtils::energyTexts()
     QFETCH(bool, asInteger);
     QFETCH(bool, rich);
     QFETCH(QString, expected);
+    QFETCH(QString, translated);
     QCOMPARE(createEnergyText(energy, asInteger, rich), expected);
     // The plain suffix is exactly U+00D7, "10", U+02C9, U+00B2.
     QCOMPARE(createEnergySuffix(false), QString::fromUtf8(" Joules (\u00d710\u02c9\u00b2)"));
+
+    // Each text is translated whole: a language may put the value last and the unit first.
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(UTILS_FIXTURE_TRANSLATION)));
+    QCoreApplication::installTranslator(&german);
+    const QString text = createEnergyText(energy, asInteger, rich);
+    const QString suffix = createEnergySuffix(false);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(text, translated);
+    QCOMPARE(suffix, QString::fromUtf8(" Joule (×10ˉ²)"));
 }
 
 void TestUtils::precision_data()

@@ -17,8 +17,8 @@
 #include "custommessageform.h"
 #include "datafile.h"
 #include "debuglogger.h"
-#include "explistwidget.h"
 #include "expitem.h"
+#include "explistwidget.h"
 #include "expmodel.h"
 #include "feedmodel.h"
 #include "feedreader.h"
@@ -43,6 +43,9 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QtTest>
+
+#include <QToolButton>
+#include <QTranslator>
 
 class UrlCatcher : public QObject
 {
@@ -75,6 +78,7 @@ private slots:
     void orderedFlagListReadByOtherReader();
     void dragPayloadReadByOtherReader();
     void dropsOfScansNotListedDoNothing();
+    void languageChangeRetranslatesActions();
 
 private:
     MainWindow *makeWindow();
@@ -637,6 +641,35 @@ void TestMainWindow::dropsOfScansNotListedDoNothing()
     // was sent.
     QTRY_VERIFY_WITH_TIMEOUT(!scans->model->isBusy(), 30000);
     QCOMPARE(requests.calls(QStringLiteral("exp_moveExp")).size(), 1);
+}
+
+void TestMainWindow::languageChangeRetranslatesActions()
+{
+    // The account names one scan kind itself; that name stays whatever the language.
+    UserData::instance()->load(QJsonObject {
+        { QStringLiteral("functions"),
+          QJsonObject { { "scan", QJsonObject { { "full_scan_name", QStringLiteral("Aura+") } } } } } });
+    std::unique_ptr<MainWindow> window(makeWindow());
+    const MainWindowForm &ui = window->form();
+    auto *databaseButton = qobject_cast<QToolButton *>(ui.toolBar->widgetForAction(ui.actionDatabase));
+    QVERIFY(databaseButton);
+    QCOMPARE(databaseButton->text(), QStringLiteral("Database"));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(MAINWINDOW_FIXTURE_TRANSLATION)));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QTRY_COMPARE(ui.actionDatabase->text(), QStringLiteral("Datenbank"));
+    QCOMPARE(databaseButton->text(), QStringLiteral("Datenbank"));
+    QCOMPARE(ui.actionUpload->text(), QStringLiteral("Hochladen"));
+    QCOMPARE(ui.actionUpload->toolTip(), QStringLiteral("Offline-Messungen hochladen"));
+    QCOMPARE(ui.actionNewEnergyField->text(), QStringLiteral("Aura+"));
+
+    QCoreApplication::removeTranslator(&german);
+    QTRY_COMPARE(ui.actionDatabase->text(), QStringLiteral("Database"));
+    QCOMPARE(ui.actionUpload->toolTip(), QStringLiteral("Upload offline experiments"));
+    QCOMPARE(ui.actionNewEnergyField->text(), QStringLiteral("Aura+"));
+    window.reset();
+    UserData::instance()->reset();
 }
 
 QTEST_MAIN(TestMainWindow)

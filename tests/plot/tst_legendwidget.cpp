@@ -29,6 +29,7 @@ private slots:
     void commentsShownAsText_data();
     void commentsShownAsText();
     void paintItem();
+    void rightToLeftMirrors();
     void commentsLoadNoResources();
     void pictures();
     void panel();
@@ -164,6 +165,49 @@ void TestLegendWidget::paintItem()
             commentPixels += image.pixel(x, y) != qRgb(255, 255, 255);
     }
     QVERIFY(commentPixels > 0);
+}
+
+void TestLegendWidget::rightToLeftMirrors()
+{
+    QStandardItem item(QString::fromUtf8("الطاقة"));
+    item.setData(QColor(Qt::red), LegendWidget::ColorRole);
+    item.setData(QString::fromUtf8("سطر ثان"), LegendWidget::CommentsRole);
+    QImage image(120, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(Qt::RightToLeft);
+    LegendWidget::paintItem(&painter, &item, QRect(0, 0, 120, 60), Qt::black, true);
+    painter.end();
+    // The square at the right end, the title and comments ending just left of it.
+    QCOMPARE(image.pixel(119, 0), QColor(Qt::red).rgb());
+    QCOMPARE(image.pixel(104, 15), QColor(Qt::red).rgb());
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+    auto inked = [&image](int x0, int x1, int y0, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x)
+                count
+                    += image.pixel(x, y) != qRgb(255, 255, 255) && image.pixel(x, y) != QColor(Qt::red).rgb();
+        }
+        return count;
+    };
+    QVERIFY(inked(70, 100, 0, 16) > 0);
+    QCOMPARE(inked(0, 30, 0, 16), 0);
+    QVERIFY(inked(60, 100, 17, 60) > 0);
+    QCOMPARE(inked(100, 120, 0, 60), 0);
+
+    // A legend on screen follows the application's direction.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    LegendWidget legend;
+    legend.resize(200, 100);
+    legend.addLegendItem(Qt::blue, QString::fromUtf8("الطاقة"));
+    legend.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&legend));
+    const QImage shown = legend.viewport()->grab().toImage();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    const int y = 8;
+    QCOMPARE(QColor(shown.pixel(shown.width() - 8, y)), QColor(Qt::blue));
+    QVERIFY(QColor(shown.pixel(8, y)) != QColor(Qt::blue));
 }
 
 void TestLegendWidget::commentsLoadNoResources()

@@ -87,6 +87,7 @@ private slots:
     void rememberWithoutKeyring();
     void logoPicture();
     void languageNamesWhole();
+    void choosingLanguageRetranslates();
     void unsafeAccountLinkIgnored();
     void deviceConfigShortcut_data();
     void deviceConfigShortcut();
@@ -541,6 +542,79 @@ void TestLoginDialog::languageNamesWhole()
     QApplication::setFont(appFont, "QComboMenuItem");
     QApplication::setFont(appFont, "QComboBox");
     QApplication::setFont(appFont);
+}
+
+// Picks a language as a user does: opens the list with a click, walks to the language's row with
+// the arrow keys and takes it with Return.
+static void chooseLanguage(QComboBox *box, const QString &code)
+{
+    const int row = box->findData(code);
+    QVERIFY(row >= 0);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentIndex(), row);
+}
+
+void TestLoginDialog::choosingLanguageRetranslates()
+{
+    LanguageManager languages;
+    languages.setQtTranslationsFolder(QString());
+    languages.initTranslations(QStringLiteral(LOGIN_FIXTURE_TRANSLATIONS), QStringLiteral("en_US"));
+    QCOMPARE(languages.getLanguagesVector().size(), 3);
+    LoginDialog dialog(nullptr, &languages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto labelTexts = [](QWidget &widget) {
+        QStringList texts;
+        for (const QLabel *label : widget.findChildren<QLabel *>())
+            texts << label->text();
+        return texts;
+    };
+    auto *box = child<QComboBox>(dialog, "LangBox");
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Log in"));
+    QVERIFY(labelTexts(dialog).contains(QStringLiteral("Login")));
+
+    chooseLanguage(box, QStringLiteral("de"));
+    QCOMPARE(languages.getCurrentLanguageLocale(), QStringLiteral("de"));
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")), QStringLiteral("de"));
+    // The dialog itself, at once: the texts of its form and those it sets itself.
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Anmelden"));
+    QCOMPARE(child<QCheckBox>(dialog, "RememberCheckBox")->text(), QStringLiteral("Angemeldet bleiben"));
+    QCOMPARE(child<QToolButton>(dialog, "WorkOfflineButton")->text(), QStringLiteral("Offline arbeiten"));
+    const QStringList german = labelTexts(dialog);
+    QVERIFY2(german.contains(QStringLiteral("Benutzername")), qPrintable(german.join('|')));
+    QVERIFY(german.contains(QStringLiteral("Passwort")));
+    QVERIFY(child<QLabel>(dialog, "ForgotPasswordLabel")
+                ->text()
+                .contains(QStringLiteral(">Passwort vergessen?<")));
+    QCOMPARE(box->currentText(), QStringLiteral("Deutsch"));
+    QCOMPARE(dialog.layoutDirection(), Qt::LeftToRight);
+    // A dialog made after the choice starts in the chosen language.
+    {
+        LoginDialog later(nullptr, &languages);
+        QCOMPARE(child<QPushButton>(later, "LoginButton")->text(), QStringLiteral("Anmelden"));
+        QCOMPARE(child<QComboBox>(later, "LangBox")->currentText(), QStringLiteral("Deutsch"));
+    }
+
+    // Arabic mirrors the dialog and the whole application.
+    chooseLanguage(box, QStringLiteral("ar"));
+    QVERIFY(languages.getRTL());
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
+    QVERIFY(labelTexts(dialog).contains(QString::fromUtf8("كلمة المرور")));
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Log in"));
+
+    chooseLanguage(box, QStringLiteral("en"));
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(dialog.layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Log in"));
+    QVERIFY(labelTexts(dialog).contains(QStringLiteral("Password")));
 }
 
 void TestLoginDialog::unsafeAccountLinkIgnored()

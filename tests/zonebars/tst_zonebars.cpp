@@ -248,6 +248,17 @@ void TestZoneBars::rightToLeftMirrors()
             continue; // zone names
         QCOMPARE(QColor(rtl.pixel(W - 1 - x, zoneRow)), QColor(ltr.pixel(x, zoneRow)));
     }
+    // On screen the bar follows the application's direction (an Arabic translation sets it).
+    bar.resize(size);
+    bar.grab();
+    const QRect shownLtr = bar.getBarValue(0)->barRect;
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    bar.grab();
+    const QRect shownRtl = bar.getBarValue(0)->barRect;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(shownLtr.isValid());
+    QCOMPARE(shownRtl.left(), bar.width() - 1 - shownLtr.right());
+
     const QString folder = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + "/plotpictures";
     QDir().mkpath(folder);
     ltr.save(folder + "/zonebar_ltr.png");
