@@ -239,7 +239,7 @@ void TestLifeStyleWidget::cachedSizes()
     }
     // Every artwork source is well-formed, and every picture exists, in both themes, hovered or not.
     QDirIterator sources(qEnvironmentVariable("LUMETRA_SOURCE_DIR")
-                             + QStringLiteral("/src/scandata/artwork/lifestyle"),
+                             + QStringLiteral("/src/charts/artwork/lifestyle"),
                          { QStringLiteral("*.svg") }, QDir::Files, QDirIterator::Subdirectories);
     QStringList svgs;
     while (sources.hasNext())
