@@ -2383,7 +2383,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Ayurveda, ein altes Heilsystem aus Indien, kennt drei grundlegende Energien oder Doshas, die die körperlichen und seelischen Funktionen des Menschen steuern: Vata, Pitta und Kapha. Nach ayurvedischer Lehre hat jeder Mensch eine einzigartige Kombination dieser Doshas, seine Prakriti (Konstitution), die seine körperlichen, geistigen und emotionalen Eigenschaften prägt. Ungleichgewichte der Doshas gelten als die eigentliche Ursache vieler Gesundheitsprobleme.</translation>
         </message>
     </context>
     <context>
@@ -3696,111 +3696,111 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 1 – Der Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Reformer möchte gut, richtig und ganz sein und fürchtet, verdorben oder fehlerhaft zu sein. Prinzipientreu und beherrscht schafft dieser Typ Ordnung um sich herum. Seine Energie ist mit dem Wurzelzentrum verbunden: Stabilität, Sicherheit und Erdung.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 2 – Der Helfer&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Helfer sehnt sich danach, geliebt und gebraucht zu werden, und fürchtet, unerwünscht zu sein. Warmherzig und großzügig schenkt dieser Typ anderen Aufmerksamkeit und Fürsorge. Seine Energie ist mit dem Herzzentrum verbunden: Liebe, Mitgefühl und Verbundenheit.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 3 – Der Macher&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Macher will wertvoll und erfolgreich sein und fürchtet, wertlos zu sein. Ehrgeizig und anpassungsfähig setzt sich dieser Typ Ziele und erreicht sie. Seine Energie ist mit dem Solarplexus verbunden: persönliche Kraft, Selbstvertrauen und Selbstwert.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 4 – Der Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Individualist sucht nach eigener Identität und Bedeutung und fürchtet, bedeutungslos zu sein. Ausdrucksstark und feinfühlig schätzt dieser Typ das Echte. Seine Energie ist mit dem Halszentrum verbunden: authentischer Selbstausdruck, Kommunikation und Wahrhaftigkeit.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 5 – Der Forscher&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Forscher will verstehen und fähig sein und fürchtet, hilflos zu sein. Aufmerksam und unabhängig sammelt dieser Typ Wissen. Seine Energie ist mit dem Stirnzentrum verbunden: Einsicht, Wahrnehmung und inneres Wissen.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 6 – Der Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Loyalist sucht Halt und Orientierung und fürchtet, ohne sie dazustehen. Engagiert und verantwortungsbewusst sieht dieser Typ Probleme voraus. Seine Energie ist mit dem Wurzelzentrum verbunden: Urvertrauen, Sicherheit und Geborgenheit.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 7 – Der Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Enthusiast will zufrieden und frei sein und fürchtet Mangel und Schmerz. Spontan und vielseitig sucht dieser Typ neue Erfahrungen. Seine Energie ist mit dem Sakralzentrum verbunden: Freude, Spontaneität, Kreativität und emotionale Beweglichkeit.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 8 – Der Herausforderer&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Herausforderer will sich schützen und die Kontrolle behalten und fürchtet, von anderen verletzt oder beherrscht zu werden. Entschlossen und stark übernimmt dieser Typ die Führung. Seine Energie ist mit dem Solarplexus verbunden: Wille, Eigenständigkeit und Durchsetzungskraft.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 9 – Der Friedensstifter&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Friedensstifter sehnt sich nach innerer Stabilität und Seelenfrieden und fürchtet Verlust und Trennung. Empfänglich und beruhigend bringt dieser Typ Menschen zusammen. Seine Energie ist mit dem Kronenzentrum verbunden: Einheit, Transzendenz und spiritueller Frieden.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie blockiert, wird der Reformer starr und kritisch gegenüber sich selbst und anderen. Hinter einer beherrschten Fassade staut sich Groll, und Perfektionismus macht jede Aufgabe zu einer Prüfung, die nie bestanden werden kann. Den Körper erden, Fehler annehmen und Ruhe zulassen bringt die Energie wieder zum Fließen.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie aus dem Gleichgewicht, gibt der Helfer, um geliebt zu werden, und ist gekränkt, wenn die Fürsorge nicht erwidert wird. Eigene Bedürfnisse werden übergangen, bis Erschöpfung folgt. Annehmen lernen und sanfte Grenzen setzen öffnet das Herz wieder.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie aus dem Gleichgewicht, identifiziert sich der Macher mit Erfolg und Image, arbeitet ohne Pause und verliert den Kontakt zu echten Gefühlen. Langsamer werden und sich unabhängig von Ergebnissen wertschätzen bringt das innere Feuer wieder ins Gleichgewicht.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie blockiert, zieht sich der Individualist in Stimmungen zurück, fühlt sich missverstanden und beneidet andere um das, was sie zu haben scheinen. Der Ausdruck wird dramatisch oder verstummt. Gefühle schlicht teilen und jeden Tag etwas erschaffen löst die Spannung.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie aus dem Gleichgewicht, zieht sich der Forscher in den Kopf zurück, hortet Zeit und Energie und löst sich von Menschen und vom Körper. Praktisches Handeln, Bewegung und vertraute Gesellschaft bringen die Einsicht zurück ins Leben.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie blockiert, wird der Loyalist ängstlich und misstrauisch, schwankt zwischen Zweifel und Trotz und sucht Gewissheit im Außen. Vertrauen in das eigene Urteil und in den Körper beruhigt den rastlosen Geist.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie aus dem Gleichgewicht, zerstreut der Enthusiast seine Aufmerksamkeit, weicht Schmerz durch ständige Reize aus und bringt Begonnenes nur schwer zu Ende. Bei einer Erfahrung bleiben und sie ganz erleben stellt Freude und Tiefe wieder her.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie überaktiv, dominiert der Herausforderer, geht auf Konfrontation und zeigt keine Verletzlichkeit. Wut kommt schnell, Ruhe nur schwer. Andere an sich heranlassen und Stärke zum Schützen statt zum Kontrollieren einsetzen bringt den Willen wieder ins Gleichgewicht.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Energie blockiert, betäubt sich der Friedensstifter, meidet Konflikte und vergisst seine eigenen Prioritäten. Trägheit und stiller Starrsinn treten an die Stelle echten Friedens. Benennen, was man will, und danach handeln weckt die Energie wieder.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht ist der Reformer weise, gerecht und urteilsfähig, mit einem ruhigen Sinn für seine Aufgabe und einer festen, geerdeten Präsenz, die andere zu gutem Handeln ermutigt.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht liebt der Helfer bedingungslos, sorgt für sich ebenso wie für andere und schenkt eine Wärme, die Menschen freier und stärker macht.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht ist der Macher authentisch und selbstsicher, setzt seine Energie für Ziele ein, die wirklich zählen, und ermutigt andere zu wachsen.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht ist der Individualist kreativ und emotional ehrlich, verwandelt Erfahrung in Ausdruck und spricht seine Wahrheit klar und freundlich aus.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht ist der Forscher scharfsinnig und visionär, teilt sein Verständnis großzügig und verbindet Einsicht mit Engagement in der Welt.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht ist der Loyalist mutig und vertrauenswürdig, fühlt sich in sich selbst sicher und schafft Sicherheit und Zusammenarbeit um sich herum.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht ist der Enthusiast fröhlich, dankbar und kreativ, kann im Moment bleiben und Ideen in echte Erfolge verwandeln.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht ist der Herausforderer großzügig und beschützend, setzt seine Stärke mit Zurückhaltung ein und führt mit großem Herzen.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>Im Gleichgewicht ist der Friedensstifter gelassen und präsent, mit sich und anderen verbunden, und bringt Ruhe und Einheit, wohin er auch geht.</translation>
         </message>
     </context>
     <context>

@@ -2383,7 +2383,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>El ayurveda, un antiguo sistema de medicina originario de la India, reconoce tres energías fundamentales o doshas que gobiernan las funciones fisiológicas y psicológicas del cuerpo humano: Vata, Pitta y Kapha. Según la filosofía ayurvédica, cada persona tiene una combinación única de estos doshas, su Prakriti (constitución), que influye en sus características físicas, mentales y emocionales. Se considera que los desequilibrios de los doshas son la causa raíz de diversos problemas de salud.</translation>
         </message>
     </context>
     <context>
@@ -3696,111 +3696,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 1 – El Reformador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Reformador se mueve por el deseo de ser bueno, correcto e íntegro, y teme ser corrupto o imperfecto. Con principios y autocontrol, este tipo crea orden a su alrededor. Su energía se asocia al centro raíz: estabilidad, seguridad y arraigo.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 2 – El Ayudador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Ayudador anhela ser amado y necesitado, y teme no ser querido. Cálido y generoso, este tipo brinda atención y cuidado a los demás. Su energía se asocia al centro del corazón: amor, compasión y conexión.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 3 – El Triunfador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Triunfador quiere ser valioso y tener éxito, y teme no valer nada. Ambicioso y adaptable, este tipo se fija metas y las alcanza. Su energía se asocia al plexo solar: poder personal, confianza y autoestima.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 4 – El Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Individualista busca su propia identidad y sentido, y teme no tener importancia. Expresivo y sensible, este tipo valora lo auténtico. Su energía se asocia al centro de la garganta: expresión auténtica, comunicación y sinceridad.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 5 – El Investigador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Investigador quiere comprender y ser capaz, y teme sentirse indefenso. Observador e independiente, este tipo acumula conocimiento. Su energía se asocia al centro del entrecejo: intuición, percepción y conocimiento interior.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 6 – El Leal&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Leal busca apoyo y orientación, y teme quedarse sin ellos. Comprometido y responsable, este tipo se anticipa a los problemas. Su energía se asocia al centro raíz: confianza básica, seguridad y protección.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 7 – El Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Entusiasta quiere sentirse satisfecho y libre, y teme la privación y el dolor. Espontáneo y versátil, este tipo busca experiencias nuevas. Su energía se asocia al centro sacro: placer, espontaneidad, creatividad y fluidez emocional.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 8 – El Desafiador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Desafiador quiere protegerse y mantener el control, y teme que otros lo dañen o lo dominen. Decidido y fuerte, este tipo toma las riendas. Su energía se asocia al plexo solar: voluntad, autonomía y energía asertiva.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 9 – El Pacificador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Pacificador anhela estabilidad interior y paz mental, y teme la pérdida y la separación. Receptivo y tranquilizador, este tipo une a las personas. Su energía se asocia al centro de la coronilla: unidad, trascendencia y paz espiritual.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía se bloquea, el Reformador se vuelve rígido y crítico consigo mismo y con los demás. El resentimiento se acumula tras una superficie controlada, y el perfeccionismo convierte cada tarea en un examen imposible de aprobar. Enraizar el cuerpo, aceptar los errores y permitirse descansar ayudan a que la energía vuelva a fluir.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía se desequilibra, el Ayudador da para ser amado y se siente herido cuando su cuidado no es correspondido. Ignora sus propias necesidades hasta agotarse. Aprender a recibir y a poner límites con suavidad vuelve a abrir el corazón.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía se desequilibra, el Triunfador se identifica con el éxito y la imagen, trabaja sin descanso y pierde el contacto con sus sentimientos reales. Bajar el ritmo y valorarse más allá de los resultados devuelven el equilibrio al fuego interior.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía se bloquea, el Individualista se encierra en sus estados de ánimo, se siente incomprendido y envidia lo que otros parecen tener. La expresión se vuelve dramática o enmudece. Compartir los sentimientos con sencillez y crear algo cada día liberan la tensión.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía se desequilibra, el Investigador se refugia en la mente, acapara tiempo y energía y se desconecta de las personas y del cuerpo. La acción práctica, el movimiento y la compañía de confianza devuelven la comprensión a la vida.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía se bloquea, el Leal se vuelve ansioso y desconfiado, oscila entre la duda y el desafío y busca certezas fuera de sí. Confiar en el propio juicio y en el cuerpo calma la mente inquieta.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía se desequilibra, el Entusiasta dispersa su atención, evita el dolor con estímulos constantes y le cuesta terminar lo que empieza. Quedarse con una experiencia y vivirla plenamente devuelve la alegría y la profundidad.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía está hiperactiva, el Desafiador domina, confronta y se niega a mostrar vulnerabilidad. La ira llega rápido y el descanso cuesta. Dejar entrar a los demás y usar la fuerza para proteger en lugar de controlar devuelven el equilibrio a la voluntad.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esta energía se bloquea, el Pacificador se adormece, evita los conflictos y olvida sus propias prioridades. La inercia y una terquedad silenciosa sustituyen a la verdadera paz. Nombrar lo que uno quiere y actuar en consecuencia despiertan de nuevo la energía.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Reformador es sabio, justo y perspicaz, con un sereno sentido de propósito y una presencia firme y arraigada que inspira a otros a actuar bien.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Ayudador ama sin condiciones, se cuida a sí mismo tanto como a los demás y ofrece una calidez que hace a las personas más libres y fuertes.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Triunfador es auténtico y seguro de sí mismo, dedica su energía a metas que importan y anima a otros a crecer.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Individualista es creativo y emocionalmente honesto, transforma la experiencia en expresión y dice su verdad con claridad y amabilidad.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Investigador es perspicaz y visionario, comparte generosamente su comprensión y une la reflexión con el compromiso con el mundo.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Leal es valiente y digno de confianza, se siente seguro en sí mismo y crea seguridad y cooperación a su alrededor.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Entusiasta es alegre, agradecido y creativo, capaz de permanecer presente y de convertir las ideas en logros reales.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Desafiador es generoso y protector, usa su fuerza con mesura y lidera con un gran corazón.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>En equilibrio, el Pacificador es sereno y presente, está conectado consigo mismo y con los demás, y lleva calma y unidad allá donde va.</translation>
         </message>
     </context>
     <context>

@@ -2383,7 +2383,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>L’ayurveda, un système de médecine ancien né en Inde, reconnaît trois énergies fondamentales, ou doshas, qui gouvernent les fonctions physiologiques et psychologiques du corps humain : Vata, Pitta et Kapha. Selon la philosophie ayurvédique, chacun possède une combinaison unique de ces doshas, sa Prakriti (constitution), qui influence ses caractéristiques physiques, mentales et émotionnelles. Les déséquilibres des doshas sont considérés comme la cause profonde de nombreux problèmes de santé.</translation>
         </message>
     </context>
     <context>
@@ -3696,111 +3696,111 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 1 – Le Réformateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Réformateur est animé par le désir d’être bon, juste et entier, et craint d’être corrompu ou imparfait. Fidèle à ses principes et maître de lui, ce type crée de l’ordre autour de lui. Son énergie est liée au centre racine : stabilité, sécurité et ancrage.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 2 – L’Altruiste&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Altruiste aspire à être aimé et nécessaire, et craint d’être rejeté. Chaleureux et généreux, ce type offre attention et soins aux autres. Son énergie est liée au centre du cœur : amour, compassion et lien.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 3 – Le Battant&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Battant veut avoir de la valeur et réussir, et craint d’être sans valeur. Ambitieux et adaptable, ce type se fixe des objectifs et les atteint. Son énergie est liée au plexus solaire : pouvoir personnel, confiance et estime de soi.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 4 – L’Individualiste&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Individualiste cherche sa propre identité et un sens, et craint de n’avoir aucune importance. Expressif et sensible, ce type apprécie ce qui est authentique. Son énergie est liée au centre de la gorge : expression authentique de soi, communication et parole vraie.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 5 – L’Observateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Observateur veut comprendre et être compétent, et craint d’être impuissant. Attentif et indépendant, ce type accumule les connaissances. Son énergie est liée au centre du front : intuition, perception et connaissance intérieure.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 6 – Le Loyaliste&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Loyaliste cherche soutien et repères, et craint d’en être privé. Engagé et responsable, ce type anticipe les problèmes. Son énergie est liée au centre racine : confiance fondamentale, sécurité et protection.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 7 – L’Épicurien&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Épicurien veut être comblé et libre, et craint le manque et la douleur. Spontané et polyvalent, ce type recherche de nouvelles expériences. Son énergie est liée au centre sacré : plaisir, spontanéité, créativité et fluidité émotionnelle.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 8 – Le Chef&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Chef veut se protéger et garder le contrôle, et craint d’être blessé ou dominé par les autres. Décidé et fort, ce type prend les choses en main. Son énergie est liée au plexus solaire : volonté, autonomie et affirmation de soi.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 9 – Le Médiateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Médiateur aspire à la stabilité intérieure et à la paix de l’esprit, et craint la perte et la séparation. Réceptif et rassurant, ce type rassemble les gens. Son énergie est liée au centre coronal : unité, transcendance et paix spirituelle.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est bloquée, le Réformateur devient rigide et critique envers lui-même et les autres. La rancœur s’accumule sous une surface maîtrisée, et le perfectionnisme transforme chaque tâche en examen impossible à réussir. Ancrer le corps, accepter les erreurs et s’autoriser le repos aident l’énergie à circuler de nouveau.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est déséquilibrée, l’Altruiste donne pour être aimé et se sent blessé lorsque ses soins ne lui sont pas rendus. Ses propres besoins sont ignorés jusqu’à l’épuisement. Apprendre à recevoir et poser des limites en douceur rouvre le cœur.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est déséquilibrée, le Battant s’identifie à la réussite et à l’image, travaille sans repos et perd le contact avec ses vrais sentiments. Ralentir et s’estimer au-delà des résultats rééquilibrent le feu intérieur.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est bloquée, l’Individualiste se replie dans ses humeurs, se sent incompris et envie ce que les autres semblent avoir. L’expression devient théâtrale ou se tait. Partager simplement ses sentiments et créer quelque chose chaque jour relâchent la tension.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est déséquilibrée, l’Observateur se réfugie dans sa tête, économise son temps et son énergie et se détache des autres et de son corps. L’action concrète, le mouvement et une compagnie de confiance ramènent la compréhension dans la vie.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est bloquée, le Loyaliste devient anxieux et méfiant, oscille entre doute et défi et cherche des certitudes à l’extérieur. Bâtir la confiance en son propre jugement et en son corps apaise l’esprit agité.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est déséquilibrée, l’Épicurien disperse son attention, fuit la douleur par une stimulation permanente et peine à terminer ce qu’il commence. Rester avec une seule expérience et la vivre pleinement rend la joie et la profondeur.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est suractive, le Chef domine, affronte et refuse de montrer sa vulnérabilité. La colère vient vite, le repos difficilement. Laisser entrer les autres et utiliser sa force pour protéger plutôt que pour contrôler rééquilibrent la volonté.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Quand cette énergie est bloquée, le Médiateur s’engourdit, évite les conflits et oublie ses propres priorités. L’inertie et un entêtement silencieux remplacent la vraie paix. Nommer ce que l’on veut et agir en conséquence réveillent l’énergie.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, le Réformateur est sage, juste et perspicace, avec un sens paisible de sa mission et une présence stable et ancrée qui incite les autres à bien agir.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, l’Altruiste aime sans conditions, prend soin de lui comme des autres et offre une chaleur qui rend les gens plus libres et plus forts.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, le Battant est authentique et sûr de lui, met son énergie au service d’objectifs qui comptent et encourage les autres à grandir.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, l’Individualiste est créatif et émotionnellement honnête, transforme l’expérience en expression et dit sa vérité avec clarté et bienveillance.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, l’Observateur est perspicace et visionnaire, partage généreusement sa compréhension et allie réflexion et engagement dans le monde.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, le Loyaliste est courageux et digne de confiance, se sent en sécurité en lui-même et crée sécurité et coopération autour de lui.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, l’Épicurien est joyeux, reconnaissant et créatif, capable de rester présent et de transformer ses idées en réalisations concrètes.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, le Chef est généreux et protecteur, use de sa force avec retenue et dirige avec un grand cœur.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>En équilibre, le Médiateur est serein et présent, relié à lui-même et aux autres, et apporte calme et unité partout où il va.</translation>
         </message>
     </context>
     <context>

@@ -2383,7 +2383,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>L’Ayurveda, un antico sistema di medicina nato in India, riconosce tre energie fondamentali, o dosha, che regolano le funzioni fisiologiche e psicologiche del corpo umano: Vata, Pitta e Kapha. Secondo la filosofia ayurvedica, ognuno ha una combinazione unica di questi dosha, la sua Prakriti (costituzione), che influenza le sue caratteristiche fisiche, mentali ed emotive. Gli squilibri dei dosha sono considerati la causa profonda di molti problemi di salute.</translation>
         </message>
     </context>
     <context>
@@ -3696,111 +3696,111 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 1 – Il Riformatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Riformatore è spinto dal desiderio di essere buono, giusto e integro, e teme di essere corrotto o difettoso. Rigoroso e controllato, questo tipo crea ordine intorno a sé. La sua energia è associata al centro della radice: stabilità, sicurezza e radicamento.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 2 – L’Altruista&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Altruista desidera essere amato e necessario, e teme di non essere voluto. Caloroso e generoso, questo tipo dedica attenzione e cure agli altri. La sua energia è associata al centro del cuore: amore, compassione e legame.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 3 – Il Realizzatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Realizzatore vuole valere e avere successo, e teme di non valere nulla. Ambizioso e adattabile, questo tipo si pone obiettivi e li raggiunge. La sua energia è associata al plesso solare: potere personale, fiducia e autostima.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 4 – L’Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Individualista cerca la propria identità e un significato, e teme di non avere importanza. Espressivo e sensibile, questo tipo apprezza ciò che è autentico. La sua energia è associata al centro della gola: espressione autentica di sé, comunicazione e sincerità.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 5 – L’Osservatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Osservatore vuole capire ed essere capace, e teme di essere impotente. Attento e indipendente, questo tipo raccoglie conoscenze. La sua energia è associata al centro della fronte: intuizione, percezione e conoscenza interiore.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 6 – Il Leale&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Leale cerca sostegno e guida, e teme di restarne privo. Impegnato e responsabile, questo tipo prevede i problemi. La sua energia è associata al centro della radice: fiducia di base, sicurezza e protezione.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 7 – L’Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Entusiasta vuole essere appagato e libero, e teme la privazione e il dolore. Spontaneo e versatile, questo tipo cerca nuove esperienze. La sua energia è associata al centro sacrale: piacere, spontaneità, creatività e fluidità emotiva.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 8 – Il Leader&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Leader vuole proteggersi e mantenere il controllo, e teme di essere ferito o dominato dagli altri. Deciso e forte, questo tipo prende in mano la situazione. La sua energia è associata al plesso solare: volontà, autonomia ed energia assertiva.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 9 – Il Mediatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Mediatore desidera stabilità interiore e pace della mente, e teme la perdita e la separazione. Ricettivo e rassicurante, questo tipo unisce le persone. La sua energia è associata al centro della corona: unità, trascendenza e pace spirituale.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è bloccata, il Riformatore diventa rigido e critico verso sé e gli altri. Il risentimento si accumula dietro una superficie controllata e il perfezionismo trasforma ogni compito in un esame impossibile da superare. Radicare il corpo, accettare gli errori e concedersi riposo aiutano l’energia a scorrere di nuovo.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è squilibrata, l’Altruista dà per essere amato e si sente ferito quando le sue cure non vengono ricambiate. I propri bisogni vengono ignorati fino all’esaurimento. Imparare a ricevere e a porre limiti con gentilezza riapre il cuore.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è squilibrata, il Realizzatore si identifica con il successo e l’immagine, lavora senza sosta e perde il contatto con i sentimenti veri. Rallentare e apprezzarsi al di là dei risultati riportano in equilibrio il fuoco interiore.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è bloccata, l’Individualista si chiude nei suoi stati d’animo, si sente incompreso e invidia ciò che gli altri sembrano avere. L’espressione diventa teatrale o tace. Condividere i sentimenti con semplicità e creare qualcosa ogni giorno sciolgono la tensione.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è squilibrata, l’Osservatore si ritira nella mente, accumula tempo ed energia e si distacca dalle persone e dal corpo. Azione pratica, movimento e compagnia fidata riportano la comprensione nella vita.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è bloccata, il Leale diventa ansioso e sospettoso, oscilla tra dubbio e sfida e cerca certezze all’esterno. Costruire fiducia nel proprio giudizio e nel corpo calma la mente irrequieta.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è squilibrata, l’Entusiasta disperde l’attenzione, evita il dolore con stimoli continui e fatica a portare a termine ciò che inizia. Restare in un’unica esperienza e viverla pienamente restituisce gioia e profondità.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è iperattiva, il Leader domina, si scontra e rifiuta di mostrarsi vulnerabile. La rabbia arriva in fretta, il riposo a fatica. Lasciare entrare gli altri e usare la forza per proteggere anziché controllare riportano in equilibrio la volontà.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Quando questa energia è bloccata, il Mediatore si intorpidisce, evita i conflitti e dimentica le proprie priorità. Inerzia e silenziosa ostinazione prendono il posto della vera pace. Dire ciò che si vuole e agire di conseguenza risvegliano l’energia.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, il Riformatore è saggio, giusto e capace di discernimento, con un sereno senso dello scopo e una presenza stabile e radicata che ispira gli altri ad agire bene.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, l’Altruista ama senza condizioni, si prende cura di sé come degli altri e offre un calore che rende le persone più libere e più forti.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, il Realizzatore è autentico e sicuro di sé, impiega la sua energia per obiettivi che contano e incoraggia gli altri a crescere.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, l’Individualista è creativo ed emotivamente sincero, trasforma l’esperienza in espressione e dice la sua verità con chiarezza e gentilezza.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, l’Osservatore è perspicace e visionario, condivide generosamente la sua comprensione e unisce intuizione e impegno nel mondo.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, il Leale è coraggioso e affidabile, si sente sicuro dentro di sé e crea sicurezza e collaborazione intorno a sé.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, l’Entusiasta è gioioso, grato e creativo, capace di restare presente e di trasformare le idee in risultati concreti.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, il Leader è generoso e protettivo, usa la sua forza con misura e guida con un grande cuore.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>In equilibrio, il Mediatore è sereno e presente, in contatto con sé e con gli altri, e porta calma e unità ovunque vada.</translation>
         </message>
     </context>
     <context>

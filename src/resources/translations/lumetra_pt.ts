@@ -2383,7 +2383,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>O Ayurveda, um antigo sistema de medicina nascido na Índia, reconhece três energias fundamentais, ou doshas, que regem as funções fisiológicas e psicológicas do corpo humano: Vata, Pitta e Kapha. Segundo a filosofia ayurvédica, cada pessoa tem uma combinação única destes doshas, a sua Prakriti (constituição), que influencia as suas características físicas, mentais e emocionais. Os desequilíbrios dos doshas são considerados a causa profunda de vários problemas de saúde.</translation>
         </message>
     </context>
     <context>
@@ -3696,111 +3696,111 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 1 – O Reformador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Reformador é movido pelo desejo de ser bom, correto e íntegro, e teme ser corrupto ou imperfeito. Com princípios e autocontrolo, este tipo cria ordem à sua volta. A sua energia está associada ao centro da raiz: estabilidade, segurança e enraizamento.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 2 – O Prestativo&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Prestativo anseia ser amado e necessário, e teme não ser desejado. Caloroso e generoso, este tipo dá atenção e cuidado aos outros. A sua energia está associada ao centro do coração: amor, compaixão e ligação.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 3 – O Realizador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Realizador quer ser valioso e ter sucesso, e teme não ter valor. Ambicioso e adaptável, este tipo define metas e alcança-as. A sua energia está associada ao plexo solar: poder pessoal, confiança e autoestima.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 4 – O Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Individualista procura a sua própria identidade e sentido, e teme não ter importância. Expressivo e sensível, este tipo valoriza o que é genuíno. A sua energia está associada ao centro da garganta: expressão autêntica, comunicação e verdade.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 5 – O Investigador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Investigador quer compreender e ser capaz, e teme sentir-se indefeso. Observador e independente, este tipo acumula conhecimento. A sua energia está associada ao centro da fronte: intuição, perceção e conhecimento interior.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 6 – O Leal&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Leal procura apoio e orientação, e teme ficar sem eles. Empenhado e responsável, este tipo antecipa os problemas. A sua energia está associada ao centro da raiz: confiança básica, segurança e proteção.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 7 – O Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Entusiasta quer sentir-se satisfeito e livre, e teme a privação e a dor. Espontâneo e versátil, este tipo procura novas experiências. A sua energia está associada ao centro sacral: prazer, espontaneidade, criatividade e fluidez emocional.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 8 – O Desafiador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Desafiador quer proteger-se e manter o controlo, e teme ser magoado ou controlado pelos outros. Decidido e forte, este tipo assume o comando. A sua energia está associada ao plexo solar: vontade, autonomia e energia assertiva.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipo 9 – O Pacificador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Pacificador anseia por estabilidade interior e paz de espírito, e teme a perda e a separação. Recetivo e tranquilizador, este tipo aproxima as pessoas. A sua energia está associada ao centro da coroa: unidade, transcendência e paz espiritual.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está bloqueada, o Reformador torna-se rígido e crítico consigo próprio e com os outros. O ressentimento acumula-se por trás de uma superfície controlada, e o perfeccionismo transforma cada tarefa num exame impossível de passar. Enraizar o corpo, aceitar os erros e permitir-se descansar ajudam a energia a fluir de novo.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está desequilibrada, o Prestativo dá para ser amado e sente-se magoado quando o cuidado não é retribuído. As próprias necessidades são ignoradas até chegar a exaustão. Aprender a receber e a pôr limites com suavidade volta a abrir o coração.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está desequilibrada, o Realizador identifica-se com o sucesso e a imagem, trabalha sem descanso e perde o contacto com os sentimentos reais. Abrandar e valorizar-se para além dos resultados devolvem o equilíbrio ao fogo interior.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está bloqueada, o Individualista fecha-se nos seus estados de espírito, sente-se incompreendido e inveja o que os outros parecem ter. A expressão torna-se dramática ou cala-se. Partilhar os sentimentos com simplicidade e criar algo todos os dias libertam a tensão.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está desequilibrada, o Investigador refugia-se na mente, acumula tempo e energia e afasta-se das pessoas e do corpo. A ação prática, o movimento e a companhia de confiança trazem a compreensão de volta à vida.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está bloqueada, o Leal torna-se ansioso e desconfiado, oscila entre a dúvida e o desafio e procura certezas fora de si. Confiar no próprio juízo e no corpo acalma a mente inquieta.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está desequilibrada, o Entusiasta dispersa a atenção, foge da dor com estímulos constantes e tem dificuldade em terminar o que começa. Ficar com uma experiência e vivê-la plenamente devolve a alegria e a profundidade.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está hiperativa, o Desafiador domina, confronta e recusa-se a mostrar vulnerabilidade. A raiva chega depressa e o descanso custa. Deixar os outros aproximarem-se e usar a força para proteger em vez de controlar devolvem o equilíbrio à vontade.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Quando esta energia está bloqueada, o Pacificador entorpece-se, evita conflitos e esquece as próprias prioridades. A inércia e uma teimosia silenciosa substituem a verdadeira paz. Dizer o que se quer e agir em conformidade despertam de novo a energia.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Reformador é sábio, justo e criterioso, com um sentido sereno de propósito e uma presença firme e enraizada que inspira os outros a agir bem.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Prestativo ama sem condições, cuida de si tanto como dos outros e oferece um calor que torna as pessoas mais livres e mais fortes.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Realizador é autêntico e seguro de si, usa a sua energia em metas que importam e incentiva os outros a crescer.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Individualista é criativo e emocionalmente honesto, transforma a experiência em expressão e diz a sua verdade com clareza e gentileza.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Investigador é perspicaz e visionário, partilha generosamente a sua compreensão e alia a reflexão ao envolvimento com o mundo.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Leal é corajoso e digno de confiança, sente-se seguro em si mesmo e cria segurança e cooperação à sua volta.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Entusiasta é alegre, grato e criativo, capaz de permanecer presente e de transformar ideias em conquistas reais.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Desafiador é generoso e protetor, usa a sua força com contenção e lidera com um grande coração.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>Em equilíbrio, o Pacificador é sereno e presente, ligado a si próprio e aos outros, e leva calma e unidade aonde quer que vá.</translation>
         </message>
     </context>
     <context>
