@@ -2386,7 +2386,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Ajurveda, drevni medicinski sistem nastao u Indiji, prepoznaje tri osnovne energije ili doše koje upravljaju fiziološkim i psihološkim funkcijama ljudskog tijela: Vata, Pitta i Kapha. Prema ajurvedskoj filozofiji, svaka osoba ima jedinstvenu kombinaciju ovih doša, svoju prakriti (konstituciju), koja utiče na njene tjelesne, mentalne i emocionalne osobine. Smatra se da je neravnoteža doša osnovni uzrok mnogih zdravstvenih problema.</translation>
         </message>
     </context>
     <context>
@@ -3699,111 +3699,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 1 – Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatora pokreće želja da bude dobar, ispravan i cjelovit, a boji se da će biti iskvaren ili manjkav. Principijelan i samokontrolisan, ovaj tip stvara red oko sebe. Njegova energija povezana je s korijenskim centrom: stabilnost, sigurnost i uzemljenost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 2 – Pomagač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pomagač čezne da bude voljen i potreban, a boji se da neće biti željen. Topao i velikodušan, ovaj tip drugima poklanja pažnju i brigu. Njegova energija povezana je sa srčanim centrom: ljubav, saosjećanje i povezanost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 3 – Postigač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Postigač želi biti vrijedan i uspješan, a boji se da će biti bezvrijedan. Ambiciozan i prilagodljiv, ovaj tip postavlja ciljeve i ostvaruje ih. Njegova energija povezana je sa solarnim pleksusom: lična snaga, samopouzdanje i samopoštovanje.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 4 – Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualista traži vlastiti identitet i smisao, a boji se da neće imati nikakav značaj. Izražajan i osjetljiv, ovaj tip cijeni ono što je izvorno. Njegova energija povezana je s grlenim centrom: autentično samoizražavanje, komunikacija i iskrenost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 5 – Istraživač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Istraživač želi razumjeti i biti sposoban, a boji se bespomoćnosti. Pažljiv i nezavisan, ovaj tip prikuplja znanje. Njegova energija povezana je s čeonim centrom: uvid, opažanje i unutrašnje znanje.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 6 – Lojalista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lojalista traži podršku i smjernice, a boji se da će ostati bez njih. Predan i odgovoran, ovaj tip predviđa probleme. Njegova energija povezana je s korijenskim centrom: osnovno povjerenje, sigurnost i zaštićenost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 7 – Entuzijasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;Entuzijasta želi biti zadovoljan i slobodan, a boji se uskraćenosti i boli. Spontan i svestran, ovaj tip traži nova iskustva. Njegova energija povezana je sa sakralnim centrom: užitak, spontanost, kreativnost i emocionalna fleksibilnost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 8 – Izazivač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Izazivač želi zaštititi sebe i zadržati kontrolu, a boji se da će ga drugi povrijediti ili kontrolisati. Odlučan i snažan, ovaj tip preuzima vođstvo. Njegova energija povezana je sa solarnim pleksusom: volja, samostalnost i asertivnost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 9 – Mirotvorac&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mirotvorac čezne za unutrašnjom stabilnošću i duševnim mirom, a boji se gubitka i razdvajanja. Prijemčiv i umirujući, ovaj tip zbližava ljude. Njegova energija povezana je s tjemenim centrom: jedinstvo, transcendencija i duhovni mir.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija blokirana, Reformator postaje krut i kritičan prema sebi i drugima. Iza kontrolisane površine gomila se ogorčenost, a perfekcionizam svaki zadatak pretvara u ispit koji se ne može položiti. Uzemljenje tijela, prihvatanje grešaka i dozvola za odmor pomažu da energija ponovo poteče.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija u neravnoteži, Pomagač daje da bi bio voljen i osjeća se povrijeđeno kada mu briga nije uzvraćena. Vlastite potrebe zanemaruje dok ne nastupi iscrpljenost. Učenje primanja i blago postavljanje granica ponovo otvaraju srce.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija u neravnoteži, Postigač se poistovjećuje s uspjehom i imidžom, radi bez odmora i gubi dodir sa stvarnim osjećanjima. Usporavanje i vrednovanje sebe izvan rezultata vraćaju unutrašnju vatru u ravnotežu.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija blokirana, Individualista se povlači u raspoloženja, osjeća se neshvaćenim i zavidi drugima na onome što izgleda da imaju. Izražavanje postaje dramatično ili utihne. Jednostavno dijeljenje osjećanja i svakodnevno stvaranje oslobađaju napetost.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija u neravnoteži, Istraživač se povlači u misli, gomila vrijeme i energiju i udaljava se od ljudi i tijela. Praktično djelovanje, kretanje i društvo od povjerenja vraćaju uvid u život.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija blokirana, Lojalista postaje anksiozan i sumnjičav, koleba se između sumnje i prkosa i traži sigurnost izvana. Izgradnja povjerenja u vlastiti sud i u tijelo smiruje nemiran um.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija u neravnoteži, Entuzijasta rasipa pažnju, izbjegava bol stalnim podražajima i teško završava ono što započne. Ostati uz jedno iskustvo i potpuno ga doživjeti vraća radost i dubinu.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija preaktivna, Izazivač dominira, konfrontira se i odbija pokazati ranjivost. Ljutnja dolazi brzo, a odmor teško. Pustiti druge blizu i koristiti snagu da štiti, a ne da kontroliše, vraća volju u ravnotežu.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Kada je ova energija blokirana, Mirotvorac otupljuje, izbjegava sukobe i zaboravlja vlastite prioritete. Inertnost i tiha tvrdoglavost zamjenjuju pravi mir. Imenovati ono što želiš i djelovati u skladu s tim ponovo budi energiju.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži je Reformator mudar, pravedan i pronicljiv, sa smirenim osjećajem svrhe i čvrstim, uzemljenim prisustvom koje druge nadahnjuje da dobro djeluju.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži Pomagač voli bez uslova, brine se o sebi kao i o drugima i pruža toplinu od koje su ljudi slobodniji i jači.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži je Postigač autentičan i samouvjeren, ulaže energiju u ciljeve koji su važni i ohrabruje druge da rastu.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži je Individualista kreativan i emocionalno iskren, pretvara iskustvo u izraz i govori svoju istinu jasno i ljubazno.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži je Istraživač pronicljiv i vizionarski, velikodušno dijeli svoje razumijevanje i spaja uvid s angažmanom u svijetu.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži je Lojalista hrabar i pouzdan, osjeća se sigurno u sebi i oko sebe stvara sigurnost i saradnju.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži je Entuzijasta radostan, zahvalan i kreativan, sposoban ostati prisutan i ideje pretvoriti u stvarna postignuća.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži je Izazivač velikodušan i zaštitnički nastrojen, koristi svoju snagu odmjereno i vodi velikim srcem.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>U ravnoteži je Mirotvorac spokojan i prisutan, povezan sa sobom i s drugima, i donosi mir i jedinstvo gdje god ode.</translation>
         </message>
     </context>
     <context>

@@ -2386,7 +2386,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Ájurvéda, starobylý lékařský systém pocházející z Indie, rozlišuje tři základní energie neboli dóši, které řídí fyziologické a psychické funkce lidského těla: Vata, Pitta a Kapha. Podle ájurvédské filozofie má každý člověk jedinečnou kombinaci těchto dóš, svou prakriti (konstituci), která ovlivňuje jeho tělesné, duševní a citové vlastnosti. Nerovnováha dóš se považuje za hlavní příčinu mnoha zdravotních potíží.</translation>
         </message>
     </context>
     <context>
@@ -3699,111 +3699,111 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 1 – Reformátor&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformátora pohání touha být dobrý, správný a celistvý a bojí se, že bude zkažený nebo chybný. Zásadový a ukázněný typ, který kolem sebe vytváří řád. Jeho energie souvisí s kořenovým centrem: stabilita, bezpečí a ukotvenost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 2 – Pomocník&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pomocník touží být milován a potřebný a bojí se, že nebude chtěný. Vřelý a štědrý typ, který druhým věnuje pozornost a péči. Jeho energie souvisí se srdečním centrem: láska, soucit a blízkost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 3 – Výkonný typ&lt;/b&gt;&lt;br&gt;&lt;br&gt;Výkonný typ chce být hodnotný a úspěšný a bojí se, že bude bezcenný. Ctižádostivý a přizpůsobivý, stanovuje si cíle a dosahuje jich. Jeho energie souvisí se solárním plexem: osobní síla, sebedůvěra a sebeúcta.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 4 – Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualista hledá vlastní identitu a smysl a bojí se, že nebude mít žádný význam. Výrazný a citlivý typ, který si cení opravdovosti. Jeho energie souvisí s krčním centrem: autentické sebevyjádření, komunikace a pravdivost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 5 – Zkoumající&lt;/b&gt;&lt;br&gt;&lt;br&gt;Zkoumající chce rozumět a být schopný a bojí se bezmoci. Všímavý a nezávislý typ, který shromažďuje znalosti. Jeho energie souvisí s čelním centrem: vhled, vnímání a vnitřní poznání.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 6 – Loajalista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Loajalista hledá oporu a vedení a bojí se, že o ně přijde. Oddaný a zodpovědný typ, který předvídá problémy. Jeho energie souvisí s kořenovým centrem: základní důvěra, jistota a bezpečí.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 7 – Nadšenec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Nadšenec chce být spokojený a svobodný a bojí se strádání a bolesti. Spontánní a všestranný typ, který hledá nové zážitky. Jeho energie souvisí se sakrálním centrem: potěšení, spontánnost, tvořivost a citová plynulost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 8 – Vyzyvatel&lt;/b&gt;&lt;br&gt;&lt;br&gt;Vyzyvatel se chce chránit a mít věci pod kontrolou a bojí se, že mu druzí ublíží nebo ho ovládnou. Rozhodný a silný typ, který přebírá vedení. Jeho energie souvisí se solárním plexem: vůle, samostatnost a průbojnost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 9 – Mírotvůrce&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mírotvůrce touží po vnitřní stabilitě a duševním klidu a bojí se ztráty a odloučení. Vnímavý a uklidňující typ, který sbližuje lidi. Jeho energie souvisí s korunním centrem: jednota, přesah a duchovní mír.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie zablokovaná, Reformátor zkostnatí a je kritický k sobě i k druhým. Za ovládaným povrchem se hromadí zášť a perfekcionismus z každého úkolu dělá zkoušku, kterou nelze složit. Uzemnění těla, přijetí chyb a dovolení si odpočinku pomáhají energii znovu proudit.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie v nerovnováze, Pomocník dává, aby byl milován, a cítí se zraněný, když se mu péče nevrací. Vlastní potřeby přehlíží, až přijde vyčerpání. Naučit se přijímat a jemně stanovovat hranice znovu otevírá srdce.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie v nerovnováze, Výkonný typ se ztotožňuje s úspěchem a image, pracuje bez odpočinku a ztrácí kontakt se skutečnými pocity. Zpomalení a sebeúcta nezávislá na výsledcích vracejí vnitřní oheň do rovnováhy.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie zablokovaná, Individualista se stahuje do nálad, cítí se nepochopený a závidí druhým, co se zdá, že mají. Projev se stává dramatickým, nebo utichne. Prosté sdílení pocitů a každodenní tvoření uvolňují napětí.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie v nerovnováze, Zkoumající se uzavírá do hlavy, šetří časem i energií a odpoutává se od lidí i od těla. Praktické jednání, pohyb a důvěrná společnost vracejí poznání do života.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie zablokovaná, Loajalista je úzkostný a podezíravý, kolísá mezi pochybnostmi a vzdorem a hledá jistotu venku. Budování důvěry ve vlastní úsudek a ve vlastní tělo uklidňuje neklidnou mysl.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie v nerovnováze, Nadšenec tříští pozornost, vyhýbá se bolesti neustálými podněty a jen těžko dokončuje, co začal. Zůstat u jednoho zážitku a plně ho prožít vrací radost a hloubku.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie přehnaně aktivní, Vyzyvatel dominuje, konfrontuje a odmítá ukázat zranitelnost. Hněv přichází rychle, klid ztěžka. Pustit druhé blíž a používat sílu k ochraně, ne k ovládání, vrací vůli do rovnováhy.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Když je tato energie zablokovaná, Mírotvůrce se otupuje, vyhýbá se konfliktům a zapomíná na vlastní priority. Místo skutečného míru nastupuje setrvačnost a tichá umíněnost. Pojmenovat, co chci, a podle toho jednat znovu probouzí energii.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze je Reformátor moudrý, spravedlivý a soudný, s klidným smyslem pro poslání a pevnou, ukotvenou přítomností, která druhé inspiruje jednat dobře.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze Pomocník miluje bez podmínek, pečuje o sebe stejně jako o druhé a dává vřelost, díky níž jsou lidé svobodnější a silnější.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze je Výkonný typ opravdový a sebejistý, věnuje energii cílům, na kterých záleží, a povzbuzuje druhé k růstu.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze je Individualista tvořivý a citově upřímný, proměňuje zkušenost ve výraz a říká svou pravdu jasně a laskavě.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze je Zkoumající bystrý a prozíravý, velkoryse sdílí své porozumění a spojuje vhled se zapojením do světa.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze je Loajalista odvážný a spolehlivý, cítí se v sobě bezpečně a vytváří kolem sebe jistotu a spolupráci.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze je Nadšenec radostný, vděčný a tvořivý, dokáže zůstat v přítomnosti a proměňovat nápady ve skutečné úspěchy.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze je Vyzyvatel štědrý a ochranitelský, používá svou sílu s mírou a vede s velkým srdcem.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>V rovnováze je Mírotvůrce klidný a přítomný, spojený se sebou i s druhými, a přináší klid a jednotu, kamkoli přijde.</translation>
         </message>
     </context>
     <context>

@@ -2383,7 +2383,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Ayurveda, een eeuwenoud geneeskundig systeem uit India, onderscheidt drie fundamentele energieën of dosha’s die de fysiologische en psychische functies van het menselijk lichaam sturen: Vata, Pitta en Kapha. Volgens de ayurvedische filosofie heeft ieder mens een unieke combinatie van deze dosha’s, zijn Prakriti (constitutie), die zijn lichamelijke, mentale en emotionele eigenschappen beïnvloedt. Onevenwichtigheden in de dosha’s gelden als de diepere oorzaak van uiteenlopende gezondheidsproblemen.</translation>
         </message>
     </context>
     <context>
@@ -3696,111 +3696,111 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 1 – De Hervormer&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Hervormer wordt gedreven door de wens goed, juist en heel te zijn, en is bang corrupt of onvolmaakt te zijn. Principieel en beheerst schept dit type orde om zich heen. Zijn energie hangt samen met het wortelcentrum: stabiliteit, zekerheid en geaardheid.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 2 – De Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Helper verlangt ernaar bemind en nodig te zijn, en is bang ongewenst te zijn. Warm en gul geeft dit type anderen aandacht en zorg. Zijn energie hangt samen met het hartcentrum: liefde, mededogen en verbondenheid.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 3 – De Presteerder&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Presteerder wil waardevol en succesvol zijn, en is bang waardeloos te zijn. Ambitieus en flexibel stelt dit type doelen en bereikt ze. Zijn energie hangt samen met de zonnevlecht: persoonlijke kracht, zelfvertrouwen en eigenwaarde.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 4 – De Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Individualist zoekt een eigen identiteit en betekenis, en is bang van geen betekenis te zijn. Expressief en gevoelig waardeert dit type wat echt is. Zijn energie hangt samen met het keelcentrum: authentieke zelfexpressie, communicatie en waarachtigheid.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 5 – De Onderzoeker&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Onderzoeker wil begrijpen en bekwaam zijn, en is bang hulpeloos te zijn. Oplettend en onafhankelijk verzamelt dit type kennis. Zijn energie hangt samen met het voorhoofdcentrum: inzicht, waarneming en innerlijk weten.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 6 – De Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Loyalist zoekt steun en houvast, en is bang die te verliezen. Betrokken en verantwoordelijk ziet dit type problemen aankomen. Zijn energie hangt samen met het wortelcentrum: basisvertrouwen, zekerheid en veiligheid.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 7 – De Enthousiasteling&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Enthousiasteling wil tevreden en vrij zijn, en is bang voor gemis en pijn. Spontaan en veelzijdig zoekt dit type nieuwe ervaringen. Zijn energie hangt samen met het sacrale centrum: plezier, spontaniteit, creativiteit en emotionele soepelheid.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 8 – De Uitdager&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Uitdager wil zichzelf beschermen en de controle houden, en is bang door anderen gekwetst of beheerst te worden. Besluitvaardig en sterk neemt dit type de leiding. Zijn energie hangt samen met de zonnevlecht: wilskracht, zelfstandigheid en assertieve energie.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Type 9 – De Vredestichter&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Vredestichter verlangt naar innerlijke stabiliteit en gemoedsrust, en is bang voor verlies en scheiding. Ontvankelijk en geruststellend brengt dit type mensen samen. Zijn energie hangt samen met het kruincentrum: eenheid, transcendentie en spirituele vrede.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie geblokkeerd is, wordt de Hervormer star en kritisch op zichzelf en anderen. Achter een beheerste buitenkant stapelt wrok zich op, en perfectionisme maakt van elke taak een examen waarvoor je nooit slaagt. Het lichaam aarden, fouten aanvaarden en rust toestaan laten de energie weer stromen.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie uit balans is, geeft de Helper om bemind te worden en voelt hij zich gekwetst als de zorg niet wordt beantwoord. Eigen behoeften worden genegeerd tot uitputting volgt. Leren ontvangen en zachte grenzen stellen openen het hart weer.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie uit balans is, vereenzelvigt de Presteerder zich met succes en imago, werkt hij zonder rust en verliest hij het contact met echte gevoelens. Vertragen en zichzelf waarderen los van resultaten brengen het innerlijke vuur weer in balans.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie geblokkeerd is, trekt de Individualist zich terug in stemmingen, voelt hij zich onbegrepen en benijdt hij wat anderen lijken te hebben. De expressie wordt dramatisch of valt stil. Gevoelens eenvoudig delen en elke dag iets maken verlichten de spanning.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie uit balans is, trekt de Onderzoeker zich terug in het hoofd, spaart hij tijd en energie op en maakt hij zich los van mensen en het lichaam. Praktisch handelen, beweging en vertrouwd gezelschap brengen het inzicht terug in het leven.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie geblokkeerd is, wordt de Loyalist angstig en wantrouwig, schommelt hij tussen twijfel en verzet en zoekt hij zekerheid buiten zichzelf. Vertrouwen opbouwen in het eigen oordeel en in het lichaam kalmeert de onrustige geest.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie uit balans is, versnippert de Enthousiasteling zijn aandacht, ontwijkt hij pijn met voortdurende prikkels en maakt hij moeilijk af waaraan hij begint. Bij één ervaring blijven en die volledig voelen brengt vreugde en diepgang terug.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie overactief is, domineert de Uitdager, zoekt hij de confrontatie en weigert hij kwetsbaarheid te tonen. Woede komt snel, rust moeizaam. Anderen toelaten en kracht gebruiken om te beschermen in plaats van te beheersen brengen de wil weer in balans.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Als deze energie geblokkeerd is, verdooft de Vredestichter zichzelf, vermijdt hij conflicten en vergeet hij zijn eigen prioriteiten. Traagheid en stille koppigheid nemen de plaats in van echte vrede. Benoemen wat je wilt en ernaar handelen wekken de energie weer.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>In balans is de Hervormer wijs, rechtvaardig en onderscheidend, met een kalm gevoel van richting en een stevige, geaarde aanwezigheid die anderen inspireert goed te handelen.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>In balans houdt de Helper onvoorwaardelijk lief, zorgt hij voor zichzelf evenals voor anderen en biedt hij een warmte die mensen vrijer en sterker maakt.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>In balans is de Presteerder authentiek en zelfverzekerd, zet hij zijn energie in voor doelen die ertoe doen en moedigt hij anderen aan te groeien.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>In balans is de Individualist creatief en emotioneel eerlijk, zet hij ervaring om in expressie en spreekt hij zijn waarheid helder en vriendelijk uit.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>In balans is de Onderzoeker scherpzinnig en visionair, deelt hij zijn inzicht gul en verbindt hij inzicht met betrokkenheid bij de wereld.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>In balans is de Loyalist moedig en betrouwbaar, voelt hij zich veilig in zichzelf en schept hij zekerheid en samenwerking om zich heen.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>In balans is de Enthousiasteling blij, dankbaar en creatief, kan hij in het moment blijven en ideeën omzetten in echte prestaties.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>In balans is de Uitdager gul en beschermend, gebruikt hij zijn kracht met terughoudendheid en leidt hij met een groot hart.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>In balans is de Vredestichter sereen en aanwezig, verbonden met zichzelf en anderen, en brengt hij rust en eenheid waar hij ook komt.</translation>
         </message>
     </context>
     <context>

@@ -2386,7 +2386,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Аюрведа — древняя система медицины, зародившаяся в Индии, — выделяет три фундаментальные энергии, или доши, которые управляют физиологическими и психологическими функциями человеческого организма: Вата, Питта и Капха. Согласно аюрведической философии, у каждого человека есть своё уникальное сочетание этих дош — пракрити (конституция), которое определяет его физические, умственные и эмоциональные особенности. Дисбаланс дош считается первопричиной многих проблем со здоровьем.</translation>
         </message>
     </context>
     <context>
@@ -3699,111 +3699,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 1 – Реформатор&lt;/b&gt;&lt;br&gt;&lt;br&gt;Реформатором движет желание быть хорошим, правильным и цельным, и он боится оказаться испорченным или несовершенным. Принципиальный и сдержанный, этот тип наводит порядок вокруг себя. Его энергия связана с корневым центром: стабильность, безопасность и заземлённость.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 2 – Помощник&lt;/b&gt;&lt;br&gt;&lt;br&gt;Помощник стремится быть любимым и нужным и боится оказаться ненужным. Тёплый и щедрый, этот тип дарит другим внимание и заботу. Его энергия связана с сердечным центром: любовь, сострадание и близость.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 3 – Достигатор&lt;/b&gt;&lt;br&gt;&lt;br&gt;Достигатор хочет быть ценным и успешным и боится оказаться ничего не стоящим. Честолюбивый и гибкий, этот тип ставит цели и достигает их. Его энергия связана с солнечным сплетением: личная сила, уверенность и самооценка.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 4 – Индивидуалист&lt;/b&gt;&lt;br&gt;&lt;br&gt;Индивидуалист ищет собственную идентичность и смысл и боится оказаться незначительным. Выразительный и чуткий, этот тип ценит подлинное. Его энергия связана с горловым центром: подлинное самовыражение, общение и правдивость.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 5 – Исследователь&lt;/b&gt;&lt;br&gt;&lt;br&gt;Исследователь хочет понимать и быть компетентным и боится оказаться беспомощным. Наблюдательный и независимый, этот тип накапливает знания. Его энергия связана с центром межбровья: прозрение, восприятие и внутреннее знание.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 6 – Лоялист&lt;/b&gt;&lt;br&gt;&lt;br&gt;Лоялист ищет поддержку и ориентиры и боится остаться без них. Преданный и ответственный, этот тип предвидит проблемы. Его энергия связана с корневым центром: базовое доверие, надёжность и безопасность.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 7 – Энтузиаст&lt;/b&gt;&lt;br&gt;&lt;br&gt;Энтузиаст хочет быть довольным и свободным и боится лишений и боли. Спонтанный и разносторонний, этот тип ищет новые впечатления. Его энергия связана с сакральным центром: удовольствие, спонтанность, творчество и эмоциональная гибкость.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 8 – Бунтарь&lt;/b&gt;&lt;br&gt;&lt;br&gt;Бунтарь хочет защитить себя и сохранить контроль и боится, что другие причинят ему вред или подчинят его. Решительный и сильный, этот тип берёт руководство на себя. Его энергия связана с солнечным сплетением: воля, самостоятельность и напористость.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 9 – Миротворец&lt;/b&gt;&lt;br&gt;&lt;br&gt;Миротворец стремится к внутренней стабильности и душевному покою и боится потерь и разлуки. Восприимчивый и успокаивающий, этот тип объединяет людей. Его энергия связана с коронным центром: единство, трансцендентность и духовный покой.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия заблокирована, Реформатор становится жёстким и критичным к себе и другим. За сдержанным фасадом копится обида, а перфекционизм превращает любое дело в экзамен, который невозможно сдать. Заземление тела, принятие ошибок и право на отдых помогают энергии снова течь.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия выходит из равновесия, Помощник отдаёт, чтобы его любили, и обижается, когда забота не возвращается. Собственные потребности игнорируются, пока не наступает истощение. Умение принимать и мягко обозначать границы снова открывает сердце.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия выходит из равновесия, Достигатор отождествляет себя с успехом и имиджем, работает без отдыха и теряет связь с настоящими чувствами. Замедлиться и ценить себя вне результатов — так внутренний огонь возвращается в равновесие.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия заблокирована, Индивидуалист уходит в свои настроения, чувствует себя непонятым и завидует тому, что, как кажется, есть у других. Самовыражение становится драматичным или замолкает. Простое выражение чувств и ежедневное творчество снимают напряжение.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия выходит из равновесия, Исследователь уходит в мысли, копит время и силы и отстраняется от людей и от тела. Практические дела, движение и общение с близкими людьми возвращают понимание в жизнь.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия заблокирована, Лоялист становится тревожным и подозрительным, мечется между сомнением и вызовом и ищет уверенности вовне. Доверие к собственному суждению и к телу успокаивает беспокойный ум.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия выходит из равновесия, Энтузиаст распыляет внимание, избегает боли постоянной стимуляцией и с трудом доводит начатое до конца. Умение задержаться в одном переживании и прожить его полностью возвращает радость и глубину.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия чрезмерно активна, Бунтарь доминирует, вступает в противостояние и не показывает уязвимости. Гнев приходит быстро, покой — с трудом. Подпускать других ближе и использовать силу, чтобы защищать, а не контролировать, — так воля возвращается в равновесие.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Когда эта энергия заблокирована, Миротворец притупляет свои чувства, избегает конфликтов и забывает о собственных приоритетах. Инертность и тихое упрямство подменяют настоящий покой. Назвать то, чего хочешь, и действовать — так энергия пробуждается вновь.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Реформатор мудр, справедлив и проницателен, обладает спокойным чувством цели и устойчивым, заземлённым присутствием, которое вдохновляет других поступать хорошо.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Помощник любит без условий, заботится о себе так же, как о других, и дарит тепло, от которого люди становятся свободнее и сильнее.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Достигатор подлинен и уверен в себе, направляет энергию на важные цели и помогает расти другим.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Индивидуалист творческий и эмоционально честный, превращает опыт в самовыражение и говорит свою правду ясно и доброжелательно.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Исследователь проницателен и дальновиден, щедро делится пониманием и соединяет прозрение с участием в жизни мира.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Лоялист смел и надёжен, чувствует себя защищённым внутри и создаёт вокруг безопасность и сотрудничество.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Энтузиаст радостен, благодарен и изобретателен, умеет оставаться в настоящем и превращать идеи в реальные достижения.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Бунтарь щедр и готов защищать, использует свою силу сдержанно и ведёт за собой с большим сердцем.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>В равновесии Миротворец безмятежен и присутствует в моменте, связан с собой и другими и приносит покой и единство, куда бы ни пришёл.</translation>
         </message>
     </context>
     <context>

@@ -2389,7 +2389,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Ajurveda, starodaven zdravilski sistem iz Indije, pozna tri temeljne energije ali doše, ki uravnavajo fiziološke in psihološke funkcije človeškega telesa: Vata, Pitta in Kapha. Po ajurvedski filozofiji ima vsak človek edinstveno kombinacijo teh doš, svojo prakriti (konstitucijo), ki vpliva na njegove telesne, duševne in čustvene lastnosti. Neravnovesje doš velja za temeljni vzrok številnih zdravstvenih težav.</translation>
         </message>
     </context>
     <context>
@@ -3702,111 +3702,111 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 1 – Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatorja žene želja biti dober, pravičen in cel, boji pa se, da bi bil pokvarjen ali pomanjkljiv. Načelen in obvladan tip okoli sebe ustvarja red. Njegova energija je povezana s korenskim središčem: stabilnost, varnost in prizemljenost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 2 – Pomočnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pomočnik hrepeni po tem, da bi bil ljubljen in potreben, boji pa se, da ne bi bil zaželen. Topel in radodaren tip drugim namenja pozornost in skrb. Njegova energija je povezana s srčnim središčem: ljubezen, sočutje in povezanost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 3 – Uspešnež&lt;/b&gt;&lt;br&gt;&lt;br&gt;Uspešnež želi biti dragocen in uspešen, boji pa se, da ne bi bil vreden ničesar. Ambiciozen in prilagodljiv tip si postavlja cilje in jih dosega. Njegova energija je povezana s sončnim pletežem: osebna moč, samozavest in samospoštovanje.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 4 – Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualist išče lastno identiteto in smisel, boji pa se, da ne bi imel nobenega pomena. Izrazit in občutljiv tip ceni pristnost. Njegova energija je povezana z grlenim središčem: pristno samoizražanje, sporazumevanje in resnicoljubnost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 5 – Raziskovalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Raziskovalec želi razumeti in biti sposoben, boji pa se nemoči. Pozoren in neodvisen tip zbira znanje. Njegova energija je povezana s čelnim središčem: uvid, zaznavanje in notranje védenje.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 6 – Lojalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lojalist išče oporo in usmeritev, boji pa se, da bi ostal brez njiju. Predan in odgovoren tip predvideva težave. Njegova energija je povezana s korenskim središčem: temeljno zaupanje, varnost in zaščita.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 7 – Navdušenec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Navdušenec želi biti zadovoljen in svoboden, boji pa se pomanjkanja in bolečine. Spontan in vsestranski tip išče nove izkušnje. Njegova energija je povezana s sakralnim središčem: užitek, spontanost, ustvarjalnost in čustvena prožnost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 8 – Izzivalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Izzivalec se želi zaščititi in ohraniti nadzor, boji pa se, da bi ga drugi prizadeli ali obvladali. Odločen in močan tip prevzame vodenje. Njegova energija je povezana s sončnim pletežem: volja, samostojnost in odločnost.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tip 9 – Mirovnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mirovnik hrepeni po notranji stabilnosti in duševnem miru, boji pa se izgube in ločitve. Dovzeten in pomirjujoč tip združuje ljudi. Njegova energija je povezana s kronskim središčem: enotnost, presežnost in duhovni mir.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija blokirana, postane Reformator tog in kritičen do sebe in drugih. Za obvladano površino se nabira zamera, perfekcionizem pa vsako nalogo spremeni v izpit, ki ga ni mogoče opraviti. Ozemljitev telesa, sprejemanje napak in dovoljenje za počitek pomagajo, da energija spet steče.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija iz ravnovesja, Pomočnik daje, da bi bil ljubljen, in je prizadet, ko skrb ni vrnjena. Lastne potrebe zanemarja, dokler ne pride izčrpanost. Učenje sprejemanja in nežno postavljanje meja znova odpreta srce.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija iz ravnovesja, se Uspešnež poistoveti z uspehom in podobo, dela brez počitka in izgubi stik s pravimi občutki. Upočasnitev in vrednotenje sebe onkraj rezultatov vrneta notranji ogenj v ravnovesje.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija blokirana, se Individualist umakne v razpoloženja, počuti se nerazumljenega in zavida drugim, kar se zdi, da imajo. Izražanje postane dramatično ali utihne. Preprosto deljenje občutkov in vsakodnevno ustvarjanje sprostita napetost.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija iz ravnovesja, se Raziskovalec umakne v glavo, kopiči čas in energijo ter se odtuji od ljudi in telesa. Praktično delovanje, gibanje in zaupanja vredna družba vrnejo uvid v življenje.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija blokirana, postane Lojalist tesnoben in nezaupljiv, niha med dvomom in uporom ter išče gotovost zunaj sebe. Gradnja zaupanja v lastno presojo in v telo pomiri nemirni um.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija iz ravnovesja, Navdušenec razprši pozornost, se bolečini izogiba z nenehnimi dražljaji in težko dokonča, kar začne. Ostati pri eni izkušnji in jo polno doživeti vrne veselje in globino.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija preveč dejavna, Izzivalec prevladuje, se spopada in noče pokazati ranljivosti. Jeza pride hitro, počitek težko. Spustiti druge k sebi in moč uporabiti za zaščito namesto za nadzor vrne voljo v ravnovesje.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Ko je ta energija blokirana, Mirovnik otopi, se izogiba sporom in pozabi na lastne prednostne naloge. Pravi mir nadomestita vztrajnost in tiha trma. Poimenovati, kar želiš, in po tem ravnati znova prebudi energijo.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju je Reformator moder, pravičen in preudaren, z mirnim občutkom za smisel in trdno, prizemljeno navzočnostjo, ki druge navdihuje k dobremu ravnanju.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju Pomočnik ljubi brezpogojno, skrbi zase enako kot za druge in daje toplino, ob kateri so ljudje svobodnejši in močnejši.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju je Uspešnež pristen in samozavesten, svojo energijo usmerja v cilje, ki štejejo, in druge spodbuja k rasti.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju je Individualist ustvarjalen in čustveno iskren, izkušnje spreminja v izraz in svojo resnico pove jasno in prijazno.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju je Raziskovalec pronicljiv in daljnoviden, svoje razumevanje velikodušno deli in povezuje uvid z delovanjem v svetu.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju je Lojalist pogumen in zanesljiv, v sebi se počuti varnega in okoli sebe ustvarja varnost in sodelovanje.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju je Navdušenec vesel, hvaležen in ustvarjalen, zmore ostati v sedanjosti in ideje spremeniti v resnične dosežke.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju je Izzivalec radodaren in zaščitniški, svojo moč uporablja zadržano in vodi z velikim srcem.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>V ravnovesju je Mirovnik spokojen in navzoč, povezan s sabo in z drugimi, in prinaša mir in enotnost, kamor koli gre.</translation>
         </message>
     </context>
     <context>

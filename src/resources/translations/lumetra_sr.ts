@@ -2386,7 +2386,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Ајурведа, древни медицински систем настао у Индији, препознаје три основне енергије или доше које управљају физиолошким и психолошким функцијама људског тела: Вата, Пита и Кафа. Према ајурведској филозофији, свака особа има јединствену комбинацију ових доша, своју пракрити (конституцију), која утиче на њене телесне, менталне и емоционалне особине. Сматра се да је неравнотежа доша основни узрок многих здравствених проблема.</translation>
         </message>
     </context>
     <context>
@@ -3699,111 +3699,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 1 – Реформатор&lt;/b&gt;&lt;br&gt;&lt;br&gt;Реформатора покреће жеља да буде добар, исправан и целовит, а боји се да ће бити искварен или мањкав. Принципијелан и самоконтролисан, овај тип ствара ред око себе. Његова енергија повезана је са кореним центром: стабилност, сигурност и уземљеност.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 2 – Помагач&lt;/b&gt;&lt;br&gt;&lt;br&gt;Помагач чезне да буде вољен и потребан, а боји се да неће бити жељен. Топао и великодушан, овај тип другима поклања пажњу и бригу. Његова енергија повезана је са срчаним центром: љубав, саосећање и повезаност.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 3 – Постигач&lt;/b&gt;&lt;br&gt;&lt;br&gt;Постигач жели да буде вредан и успешан, а боји се да ће бити безвредан. Амбициозан и прилагодљив, овај тип поставља циљеве и остварује их. Његова енергија повезана је са соларним плексусом: лична снага, самопоуздање и самопоштовање.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 4 – Индивидуалиста&lt;/b&gt;&lt;br&gt;&lt;br&gt;Индивидуалиста тражи сопствени идентитет и смисао, а боји се да неће имати никакав значај. Изражајан и осетљив, овај тип цени оно што је изворно. Његова енергија повезана је са грленим центром: аутентично самоизражавање, комуникација и искреност.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 5 – Истраживач&lt;/b&gt;&lt;br&gt;&lt;br&gt;Истраживач жели да разуме и да буде способан, а боји се беспомоћности. Пажљив и независан, овај тип прикупља знање. Његова енергија повезана је са чеоним центром: увид, опажање и унутрашње знање.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 6 – Лојалиста&lt;/b&gt;&lt;br&gt;&lt;br&gt;Лојалиста тражи подршку и смернице, а боји се да ће остати без њих. Предан и одговоран, овај тип предвиђа проблеме. Његова енергија повезана је са кореним центром: основно поверење, сигурност и заштићеност.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 7 – Ентузијаста&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ентузијаста жели да буде задовољан и слободан, а боји се ускраћености и бола. Спонтан и свестран, овај тип тражи нова искуства. Његова енергија повезана је са сакралним центром: ужитак, спонтаност, креативност и емоционална флексибилност.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 8 – Изазивач&lt;/b&gt;&lt;br&gt;&lt;br&gt;Изазивач жели да заштити себе и задржи контролу, а боји се да ће га други повредити или контролисати. Одлучан и снажан, овај тип преузима вођство. Његова енергија повезана је са соларним плексусом: воља, самосталност и асертивност.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Тип 9 – Миротворац&lt;/b&gt;&lt;br&gt;&lt;br&gt;Миротворац чезне за унутрашњом стабилношћу и душевним миром, а боји се губитка и раздвајања. Пријемчив и умирујући, овај тип зближава људе. Његова енергија повезана је са теменим центром: јединство, трансценденција и духовни мир.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија блокирана, Реформатор постаје крут и критичан према себи и другима. Иза контролисане површине гомила се огорченост, а перфекционизам сваки задатак претвара у испит који се не може положити. Уземљење тела, прихватање грешака и дозвола за одмор помажу да енергија поново потече.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија у неравнотежи, Помагач даје да би био вољен и осећа се повређено када му брига није узвраћена. Сопствене потребе занемарује док не наступи исцрпљеност. Учење примања и благо постављање граница поново отварају срце.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија у неравнотежи, Постигач се поистовећује са успехом и имиџом, ради без одмора и губи додир са стварним осећањима. Успоравање и вредновање себе изван резултата враћају унутрашњу ватру у равнотежу.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија блокирана, Индивидуалиста се повлачи у расположења, осећа се несхваћеним и завиди другима на ономе што изгледа да имају. Изражавање постаје драматично или утихне. Једноставно дељење осећања и свакодневно стварање ослобађају напетост.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија у неравнотежи, Истраживач се повлачи у мисли, гомила време и енергију и удаљава се од људи и тела. Практично деловање, кретање и друштво од поверења враћају увид у живот.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија блокирана, Лојалиста постаје анксиозан и сумњичав, колеба се између сумње и пркоса и тражи сигурност споља. Изградња поверења у сопствени суд и у тело смирује немиран ум.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија у неравнотежи, Ентузијаста расипа пажњу, избегава бол сталним надражајима и тешко завршава оно што започне. Остати уз једно искуство и потпуно га доживети враћа радост и дубину.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија преактивна, Изазивач доминира, конфронтира се и одбија да покаже рањивост. Љутња долази брзо, а одмор тешко. Пустити друге близу и користити снагу да штити, а не да контролише, враћа вољу у равнотежу.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Када је ова енергија блокирана, Миротворац отупљује, избегава сукобе и заборавља сопствене приоритете. Инертност и тиха тврдоглавост замењују прави мир. Именовати оно што желиш и деловати у складу с тим поново буди енергију.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи је Реформатор мудар, праведан и проницљив, са смиреним осећајем сврхе и чврстим, уземљеним присуством које друге надахњује да добро делују.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи Помагач воли без услова, брине о себи као и о другима и пружа топлину од које су људи слободнији и јачи.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи је Постигач аутентичан и самоуверен, улаже енергију у циљеве који су важни и охрабрује друге да расту.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи је Индивидуалиста креативан и емоционално искрен, претвара искуство у израз и говори своју истину јасно и љубазно.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи је Истраживач проницљив и визионарски, великодушно дели своје разумевање и спаја увид са ангажманом у свету.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи је Лојалиста храбар и поуздан, осећа се сигурно у себи и око себе ствара сигурност и сарадњу.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи је Ентузијаста радостан, захвалан и креативан, способан да остане присутан и да идеје претвори у стварна постигнућа.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи је Изазивач великодушан и заштитнички настројен, користи своју снагу одмерено и води великим срцем.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>У равнотежи је Миротворац спокојан и присутан, повезан са собом и са другима, и доноси мир и јединство где год оде.</translation>
         </message>
     </context>
     <context>
