@@ -2383,7 +2383,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Η Αγιουρβέδα, ένα αρχαίο ιατρικό σύστημα που γεννήθηκε στην Ινδία, αναγνωρίζει τρεις θεμελιώδεις ενέργειες, τα ντόσα, που διέπουν τις φυσιολογικές και ψυχολογικές λειτουργίες του ανθρώπινου σώματος: Βάτα, Πίττα και Κάφα. Σύμφωνα με την αγιουρβεδική φιλοσοφία, κάθε άνθρωπος έχει έναν μοναδικό συνδυασμό αυτών των ντόσα, την Πρακρίτι του (ιδιοσυγκρασία), που επηρεάζει τα σωματικά, νοητικά και συναισθηματικά του χαρακτηριστικά. Οι ανισορροπίες των ντόσα θεωρούνται η βαθύτερη αιτία πολλών προβλημάτων υγείας.</translation>
         </message>
     </context>
     <context>
@@ -3696,111 +3696,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 1 – Ο Τελειομανής&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Τελειομανής κινείται από την επιθυμία να είναι καλός, σωστός και ακέραιος και φοβάται ότι είναι διεφθαρμένος ή ελαττωματικός. Με αρχές και αυτοέλεγχο, αυτός ο τύπος δημιουργεί τάξη γύρω του. Η ενέργειά του συνδέεται με το κέντρο της ρίζας: σταθερότητα, ασφάλεια και γείωση.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 2 – Ο Βοηθός&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Βοηθός λαχταρά να τον αγαπούν και να τον χρειάζονται και φοβάται ότι δεν είναι επιθυμητός. Ζεστός και γενναιόδωρος, αυτός ο τύπος προσφέρει στους άλλους προσοχή και φροντίδα. Η ενέργειά του συνδέεται με το κέντρο της καρδιάς: αγάπη, συμπόνια και σύνδεση.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 3 – Ο Επιτυχημένος&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Επιτυχημένος θέλει να έχει αξία και επιτυχία και φοβάται ότι δεν αξίζει τίποτα. Φιλόδοξος και ευπροσάρμοστος, αυτός ο τύπος θέτει στόχους και τους πετυχαίνει. Η ενέργειά του συνδέεται με το ηλιακό πλέγμα: προσωπική δύναμη, αυτοπεποίθηση και αυτοεκτίμηση.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 4 – Ο Ατομικιστής&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Ατομικιστής αναζητά τη δική του ταυτότητα και νόημα και φοβάται ότι δεν έχει καμία σημασία. Εκφραστικός και ευαίσθητος, αυτός ο τύπος εκτιμά το γνήσιο. Η ενέργειά του συνδέεται με το κέντρο του λαιμού: αυθεντική αυτοέκφραση, επικοινωνία και ειλικρίνεια.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 5 – Ο Ερευνητής&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Ερευνητής θέλει να κατανοεί και να είναι ικανός και φοβάται την αδυναμία. Παρατηρητικός και ανεξάρτητος, αυτός ο τύπος συγκεντρώνει γνώση. Η ενέργειά του συνδέεται με το κέντρο του μετώπου: ενόραση, αντίληψη και εσωτερική γνώση.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 6 – Ο Πιστός&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Πιστός αναζητά στήριξη και καθοδήγηση και φοβάται ότι θα μείνει χωρίς αυτές. Αφοσιωμένος και υπεύθυνος, αυτός ο τύπος προβλέπει τα προβλήματα. Η ενέργειά του συνδέεται με το κέντρο της ρίζας: βασική εμπιστοσύνη, σιγουριά και ασφάλεια.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 7 – Ο Ενθουσιώδης&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Ενθουσιώδης θέλει να είναι ικανοποιημένος και ελεύθερος και φοβάται τη στέρηση και τον πόνο. Αυθόρμητος και πολυσχιδής, αυτός ο τύπος αναζητά νέες εμπειρίες. Η ενέργειά του συνδέεται με το ιερό κέντρο: ευχαρίστηση, αυθορμητισμός, δημιουργικότητα και συναισθηματική ευελιξία.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 8 – Ο Προκλητικός&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Προκλητικός θέλει να προστατεύει τον εαυτό του και να διατηρεί τον έλεγχο και φοβάται ότι οι άλλοι θα τον βλάψουν ή θα τον ελέγξουν. Αποφασιστικός και δυνατός, αυτός ο τύπος αναλαμβάνει την ηγεσία. Η ενέργειά του συνδέεται με το ηλιακό πλέγμα: θέληση, αυτονομία και διεκδικητική ενέργεια.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Τύπος 9 – Ο Ειρηνοποιός&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Ειρηνοποιός λαχταρά εσωτερική σταθερότητα και γαλήνη και φοβάται την απώλεια και τον χωρισμό. Δεκτικός και καθησυχαστικός, αυτός ο τύπος φέρνει τους ανθρώπους κοντά. Η ενέργειά του συνδέεται με το κέντρο του στέμματος: ενότητα, υπέρβαση και πνευματική γαλήνη.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια μπλοκάρεται, ο Τελειομανής γίνεται άκαμπτος και επικριτικός με τον εαυτό του και τους άλλους. Πίσω από μια ελεγχόμενη επιφάνεια συσσωρεύεται δυσαρέσκεια, και η τελειομανία κάνει κάθε εργασία μια εξέταση που δεν περνιέται ποτέ. Η γείωση του σώματος, η αποδοχή των λαθών και η άδεια για ξεκούραση βοηθούν την ενέργεια να ρέει ξανά.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια χάνει την ισορροπία της, ο Βοηθός δίνει για να τον αγαπήσουν και πληγώνεται όταν η φροντίδα δεν ανταποδίδεται. Αγνοεί τις δικές του ανάγκες μέχρι να εξαντληθεί. Η μάθηση του να δέχεται και να θέτει ήπια όρια ανοίγει ξανά την καρδιά.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια χάνει την ισορροπία της, ο Επιτυχημένος ταυτίζεται με την επιτυχία και την εικόνα, δουλεύει χωρίς ανάπαυση και χάνει την επαφή με τα αληθινά του συναισθήματα. Η επιβράδυνση και η εκτίμηση του εαυτού πέρα από τα αποτελέσματα επαναφέρουν την εσωτερική φωτιά σε ισορροπία.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια μπλοκάρεται, ο Ατομικιστής αποσύρεται στις διαθέσεις του, νιώθει παρεξηγημένος και ζηλεύει ό,τι φαίνεται να έχουν οι άλλοι. Η έκφραση γίνεται δραματική ή σωπαίνει. Η απλή κοινοποίηση των συναισθημάτων και η καθημερινή δημιουργία απελευθερώνουν την ένταση.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια χάνει την ισορροπία της, ο Ερευνητής αποσύρεται στο μυαλό, φυλάει χρόνο και ενέργεια και αποκόπτεται από τους ανθρώπους και το σώμα. Η πρακτική δράση, η κίνηση και η έμπιστη συντροφιά φέρνουν την κατανόηση πίσω στη ζωή.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια μπλοκάρεται, ο Πιστός γίνεται αγχώδης και καχύποπτος, ταλαντεύεται ανάμεσα στην αμφιβολία και την αντίδραση και αναζητά βεβαιότητα έξω από τον εαυτό του. Η εμπιστοσύνη στην κρίση του και στο σώμα του ηρεμεί τον ανήσυχο νου.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια χάνει την ισορροπία της, ο Ενθουσιώδης σκορπά την προσοχή του, αποφεύγει τον πόνο με συνεχή ερεθίσματα και δυσκολεύεται να ολοκληρώσει ό,τι ξεκινά. Η παραμονή σε μία εμπειρία και το να τη ζει πλήρως επαναφέρουν τη χαρά και το βάθος.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια είναι υπερδραστήρια, ο Προκλητικός κυριαρχεί, συγκρούεται και αρνείται να δείξει ευαλωτότητα. Ο θυμός έρχεται γρήγορα και η ηρεμία δύσκολα. Το να αφήνει τους άλλους να τον πλησιάσουν και να χρησιμοποιεί τη δύναμη για να προστατεύει και όχι για να ελέγχει επαναφέρει τη θέληση σε ισορροπία.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Όταν αυτή η ενέργεια μπλοκάρεται, ο Ειρηνοποιός μουδιάζει, αποφεύγει τις συγκρούσεις και ξεχνά τις δικές του προτεραιότητες. Η αδράνεια και το σιωπηλό πείσμα παίρνουν τη θέση της αληθινής γαλήνης. Το να ονομάζει κανείς αυτό που θέλει και να πράττει ανάλογα ξυπνά ξανά την ενέργεια.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Τελειομανής είναι σοφός, δίκαιος και διορατικός, με ήρεμη αίσθηση σκοπού και σταθερή, γειωμένη παρουσία που εμπνέει τους άλλους να πράττουν σωστά.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Βοηθός αγαπά χωρίς όρους, φροντίζει τον εαυτό του όσο και τους άλλους και προσφέρει ζεστασιά που κάνει τους ανθρώπους πιο ελεύθερους και πιο δυνατούς.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Επιτυχημένος είναι αυθεντικός και σίγουρος για τον εαυτό του, αφιερώνει την ενέργειά του σε στόχους που μετρούν και ενθαρρύνει τους άλλους να εξελιχθούν.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Ατομικιστής είναι δημιουργικός και συναισθηματικά ειλικρινής, μετατρέπει την εμπειρία σε έκφραση και λέει την αλήθεια του με σαφήνεια και καλοσύνη.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Ερευνητής είναι οξυδερκής και οραματιστής, μοιράζεται γενναιόδωρα την κατανόησή του και συνδυάζει την ενόραση με τη συμμετοχή στον κόσμο.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Πιστός είναι θαρραλέος και αξιόπιστος, νιώθει ασφαλής μέσα του και δημιουργεί γύρω του ασφάλεια και συνεργασία.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Ενθουσιώδης είναι χαρούμενος, ευγνώμων και δημιουργικός, μπορεί να μένει στο παρόν και να μετατρέπει τις ιδέες σε πραγματικά επιτεύγματα.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Προκλητικός είναι γενναιόδωρος και προστατευτικός, χρησιμοποιεί τη δύναμή του με μέτρο και ηγείται με μεγάλη καρδιά.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>Σε ισορροπία, ο Ειρηνοποιός είναι γαλήνιος και παρών, συνδεδεμένος με τον εαυτό του και με τους άλλους, και φέρνει ηρεμία και ενότητα όπου κι αν πάει.</translation>
         </message>
     </context>
     <context>

@@ -2380,7 +2380,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Az ájurvéda, egy Indiából származó ősi orvoslási rendszer, három alapvető energiát, úgynevezett dósát különböztet meg, amelyek az emberi test élettani és lelki működését irányítják: ezek a Váta, a Pitta és a Kapha. Az ájurvédikus felfogás szerint mindenkiben e dósák egyedi kombinációja, a prakriti (alkat) él, amely meghatározza testi, szellemi és érzelmi jellemzőit. A dósák egyensúlyzavarát tartják számos egészségügyi probléma alapvető okának.</translation>
         </message>
     </context>
     <context>
@@ -3693,111 +3693,111 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;1-es típus – A Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Reformert az a vágy hajtja, hogy jó, helyes és teljes legyen, és attól fél, hogy romlott vagy hibás. Elvhű és fegyelmezett típus, amely rendet teremt maga körül. Energiája a gyökércentrumhoz kapcsolódik: stabilitás, biztonság és földeltség.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;2-es típus – A Segítő&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Segítő arra vágyik, hogy szeressék és szükség legyen rá, és attól fél, hogy nem kívánják. Meleg szívű és nagylelkű típus, amely figyelmet és gondoskodást ad másoknak. Energiája a szívcentrumhoz kapcsolódik: szeretet, együttérzés és kapcsolódás.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;3-as típus – A Teljesítményorientált&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Teljesítményorientált értékes és sikeres akar lenni, és attól fél, hogy értéktelen. Ambiciózus és alkalmazkodó típus, amely célokat tűz ki és el is éri őket. Energiája a napfonathoz kapcsolódik: személyes erő, magabiztosság és önbecsülés.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;4-es típus – Az Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Az Individualista saját identitását és értelmet keres, és attól fél, hogy nincs jelentősége. Kifejező és érzékeny típus, amely a valódit becsüli. Energiája a torokcentrumhoz kapcsolódik: hiteles önkifejezés, kommunikáció és őszinteség.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;5-ös típus – A Kutató&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Kutató érteni akar és rátermett lenni, és a tehetetlenségtől fél. Megfigyelő és független típus, amely tudást gyűjt. Energiája a homlokcentrumhoz kapcsolódik: belátás, észlelés és belső tudás.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;6-os típus – A Lojális&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Lojális támaszt és iránymutatást keres, és attól fél, hogy ezek nélkül marad. Elkötelezett és felelősségteljes típus, amely előre látja a problémákat. Energiája a gyökércentrumhoz kapcsolódik: ősbizalom, biztonság és védettség.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;7-es típus – A Lelkes&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Lelkes elégedett és szabad akar lenni, és a nélkülözéstől és a fájdalomtól fél. Spontán és sokoldalú típus, amely új élményeket keres. Energiája a szakrális centrumhoz kapcsolódik: öröm, spontaneitás, kreativitás és érzelmi rugalmasság.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;8-as típus – A Kihívó&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Kihívó meg akarja védeni magát és kézben akarja tartani az irányítást, és attól fél, hogy mások bántják vagy irányítják. Határozott és erős típus, amely átveszi a vezetést. Energiája a napfonathoz kapcsolódik: akarat, önállóság és érvényesülő energia.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;9-es típus – A Békéltető&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Békéltető belső stabilitásra és lelki békére vágyik, és a veszteségtől és az elválástól fél. Befogadó és megnyugtató típus, amely összehozza az embereket. Energiája a koronacentrumhoz kapcsolódik: egység, transzcendencia és spirituális béke.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia elakad, a Reformer merevvé válik, és kritikus önmagával és másokkal szemben. A fegyelmezett felszín mögött neheztelés gyűlik, a perfekcionizmus pedig minden feladatot olyan vizsgává tesz, amelyen nem lehet átmenni. A test földelése, a hibák elfogadása és a pihenés megengedése segít, hogy az energia újra áramoljon.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia kibillen, a Segítő azért ad, hogy szeressék, és megsértődik, ha a gondoskodást nem viszonozzák. Saját szükségleteit a kimerülésig figyelmen kívül hagyja. Ha megtanul elfogadni és szelíd határokat húzni, a szíve újra megnyílik.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia kibillen, a Teljesítményorientált azonosul a sikerrel és az imázzsal, pihenés nélkül dolgozik, és elveszíti a kapcsolatot valódi érzéseivel. A lassítás és az eredményeken túli önbecsülés visszaállítja a belső tűz egyensúlyát.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia elakad, az Individualista visszahúzódik a hangulataiba, félreértettnek érzi magát, és irigyli, ami másoknak látszólag megvan. Kifejezésmódja drámaivá válik vagy elnémul. Az érzések egyszerű megosztása és a mindennapi alkotás oldja a feszültséget.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia kibillen, a Kutató a fejébe húzódik vissza, takarékoskodik az idejével és energiájával, és eltávolodik az emberektől és a testétől. A gyakorlati cselekvés, a mozgás és a megbízható társaság visszahozza a belátást az életbe.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia elakad, a Lojális szorongóvá és gyanakvóvá válik, kétely és dac között ingadozik, és kívül keres bizonyosságot. A saját ítélőképességébe és testébe vetett bizalom megnyugtatja a nyugtalan elmét.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia kibillen, a Lelkes szétszórja a figyelmét, állandó ingerekkel kerüli a fájdalmat, és nehezen fejezi be, amit elkezd. Ha egyetlen élménynél marad és azt teljesen átéli, visszatér az öröm és a mélység.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia túlműködik, a Kihívó uralkodik, konfrontálódik, és nem hajlandó megmutatni a sebezhetőségét. A harag gyorsan jön, a nyugalom nehezen. Ha másokat is közel enged, és erejét védelemre, nem irányításra használja, akarata újra egyensúlyba kerül.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Ha ez az energia elakad, a Békéltető eltompul, kerüli a konfliktusokat, és megfeledkezik saját prioritásairól. A valódi béke helyét a tehetetlenség és a csendes makacsság veszi át. Ha kimondja, mit akar, és aszerint cselekszik, az energia újra felébred.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban a Reformer bölcs, igazságos és jó ítélőképességű, nyugodt céltudattal és szilárd, földelt jelenléttel, amely másokat is helyes cselekvésre ösztönöz.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban a Segítő feltétel nélkül szeret, ugyanúgy gondoskodik magáról, mint másokról, és olyan melegséget ad, amelytől az emberek szabadabbak és erősebbek lesznek.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban a Teljesítményorientált hiteles és magabiztos, energiáját fontos célokra fordítja, és másokat is fejlődésre bátorít.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban az Individualista kreatív és érzelmileg őszinte, tapasztalatait kifejezéssé formálja, és igazát világosan és kedvesen mondja ki.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban a Kutató éleslátó és előrelátó, nagylelkűen megosztja tudását, és a belátást a világban való részvétellel ötvözi.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban a Lojális bátor és megbízható, biztonságban érzi magát önmagában, és biztonságot és együttműködést teremt maga körül.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban a Lelkes vidám, hálás és kreatív, képes a jelenben maradni, és ötleteit valódi eredményekké alakítani.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban a Kihívó nagylelkű és oltalmazó, erejét mértékkel használja, és nagy szívvel vezet.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>Egyensúlyban a Békéltető derűs és jelen van, kapcsolatban áll önmagával és másokkal, és nyugalmat és egységet visz mindenhová.</translation>
         </message>
     </context>
     <context>

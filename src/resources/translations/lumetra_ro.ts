@@ -2386,7 +2386,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Ayurveda, un sistem medical străvechi apărut în India, recunoaște trei energii fundamentale, sau dosha, care guvernează funcțiile fiziologice și psihologice ale corpului uman: Vata, Pitta și Kapha. Potrivit filozofiei ayurvedice, fiecare om are o combinație unică a acestor dosha, Prakriti sa (constituția), care îi influențează caracteristicile fizice, mentale și emoționale. Dezechilibrele dosha sunt considerate cauza profundă a multor probleme de sănătate.</translation>
         </message>
     </context>
     <context>
@@ -3699,111 +3699,111 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 1 – Reformatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatorul este mânat de dorința de a fi bun, corect și întreg și se teme să fie corupt sau imperfect. Cu principii și stăpânire de sine, acest tip creează ordine în jurul său. Energia sa este legată de centrul rădăcinii: stabilitate, siguranță și ancorare.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 2 – Ajutătorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ajutătorul tânjește să fie iubit și necesar și se teme să nu fie dorit. Cald și generos, acest tip le oferă celorlalți atenție și grijă. Energia sa este legată de centrul inimii: iubire, compasiune și legătură.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 3 – Realizatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Realizatorul vrea să fie valoros și de succes și se teme să nu fie lipsit de valoare. Ambițios și adaptabil, acest tip își stabilește obiective și le atinge. Energia sa este legată de plexul solar: putere personală, încredere și stimă de sine.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 4 – Individualistul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualistul își caută propria identitate și un sens și se teme că nu contează. Expresiv și sensibil, acest tip prețuiește autenticitatea. Energia sa este legată de centrul gâtului: exprimare autentică de sine, comunicare și sinceritate.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 5 – Investigatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Investigatorul vrea să înțeleagă și să fie capabil și se teme de neputință. Atent și independent, acest tip adună cunoștințe. Energia sa este legată de centrul frunții: intuiție, percepție și cunoaștere interioară.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 6 – Loialul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Loialul caută sprijin și îndrumare și se teme să rămână fără ele. Devotat și responsabil, acest tip anticipează problemele. Energia sa este legată de centrul rădăcinii: încredere de bază, siguranță și protecție.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 7 – Entuziastul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Entuziastul vrea să fie mulțumit și liber și se teme de lipsuri și de durere. Spontan și versatil, acest tip caută experiențe noi. Energia sa este legată de centrul sacral: plăcere, spontaneitate, creativitate și fluiditate emoțională.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 8 – Provocatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Provocatorul vrea să se protejeze și să păstreze controlul și se teme să fie rănit sau controlat de alții. Hotărât și puternic, acest tip preia conducerea. Energia sa este legată de plexul solar: voință, autonomie și energie asertivă.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Tipul 9 – Pacificatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pacificatorul tânjește după stabilitate interioară și liniște sufletească și se teme de pierdere și despărțire. Receptiv și liniștitor, acest tip îi apropie pe oameni. Energia sa este legată de centrul coroanei: unitate, transcendență și pace spirituală.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este blocată, Reformatorul devine rigid și critic cu sine și cu ceilalți. Resentimentele se adună în spatele unei aparențe controlate, iar perfecționismul transformă fiecare sarcină într-un examen imposibil de trecut. Ancorarea corpului, acceptarea greșelilor și îngăduirea odihnei ajută energia să curgă din nou.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este dezechilibrată, Ajutătorul dă ca să fie iubit și se simte rănit când grija nu îi este întoarsă. Propriile nevoi sunt ignorate până la epuizare. A învăța să primești și să pui limite blânde redeschide inima.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este dezechilibrată, Realizatorul se identifică cu succesul și imaginea, muncește fără odihnă și pierde legătura cu sentimentele reale. Încetinirea ritmului și prețuirea de sine dincolo de rezultate readuc focul interior în echilibru.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este blocată, Individualistul se retrage în stări, se simte neînțeles și invidiază ce par să aibă alții. Exprimarea devine dramatică sau amuțește. Împărtășirea simplă a sentimentelor și crearea a ceva în fiecare zi eliberează tensiunea.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este dezechilibrată, Investigatorul se retrage în minte, își drămuiește timpul și energia și se detașează de oameni și de corp. Acțiunea practică, mișcarea și compania de încredere readuc înțelegerea în viață.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este blocată, Loialul devine anxios și suspicios, oscilează între îndoială și sfidare și caută certitudini în afară. Încrederea în propria judecată și în corp liniștește mintea agitată.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este dezechilibrată, Entuziastul își risipește atenția, evită durerea prin stimulare continuă și duce greu la capăt ce începe. A rămâne cu o singură experiență și a o trăi pe deplin readuce bucuria și profunzimea.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este hiperactivă, Provocatorul domină, confruntă și refuză să-și arate vulnerabilitatea. Furia vine repede, odihna greu. A-i lăsa pe ceilalți aproape și a folosi forța pentru a proteja, nu pentru a controla, readuc voința în echilibru.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>Când această energie este blocată, Pacificatorul se amorțește, evită conflictele și își uită propriile priorități. Inerția și încăpățânarea tăcută iau locul păcii reale. A numi ce vrei și a acționa în consecință trezește din nou energia.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Reformatorul este înțelept, corect și cu discernământ, cu un simț liniștit al scopului și o prezență fermă, ancorată, care îi inspiră pe alții să acționeze bine.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Ajutătorul iubește necondiționat, are grijă de sine la fel ca de ceilalți și oferă o căldură care îi face pe oameni mai liberi și mai puternici.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Realizatorul este autentic și sigur pe sine, își folosește energia pentru obiective care contează și îi încurajează pe alții să crească.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Individualistul este creativ și sincer emoțional, transformă experiența în exprimare și își spune adevărul limpede și cu blândețe.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Investigatorul este pătrunzător și vizionar, își împărtășește generos înțelegerea și îmbină intuiția cu implicarea în lume.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Loialul este curajos și demn de încredere, se simte în siguranță în sine și creează în jur siguranță și cooperare.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Entuziastul este vesel, recunoscător și creativ, capabil să rămână prezent și să transforme ideile în realizări reale.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Provocatorul este generos și protector, își folosește forța cu reținere și conduce cu inimă mare.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>În echilibru, Pacificatorul este senin și prezent, conectat cu sine și cu ceilalți, și aduce calm și unitate oriunde merge.</translation>
         </message>
     </context>
     <context>

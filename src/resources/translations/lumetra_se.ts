@@ -2383,7 +2383,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>Ayurveda, ett urgammalt medicinskt system från Indien, känner tre grundläggande energier, doshor, som styr människokroppens fysiologiska och psykologiska funktioner: Vata, Pitta och Kapha. Enligt ayurvedisk filosofi har varje människa en unik kombination av dessa doshor, sin prakriti (konstitution), som påverkar de fysiska, mentala och känslomässiga egenskaperna. Obalans i doshorna anses vara grundorsaken till många hälsoproblem.</translation>
         </message>
     </context>
     <context>
@@ -3696,111 +3696,111 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 1 – Reformatorn&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatorn drivs av viljan att vara god, rätt och hel och fruktar att vara fördärvad eller bristfällig. Principfast och behärskad skapar den här typen ordning omkring sig. Dess energi hör ihop med rotcentrum: stabilitet, trygghet och jordning.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 2 – Hjälparen&lt;/b&gt;&lt;br&gt;&lt;br&gt;Hjälparen längtar efter att vara älskad och behövd och fruktar att vara oönskad. Varm och generös ger den här typen andra uppmärksamhet och omsorg. Dess energi hör ihop med hjärtcentrum: kärlek, medkänsla och samhörighet.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 3 – Presteraren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Presteraren vill vara värdefull och framgångsrik och fruktar att vara värdelös. Ambitiös och anpassningsbar sätter den här typen upp mål och når dem. Dess energi hör ihop med solarplexus: personlig kraft, självförtroende och självkänsla.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 4 – Individualisten&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualisten söker sin egen identitet och mening och fruktar att sakna betydelse. Uttrycksfull och känslig värdesätter den här typen det äkta. Dess energi hör ihop med halscentrum: äkta självuttryck, kommunikation och sanningsenlighet.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 5 – Utforskaren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Utforskaren vill förstå och vara kompetent och fruktar att vara hjälplös. Iakttagande och självständig samlar den här typen kunskap. Dess energi hör ihop med pannans centrum: insikt, varseblivning och inre vetande.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 6 – Lojalisten&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lojalisten söker stöd och vägledning och fruktar att bli utan dem. Engagerad och ansvarsfull förutser den här typen problem. Dess energi hör ihop med rotcentrum: grundtillit, trygghet och säkerhet.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 7 – Entusiasten&lt;/b&gt;&lt;br&gt;&lt;br&gt;Entusiasten vill vara nöjd och fri och fruktar brist och smärta. Spontan och mångsidig söker den här typen nya upplevelser. Dess energi hör ihop med sakralcentrum: njutning, spontanitet, kreativitet och känslomässig följsamhet.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 8 – Utmanaren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Utmanaren vill skydda sig och behålla kontrollen och fruktar att skadas eller styras av andra. Beslutsam och stark tar den här typen ledningen. Dess energi hör ihop med solarplexus: vilja, självständighet och handlingskraft.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;Typ 9 – Fredsmäklaren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Fredsmäklaren längtar efter inre stabilitet och sinnesro och fruktar förlust och separation. Mottaglig och lugnande för den här typen samman människor. Dess energi hör ihop med kronocentrum: enhet, transcendens och andlig frid.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är blockerad blir Reformatorn stel och kritisk mot sig själv och andra. Bakom en behärskad yta växer bitterhet, och perfektionismen gör varje uppgift till ett prov som aldrig går att klara. Att jorda kroppen, acceptera misstag och tillåta vila får energin att flöda igen.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är i obalans ger Hjälparen för att bli älskad och känner sig sårad när omsorgen inte besvaras. De egna behoven förbises tills utmattningen kommer. Att lära sig ta emot och sätta milda gränser öppnar hjärtat igen.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är i obalans identifierar sig Presteraren med framgång och image, arbetar utan vila och tappar kontakten med sina verkliga känslor. Att sakta ner och värdesätta sig själv bortom resultaten återställer balansen i den inre elden.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är blockerad drar sig Individualisten in i sina stämningar, känner sig missförstådd och avundas det andra verkar ha. Uttrycket blir dramatiskt eller tystnar. Att dela känslor enkelt och skapa något varje dag löser upp spänningen.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är i obalans drar sig Utforskaren in i tankarna, hushållar med tid och energi och fjärmar sig från människor och kroppen. Praktisk handling, rörelse och förtroligt sällskap för tillbaka insikten in i livet.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är blockerad blir Lojalisten ängslig och misstänksam, pendlar mellan tvivel och trots och söker trygghet utanför sig själv. Att bygga tillit till det egna omdömet och till kroppen lugnar det rastlösa sinnet.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är i obalans splittrar Entusiasten sin uppmärksamhet, undviker smärta genom ständig stimulans och har svårt att slutföra det den påbörjar. Att stanna i en upplevelse och känna den fullt ut återger glädje och djup.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är överaktiv dominerar Utmanaren, konfronterar och vägrar visa sårbarhet. Ilskan kommer snabbt och vilan svårt. Att släppa in andra och använda styrkan till att skydda i stället för att kontrollera återställer viljans balans.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>När den här energin är blockerad bedövar Fredsmäklaren sig själv, undviker konflikter och glömmer sina egna prioriteringar. Tröghet och tyst envishet tar den verkliga fridens plats. Att säga vad man vill och handla efter det väcker energin igen.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>I balans är Reformatorn vis, rättvis och omdömesgill, med en lugn känsla för sitt syfte och en stadig, jordad närvaro som inspirerar andra att handla väl.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>I balans älskar Hjälparen villkorslöst, tar hand om sig själv lika väl som om andra och ger en värme som gör människor friare och starkare.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>I balans är Presteraren äkta och självsäker, lägger sin energi på mål som betyder något och uppmuntrar andra att växa.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>I balans är Individualisten kreativ och känslomässigt ärlig, omvandlar erfarenheter till uttryck och säger sin sanning tydligt och vänligt.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>I balans är Utforskaren skarpsinnig och visionär, delar generöst med sig av sin förståelse och förenar insikt med engagemang i världen.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>I balans är Lojalisten modig och pålitlig, känner sig trygg i sig själv och skapar trygghet och samarbete omkring sig.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>I balans är Entusiasten glad, tacksam och kreativ, förmår stanna i nuet och omsätta idéer i verkliga resultat.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>I balans är Utmanaren generös och beskyddande, använder sin styrka med återhållsamhet och leder med ett stort hjärta.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>I balans är Fredsmäklaren stillsam och närvarande, i kontakt med sig själv och andra, och sprider lugn och enhet vart den än går.</translation>
         </message>
     </context>
     <context>
