@@ -2395,7 +2395,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>يعترف الأيورفيدا، وهو نظام طبي قديم نشأ في الهند، بثلاث طاقات أساسية أو دوشات تحكم الوظائف الفسيولوجية والنفسية لجسم الإنسان، وهي: فاتا وبيتا وكافا. ووفقًا لفلسفة الأيورفيدا، لكل إنسان مزيج فريد من هذه الدوشات يُعرف ببراكريتي (البنية)، ويؤثر في خصائصه الجسدية والعقلية والعاطفية. ويُعتقد أن اختلال توازن الدوشات هو السبب الجذري لكثير من المشكلات الصحية.</translation>
         </message>
     </context>
     <context>
@@ -3708,111 +3708,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 1 – المُصلح&lt;/b&gt;&lt;br&gt;&lt;br&gt;يحرّك المُصلحَ الرغبةُ في أن يكون صالحًا ومحقًّا ومتكاملًا، ويخشى أن يكون فاسدًا أو معيبًا. وهذا النمط المبدئي المنضبط يقيم النظام من حوله. وترتبط طاقته بمركز الجذر: الاستقرار والأمان والثبات.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 2 – المُعين&lt;/b&gt;&lt;br&gt;&lt;br&gt;يتوق المُعين إلى أن يكون محبوبًا ومطلوبًا، ويخشى ألا يكون مرغوبًا فيه. وهذا النمط الدافئ الكريم يمنح الآخرين الاهتمام والرعاية. وترتبط طاقته بمركز القلب: الحب والرحمة والتواصل.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 3 – المُنجز&lt;/b&gt;&lt;br&gt;&lt;br&gt;يريد المُنجز أن يكون ذا قيمة وناجحًا، ويخشى أن يكون بلا قيمة. وهذا النمط الطموح المرن يضع الأهداف ويحققها. وترتبط طاقته بالضفيرة الشمسية: القوة الشخصية والثقة وتقدير الذات.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 4 – الفرداني&lt;/b&gt;&lt;br&gt;&lt;br&gt;يبحث الفرداني عن هويته الخاصة وعن المعنى، ويخشى ألا تكون له أهمية. وهذا النمط المعبّر الحساس يقدّر الأصيل. وترتبط طاقته بمركز الحلق: التعبير الصادق عن الذات والتواصل وقول الحقيقة.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 5 – الباحث&lt;/b&gt;&lt;br&gt;&lt;br&gt;يريد الباحث أن يفهم وأن يكون قادرًا، ويخشى العجز. وهذا النمط الملاحظ المستقل يجمع المعرفة. وترتبط طاقته بمركز الجبين: البصيرة والإدراك والمعرفة الداخلية.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 6 – المخلص&lt;/b&gt;&lt;br&gt;&lt;br&gt;يبحث المخلص عن السند والتوجيه، ويخشى أن يُترك من دونهما. وهذا النمط الملتزم المسؤول يتوقع المشكلات. وترتبط طاقته بمركز الجذر: الثقة الأساسية والأمان والطمأنينة.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 7 – المتحمس&lt;/b&gt;&lt;br&gt;&lt;br&gt;يريد المتحمس أن يكون راضيًا وحرًا، ويخشى الحرمان والألم. وهذا النمط التلقائي المتعدد المواهب يبحث عن تجارب جديدة. وترتبط طاقته بالمركز العجزي: المتعة والتلقائية والإبداع والمرونة العاطفية.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 8 – المتحدي&lt;/b&gt;&lt;br&gt;&lt;br&gt;يريد المتحدي أن يحمي نفسه ويحتفظ بالسيطرة، ويخشى أن يؤذيه الآخرون أو يتحكموا فيه. وهذا النمط الحازم القوي يتولى القيادة. وترتبط طاقته بالضفيرة الشمسية: الإرادة والاستقلالية والطاقة الحازمة.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;النمط 9 – صانع السلام&lt;/b&gt;&lt;br&gt;&lt;br&gt;يتوق صانع السلام إلى الاستقرار الداخلي وراحة البال، ويخشى الفقد والانفصال. وهذا النمط المتقبّل المطمئِن يجمع الناس. وترتبط طاقته بمركز التاج: الوحدة والسمو والسلام الروحي.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>عندما تُحجب هذه الطاقة، يصبح المُصلح متصلبًا وناقدًا لنفسه وللآخرين. تتراكم الضغينة خلف مظهر منضبط، ويحوّل السعي إلى الكمال كل مهمة إلى امتحان لا يمكن اجتيازه. ويساعد تثبيت الجسد وتقبّل الأخطاء والسماح بالراحة على أن تتدفق الطاقة من جديد.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>عندما تختل هذه الطاقة، يعطي المُعين لكي يُحَب، ويتألم حين لا تُقابَل رعايته بالمثل. ويتجاهل احتياجاته حتى يُنهَك. وتعلُّم الأخذ ووضع حدود لطيفة يفتح القلب من جديد.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>عندما تختل هذه الطاقة، يتماهى المُنجز مع النجاح والصورة، ويعمل بلا راحة ويفقد الصلة بمشاعره الحقيقية. والتمهل وتقدير الذات بمعزل عن النتائج يعيدان النار الداخلية إلى توازنها.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>عندما تُحجب هذه الطاقة، ينسحب الفرداني إلى تقلبات مزاجه، ويشعر بأنه غير مفهوم، ويحسد الآخرين على ما يبدو أنهم يملكونه. ويصبح تعبيره دراميًا أو يصمت. والبوح بالمشاعر ببساطة وصنع شيء كل يوم يحرران التوتر.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>عندما تختل هذه الطاقة، ينزوي الباحث في ذهنه، ويدّخر وقته وطاقته، وينفصل عن الناس وعن جسده. والعمل العملي والحركة والصحبة الموثوقة تعيد البصيرة إلى الحياة.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>عندما تُحجب هذه الطاقة، يصبح المخلص قلقًا ومرتابًا، يتأرجح بين الشك والتحدي، ويبحث عن اليقين خارج نفسه. وبناء الثقة في حكمه الخاص وفي جسده يهدّئ الذهن المضطرب.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>عندما تختل هذه الطاقة، يشتت المتحمس انتباهه، ويتجنب الألم بالإثارة المستمرة، ويصعب عليه إنهاء ما يبدؤه. والبقاء مع تجربة واحدة وعيشها بالكامل يعيدان الفرح والعمق.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>عندما تفرط هذه الطاقة في النشاط، يهيمن المتحدي ويواجه ويرفض إظهار ضعفه. يأتي الغضب سريعًا وتأتي الراحة بصعوبة. والسماح للآخرين بالاقتراب واستخدام القوة للحماية لا للسيطرة يعيدان الإرادة إلى توازنها.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>عندما تُحجب هذه الطاقة، يخدّر صانع السلام نفسه، ويتجنب النزاعات، وينسى أولوياته. ويحل الخمول والعناد الصامت محل السلام الحقيقي. وتسمية ما يريده المرء والعمل بمقتضاه يوقظان الطاقة من جديد.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يكون المُصلح حكيمًا عادلًا حسن التمييز، يتمتع بإحساس هادئ بالغاية وحضور ثابت راسخ يلهم الآخرين أن يحسنوا العمل.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يحب المُعين دون شروط، ويعتني بنفسه كما يعتني بالآخرين، ويمنح دفئًا يجعل الناس أكثر حرية وقوة.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يكون المُنجز أصيلًا واثقًا بنفسه، يوجّه طاقته إلى أهداف ذات قيمة ويشجّع الآخرين على النمو.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يكون الفرداني مبدعًا صادقًا في مشاعره، يحوّل التجربة إلى تعبير ويقول حقيقته بوضوح ولطف.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يكون الباحث ثاقب النظر صاحب رؤية، يشارك فهمه بسخاء ويجمع بين البصيرة والانخراط في العالم.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يكون المخلص شجاعًا جديرًا بالثقة، يشعر بالأمان في داخله ويصنع الأمان والتعاون من حوله.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يكون المتحمس مبتهجًا ممتنًا مبدعًا، قادرًا على البقاء في اللحظة وتحويل الأفكار إلى إنجازات حقيقية.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يكون المتحدي كريمًا حاميًا، يستخدم قوته باعتدال ويقود بقلب كبير.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>في حالة التوازن، يكون صانع السلام هادئًا حاضرًا، متصلًا بنفسه وبالآخرين، ويحمل السكينة والوحدة أينما ذهب.</translation>
         </message>
     </context>
     <context>

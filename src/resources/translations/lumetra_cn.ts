@@ -2380,7 +2380,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>阿育吠陀是起源于印度的古老医学体系，认为有三种基本能量，即督夏，支配着人体的生理和心理功能，它们是瓦塔、皮塔和卡法。根据阿育吠陀哲学，每个人都有这些督夏的独特组合，称为体质（Prakriti），它影响着人的身体、心理和情绪特征。督夏失衡被认为是各种健康问题的根本原因。</translation>
         </message>
     </context>
     <context>
@@ -3693,111 +3693,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第1型 – 改革者&lt;/b&gt;&lt;br&gt;&lt;br&gt;改革者渴望做一个善良、正确、完整的人，害怕自己堕落或有缺陷。这一类型有原则、能自律，会在周围建立秩序。其能量与海底轮中心相关：稳定、安全与扎根。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第2型 – 助人者&lt;/b&gt;&lt;br&gt;&lt;br&gt;助人者渴望被爱、被需要，害怕不被需要。这一类型热情慷慨，给予他人关注和照顾。其能量与心轮中心相关：爱、慈悲与联结。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第3型 – 成就者&lt;/b&gt;&lt;br&gt;&lt;br&gt;成就者希望有价值、有成就，害怕自己毫无价值。这一类型有抱负、适应力强，会设定目标并达成目标。其能量与太阳神经丛相关：个人力量、自信与自尊。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第4型 – 个人主义者&lt;/b&gt;&lt;br&gt;&lt;br&gt;个人主义者寻找自己的身份与意义，害怕自己无足轻重。这一类型富于表现、敏感细腻，珍视真实的东西。其能量与喉轮中心相关：真实的自我表达、沟通与说真话。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第5型 – 探索者&lt;/b&gt;&lt;br&gt;&lt;br&gt;探索者希望理解世界、具备能力，害怕无助。这一类型善于观察、独立自主，不断积累知识。其能量与眉心轮中心相关：洞察、感知与内在智慧。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第6型 – 忠诚者&lt;/b&gt;&lt;br&gt;&lt;br&gt;忠诚者寻求支持与指引，害怕失去它们。这一类型投入、负责，能预见问题。其能量与海底轮中心相关：基本信任、安全感与保障。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第7型 – 热情者&lt;/b&gt;&lt;br&gt;&lt;br&gt;热情者希望满足与自由，害怕匮乏和痛苦。这一类型自发、多才多艺，不断寻找新体验。其能量与脐轮中心相关：愉悦、自发、创造力与情感的流动。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第8型 – 挑战者&lt;/b&gt;&lt;br&gt;&lt;br&gt;挑战者想保护自己、掌握主动，害怕被他人伤害或控制。这一类型果断有力，敢于担当。其能量与太阳神经丛相关：意志、自主与果敢的能量。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第9型 – 和平者&lt;/b&gt;&lt;br&gt;&lt;br&gt;和平者渴望内在的稳定与心灵的平静，害怕失去和分离。这一类型包容、令人安心，能把人们团结在一起。其能量与顶轮中心相关：合一、超越与灵性的平和。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量受阻时，改革者会变得僵化，对自己和他人都很苛刻。怨气在克制的外表下积聚，完美主义把每项任务都变成永远无法通过的考试。让身体扎根、接纳错误、允许自己休息，能让能量重新流动。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量失衡时，助人者为了被爱而付出，当关怀得不到回报时就会受伤。自身需要一直被忽视，直到精疲力竭。学会接受并温和地设立界限，心扉会重新打开。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量失衡时，成就者把自己等同于成功和形象，不停工作，与真实的感受失去联系。放慢脚步、在成果之外肯定自己，能让内在之火恢复平衡。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量受阻时，个人主义者沉溺于情绪，觉得不被理解，羡慕别人看似拥有的一切。表达变得戏剧化或陷入沉默。简单地分享感受、每天创造一点东西，能释放紧张。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量失衡时，探索者退缩到头脑中，吝惜时间和精力，疏离他人和身体。实际行动、身体活动和可信赖的陪伴，能让洞察重新回到生活中。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量受阻时，忠诚者变得焦虑多疑，在怀疑与反抗之间摇摆，向外寻求确定性。建立对自己判断和身体的信任，能让不安的心平静下来。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量失衡时，热情者注意力分散，用不断的刺激逃避痛苦，难以完成已开始的事情。停留在一种体验中并充分感受它，能找回喜悦与深度。</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量过度活跃时，挑战者会支配、对抗，拒绝显露脆弱。怒气来得快，平静来得难。让他人走近，用力量去保护而不是控制，能让意志恢复平衡。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>当这股能量受阻时，和平者会麻木自己，回避冲突，忘记自己的优先事项。惰性和无声的固执取代了真正的平和。说出自己想要什么并付诸行动，能重新唤醒能量。</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，改革者明智、公正、有判断力，带着平静的使命感和稳定扎实的存在感，激励他人向善而行。</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，助人者无条件地爱，照顾他人也照顾自己，给予的温暖让人更自由、更有力量。</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，成就者真实而自信，把能量用于真正重要的目标，并鼓励他人成长。</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，个人主义者富有创造力、情感真诚，把经历化为表达，清晰而友善地说出自己的真实。</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，探索者敏锐而有远见，慷慨分享自己的理解，把洞察与对世界的投入结合起来。</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，忠诚者勇敢可靠，内心有安全感，并在周围营造安全与合作。</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，热情者快乐、感恩、富有创造力，能够活在当下，把想法变成真正的成果。</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，挑战者慷慨而有保护力，有节制地运用力量，以宽广的胸怀带领他人。</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>处于平衡时，和平者安详而专注当下，与自己和他人相连，走到哪里都带来平静与团结。</translation>
         </message>
     </context>
     <context>

@@ -2380,7 +2380,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>インド発祥の古代医学体系であるアーユルヴェーダでは、人体の生理的・心理的機能をつかさどる三つの基本的なエネルギー、ドーシャを認めています。それがヴァータ、ピッタ、カパです。アーユルヴェーダの考え方では、人は誰でもこれらのドーシャの独自の組み合わせであるプラクリティ（体質）を持ち、それが身体的・精神的・感情的な特徴に影響します。ドーシャの乱れは、さまざまな健康問題の根本原因と考えられています。</translation>
         </message>
     </context>
     <context>
@@ -3693,111 +3693,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ1 – 改革する人&lt;/b&gt;&lt;br&gt;&lt;br&gt;改革する人は、善く、正しく、完全でありたいという願いに突き動かされ、堕落していることや欠点があることを恐れます。信念を持ち自制心の強いこのタイプは、周囲に秩序をつくります。そのエネルギーはルートセンターと結びついています：安定、安心、グラウンディング。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ2 – 人を助ける人&lt;/b&gt;&lt;br&gt;&lt;br&gt;人を助ける人は、愛され必要とされることを望み、必要とされないことを恐れます。温かく寛大なこのタイプは、他者に関心と思いやりを注ぎます。そのエネルギーはハートセンターと結びついています：愛、思いやり、つながり。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ3 – 達成する人&lt;/b&gt;&lt;br&gt;&lt;br&gt;達成する人は、価値ある存在として成功したいと願い、無価値であることを恐れます。意欲的で順応性のあるこのタイプは、目標を立てて達成します。そのエネルギーは太陽神経叢と結びついています：個人の力、自信、自己肯定感。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ4 – 個性的な人&lt;/b&gt;&lt;br&gt;&lt;br&gt;個性的な人は、自分らしさと意味を求め、取るに足らない存在であることを恐れます。表現力豊かで繊細なこのタイプは、本物を大切にします。そのエネルギーは喉のセンターと結びついています：本来の自己表現、コミュニケーション、真実を語ること。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ5 – 調べる人&lt;/b&gt;&lt;br&gt;&lt;br&gt;調べる人は、理解し有能でありたいと願い、無力であることを恐れます。観察力があり自立したこのタイプは、知識を集めます。そのエネルギーは眉間のセンターと結びついています：洞察、知覚、内なる知。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ6 – 忠実な人&lt;/b&gt;&lt;br&gt;&lt;br&gt;忠実な人は、支えと導きを求め、それを失うことを恐れます。誠実で責任感の強いこのタイプは、問題を先読みします。そのエネルギーはルートセンターと結びついています：基本的な信頼、安心、安全。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ7 – 熱中する人&lt;/b&gt;&lt;br&gt;&lt;br&gt;熱中する人は、満たされ自由でありたいと願い、欠乏と苦痛を恐れます。自発的で多才なこのタイプは、新しい体験を求めます。そのエネルギーは仙骨のセンターと結びついています：喜び、自発性、創造性、感情のしなやかさ。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ8 – 挑戦する人&lt;/b&gt;&lt;br&gt;&lt;br&gt;挑戦する人は、自分を守り主導権を握っていたいと願い、他者に傷つけられたり支配されたりすることを恐れます。決断力があり強いこのタイプは、先頭に立ちます。そのエネルギーは太陽神経叢と結びついています：意志、自律、主張するエネルギー。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;タイプ9 – 平和をもたらす人&lt;/b&gt;&lt;br&gt;&lt;br&gt;平和をもたらす人は、内なる安定と心の平穏を求め、喪失と別離を恐れます。受容的で安心感を与えるこのタイプは、人々を結びつけます。そのエネルギーはクラウンセンターと結びついています：一体感、超越、霊的な平和。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーが滞ると、改革する人は頑なになり、自分にも他人にも批判的になります。抑えた表面の裏に恨みがたまり、完璧主義があらゆる作業を決して合格できない試験に変えてしまいます。体をグラウンディングさせ、失敗を受け入れ、休むことを許すと、エネルギーは再び流れ始めます。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーのバランスが崩れると、人を助ける人は愛されるために与え、思いやりが返ってこないと傷つきます。自分の必要は、疲れ果てるまで後回しにされます。受け取ることと、やさしく境界線を引くことを学ぶと、心は再び開きます。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーのバランスが崩れると、達成する人は成功やイメージと自分を同一視し、休みなく働き、本当の感情とのつながりを失います。ペースを落とし、結果を超えて自分を大切にすることで、内なる火のバランスが戻ります。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーが滞ると、個性的な人は気分の中に引きこもり、理解されていないと感じ、他人が持っているように見えるものをうらやみます。表現は大げさになるか、黙り込みます。気持ちを素直に分かち合い、毎日何かを創ることで緊張がほどけます。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーのバランスが崩れると、調べる人は頭の中に引きこもり、時間とエネルギーを出し惜しみ、人や体から離れていきます。実際の行動、体を動かすこと、信頼できる仲間が、洞察を生活に取り戻します。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーが滞ると、忠実な人は不安で疑い深くなり、疑念と反抗の間を揺れ動き、確かさを外に求めます。自分の判断と体への信頼を育てることが、落ち着かない心を静めます。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーのバランスが崩れると、熱中する人は注意が散漫になり、絶え間ない刺激で苦痛を避け、始めたことをやり遂げるのに苦労します。一つの体験にとどまり、それを十分に味わうことで、喜びと深みが戻ります。</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーが過剰になると、挑戦する人は支配し、対立し、弱さを見せることを拒みます。怒りはすぐに湧き、休息はなかなか訪れません。他者を受け入れ、力を支配ではなく守るために使うことで、意志のバランスが戻ります。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>このエネルギーが滞ると、平和をもたらす人は感覚を鈍らせ、対立を避け、自分の優先事項を忘れてしまいます。惰性と静かな頑固さが本当の平和に取って代わります。自分の望みを言葉にし、それに従って行動することで、エネルギーが再び目覚めます。</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、改革する人は賢く公正で分別があり、穏やかな目的意識と地に足のついた安定した存在感で、周囲の人がよい行いをするよう励まします。</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、人を助ける人は無条件に愛し、他者と同じように自分自身も大切にし、人々をより自由で強くする温かさを与えます。</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、達成する人は本物で自信に満ち、大切な目標のためにエネルギーを使い、他者の成長を後押しします。</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、個性的な人は創造的で感情に正直であり、体験を表現へと変え、自分の真実を明確にやさしく語ります。</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、調べる人は洞察力と先見性にあふれ、理解を惜しみなく分かち合い、洞察と世界への関わりを結びつけます。</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、忠実な人は勇敢で信頼でき、自分の内に安心を感じ、周囲に安全と協力をもたらします。</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、熱中する人は陽気で感謝にあふれ創造的であり、今この瞬間にとどまり、アイデアを実際の成果に変えることができます。</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、挑戦する人は寛大で守り手となり、力を節度をもって使い、大きな心で人を導きます。</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>バランスがとれているとき、平和をもたらす人は穏やかで今ここにあり、自分とも他者ともつながり、どこへ行っても落ち着きと一体感をもたらします。</translation>
         </message>
     </context>
     <context>

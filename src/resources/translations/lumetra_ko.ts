@@ -2380,7 +2380,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>인도에서 시작된 고대 의학 체계인 아유르베다는 인체의 생리적·심리적 기능을 다스리는 세 가지 근본 에너지, 곧 도샤를 인정합니다. 이것이 바타, 피타, 카파입니다. 아유르베다 철학에 따르면 모든 사람은 이 도샤들의 고유한 조합인 프라크리티(체질)를 가지고 있으며, 이것이 신체적·정신적·정서적 특성에 영향을 줍니다. 도샤의 불균형은 여러 건강 문제의 근본 원인으로 여겨집니다.</translation>
         </message>
     </context>
     <context>
@@ -3693,111 +3693,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 1 – 개혁가&lt;/b&gt;&lt;br&gt;&lt;br&gt;개혁가는 선하고 옳으며 온전하고 싶은 바람에 이끌리며, 타락하거나 결함이 있는 것을 두려워합니다. 원칙적이고 자제력 있는 이 유형은 주변에 질서를 세웁니다. 그 에너지는 뿌리 센터와 연결됩니다: 안정, 안전, 그라운딩.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 2 – 조력가&lt;/b&gt;&lt;br&gt;&lt;br&gt;조력가는 사랑받고 필요한 존재가 되기를 갈망하며, 원치 않는 존재가 되는 것을 두려워합니다. 따뜻하고 너그러운 이 유형은 다른 사람에게 관심과 보살핌을 줍니다. 그 에너지는 가슴 센터와 연결됩니다: 사랑, 연민, 유대.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 3 – 성취가&lt;/b&gt;&lt;br&gt;&lt;br&gt;성취가는 가치 있고 성공한 사람이 되고 싶어 하며, 무가치한 존재가 되는 것을 두려워합니다. 야심 차고 적응력 있는 이 유형은 목표를 세우고 이룹니다. 그 에너지는 태양신경총과 연결됩니다: 개인의 힘, 자신감, 자존감.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 4 – 개인주의자&lt;/b&gt;&lt;br&gt;&lt;br&gt;개인주의자는 자신만의 정체성과 의미를 찾으며, 아무 의미도 없는 존재가 되는 것을 두려워합니다. 표현력이 풍부하고 섬세한 이 유형은 진정한 것을 소중히 여깁니다. 그 에너지는 목 센터와 연결됩니다: 진정한 자기표현, 소통, 진실을 말하는 것.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 5 – 탐구자&lt;/b&gt;&lt;br&gt;&lt;br&gt;탐구자는 이해하고 유능해지기를 원하며, 무력한 것을 두려워합니다. 관찰력 있고 독립적인 이 유형은 지식을 모읍니다. 그 에너지는 미간 센터와 연결됩니다: 통찰, 지각, 내면의 앎.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 6 – 충성가&lt;/b&gt;&lt;br&gt;&lt;br&gt;충성가는 지지와 안내를 구하며, 그것 없이 남겨지는 것을 두려워합니다. 헌신적이고 책임감 있는 이 유형은 문제를 미리 내다봅니다. 그 에너지는 뿌리 센터와 연결됩니다: 기본적인 신뢰, 안정, 안전.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 7 – 열정가&lt;/b&gt;&lt;br&gt;&lt;br&gt;열정가는 만족하고 자유롭기를 원하며, 결핍과 고통을 두려워합니다. 즉흥적이고 다재다능한 이 유형은 새로운 경험을 찾습니다. 그 에너지는 천골 센터와 연결됩니다: 즐거움, 즉흥성, 창의성, 감정의 유연함.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 8 – 도전자&lt;/b&gt;&lt;br&gt;&lt;br&gt;도전자는 자신을 지키고 주도권을 유지하고 싶어 하며, 다른 사람에게 상처받거나 통제당하는 것을 두려워합니다. 결단력 있고 강한 이 유형은 앞장서서 이끕니다. 그 에너지는 태양신경총과 연결됩니다: 의지, 자율성, 주도적인 에너지.</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;유형 9 – 평화주의자&lt;/b&gt;&lt;br&gt;&lt;br&gt;평화주의자는 내면의 안정과 마음의 평화를 갈망하며, 상실과 이별을 두려워합니다. 수용적이고 안심을 주는 이 유형은 사람들을 하나로 모읍니다. 그 에너지는 정수리 센터와 연결됩니다: 합일, 초월, 영적 평화.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 막히면 개혁가는 경직되고 자신과 타인에게 비판적이 됩니다. 통제된 겉모습 뒤에 원망이 쌓이고, 완벽주의는 모든 일을 결코 통과할 수 없는 시험으로 만듭니다. 몸을 그라운딩하고, 실수를 받아들이고, 쉼을 허락하면 에너지가 다시 흐릅니다.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 균형을 잃으면 조력가는 사랑받기 위해 베풀고, 보살핌이 돌아오지 않으면 상처받습니다. 자신의 필요는 지칠 때까지 외면됩니다. 받는 법과 부드럽게 경계를 세우는 법을 배우면 마음이 다시 열립니다.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 균형을 잃으면 성취가는 성공과 이미지를 자신과 동일시하고, 쉬지 않고 일하며, 진짜 감정과의 접촉을 잃습니다. 속도를 늦추고 결과를 넘어 자신을 소중히 여기면 내면의 불이 다시 균형을 찾습니다.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 막히면 개인주의자는 기분 속으로 움츠러들고, 오해받는다고 느끼며, 다른 사람이 가진 것처럼 보이는 것을 부러워합니다. 표현은 극적으로 되거나 침묵합니다. 감정을 소박하게 나누고 매일 무언가를 만들면 긴장이 풀립니다.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 균형을 잃으면 탐구자는 머릿속으로 물러나 시간과 에너지를 아끼고 사람과 몸에서 멀어집니다. 실제적인 행동, 움직임, 믿을 수 있는 동료가 통찰을 삶으로 되돌립니다.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 막히면 충성가는 불안하고 의심이 많아지며, 의심과 반항 사이를 오가고 밖에서 확신을 찾습니다. 자신의 판단과 몸에 대한 신뢰를 쌓으면 불안한 마음이 가라앉습니다.</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 균형을 잃으면 열정가는 주의가 흩어지고, 끊임없는 자극으로 고통을 피하며, 시작한 일을 끝맺기 어려워합니다. 한 가지 경험에 머물러 온전히 느끼면 기쁨과 깊이가 되살아납니다.</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 지나치게 활성화되면 도전자는 지배하고 맞서며 약한 모습을 보이지 않으려 합니다. 분노는 빨리 오고 쉼은 어렵게 옵니다. 다른 사람을 받아들이고 힘을 통제가 아닌 보호에 쓰면 의지가 다시 균형을 찾습니다.</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>이 에너지가 막히면 평화주의자는 감각을 무디게 하고, 갈등을 피하며, 자신의 우선순위를 잊습니다. 무기력과 조용한 고집이 진정한 평화를 대신합니다. 원하는 것을 말하고 그에 따라 행동하면 에너지가 다시 깨어납니다.</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 개혁가는 지혜롭고 공정하며 분별력이 있고, 차분한 목적의식과 흔들림 없는 안정된 존재감으로 다른 사람이 바르게 행동하도록 이끕니다.</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 조력가는 조건 없이 사랑하고, 다른 사람만큼 자신도 돌보며, 사람들을 더 자유롭고 강하게 만드는 따뜻함을 줍니다.</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 성취가는 진정성 있고 자신감이 있으며, 중요한 목표에 에너지를 쓰고 다른 사람의 성장을 격려합니다.</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 개인주의자는 창의적이고 감정에 솔직하며, 경험을 표현으로 바꾸고 자신의 진실을 분명하고 다정하게 말합니다.</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 탐구자는 통찰력과 비전을 갖추고, 이해한 것을 아낌없이 나누며, 통찰을 세상에 대한 참여와 결합합니다.</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 충성가는 용감하고 믿음직하며, 자기 안에서 안정감을 느끼고 주변에 안전과 협력을 만듭니다.</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 열정가는 즐겁고 감사하며 창의적이고, 현재에 머물며 아이디어를 실제 성과로 바꿀 수 있습니다.</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 도전자는 너그럽고 보호하는 사람이 되며, 힘을 절제하여 쓰고 큰 마음으로 이끕니다.</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>균형 상태에서 평화주의자는 평온하고 현재에 깨어 있으며, 자신과 타인과 연결되어 어디를 가든 평온과 화합을 가져옵니다.</translation>
         </message>
     </context>
     <context>

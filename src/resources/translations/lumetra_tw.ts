@@ -2380,7 +2380,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation type="unfinished" />
+            <translation>阿育吠陀是起源於印度的古老醫學體系，認為有三種基本能量，即督夏，支配著人體的生理與心理功能，它們是瓦塔、皮塔和卡法。根據阿育吠陀哲學，每個人都有這些督夏的獨特組合，稱為體質（Prakriti），它影響著人的身體、心理與情緒特徵。督夏失衡被認為是各種健康問題的根本原因。</translation>
         </message>
     </context>
     <context>
@@ -3693,111 +3693,111 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第1型 – 改革者&lt;/b&gt;&lt;br&gt;&lt;br&gt;改革者渴望做一個善良、正確、完整的人，害怕自己墮落或有缺陷。這一類型有原則、能自律，會在周圍建立秩序。其能量與海底輪中心相關：穩定、安全與扎根。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第2型 – 助人者&lt;/b&gt;&lt;br&gt;&lt;br&gt;助人者渴望被愛、被需要，害怕不被需要。這一類型熱情慷慨，給予他人關注與照顧。其能量與心輪中心相關：愛、慈悲與連結。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第3型 – 成就者&lt;/b&gt;&lt;br&gt;&lt;br&gt;成就者希望有價值、有成就，害怕自己毫無價值。這一類型有抱負、適應力強，會設定目標並達成目標。其能量與太陽神經叢相關：個人力量、自信與自尊。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第4型 – 個人主義者&lt;/b&gt;&lt;br&gt;&lt;br&gt;個人主義者尋找自己的身分與意義，害怕自己無足輕重。這一類型富於表現、敏感細膩，珍視真實的事物。其能量與喉輪中心相關：真實的自我表達、溝通與說真話。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第5型 – 探索者&lt;/b&gt;&lt;br&gt;&lt;br&gt;探索者希望理解世界、具備能力，害怕無助。這一類型善於觀察、獨立自主，不斷累積知識。其能量與眉心輪中心相關：洞察、感知與內在智慧。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第6型 – 忠誠者&lt;/b&gt;&lt;br&gt;&lt;br&gt;忠誠者尋求支持與指引，害怕失去它們。這一類型投入、負責，能預見問題。其能量與海底輪中心相關：基本信任、安全感與保障。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第7型 – 熱情者&lt;/b&gt;&lt;br&gt;&lt;br&gt;熱情者希望滿足與自由，害怕匱乏與痛苦。這一類型自發、多才多藝，不斷尋找新體驗。其能量與臍輪中心相關：愉悅、自發、創造力與情感的流動。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第8型 – 挑戰者&lt;/b&gt;&lt;br&gt;&lt;br&gt;挑戰者想保護自己、掌握主動，害怕被他人傷害或控制。這一類型果斷有力，勇於承擔。其能量與太陽神經叢相關：意志、自主與果敢的能量。</translation>
         </message>
         <message>
             <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation type="unfinished" />
+            <translation>&lt;b&gt;第9型 – 和平者&lt;/b&gt;&lt;br&gt;&lt;br&gt;和平者渴望內在的穩定與心靈的平靜，害怕失去與分離。這一類型包容、令人安心，能把人們團結在一起。其能量與頂輪中心相關：合一、超越與靈性的平和。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量受阻時，改革者會變得僵化，對自己和他人都很苛刻。怨氣在克制的外表下累積，完美主義把每項任務都變成永遠無法通過的考試。讓身體扎根、接納錯誤、允許自己休息，能讓能量重新流動。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量失衡時，助人者為了被愛而付出，當關懷得不到回報時就會受傷。自身需要一直被忽視，直到精疲力竭。學會接受並溫和地設立界線，心扉會重新打開。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量失衡時，成就者把自己等同於成功與形象，不停工作，與真實的感受失去連結。放慢腳步、在成果之外肯定自己，能讓內在之火恢復平衡。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量受阻時，個人主義者沉溺於情緒，覺得不被理解，羨慕別人看似擁有的一切。表達變得戲劇化或陷入沉默。簡單地分享感受、每天創造一點東西，能釋放緊張。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量失衡時，探索者退縮到腦中，吝惜時間與精力，疏離他人與身體。實際行動、身體活動與可信賴的陪伴，能讓洞察重新回到生活中。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量受阻時，忠誠者變得焦慮多疑，在懷疑與反抗之間擺盪，向外尋求確定性。建立對自己判斷與身體的信任，能讓不安的心平靜下來。</translation>
         </message>
         <message>
             <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量失衡時，熱情者注意力分散，用不斷的刺激逃避痛苦，難以完成已開始的事情。停留在一種體驗中並充分感受它，能找回喜悅與深度。</translation>
         </message>
         <message>
             <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量過度活躍時，挑戰者會支配、對抗，拒絕顯露脆弱。怒氣來得快，平靜來得難。讓他人走近，用力量去保護而不是控制，能讓意志恢復平衡。</translation>
         </message>
         <message>
             <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation type="unfinished" />
+            <translation>當這股能量受阻時，和平者會麻木自己，迴避衝突，忘記自己的優先事項。惰性與無聲的固執取代了真正的平和。說出自己想要什麼並付諸行動，能重新喚醒能量。</translation>
         </message>
         <message>
             <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，改革者明智、公正、有判斷力，帶著平靜的使命感與穩定扎實的存在感，激勵他人向善而行。</translation>
         </message>
         <message>
             <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，助人者無條件地愛，照顧他人也照顧自己，給予的溫暖讓人更自由、更有力量。</translation>
         </message>
         <message>
             <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，成就者真實而自信，把能量用於真正重要的目標，並鼓勵他人成長。</translation>
         </message>
         <message>
             <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，個人主義者富有創造力、情感真誠，把經歷化為表達，清晰而友善地說出自己的真實。</translation>
         </message>
         <message>
             <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，探索者敏銳而有遠見，慷慨分享自己的理解，把洞察與對世界的投入結合起來。</translation>
         </message>
         <message>
             <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，忠誠者勇敢可靠，內心有安全感，並在周圍營造安全與合作。</translation>
         </message>
         <message>
             <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，熱情者快樂、感恩、富有創造力，能夠活在當下，把想法變成真正的成果。</translation>
         </message>
         <message>
             <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，挑戰者慷慨而有保護力，有節制地運用力量，以寬廣的胸懷帶領他人。</translation>
         </message>
         <message>
             <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation type="unfinished" />
+            <translation>處於平衡時，和平者安詳而專注當下，與自己和他人相連，走到哪裡都帶來平靜與團結。</translation>
         </message>
     </context>
     <context>
