@@ -2663,7 +2663,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Erhöhter Stress ist ein ernst zu nehmendes Gesundheitssignal und nicht bloß ein Zeichen, dass Sie sich &amp;laquo;entspannen&amp;raquo; müssen. Am wirksamsten ist meist ein &lt;b&gt;multimodales&lt;/b&gt; Vorgehen: die wichtigsten Stressoren erkennen, Schlaf und Tagesrhythmus wiederherstellen, regelmäßige moderate Bewegung einbauen, kurze Techniken zur Beruhigung des Nervensystems nutzen und sich fachliche Unterstützung holen, wenn Beschwerden anhalten oder den Alltag beeinträchtigen. Zu den von der WHO empfohlenen Selbsthilfeansätzen gehören Erdung, Abstand von wenig hilfreichen Gedanken, Handeln nach den eigenen Werten, Freundlichkeit sich selbst gegenüber und Raum für schwierige Gefühle.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2675,19 +2675,19 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Atmen Sie 3–5 Minuten langsam und lassen Sie die Ausatmung etwas länger dauern als die Einatmung, ohne tiefe Atemzüge zu erzwingen.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Gehen Sie kurz spazieren, dehnen Sie sich oder wechseln Sie die Umgebung, wenn die Anspannung steigt.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Verringern Sie gleichzeitige Anforderungen: Wählen Sie einen nächsten Schritt, den Sie beeinflussen können, statt alles auf einmal lösen zu wollen.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Begrenzen Sie belastende Nachrichten, Arbeitsnachrichten und soziale Medien, besonders vor dem Schlafen.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2699,23 +2699,23 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Guter Schlaf ist das Wichtigste: Halten Sie feste Schlafens- und Aufstehzeiten ein, für die meisten Erwachsenen etwa 7–9 Stunden.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Bauen Sie schrittweise regelmäßige moderate Bewegung auf; wenn Sie erschöpft sind, beginnen Sie mit 10–20 Minuten Gehen und steigern Sie langsam.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Essen Sie regelmäßig und ausgewogen und nutzen Sie Alkohol, Nikotin, Beruhigungsmittel oder andere Substanzen nicht als wichtigstes Mittel zur Bewältigung.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Planen Sie echte Erholungszeit mit angenehmen Tätigkeiten ein, bei denen es nicht um Leistung geht.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Halten Sie Kontakt zu mindestens einem unterstützenden Menschen: Soziale Verbundenheit schützt Sie bei anhaltendem Stress.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2723,23 +2723,23 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Führen Sie 1–2 Wochen lang ein kurzes Stresstagebuch: Auslöser, körperliche Beschwerden, Gedanken, Schlaf, Koffein und Alkohol und was geholfen hat.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Trennen Sie Probleme, die Sie beeinflussen können, von denen, die Sie nicht beeinflussen können: Gehen Sie bei den ersten einen kleinen Schritt, üben Sie bei den zweiten Akzeptanz und lenken Sie Ihre Aufmerksamkeit um.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Erwägen Sie eine kognitive Verhaltenstherapie, eine achtsamkeitsbasierte Therapie oder ein strukturiertes Selbsthilfeprogramm der WHO; angeleitete Selbsthilfe ist nützlich, wenn eine Therapie schwer erreichbar ist.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Wenn die Arbeit wesentlich beiträgt, besprechen Sie realistische Prioritäten, Grenzen, Arbeitsmenge und Erholungszeiten, statt sich allein auf die eigene Bewältigung zu verlassen.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Setzen Sie in den nächsten zwei Wochen auf Regelmäßigkeit statt auf Intensität:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2755,7 +2755,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Ein bedeutsamer sozialer Kontakt täglich oder mehrmals pro Woche.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2763,11 +2763,11 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Ein kurzer Rückblick am Ende jeder Woche: Schlaf, empfundener Stress, Stimmung, Leistungsfähigkeit und Bewältigungsverhalten.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Starker Stress lässt sich nicht einfach durch &amp;laquo;Entspannungsversuche&amp;raquo; lösen. Er spiegelt eine anhaltende Aktivierung der Stressreaktion wider und kann Schlaf, Konzentration, Stimmung, Blutdruck, Verdauung, Immunsystem und Alltag beeinträchtigen. Am wirksamsten ist die Verbindung von sofort beruhigenden Strategien mit längerfristigen Veränderungen und, wenn nötig, fachlicher Unterstützung.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2775,23 +2775,23 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Atmen Sie 2–5 Minuten langsam: etwa 4 Sekunden sanft ein und etwa 6 Sekunden aus; hören Sie auf, wenn Ihnen schwindlig oder unwohl wird.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Verringern Sie eine Zeit lang die Reize: Bildschirme, Benachrichtigungen, Koffein und belastende Gespräche.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Wenn Sie erschöpft oder überreizt sind, wählen Sie einen ruhigen Spaziergang oder leichtes Dehnen statt intensiven Trainings.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Nutzen Sie eine Erdungstechnik: Nennen Sie fünf Dinge, die Sie sehen, vier, die Sie spüren, drei, die Sie hören, zwei, die Sie riechen, und eines, das Sie schmecken.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Nutzen Sie Alkohol, Nikotin oder Beruhigungsmittel nicht als wichtigstes Mittel zur Bewältigung.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2799,31 +2799,31 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Halten Sie feste Schlafens- und Aufstehzeiten ein und gönnen Sie sich vor dem Schlafengehen eine ruhige Phase zum Abschalten.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Gehen Sie tagsüber ans Tageslicht und bewegen Sie sich sanft.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Essen Sie regelmäßig mit Eiweiß, Gemüse, Vollkornprodukten und ausreichend Flüssigkeit, statt sich für Energie auf Zucker oder viel Koffein zu verlassen.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Teilen Sie anspruchsvolle Aufgaben in kleinere Schritte und planen Sie kurze Pausen ein, bevor Erschöpfung entsteht.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Schützen Sie Grenzen bei Arbeit und Erreichbarkeit, besonders außerhalb der Arbeitszeit.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Gönnen Sie sich täglich eine erholsame Tätigkeit, bei der es nicht um Leistung geht: Natur, Musik, Kontakt mit anderen, Achtsamkeit oder ein Hobby.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Notieren Sie ein bis zwei Wochen lang Ihre Stressauslöser, Schlaf, Koffein, Beschwerden und Erholung, ohne dass die Notizen selbst zur Stressquelle werden.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2831,7 +2831,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Suchen Sie sofort ärztliche Hilfe bei Brustschmerzen, starker Atemnot, Ohnmacht, neuen neurologischen Symptomen oder Gedanken an Selbstverletzung. Bei unmittelbarer Gefahr wenden Sie sich an den örtlichen Notruf oder einen Krisendienst.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2859,19 +2859,19 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Lassen Sie sich fachlich untersuchen, wenn die Beschwerden anhalten, stark sind oder sich verschlimmern.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Ziel ist nicht, jeden Stress zu beseitigen, sondern die Fähigkeit wiederherzustellen, sich zwischen belastenden Phasen zu erholen.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Niedrige Energie und hoher Stress verstärken sich gegenseitig: Stress beeinträchtigt Schlaf, Appetit, Konzentration und Erholung, und mangelnde Erholung lässt alltägliche Anforderungen belastender erscheinen. Anhaltende oder unerklärliche Müdigkeit ist nicht automatisch ein &amp;laquo;Burnout&amp;raquo;: Häufige medizinische Ursachen sind Blutarmut, Schilddrüsenerkrankungen, Diabetes, Nebenwirkungen von Medikamenten, affektive Störungen, Schlafapnoe, Nährstoffmängel und eine kürzlich durchgemachte Infektion.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Am sinnvollsten ist eine medizinisch begleitete, schrittweise Wiederherstellung von Schlaf, Aktivität, Ernährung und seelischer Erholung, statt sich stärker anzutreiben oder auf Aufputschmittel zu setzen.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2883,15 +2883,15 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Sorgen Sie für ein ruhiges, dunkles, kühles Schlafzimmer und verringern Sie anregende Bildschirmnutzung vor dem Schlafengehen.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Vermeiden Sie späte schwere Mahlzeiten, Alkohol und Koffein kurz vor dem Schlafengehen.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Fragen Sie gezielt nach Schlafapnoe, wenn Sie laut schnarchen, im Schlaf nach Luft ringen oder sich verschlucken, mit Kopfschmerzen aufwachen oder tagsüber auffallend schläfrig sind.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2899,15 +2899,15 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Beginnen Sie mit machbarer Bewegung, etwa 10–20 Minuten Gehen, Mobilisationsübungen oder gemütlichem Radfahren, und steigern Sie langsam, wenn sich Ihre Beschwerden nicht verschlechtern.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Vermeiden Sie das &amp;laquo;Alles-oder-nichts&amp;raquo;-Muster aus Überanstrengung und anschließender langer Erholung.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Regelmäßige Aktivität fördert Schlaf, Stimmung, Konzentration und Lebensqualität; passen Sie die Intensität Ihrer aktuellen Belastbarkeit an.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2915,15 +2915,15 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Essen Sie regelmäßig mit Eiweiß, Gemüse oder Obst, ballaststoffreichen Kohlenhydraten und gesunden Fetten.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Setzen Sie nicht auf wiederholtes Koffein oder stark zuckerhaltige Lebensmittel als wichtigste Energiequelle.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Trinken Sie ausreichend und besprechen Sie einschränkende Diäten mit Ärztin, Arzt oder Ernährungsfachkraft, besonders nach Gewichtsverlust oder bei vermindertem Appetit.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2931,15 +2931,15 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Ändern Sie bei jedem Ihrer zwei oder drei größten Stressoren eine konkrete Sache: weniger unwichtige Verpflichtungen, Grenzen in der Kommunikation, Delegieren oder geschützte Erholungszeit.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Üben Sie täglich kurz das Herunterfahren: langsames Atmen, progressive Muskelentspannung, Achtsamkeit, Zeit in der Natur oder ein ruhiger Spaziergang.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Erwägen Sie eine Psychotherapie oder eine andere wissenschaftlich belegte Behandlung, wenn Angst, gedrückte Stimmung, Reizbarkeit, Hoffnungslosigkeit oder Interessenverlust anhalten.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2947,7 +2947,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Notieren Sie Schlafzeiten und -qualität, Energie, Stressstärke, Mahlzeiten, Koffein und Alkohol, gegebenenfalls Zyklus- oder Hormonbeschwerden, Schmerzen und Denkschwierigkeiten, um Ihre Auslöser zu erkennen.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2959,35 +2959,35 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Suchen Sie sofort ärztliche Hilfe bei Erschöpfung mit Brustschmerzen, starker Atemnot, Ohnmacht, neuer neurologischer Schwäche oder Verwirrtheit, anhaltendem hohem Fieber, deutlichem unerklärlichem Gewichtsverlust, schwarzem oder blutigem Stuhl oder Gedanken an Selbstverletzung. Anhaltende Müdigkeit mit Gewichtsverlust, Stimmungsänderungen oder Atemaussetzern im Schlaf erfordert ebenfalls eine ärztliche Abklärung statt reiner Selbsthilfe.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Ein praktisches erstes Ziel ist eine stabile Grundlage statt Höchstleistung: feste Schlafens- und Aufstehzeiten, regelmäßige nahrhafte Mahlzeiten, tägliche kurze Bewegung, eine feste Zeit zum Stressabbau und eine rechtzeitige Abklärung möglicher medizinischer Ursachen.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Niedrige Energie hat häufig Ursachen im Lebensstil wie zu wenig Schlaf, ungesunde Ernährung, Flüssigkeitsmangel, Bewegungsmangel und Stress und kann mit Erkrankungen wie Blutarmut, Vitaminmangel, Schilddrüsenproblemen oder chronischen Krankheiten zusammenhängen. Änderungen im Lebensstil helfen oft; anhaltende Müdigkeit sollte ärztlich abgeklärt werden.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Schlafen Sie gut und mindestens 7 Stunden pro Nacht und lassen Sie Schlafstörungen behandeln.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Trinken Sie über den Tag verteilt genug Wasser: Schon leichter Flüssigkeitsmangel mindert die Energie.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Ernähren Sie sich ausgewogen mit unverarbeiteten Lebensmitteln, magerem Eiweiß, Vollkorn, Obst und Gemüse.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Bleiben Sie regelmäßig körperlich aktiv – für Ihr Herz-Kreislauf-System und Ihre Stimmung.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Bewältigen Sie Stress mit Entspannungstechniken und Anpassungen Ihres Lebensstils.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2995,7 +2995,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Meiden Sie schwere Mahlzeiten und zugesetzten Zucker, die zu Energieeinbrüchen führen.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3011,15 +3011,15 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Eine Funktionsstörung oder Instabilität des ANS hängt oft mit zugrunde liegenden Erkrankungen zusammen, etwa neurologischen Erkrankungen, Allgemeinerkrankungen oder Verletzungen, und zeigt sich in fehlangepassten Reaktionen von Herzfrequenz, Blutdruck, Atmung und anderen lebenswichtigen Vorgängen.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Sie kann zu orthostatischer Hypotonie, Schwindel, Müdigkeit, Kreislaufinstabilität und Verdauungsproblemen führen; unbehandelt steigen die Risiken.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Sie zeigt sich oft als Überaktivität des Sympathikus im Verhältnis zum Parasympathikus.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3027,15 +3027,15 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Meiden Sie typische Auslöser: Hitze, langes Stehen, Flüssigkeitsmangel, Alkohol, sehr große Mahlzeiten und plötzliche Lagewechsel; kleinere Mahlzeiten werden oft besser vertragen.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Trainieren Sie vorsichtig: Beginnen Sie mit Liegeradfahren, Schwimmen oder anderen Übungen im Liegen oder Sitzen, gehen Sie schrittweise zu Übungen im Stehen über und überwinden Sie deutliche Beschwerden nie mit Gewalt.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Flüssigkeit: etwa 2–3 Liter pro Tag, individuell angepasst bei Herz-, Nieren- oder Blutdruckproblemen.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3043,59 +3043,59 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Suchen Sie sofort ärztliche Hilfe bei Ohnmacht mit Brustschmerzen, starker Atemnot, anhaltendem oder stark unregelmäßigem Herzrhythmus, neuen neurologischen Symptomen oder sich rasch verschlechternden Beschwerden.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Eine Dominanz des sympathischen Nervensystems (SNS) bezeichnet einen Zustand, in dem die &amp;laquo;Kampf-oder-Flucht&amp;raquo;-Reaktion überaktiv ist und ein Ungleichgewicht zum beruhigenden parasympathischen Nervensystem (PNS) entsteht. Diese anhaltende Überaktivierung führt zu körperlichen, emotionalen und hormonellen Störungen.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Symptome: erhöhter Puls und Blutdruck, Muskelverspannungen besonders in Nacken, Schultern und Kiefer, Verdauungsprobleme, Kopfschmerzen, starkes Schwitzen, kalte Hände und Füße, Zittern, Angst, Unruhe, Reizbarkeit, Konzentrationsschwierigkeiten, Schlafprobleme und übersteigerte Wachsamkeit.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Ursachen: chronischer Stress, ungesunde Ernährung, Schlafmangel, seelische Traumata, körperliche Verletzungen, Entzündungen und Stressoren aus der Umwelt.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Langfristige Folgen: erhöhtes Cortisol, Schilddrüsenfunktionsstörungen, geschwächte Abwehr, Gewebeschäden, chronische Entzündungen und neuropathische Schmerzen.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Schlaf: Erholsamer Schlaf braucht eine Verschiebung hin zur parasympathischen Dominanz; ein überaktives SNS hält Puls, Blutdruck, Schwitzen und Erregung hoch, sodass Ein- und Durchschlafen schwerfallen.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Bewältigen Sie Stress mit Achtsamkeit, Meditation, tiefer Atmung und Entspannung, um das überaktive SNS zu beruhigen.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie sanfte Bewegung wie Gehen, Yoga, Tai Chi oder Schwimmen – gegen Muskelverspannungen und für Ihr Herz-Kreislauf-System.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Achten Sie besonders auf gute Schlafhygiene, um die parasympathische Erholung zu unterstützen.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Ernähren Sie sich ausgewogen und vollwertig und begrenzen Sie anregende Mittel wie Koffein und Alkohol.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Teilen Sie Ihre Kräfte ein und vermeiden Sie Überanstrengung, um eine sympathische Überlastung zu verhindern.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Pflegen Sie Hobbys und angenehme Tätigkeiten, die Entspannung und seelisches Wohlbefinden fördern.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Lebensstiländerungen für einen stärkeren parasympathischen Tonus in der Nacht</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Halten Sie feste Schlafzeiten und ein beruhigendes Abendritual ein, meiden Sie Bildschirme mindestens eine Stunde vor dem Schlafengehen, schlafen Sie in einem dunklen, kühlen und ruhigen Schlafzimmer mit bequemem Bettzeug und dimmen Sie abends das Licht, um die Melatoninbildung zu unterstützen.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3103,11 +3103,11 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Üben Sie die Zwerchfellatmung (tiefe Bauchatmung), um das parasympathische Nervensystem (PNS) zu aktivieren.</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Nutzen Sie vor dem Schlafengehen Achtsamkeitsmeditation oder angeleitete Entspannungsübungen.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3115,11 +3115,11 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Probieren Sie Erdungsübungen wie Barfußgehen auf natürlichem Untergrund oder Erdungssysteme aus.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Nutzen Sie beruhigende Düfte wie Lavendel oder Kamille (Aromatherapie) zur Entspannung.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3127,27 +3127,27 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Machen Sie tagsüber oder am frühen Abend sanfte Übungen wie Yoga, Tai Chi oder Meditation, um die sympathische Überaktivität zu verringern.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Gehen Sie jeden Abend nach dem Essen mindestens 20 Minuten spazieren.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Parasympathische Dominanz bedeutet, dass der Körperzustand &amp;laquo;Ruhe und Verdauung&amp;raquo; überwiegt. Sie fördert Gelassenheit, Entspannung und Erholung, kann aber auch auf verlangsamte Reaktionen und eine gedämpfte geistige Aktivität hinweisen.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Sie fördert körperliches und seelisches Wohlbefinden, wirkt Stressreaktionen entgegen und unterstützt Homöostase, Energieeinsparung, Heilung und Abwehrkraft; eine übermäßige Dominanz kann niedrigen Blutdruck, Müdigkeit oder eine verlangsamte Verdauung verursachen.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Ein Gleichgewicht zwischen parasympathischer Dominanz und angemessenen sympathischen Reaktionen ist für optimale Gesundheit und Resilienz unerlässlich.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Scan enthält keine zusammenfassenden Ergebnisse, daher gibt es keine Daten für Schlussfolgerungen.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3155,39 +3155,39 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Scan enthält keine Werte zur autonomen Balance, daher gibt es keine Daten für diesen Abschnitt.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Ihre autonome Balance ist in optimalem Zustand. Machen Sie so weiter.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Sie befinden sich in einem guten Gleichgewicht (Homöostase) mit der Umwelt. Ihre körperlichen Probleme werden durch die Kraft von Körper und Geist ausgeglichen. Machen Sie so weiter.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Ihr Gleichgewicht (Homöostase) mit der Umwelt ist vermindert. Ihre körperlichen Probleme werden durch die Kraft von Körper und Geist nicht vollständig ausgeglichen. Überprüfen Sie Ihr Stress- und Energieniveau.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Ihr Gleichgewicht (Homöostase) mit der Umwelt ist niedrig. Ihre körperlichen und psychischen Probleme werden durch die Kraft von Körper und Geist nicht ausgeglichen. Überprüfen Sie Ihr Stress- und Energieniveau. Lassen Sie Ihren körperlichen Zustand umfassend untersuchen. Achten Sie auf Schmerzen, Müdigkeit und andere Beschwerden.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Die Reserve Ihrer Mitochondrien ist optimal. Sie können die ganze Kraft Ihres Körpers und Geistes nutzen. Machen Sie so weiter.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Die Reserve Ihrer Mitochondrien ist durchschnittlich. Vermeiden Sie starken Stress und große körperliche Belastungen. Achten Sie auf Schlaf und Ernährung.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Die Reserve Ihrer Mitochondrien ist vermindert. Vermeiden Sie starken Stress und große körperliche Belastungen. Achten Sie auf Schlaf und Ernährung. Überprüfen Sie Ihr Stress- und Energieniveau.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Die Reserve Ihrer Mitochondrien ist niedrig. Um negative Folgen zu vermeiden, müssen Sie die Ursache finden. Wenden Sie sich an eine Fachperson. Überprüfen Sie Ihr Stress- und Energieniveau. Lassen Sie Ihren körperlichen Zustand umfassend untersuchen. Achten Sie auf Schmerzen, Müdigkeit und andere Beschwerden.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3223,7 +3223,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Schlussfolgerungen und Empfehlungen zum Lebensstil&lt;br&gt;&lt;i class="subhead"&gt;vom Lebensstil-Team von Lumetra&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3231,7 +3231,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Ihr Lebensstil ist ideal! Wie haben Sie das geschafft?!? Teilen Sie Ihre Geheimnisse mit anderen.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3239,7 +3239,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Sie haben einen normalen Lebensstil, aber es gibt Raum für Verbesserungen. Sie können es noch besser machen.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
