@@ -2663,7 +2663,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>El estrés elevado es una señal de salud importante, no solo un indicio de que necesita &amp;laquo;relajarse&amp;raquo;. El enfoque más eficaz suele ser &lt;b&gt;multimodal&lt;/b&gt;: identificar los principales factores de estrés, recuperar el sueño y los ritmos diarios, añadir movimiento moderado y regular, usar técnicas breves que calmen el sistema nervioso y buscar apoyo profesional cuando los síntomas persisten o afectan a la vida diaria. Entre las estrategias de autoayuda que recomienda la OMS están el anclaje, tomar distancia de los pensamientos poco útiles, actuar según los propios valores, tratarse con amabilidad y dar espacio a las emociones difíciles.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2675,19 +2675,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Respire despacio durante 3-5 minutos, haciendo la espiración algo más larga que la inspiración, sin forzar respiraciones profundas.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Dé un paseo corto, estírese o cambie de entorno cuando aumente la tensión.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Reduzca las exigencias simultáneas: elija una próxima acción que pueda controlar en lugar de intentar resolverlo todo a la vez.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Limite la exposición repetida a noticias angustiosas, mensajes de trabajo y redes sociales, sobre todo antes de dormir.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2699,23 +2699,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Dormir bien es lo principal: mantenga un horario regular de sueño y vigilia de unas 7-9 horas, como la mayoría de los adultos.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Avance hacia una actividad física moderada y regular; si se siente agotado, empiece con 10-20 minutos de caminata y aumente poco a poco.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Haga comidas regulares y equilibradas y no use el alcohol, la nicotina, los sedantes u otras sustancias como principal forma de afrontamiento.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Reserve tiempo real de recuperación con actividades agradables que no tengan que ver con el rendimiento.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Mantenga el contacto con al menos una persona que le apoye: la conexión social le protege durante el estrés prolongado.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2723,23 +2723,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Lleve un breve registro del estrés durante 1-2 semanas: desencadenantes, síntomas corporales, pensamientos, sueño, cafeína y alcohol, y lo que le ayudó.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Separe los problemas que puede controlar de los que no: dé un pequeño paso con los primeros y practique la aceptación y la reorientación de la atención con los segundos.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Considere la terapia cognitivo-conductual, una terapia basada en mindfulness o un programa estructurado de autoayuda de la OMS; la autoayuda guiada es útil cuando es difícil acceder a terapia.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Si el trabajo contribuye mucho, hable de prioridades realistas, límites, carga de trabajo y periodos de recuperación en lugar de depender solo de su propia capacidad de afrontamiento.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Durante las próximas dos semanas, priorice la constancia sobre la intensidad:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2755,7 +2755,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Un contacto social significativo al día o varias veces por semana.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2763,11 +2763,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Un breve repaso al final de cada semana: sueño, estrés percibido, estado de ánimo, funcionamiento y conductas de afrontamiento.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>El estrés alto no es simplemente cuestión de &amp;laquo;intentar relajarse&amp;raquo;. Refleja una activación sostenida de la respuesta al estrés y puede afectar al sueño, la concentración, el estado de ánimo, la presión arterial, la digestión, la inmunidad y la vida diaria. Lo más eficaz es combinar estrategias inmediatas para calmarse con cambios a largo plazo y, cuando sea necesario, apoyo profesional.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2775,23 +2775,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Respire despacio durante 2-5 minutos: inspire suavemente durante unos 4 segundos y espire durante unos 6; pare si nota mareo o malestar.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Reduzca los estímulos durante un tiempo: pantallas, notificaciones, cafeína y conversaciones estresantes.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Cuando esté agotado o sobreestimulado, elija un paseo tranquilo o estiramientos suaves en lugar de ejercicio intenso.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Use una técnica de anclaje: nombre cinco cosas que ve, cuatro que siente, tres que oye, dos que huele y una que saborea.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>No use el alcohol, la nicotina ni los sedantes como principal forma de afrontamiento.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2799,31 +2799,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Mantenga un horario regular de sueño y vigilia, con un periodo tranquilo de desconexión antes de acostarse.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Expóngase a la luz del día y haga actividad física suave durante el día.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Haga comidas regulares con proteínas, verduras, cereales integrales y suficiente líquido, en lugar de depender del azúcar o del exceso de cafeína para tener energía.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Divida las tareas exigentes en pasos más pequeños y programe pausas breves antes de que aparezca el agotamiento.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Proteja los límites del trabajo y de la comunicación, sobre todo fuera del horario laboral.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Haga cada día una actividad reparadora que no tenga que ver con el rendimiento: naturaleza, música, contacto social, mindfulness o una afición.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Durante una o dos semanas, anote sus desencadenantes de estrés, el sueño, la cafeína, los síntomas y la recuperación, sin que las notas se conviertan en otra fuente de estrés.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2831,7 +2831,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Busque atención médica urgente ante dolor en el pecho, dificultad grave para respirar, desmayo, síntomas neurológicos nuevos o pensamientos de autolesión. Si está en peligro inmediato, contacte con los servicios de emergencia o con un servicio de crisis.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2859,19 +2859,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Pida una valoración profesional si los síntomas persisten, son graves o empeoran.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>El objetivo no es eliminar todo el estrés, sino recuperar la capacidad de reponerse entre los periodos de estrés.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>La energía baja y el estrés alto se refuerzan mutuamente: el estrés perjudica el sueño, el apetito, la concentración y la recuperación, y una recuperación insuficiente hace que las exigencias cotidianas resulten más estresantes. La fatiga persistente o sin explicación no es automáticamente &amp;laquo;burnout&amp;raquo;: entre las causas médicas frecuentes están la anemia, las enfermedades de tiroides, la diabetes, los efectos de medicamentos, los trastornos del estado de ánimo, la apnea del sueño, las carencias nutricionales y una infección reciente.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Lo más adecuado es una recuperación gradual y con criterio médico del sueño, la actividad, la alimentación y el equilibrio psicológico, en lugar de exigirse más o recurrir a estimulantes.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2883,15 +2883,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Procure un dormitorio tranquilo, oscuro y fresco y reduzca el uso estimulante de pantallas antes de acostarse.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Evite las comidas copiosas tardías, el alcohol y la cafeína cerca de la hora de dormir.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Pregunte expresamente por la apnea del sueño si ronca fuerte, se atraganta o jadea durante el sueño, se despierta con dolor de cabeza o tiene mucho sueño durante el día.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2899,15 +2899,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Empiece con un movimiento asumible, como una caminata de 10-20 minutos, ejercicios de movilidad o bicicleta suave, y auméntelo poco a poco si los síntomas no empeoran.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Evite el patrón de &amp;laquo;todo o nada&amp;raquo;: sobreesfuerzo seguido de una recuperación prolongada.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>La actividad regular favorece el sueño, el estado de ánimo, la concentración y la calidad de vida; ajuste su intensidad a su capacidad actual.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2915,15 +2915,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Haga comidas regulares con proteínas, verduras o fruta, hidratos de carbono ricos en fibra y grasas saludables.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>No use la cafeína repetida ni los alimentos muy azucarados como principal estrategia de energía.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Beba suficiente líquido y revise las dietas restrictivas con un médico o dietista, sobre todo tras una pérdida de peso o si tiene menos apetito.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2931,15 +2931,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Haga un cambio concreto en cada uno de sus dos o tres mayores factores de estrés: menos compromisos no esenciales, límites en la comunicación, delegar o tiempo de recuperación protegido.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Practique cada día una breve desactivación: respiración lenta, relajación muscular progresiva, mindfulness, tiempo en la naturaleza o un paseo tranquilo.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Considere la psicoterapia u otra intervención de salud mental basada en la evidencia si persisten la ansiedad, el ánimo bajo, la irritabilidad, la desesperanza o la pérdida de interés.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2947,7 +2947,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Anote el horario y la calidad del sueño, la energía, la intensidad del estrés, las comidas, la cafeína y el alcohol, los síntomas menstruales u hormonales si procede, el dolor y los problemas para pensar, para descubrir sus desencadenantes.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2959,35 +2959,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Busque atención médica urgente si el cansancio se acompaña de dolor en el pecho, dificultad grave para respirar, desmayo, debilidad neurológica nueva o confusión, fiebre alta persistente, pérdida de peso importante sin explicación, heces negras o con sangre o pensamientos de autolesión. El cansancio persistente con pérdida de peso, cambios de humor o jadeo durante el sueño también requiere una valoración médica y no solo autocuidado.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Un primer objetivo práctico es una base estable más que la máxima energía: horarios regulares de sueño y vigilia, comidas nutritivas regulares, movimiento breve a diario, un periodo estructurado de reducción del estrés y una valoración a tiempo de las posibles causas médicas.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>La energía baja se debe con frecuencia a factores del estilo de vida como dormir poco, una mala alimentación, la deshidratación, la falta de ejercicio y el estrés, y puede estar relacionada con problemas médicos como anemia, carencias vitamínicas, problemas de tiroides o enfermedades crónicas. Los cambios en el estilo de vida suelen ayudar; la fatiga persistente debe llevar a una valoración médica.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Duerma bien, al menos 7 horas por noche, y trate los trastornos del sueño.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Beba suficiente agua a lo largo del día: incluso una deshidratación leve reduce la energía.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Siga una dieta equilibrada con alimentos sin procesar, proteínas magras, cereales integrales, fruta y verdura.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Manténgase físicamente activo de forma regular por su salud cardiovascular y su estado de ánimo.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Controle el estrés con técnicas de relajación y ajustes en su estilo de vida.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2995,7 +2995,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Evite las comidas pesadas y los azúcares añadidos que provocan bajones de energía.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3011,15 +3011,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>La disfunción o inestabilidad del SNA suele estar relacionada con enfermedades de base, como enfermedades neurológicas, enfermedades sistémicas o lesiones, con respuestas inadecuadas de la frecuencia cardiaca, la presión arterial, la respiración y otros procesos vitales.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Puede causar hipotensión ortostática, mareos, fatiga, inestabilidad cardiovascular y problemas digestivos, y los riesgos aumentan si no se trata.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>A menudo se manifiesta como hiperactividad simpática en relación con el tono parasimpático.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3027,15 +3027,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Evite los desencadenantes habituales: calor, estar mucho tiempo de pie, deshidratación, alcohol, comidas muy abundantes y cambios bruscos de postura; las comidas más pequeñas suelen tolerarse mejor.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Haga ejercicio con cuidado: empiece con bicicleta reclinada, natación u otro ejercicio que no sea de pie, pase gradualmente al ejercicio de pie y nunca fuerce ante síntomas importantes.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Hidratación: unos 2-3 litros al día, ajustados individualmente si tiene problemas de corazón, riñón o presión arterial.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3043,59 +3043,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Busque atención médica urgente ante un desmayo con dolor en el pecho, dificultad grave para respirar, un ritmo cardiaco mantenido o muy anormal, síntomas neurológicos nuevos o síntomas que empeoran rápidamente.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>El predominio del sistema nervioso simpático (SNS) es un estado en el que la respuesta de &amp;laquo;lucha o huida&amp;raquo; está hiperactiva y se desequilibra frente al sistema nervioso parasimpático (SNP), que calma. Esta sobreactivación prolongada provoca alteraciones físicas, emocionales y hormonales.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Síntomas: aumento de la frecuencia cardiaca y de la presión arterial, tensión muscular sobre todo en el cuello, los hombros y la mandíbula, problemas digestivos, dolores de cabeza, sudoración excesiva, manos y pies fríos, temblores, ansiedad, inquietud, irritabilidad, dificultad para concentrarse, problemas de sueño e hipervigilancia.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Causas: estrés crónico, mala alimentación, falta de sueño, traumas emocionales, lesiones físicas, inflamación y factores de estrés del entorno.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Efectos a largo plazo: cortisol alto, alteraciones del tiroides, inmunidad debilitada, daño tisular, inflamación crónica y dolor neuropático.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Sueño: un sueño reparador requiere un cambio hacia el predominio parasimpático; un SNS hiperactivo mantiene elevados la frecuencia cardiaca, la presión arterial, la sudoración y la activación, por lo que cuesta conciliar y mantener el sueño.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Controle el estrés con mindfulness, meditación, respiración profunda y relajación para calmar el SNS hiperactivo.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Elija una actividad física suave, como caminar, yoga, taichí o natación, contra la tensión muscular y por su salud cardiovascular.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Dé prioridad a una buena higiene del sueño para favorecer la recuperación parasimpática.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Siga una dieta equilibrada a base de alimentos integrales y limite los estimulantes como la cafeína y el alcohol.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Dosifique sus esfuerzos y evite el sobreesfuerzo para prevenir la sobrecarga simpática.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Incorpore aficiones y actividades agradables que favorezcan la relajación y el bienestar emocional.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Cambios en el estilo de vida para favorecer el tono parasimpático nocturno</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Mantenga un horario de sueño regular y una rutina relajante antes de acostarse, evite las pantallas al menos una hora antes, duerma en un dormitorio oscuro, fresco y silencioso con ropa de cama cómoda y atenúe las luces por la tarde para favorecer la melatonina.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3103,11 +3103,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Practique la respiración diafragmática (respiración abdominal profunda) para activar el sistema nervioso parasimpático (SNP).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Use la meditación mindfulness o ejercicios de relajación guiada antes de acostarse.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3115,11 +3115,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Pruebe prácticas de conexión con la tierra, como caminar descalzo sobre superficies naturales o usar sistemas de grounding.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Use aromas relajantes como la lavanda o la manzanilla (aromaterapia) para favorecer la relajación.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3127,27 +3127,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Haga ejercicios suaves como yoga, taichí o meditación durante el día o a primera hora de la tarde para reducir la hiperactividad simpática.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Camine al menos 20 minutos cada noche después de cenar.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>El predominio parasimpático significa que prevalece el estado de &amp;laquo;reposo y digestión&amp;raquo; del cuerpo. Favorece la calma, la relajación y la recuperación, pero también puede indicar reacciones lentas y una actividad mental disminuida.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Favorece el bienestar físico y mental, contrarresta las respuestas al estrés y apoya la homeostasis, la conservación de energía, la curación y la resistencia inmunitaria; un predominio excesivo puede causar presión arterial baja, fatiga o digestión lenta.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Equilibrar el predominio parasimpático con respuestas simpáticas adecuadas es esencial para una salud y una resiliencia óptimas.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Este escaneo no contiene resultados resumidos, por lo que no hay datos para las conclusiones.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3155,39 +3155,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Este escaneo no contiene cifras del equilibrio autónomo, por lo que no hay datos para esta sección.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Su equilibrio autónomo está en condiciones óptimas. Siga así.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Se encuentra en un buen estado de equilibrio (homeostasis) con el entorno. Sus problemas físicos están compensados por la fuerza de su cuerpo y su mente. Siga así.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Se encuentra en un estado de equilibrio (homeostasis) reducido con el entorno. Sus problemas físicos no están totalmente compensados por la fuerza de su cuerpo y su mente. Revise sus niveles de estrés y energía.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Se encuentra en un estado de equilibrio (homeostasis) bajo con el entorno. Sus problemas físicos y psicológicos no están compensados por la fuerza de su cuerpo y su mente. Revise sus niveles de estrés y energía. Hágase un chequeo general de su estado físico. Preste atención a sus dolores, su fatiga y otros síntomas.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>La reserva de sus mitocondrias es óptima. Puede usar toda la fuerza de su cuerpo y su mente. Siga así.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>La reserva de sus mitocondrias es media. Intente evitar el estrés alto y las cargas físicas excesivas. Cuide su sueño y su alimentación.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>La reserva de sus mitocondrias está reducida. Intente evitar el estrés alto y las cargas físicas excesivas. Cuide su sueño y su alimentación. Revise sus niveles de estrés y energía.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>La reserva de sus mitocondrias es baja. Para evitar consecuencias negativas, debe encontrar la causa. Consulte a un especialista. Revise sus niveles de estrés y energía. Hágase un chequeo general de su estado físico. Preste atención a sus dolores, su fatiga y otros síntomas.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3223,7 +3223,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Conclusiones y recomendaciones sobre el estilo de vida&lt;br&gt;&lt;i class="subhead"&gt;del equipo de estilo de vida de Lumetra&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3231,7 +3231,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>¡Su estilo de vida es ideal! ¿Cómo lo ha conseguido? Comparta sus secretos con los demás.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3239,7 +3239,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Tiene un estilo de vida normal, pero hay margen de mejora. Puede hacerlo aún mejor.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>

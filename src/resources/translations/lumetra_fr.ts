@@ -2663,7 +2663,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Un stress élevé est un signal de santé important, pas seulement le signe qu’il faut &amp;laquo;se détendre&amp;raquo;. L’approche la plus efficace est généralement &lt;b&gt;multimodale&lt;/b&gt; : identifier les principaux facteurs de stress, rétablir le sommeil et les rythmes quotidiens, ajouter une activité modérée régulière, utiliser de courtes techniques qui apaisent le système nerveux et se faire aider par un professionnel lorsque les symptômes persistent ou gênent la vie quotidienne. Parmi les approches d’auto-assistance recommandées par l’OMS figurent l’ancrage, la prise de distance avec les pensées inutiles, l’action selon ses valeurs, la bienveillance envers soi-même et l’accueil des émotions difficiles.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2675,19 +2675,19 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Respirez lentement pendant 3 à 5 minutes en rendant l’expiration un peu plus longue que l’inspiration, sans forcer de grandes inspirations.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Faites une courte marche, étirez-vous ou changez d’environnement quand la tension monte.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Réduisez les sollicitations simultanées : choisissez une prochaine action que vous pouvez maîtriser au lieu de tout vouloir résoudre en même temps.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Limitez l’exposition répétée aux informations angoissantes, aux messages professionnels et aux réseaux sociaux, surtout avant de dormir.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2699,23 +2699,23 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Un bon sommeil est l’essentiel : gardez des horaires de coucher et de lever réguliers, environ 7 à 9 heures pour la plupart des adultes.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Progressez vers une activité physique modérée régulière ; si vous êtes épuisé, commencez par 10 à 20 minutes de marche et augmentez progressivement.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Prenez des repas réguliers et équilibrés et n’utilisez pas l’alcool, la nicotine, les sédatifs ou d’autres substances comme principal moyen de faire face.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Prévoyez de vrais temps de récupération avec des activités agréables qui ne sont pas une question de performance.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Restez en contact avec au moins une personne qui vous soutient : le lien social vous protège en période de stress prolongé.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2723,23 +2723,23 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Tenez un bref journal du stress pendant 1 à 2 semaines : déclencheurs, symptômes physiques, pensées, sommeil, caféine et alcool, et ce qui vous a aidé.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Séparez les problèmes sur lesquels vous avez prise de ceux sur lesquels vous n’en avez pas : faites un petit pas pour les premiers, pratiquez l’acceptation et réorientez votre attention pour les seconds.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Envisagez une thérapie cognitivo-comportementale, une thérapie basée sur la pleine conscience ou un programme d’auto-assistance structuré de l’OMS ; l’auto-assistance guidée est utile lorsqu’une thérapie est difficile d’accès.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Si le travail y contribue fortement, discutez de priorités réalistes, de limites, de charge de travail et de temps de récupération plutôt que de compter uniquement sur vos propres ressources.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Pendant les deux prochaines semaines, privilégiez la régularité plutôt que l’intensité :</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2755,7 +2755,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Un contact social qui compte, chaque jour ou plusieurs fois par semaine.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2763,11 +2763,11 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Un bref bilan à la fin de chaque semaine : sommeil, stress ressenti, humeur, fonctionnement et façons de faire face.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Un stress élevé ne se règle pas simplement en &amp;laquo;essayant de se détendre&amp;raquo;. Il traduit une activation durable de la réponse au stress et peut affecter le sommeil, la concentration, l’humeur, la tension artérielle, la digestion, l’immunité et la vie quotidienne. L’approche la plus efficace associe des stratégies d’apaisement immédiat à des changements à plus long terme et, si nécessaire, à un soutien professionnel.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2775,23 +2775,23 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Respirez lentement pendant 2 à 5 minutes : inspirez doucement pendant environ 4 secondes et expirez pendant environ 6 ; arrêtez si vous avez des vertiges ou un malaise.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Réduisez les stimulations pendant un temps : écrans, notifications, caféine et conversations stressantes.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Si vous êtes épuisé ou surstimulé, préférez une marche tranquille ou des étirements légers à un exercice intense.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Utilisez une technique d’ancrage : nommez cinq choses que vous voyez, quatre que vous ressentez, trois que vous entendez, deux que vous sentez et une que vous goûtez.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Évitez d’utiliser l’alcool, la nicotine ou les sédatifs comme principal moyen de faire face.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2799,31 +2799,31 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Gardez des horaires de coucher et de lever réguliers, avec un moment calme pour décompresser avant d’aller au lit.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Exposez-vous à la lumière du jour et pratiquez une activité physique douce pendant la journée.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Prenez des repas réguliers avec des protéines, des légumes, des céréales complètes et suffisamment de liquide, plutôt que de compter sur le sucre ou trop de caféine pour avoir de l’énergie.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Découpez les tâches exigeantes en petites étapes et prévoyez de courtes pauses avant que l’épuisement ne s’installe.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Protégez les limites autour du travail et de la communication, surtout en dehors des heures de travail.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Faites chaque jour une activité ressourçante qui n’est pas une question de performance : nature, musique, lien social, pleine conscience ou loisir.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Pendant une à deux semaines, notez vos déclencheurs de stress, votre sommeil, la caféine, vos symptômes et votre récupération, sans que ces notes deviennent une nouvelle source de stress.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2831,7 +2831,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Consultez d’urgence en cas de douleur thoracique, d’essoufflement important, d’évanouissement, de nouveaux symptômes neurologiques ou d’idées d’automutilation. En cas de danger immédiat, contactez les services d’urgence ou un service d’aide en situation de crise.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2859,19 +2859,19 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Faites-vous évaluer par un professionnel si les symptômes persistent, sont sévères ou s’aggravent.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Le but n’est pas d’éliminer tout stress, mais de retrouver la capacité de récupérer entre les périodes stressantes.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Une faible énergie et un stress élevé se renforcent mutuellement : le stress altère le sommeil, l’appétit, la concentration et la récupération, et une récupération insuffisante rend les exigences ordinaires plus stressantes. Une fatigue persistante ou inexpliquée n’est pas automatiquement un &amp;laquo;burn-out&amp;raquo; : parmi les causes médicales fréquentes figurent l’anémie, les maladies de la thyroïde, le diabète, les effets de médicaments, les troubles de l’humeur, l’apnée du sommeil, les carences nutritionnelles et une infection récente.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>L’approche la plus adaptée est un rétablissement progressif, encadré médicalement, du sommeil, de l’activité, de l’alimentation et de la récupération psychologique, plutôt que de forcer davantage ou de compter sur des stimulants.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2883,15 +2883,15 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Aménagez une chambre calme, sombre et fraîche et réduisez l’usage stimulant des écrans avant le coucher.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Évitez les repas lourds tardifs, l’alcool et la caféine à l’approche du coucher.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Posez précisément la question de l’apnée du sommeil si vous ronflez fort, vous étouffez ou cherchez votre souffle pendant le sommeil, vous réveillez avec des maux de tête ou êtes très somnolent dans la journée.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2899,15 +2899,15 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Commencez par une activité réalisable, comme 10 à 20 minutes de marche, des exercices de mobilité ou du vélo tranquille, et augmentez progressivement si vos symptômes ne s’aggravent pas.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Évitez le schéma du &amp;laquo;tout ou rien&amp;raquo; : un surmenage suivi d’une longue récupération.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Une activité régulière favorise le sommeil, l’humeur, la concentration et la qualité de vie ; adaptez son intensité à vos capacités du moment.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2915,15 +2915,15 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Prenez des repas réguliers avec des protéines, des légumes ou des fruits, des glucides riches en fibres et de bonnes graisses.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Ne faites pas de la caféine à répétition ni des aliments très sucrés votre principale source d’énergie.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Buvez suffisamment et revoyez les régimes restrictifs avec un médecin ou un diététicien, surtout après une perte de poids ou une baisse d’appétit.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2931,15 +2931,15 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Apportez un changement concret à chacun de vos deux ou trois principaux facteurs de stress : moins d’engagements non essentiels, des limites dans la communication, la délégation ou un temps de récupération protégé.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Pratiquez chaque jour une brève détente : respiration lente, relaxation musculaire progressive, pleine conscience, temps dans la nature ou marche tranquille.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Envisagez une psychothérapie ou une autre intervention de santé mentale fondée sur des preuves si l’anxiété, la déprime, l’irritabilité, le désespoir ou la perte d’intérêt persistent.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2947,7 +2947,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Notez les horaires et la qualité du sommeil, l’énergie, l’intensité du stress, les repas, la caféine et l’alcool, les symptômes menstruels ou hormonaux le cas échéant, la douleur et les difficultés de réflexion, afin de repérer vos déclencheurs.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2959,35 +2959,35 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Consultez d’urgence si la fatigue s’accompagne de douleur thoracique, d’essoufflement important, d’évanouissement, d’une faiblesse neurologique nouvelle ou d’une confusion, d’une forte fièvre persistante, d’une perte de poids importante inexpliquée, de selles noires ou sanglantes ou d’idées d’automutilation. Une fatigue persistante avec perte de poids, changements d’humeur ou pauses respiratoires pendant le sommeil nécessite aussi une évaluation médicale, et pas seulement une prise en charge personnelle.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Un premier objectif pratique est une base stable plutôt qu’un pic d’énergie : des horaires de sommeil réguliers, des repas nourrissants réguliers, un peu de mouvement chaque jour, un moment structuré de réduction du stress et une évaluation rapide des causes médicales possibles.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Une faible énergie est souvent due à des facteurs liés au mode de vie comme un sommeil insuffisant, une alimentation déséquilibrée, la déshydratation, le manque d’exercice et le stress, et peut être liée à des problèmes médicaux comme l’anémie, les carences en vitamines, les troubles thyroïdiens ou une maladie chronique. Les changements de mode de vie aident souvent ; une fatigue persistante doit conduire à une évaluation médicale.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Dormez bien, au moins 7 heures par nuit, et faites traiter les troubles du sommeil.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Buvez suffisamment d’eau tout au long de la journée : même une légère déshydratation diminue l’énergie.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Adoptez une alimentation équilibrée à base d’aliments non transformés, de protéines maigres, de céréales complètes, de fruits et de légumes.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Restez physiquement actif régulièrement pour votre santé cardiovasculaire et votre humeur.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Gérez le stress par des techniques de relaxation et des ajustements de votre mode de vie.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2995,7 +2995,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Évitez les repas lourds et les sucres ajoutés qui provoquent des coups de fatigue.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3011,15 +3011,15 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Un dysfonctionnement ou une instabilité du SNA est souvent lié à des affections sous-jacentes comme des maladies neurologiques, des maladies générales ou des blessures, avec des réponses inadaptées de la fréquence cardiaque, de la tension artérielle, de la respiration et d’autres processus vitaux.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Il peut entraîner une hypotension orthostatique, des vertiges, de la fatigue, une instabilité cardiovasculaire et des troubles digestifs, et les risques augmentent sans traitement.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Il se manifeste souvent par une hyperactivité sympathique par rapport au tonus parasympathique.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3027,15 +3027,15 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Évitez les déclencheurs courants : chaleur, station debout prolongée, déshydratation, alcool, repas très copieux et changements brusques de position ; des repas plus petits sont souvent mieux tolérés.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Faites de l’exercice avec prudence : commencez par le vélo couché, la natation ou d’autres exercices qui ne se font pas debout, passez progressivement aux exercices debout et ne forcez jamais malgré des symptômes importants.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Hydratation : environ 2 à 3 L par jour, à adapter individuellement en cas de problèmes cardiaques, rénaux ou de tension artérielle.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3043,59 +3043,59 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Consultez d’urgence en cas d’évanouissement avec douleur thoracique, d’essoufflement important, de rythme cardiaque soutenu ou très anormal, de nouveaux symptômes neurologiques ou de symptômes qui s’aggravent rapidement.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Une dominance du système nerveux sympathique (SNS) désigne un état où la réponse de &amp;laquo;combat ou fuite&amp;raquo; est suractive et crée un déséquilibre avec le système nerveux parasympathique (SNP), qui apaise. Cette suractivation prolongée entraîne des perturbations physiques, émotionnelles et hormonales.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Symptômes : fréquence cardiaque et tension artérielle élevées, tensions musculaires surtout dans la nuque, les épaules et la mâchoire, troubles digestifs, maux de tête, transpiration excessive, mains et pieds froids, tremblements, anxiété, agitation, irritabilité, difficultés de concentration, troubles du sommeil et hypervigilance.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Causes : stress chronique, alimentation déséquilibrée, manque de sommeil, traumatismes émotionnels, blessures physiques, inflammation et facteurs de stress de l’environnement.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Effets à long terme : cortisol élevé, troubles de la thyroïde, immunité affaiblie, lésions tissulaires, inflammation chronique et douleurs neuropathiques.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Sommeil : un sommeil réparateur exige un passage vers la dominance parasympathique ; un SNS suractif maintient élevés la fréquence cardiaque, la tension, la transpiration et l’éveil, si bien qu’il est difficile de s’endormir et de rester endormi.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Gérez le stress par la pleine conscience, la méditation, la respiration profonde et la relaxation pour calmer le SNS suractif.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Choisissez une activité physique douce comme la marche, le yoga, le tai-chi ou la natation, contre les tensions musculaires et pour votre santé cardiovasculaire.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Donnez la priorité à une bonne hygiène de sommeil pour soutenir la récupération parasympathique.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Suivez une alimentation équilibrée à base d’aliments complets et limitez les excitants comme la caféine et l’alcool.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Dosez vos efforts et évitez le surmenage pour prévenir la surcharge sympathique.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Intégrez des loisirs et des activités agréables qui favorisent la détente et le bien-être émotionnel.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Changements de mode de vie pour favoriser le tonus parasympathique nocturne</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Gardez des horaires de sommeil réguliers et un rituel apaisant du coucher, évitez les écrans au moins une heure avant d’aller au lit, dormez dans une chambre sombre, fraîche et calme avec une literie confortable et tamisez les lumières le soir pour favoriser la mélatonine.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3103,11 +3103,11 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Pratiquez la respiration diaphragmatique (respiration abdominale profonde) pour activer le système nerveux parasympathique (SNP).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Pratiquez la méditation de pleine conscience ou des exercices de relaxation guidée avant le coucher.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3115,11 +3115,11 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Essayez des pratiques d’ancrage, comme marcher pieds nus sur des surfaces naturelles ou utiliser des systèmes de mise à la terre.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Utilisez des senteurs apaisantes comme la lavande ou la camomille (aromathérapie) pour favoriser la détente.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3127,27 +3127,27 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Faites des exercices doux comme le yoga, le tai-chi ou la méditation dans la journée ou en début de soirée pour réduire la suractivité sympathique.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Marchez au moins 20 minutes chaque soir après le dîner.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>La dominance parasympathique signifie que l’état de &amp;laquo;repos et digestion&amp;raquo; du corps prévaut. Elle favorise le calme, la détente et la récupération, mais peut aussi traduire des réactions lentes et une activité mentale ralentie.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Elle favorise le bien-être physique et mental, contrecarre les réactions de stress et soutient l’homéostasie, l’économie d’énergie, la guérison et la résistance immunitaire ; une dominance excessive peut provoquer une tension basse, de la fatigue ou une digestion ralentie.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Équilibrer la dominance parasympathique avec des réponses sympathiques adaptées est essentiel pour une santé et une résilience optimales.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Ce scan ne contient aucun résultat de synthèse ; il n’y a donc pas de données pour des conclusions.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3155,39 +3155,39 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Ce scan ne contient aucune valeur de l’équilibre autonome ; il n’y a donc pas de données pour cette section.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Votre équilibre autonome est dans un état optimal. Continuez ainsi.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Vous êtes en bon équilibre (homéostasie) avec votre environnement. Vos problèmes physiques sont compensés par la force de votre corps et de votre esprit. Continuez ainsi.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Votre équilibre (homéostasie) avec l’environnement est diminué. Vos problèmes physiques ne sont pas entièrement compensés par la force de votre corps et de votre esprit. Vérifiez vos niveaux de stress et d’énergie.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Votre équilibre (homéostasie) avec l’environnement est faible. Vos problèmes physiques et psychologiques ne sont pas compensés par la force de votre corps et de votre esprit. Vérifiez vos niveaux de stress et d’énergie. Faites un bilan complet de votre état physique. Soyez attentif à vos douleurs, à votre fatigue et à vos autres symptômes.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>La réserve de vos mitochondries est optimale. Vous pouvez utiliser toute la force de votre corps et de votre esprit. Continuez ainsi.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>La réserve de vos mitochondries est moyenne. Essayez d’éviter un stress élevé et des charges physiques importantes. Veillez à votre sommeil et à votre alimentation.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>La réserve de vos mitochondries est diminuée. Essayez d’éviter un stress élevé et des charges physiques importantes. Veillez à votre sommeil et à votre alimentation. Vérifiez vos niveaux de stress et d’énergie.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>La réserve de vos mitochondries est faible. Pour éviter des conséquences négatives, vous devez en trouver la cause. Consultez un spécialiste. Vérifiez vos niveaux de stress et d’énergie. Faites un bilan complet de votre état physique. Soyez attentif à vos douleurs, à votre fatigue et à vos autres symptômes.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3223,7 +3223,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Conclusions et recommandations sur le mode de vie&lt;br&gt;&lt;i class="subhead"&gt;par l’équipe mode de vie de Lumetra&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3231,7 +3231,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Votre mode de vie est idéal ! Comment avez-vous fait ? Partagez vos secrets avec les autres.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3239,7 +3239,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Votre mode de vie est normal, mais il reste une marge de progrès. Vous pouvez faire encore mieux.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
