@@ -2663,7 +2663,7 @@ Salvare le modifiche?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Uno stress elevato è un segnale di salute importante, non solo un segno che bisogna &amp;laquo;rilassarsi&amp;raquo;. L’approccio più efficace è di solito &lt;b&gt;multimodale&lt;/b&gt;: individuare i principali fattori di stress, ristabilire il sonno e i ritmi quotidiani, aggiungere movimento moderato e regolare, usare brevi tecniche che calmano il sistema nervoso e chiedere un supporto professionale quando i sintomi persistono o compromettono la vita quotidiana. Tra gli approcci di auto-aiuto raccomandati dall’OMS ci sono il radicamento, il distacco dai pensieri poco utili, l’agire secondo i propri valori, la gentilezza verso sé stessi e il fare spazio alle emozioni difficili.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2675,19 +2675,19 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Respiri lentamente per 3-5 minuti, rendendo l’espirazione un po’ più lunga dell’inspirazione, senza forzare respiri profondi.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Faccia una breve passeggiata, si allunghi o cambi ambiente quando la tensione aumenta.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Riduca le richieste simultanee: scelga un’azione successiva che può controllare invece di cercare di risolvere tutto insieme.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Limiti l’esposizione ripetuta a notizie angoscianti, messaggi di lavoro e social media, soprattutto prima di dormire.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2699,23 +2699,23 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Dormire bene è la cosa principale: mantenga orari regolari di sonno e risveglio, circa 7-9 ore per la maggior parte degli adulti.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Arrivi gradualmente a un’attività fisica moderata e regolare; se si sente svuotato, inizi con 10-20 minuti di camminata e aumenti poco a poco.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Faccia pasti regolari ed equilibrati e non usi alcol, nicotina, sedativi o altre sostanze come principale modo per affrontare le difficoltà.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Programmi veri momenti di recupero con attività piacevoli che non riguardino la prestazione.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Resti in contatto con almeno una persona che La sostiene: il legame sociale protegge durante lo stress prolungato.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2723,23 +2723,23 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Tenga per 1-2 settimane un breve diario dello stress: fattori scatenanti, sintomi fisici, pensieri, sonno, caffeina e alcol, e che cosa ha aiutato.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Separi i problemi che può controllare da quelli che non può: faccia un piccolo passo sui primi e pratichi l’accettazione e il riorientamento dell’attenzione sui secondi.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Valuti la terapia cognitivo-comportamentale, una terapia basata sulla mindfulness o un programma strutturato di auto-aiuto dell’OMS; l’auto-aiuto guidato è utile quando la terapia è difficile da raggiungere.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Se il lavoro contribuisce molto, discuta priorità realistiche, limiti, carico di lavoro e periodi di recupero invece di contare solo sulle proprie risorse.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Per le prossime due settimane dia priorità alla costanza rispetto all’intensità:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2755,7 +2755,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Un contatto sociale significativo ogni giorno o più volte alla settimana.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2763,11 +2763,11 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Un breve bilancio alla fine di ogni settimana: sonno, stress percepito, umore, funzionamento e modi di affrontare le difficoltà.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Uno stress elevato non si risolve semplicemente &amp;laquo;cercando di rilassarsi&amp;raquo;. Riflette un’attivazione prolungata della risposta allo stress e può influire su sonno, concentrazione, umore, pressione arteriosa, digestione, immunità e vita quotidiana. L’approccio più efficace unisce strategie di calma immediata a cambiamenti a lungo termine e, se necessario, a un supporto professionale.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2775,23 +2775,23 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Respiri lentamente per 2-5 minuti: inspiri dolcemente per circa 4 secondi ed espiri per circa 6; si fermi se avverte capogiri o disagio.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Riduca per un po’ gli stimoli: schermi, notifiche, caffeina e conversazioni stressanti.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Quando è esausto o sovrastimolato, scelga una passeggiata tranquilla o uno stretching leggero invece di un esercizio intenso.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Usi una tecnica di radicamento: nomini cinque cose che vede, quattro che sente al tatto, tre che ode, due di cui percepisce l’odore e una di cui sente il sapore.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Eviti di usare alcol, nicotina o sedativi come principale modo per affrontare le difficoltà.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2799,31 +2799,31 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Mantenga orari regolari di sonno e risveglio, con un momento tranquillo per rallentare prima di coricarsi.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Si esponga alla luce del giorno e faccia un’attività fisica leggera durante la giornata.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Faccia pasti regolari con proteine, verdure, cereali integrali e liquidi a sufficienza, invece di affidarsi allo zucchero o a troppa caffeina per avere energia.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Suddivida i compiti impegnativi in passi più piccoli e programmi brevi pause prima che sopraggiunga l’esaurimento.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Protegga i limiti tra lavoro e comunicazione, soprattutto fuori dall’orario di lavoro.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Faccia ogni giorno un’attività rigenerante che non riguardi la prestazione: natura, musica, rapporti con gli altri, mindfulness o un hobby.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Per una o due settimane annoti i fattori di stress, il sonno, la caffeina, i sintomi e il recupero, senza che gli appunti diventino un’altra fonte di stress.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2831,7 +2831,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Chieda subito aiuto medico in caso di dolore al petto, grave mancanza di respiro, svenimento, nuovi sintomi neurologici o pensieri di autolesionismo. In caso di pericolo immediato contatti i servizi di emergenza o un servizio di crisi.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2859,19 +2859,19 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Si faccia valutare da un professionista se i sintomi persistono, sono gravi o peggiorano.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>L’obiettivo non è eliminare ogni stress, ma ritrovare la capacità di recuperare tra un periodo stressante e l’altro.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Bassa energia e stress elevato si rafforzano a vicenda: lo stress compromette sonno, appetito, concentrazione e recupero, e un recupero insufficiente rende più stressanti le richieste quotidiane. Una stanchezza persistente o inspiegabile non è automaticamente &amp;laquo;burnout&amp;raquo;: tra le cause mediche frequenti ci sono anemia, malattie della tiroide, diabete, effetti di farmaci, disturbi dell’umore, apnea notturna, carenze nutrizionali e un’infezione recente.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>L’approccio più adatto è un recupero graduale, con supervisione medica, di sonno, attività, alimentazione ed equilibrio psicologico, invece di sforzarsi di più o affidarsi a stimolanti.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2883,15 +2883,15 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Crei una camera da letto silenziosa, buia e fresca e riduca l’uso stimolante degli schermi prima di dormire.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Eviti pasti pesanti serali, alcol e caffeina a ridosso dell’ora di andare a letto.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Chieda espressamente dell’apnea notturna se russa forte, soffoca o ansima nel sonno, si sveglia con mal di testa o è molto assonnato durante il giorno.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2899,15 +2899,15 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Inizi con un movimento sostenibile, come una camminata di 10-20 minuti, esercizi di mobilità o una pedalata tranquilla, e aumenti gradualmente se i sintomi non peggiorano.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Eviti lo schema &amp;laquo;tutto o niente&amp;raquo;: sforzo eccessivo seguito da un lungo recupero.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>L’attività regolare favorisce sonno, umore, concentrazione e qualità della vita; adatti l’intensità alle Sue capacità attuali.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2915,15 +2915,15 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Faccia pasti regolari con proteine, verdura o frutta, carboidrati ricchi di fibre e grassi sani.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Non usi caffeina ripetuta o cibi molto zuccherati come principale strategia per avere energia.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Beva a sufficienza e riveda le diete restrittive con un medico o un dietista, soprattutto dopo un calo di peso o una riduzione dell’appetito.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2931,15 +2931,15 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Faccia un cambiamento concreto per ciascuno dei Suoi due o tre principali fattori di stress: meno impegni non essenziali, limiti nella comunicazione, delega o tempo di recupero protetto.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Pratichi ogni giorno un breve rallentamento: respirazione lenta, rilassamento muscolare progressivo, mindfulness, tempo nella natura o una passeggiata tranquilla.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Valuti una psicoterapia o un altro intervento di salute mentale basato su prove se ansia, umore basso, irritabilità, senso di impotenza o perdita di interesse persistono.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2947,7 +2947,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Annoti orari e qualità del sonno, energia, intensità dello stress, pasti, caffeina e alcol, eventuali sintomi mestruali od ormonali, dolore e difficoltà di pensiero, per scoprire i Suoi fattori scatenanti.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2959,35 +2959,35 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Chieda subito aiuto medico se la stanchezza si accompagna a dolore al petto, grave mancanza di respiro, svenimento, nuova debolezza neurologica o confusione, febbre alta persistente, importante calo di peso inspiegabile, feci nere o con sangue o pensieri di autolesionismo. Anche una stanchezza persistente con calo di peso, cambiamenti dell’umore o respiro affannoso nel sonno richiede una valutazione medica e non solo l’auto-gestione.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Un primo obiettivo pratico è una base stabile più che il picco di energia: orari regolari di sonno e risveglio, pasti nutrienti regolari, breve movimento quotidiano, un momento strutturato di riduzione dello stress e una valutazione tempestiva delle possibili cause mediche.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>La bassa energia è spesso dovuta a fattori dello stile di vita come sonno insufficiente, alimentazione scorretta, disidratazione, mancanza di esercizio e stress, e può essere legata a condizioni mediche come anemia, carenze vitaminiche, problemi alla tiroide o malattie croniche. Cambiare lo stile di vita spesso aiuta; una stanchezza persistente richiede una valutazione medica.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Dorma bene, almeno 7 ore per notte, e faccia trattare i disturbi del sonno.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Beva abbastanza acqua durante il giorno: anche una lieve disidratazione riduce l’energia.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Segua un’alimentazione equilibrata con cibi non trasformati, proteine magre, cereali integrali, frutta e verdura.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Resti fisicamente attivo con regolarità per la salute cardiovascolare e l’umore.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Gestisca lo stress con tecniche di rilassamento e aggiustamenti dello stile di vita.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2995,7 +2995,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Eviti pasti pesanti e zuccheri aggiunti che provocano cali di energia.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3011,15 +3011,15 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>La disfunzione o l’instabilità del SNA è spesso legata a condizioni di base come malattie neurologiche, malattie sistemiche o lesioni, con risposte inadeguate di frequenza cardiaca, pressione arteriosa, respirazione e altri processi vitali.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Può causare ipotensione ortostatica, capogiri, stanchezza, instabilità cardiovascolare e disturbi digestivi, e i rischi aumentano se non viene trattata.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Si manifesta spesso come iperattività simpatica rispetto al tono parasimpatico.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3027,15 +3027,15 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Eviti i fattori scatenanti comuni: caldo, stare a lungo in piedi, disidratazione, alcol, pasti molto abbondanti e cambi improvvisi di postura; i pasti più piccoli sono spesso tollerati meglio.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Faccia esercizio con prudenza: inizi con la cyclette reclinata, il nuoto o altri esercizi non in piedi, passi gradualmente agli esercizi in piedi e non forzi mai in presenza di sintomi importanti.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Idratazione: circa 2-3 litri al giorno, da adattare individualmente in caso di problemi cardiaci, renali o di pressione.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3043,59 +3043,59 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Chieda subito aiuto medico in caso di svenimento con dolore al petto, grave mancanza di respiro, ritmo cardiaco sostenuto o molto anomalo, nuovi sintomi neurologici o sintomi che peggiorano rapidamente.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Il predominio del sistema nervoso simpatico (SNS) indica uno stato in cui la risposta &amp;laquo;combatti o fuggi&amp;raquo; è iperattiva e crea uno squilibrio con il sistema nervoso parasimpatico (SNP), che calma. Questa iperattivazione prolungata porta a disturbi fisici, emotivi e ormonali.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Sintomi: frequenza cardiaca e pressione elevate, tensione muscolare soprattutto a collo, spalle e mandibola, disturbi digestivi, mal di testa, sudorazione eccessiva, mani e piedi freddi, tremori, ansia, irrequietezza, irritabilità, difficoltà di concentrazione, disturbi del sonno e ipervigilanza.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Cause: stress cronico, alimentazione scorretta, mancanza di sonno, traumi emotivi, lesioni fisiche, infiammazione e fattori di stress ambientali.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Effetti a lungo termine: cortisolo alto, disfunzioni tiroidee, immunità indebolita, danni ai tessuti, infiammazione cronica e dolore neuropatico.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Sonno: un sonno ristoratore richiede uno spostamento verso il predominio parasimpatico; un SNS iperattivo mantiene alti frequenza cardiaca, pressione, sudorazione e attivazione, rendendo difficile addormentarsi e restare addormentati.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Gestisca lo stress con mindfulness, meditazione, respirazione profonda e rilassamento per calmare il SNS iperattivo.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Scelga un’attività fisica dolce come camminare, yoga, tai chi o nuoto, contro la tensione muscolare e per la salute cardiovascolare.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Dia priorità a una buona igiene del sonno per favorire il recupero parasimpatico.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Segua un’alimentazione equilibrata a base di cibi integrali e limiti gli stimolanti come caffeina e alcol.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Dosi le energie ed eviti gli sforzi eccessivi per prevenire il sovraccarico simpatico.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Inserisca hobby e attività piacevoli che favoriscano il rilassamento e il benessere emotivo.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Cambiamenti dello stile di vita per favorire il tono parasimpatico notturno</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Mantenga orari di sonno regolari e una routine serale rilassante, eviti gli schermi almeno un’ora prima di dormire, dorma in una camera buia, fresca e silenziosa con biancheria comoda e abbassi le luci la sera per favorire la melatonina.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3103,11 +3103,11 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Pratichi la respirazione diaframmatica (respirazione addominale profonda) per attivare il sistema nervoso parasimpatico (SNP).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Usi la meditazione mindfulness o esercizi di rilassamento guidato prima di coricarsi.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3115,11 +3115,11 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Provi pratiche di radicamento come camminare a piedi nudi su superfici naturali o usare sistemi di grounding.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Usi profumi calmanti come lavanda o camomilla (aromaterapia) per favorire il rilassamento.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3127,27 +3127,27 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Faccia esercizi dolci come yoga, tai chi o meditazione durante il giorno o nel primo pomeriggio per ridurre l’iperattività simpatica.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Cammini almeno 20 minuti ogni sera dopo cena.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Il predominio parasimpatico significa che prevale lo stato di &amp;laquo;riposo e digestione&amp;raquo; del corpo. Favorisce calma, rilassamento e recupero, ma può anche indicare reazioni lente e un’attività mentale ridotta.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Favorisce il benessere fisico e mentale, contrasta le risposte allo stress e sostiene l’omeostasi, il risparmio di energia, la guarigione e la resistenza immunitaria; un predominio eccessivo può causare pressione bassa, stanchezza o digestione rallentata.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Bilanciare il predominio parasimpatico con adeguate risposte simpatiche è essenziale per una salute e una resilienza ottimali.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Questa scansione non contiene risultati di sintesi, quindi non ci sono dati per le conclusioni.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3155,39 +3155,39 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Questa scansione non contiene valori dell’equilibrio autonomo, quindi non ci sono dati per questa sezione.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Il Suo equilibrio autonomo è in condizioni ottimali. Continui così.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Si trova in un buono stato di equilibrio (omeostasi) con l’ambiente. I Suoi problemi fisici sono compensati dalla forza del corpo e della mente. Continui così.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Il Suo equilibrio (omeostasi) con l’ambiente è ridotto. I Suoi problemi fisici non sono del tutto compensati dalla forza del corpo e della mente. Controlli i Suoi livelli di stress e di energia.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Il Suo equilibrio (omeostasi) con l’ambiente è basso. I Suoi problemi fisici e psicologici non sono compensati dalla forza del corpo e della mente. Controlli i Suoi livelli di stress e di energia. Faccia un controllo generale del Suo stato fisico. Presti attenzione a dolori, stanchezza e altri sintomi.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>La riserva dei Suoi mitocondri è ottimale. Può usare tutta la forza del corpo e della mente. Continui così.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>La riserva dei Suoi mitocondri è nella media. Cerchi di evitare stress elevato e carichi fisici eccessivi. Curi il sonno e l’alimentazione.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>La riserva dei Suoi mitocondri è ridotta. Cerchi di evitare stress elevato e carichi fisici eccessivi. Curi il sonno e l’alimentazione. Controlli i Suoi livelli di stress e di energia.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>La riserva dei Suoi mitocondri è bassa. Per evitare conseguenze negative deve trovarne la causa. Consulti uno specialista. Controlli i Suoi livelli di stress e di energia. Faccia un controllo generale del Suo stato fisico. Presti attenzione a dolori, stanchezza e altri sintomi.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3223,7 +3223,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Conclusioni e raccomandazioni sullo stile di vita&lt;br&gt;&lt;i class="subhead"&gt;a cura del team stile di vita di Lumetra&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3231,7 +3231,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Il Suo stile di vita è ideale! Come ci è riuscito? Condivida i Suoi segreti con gli altri.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3239,7 +3239,7 @@ Salvare le modifiche?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Ha uno stile di vita normale, ma c’è margine di miglioramento. Può fare ancora meglio.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>

@@ -2663,7 +2663,7 @@ Pretende guardar as alterações?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>O stress elevado é um sinal de saúde importante, e não apenas um sinal de que precisa de &amp;laquo;relaxar&amp;raquo;. A abordagem mais eficaz é geralmente &lt;b&gt;multimodal&lt;/b&gt;: identificar os principais fatores de stress, recuperar o sono e os ritmos diários, acrescentar movimento moderado e regular, usar técnicas breves que acalmam o sistema nervoso e procurar apoio profissional quando os sintomas persistem ou prejudicam o dia a dia. Entre as abordagens de autoajuda recomendadas pela OMS estão a ancoragem, o distanciamento de pensamentos pouco úteis, agir segundo os próprios valores, ser gentil consigo mesmo e dar espaço às emoções difíceis.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2675,19 +2675,19 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Respire devagar durante 3-5 minutos, tornando a expiração um pouco mais longa do que a inspiração, sem forçar respirações profundas.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Dê uma curta caminhada, alongue-se ou mude de ambiente quando a tensão aumentar.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Reduza as exigências simultâneas: escolha uma próxima ação que consiga controlar em vez de tentar resolver tudo ao mesmo tempo.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Limite a exposição repetida a notícias angustiantes, mensagens de trabalho e redes sociais, sobretudo antes de dormir.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2699,23 +2699,23 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Dormir bem é o essencial: mantenha horários regulares de sono e de despertar, cerca de 7-9 horas para a maioria dos adultos.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Avance para uma atividade física moderada e regular; se se sentir esgotado, comece com 10-20 minutos de caminhada e aumente gradualmente.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Faça refeições regulares e equilibradas e não use álcool, nicotina, sedativos ou outras substâncias como principal forma de lidar com as dificuldades.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Planeie verdadeiro tempo de recuperação com atividades agradáveis que não tenham a ver com desempenho.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Mantenha contacto com pelo menos uma pessoa que o apoie: a ligação social protege-o durante o stress prolongado.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2723,23 +2723,23 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Mantenha um breve registo do stress durante 1-2 semanas: fatores desencadeantes, sintomas físicos, pensamentos, sono, cafeína e álcool, e o que ajudou.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Separe os problemas que pode controlar dos que não pode: dê um pequeno passo nos primeiros e pratique a aceitação e o redirecionamento da atenção nos segundos.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Considere a terapia cognitivo-comportamental, uma terapia baseada em mindfulness ou um programa estruturado de autoajuda da OMS; a autoajuda guiada é útil quando é difícil aceder a terapia.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Se o trabalho contribui muito, discuta prioridades realistas, limites, carga de trabalho e períodos de recuperação em vez de depender apenas da sua própria capacidade de lidar com a situação.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Nas próximas duas semanas, dê prioridade à regularidade em vez da intensidade:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2755,7 +2755,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Um contacto social significativo por dia ou várias vezes por semana.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2763,11 +2763,11 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Uma breve revisão no fim de cada semana: sono, stress sentido, humor, funcionamento e formas de lidar com as dificuldades.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>O stress elevado não se resolve simplesmente a &amp;laquo;tentar relaxar&amp;raquo;. Reflete uma ativação prolongada da resposta ao stress e pode afetar o sono, a concentração, o humor, a tensão arterial, a digestão, a imunidade e o dia a dia. A abordagem mais eficaz combina estratégias de acalmia imediata com mudanças a longo prazo e, quando necessário, apoio profissional.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2775,23 +2775,23 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Respire devagar durante 2-5 minutos: inspire suavemente durante cerca de 4 segundos e expire durante cerca de 6; pare se sentir tonturas ou desconforto.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Reduza os estímulos durante algum tempo: ecrãs, notificações, cafeína e conversas stressantes.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Quando estiver exausto ou sobre-estimulado, escolha uma caminhada tranquila ou alongamentos leves em vez de exercício intenso.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Use uma técnica de ancoragem: nomeie cinco coisas que vê, quatro que sente, três que ouve, duas que cheira e uma que saboreia.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Evite usar álcool, nicotina ou sedativos como principal forma de lidar com as dificuldades.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2799,31 +2799,31 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Mantenha horários regulares de sono e de despertar, com um período calmo para desacelerar antes de se deitar.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Exponha-se à luz do dia e faça atividade física suave durante o dia.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Faça refeições regulares com proteínas, legumes, cereais integrais e líquidos suficientes, em vez de depender do açúcar ou de cafeína em excesso para ter energia.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Divida as tarefas exigentes em passos mais pequenos e planeie pausas breves antes que surja a exaustão.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Proteja os limites do trabalho e da comunicação, sobretudo fora do horário laboral.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Faça todos os dias uma atividade restauradora que não tenha a ver com desempenho: natureza, música, convívio, mindfulness ou um passatempo.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Durante uma a duas semanas, anote os seus fatores de stress, o sono, a cafeína, os sintomas e a recuperação, sem deixar que as notas se tornem mais uma fonte de stress.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2831,7 +2831,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Procure ajuda médica urgente em caso de dor no peito, falta de ar grave, desmaio, novos sintomas neurológicos ou pensamentos de autoagressão. Se estiver em perigo imediato, contacte os serviços de emergência ou um serviço de apoio em crise.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2859,19 +2859,19 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Peça uma avaliação profissional se os sintomas persistirem, forem graves ou piorarem.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>O objetivo não é eliminar todo o stress, mas recuperar a capacidade de se restabelecer entre os períodos de stress.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>A energia baixa e o stress elevado reforçam-se mutuamente: o stress prejudica o sono, o apetite, a concentração e a recuperação, e a falta de recuperação torna as exigências do dia a dia mais stressantes. O cansaço persistente ou sem explicação não é automaticamente &amp;laquo;burnout&amp;raquo;: entre as causas médicas frequentes estão a anemia, as doenças da tiroide, a diabetes, os efeitos de medicamentos, as perturbações do humor, a apneia do sono, as carências nutricionais e uma infeção recente.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>A abordagem mais adequada é uma recuperação gradual, com acompanhamento médico, do sono, da atividade, da alimentação e do equilíbrio psicológico, em vez de se esforçar mais ou recorrer a estimulantes.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2883,15 +2883,15 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Crie um quarto silencioso, escuro e fresco e reduza o uso estimulante de ecrãs antes de dormir.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Evite refeições pesadas tardias, álcool e cafeína perto da hora de deitar.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Pergunte especificamente pela apneia do sono se ressona alto, se engasga ou arqueja durante o sono, acorda com dores de cabeça ou tem muito sono durante o dia.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2899,15 +2899,15 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Comece com um movimento exequível, como uma caminhada de 10-20 minutos, exercícios de mobilidade ou bicicleta suave, e aumente gradualmente se os sintomas não piorarem.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Evite o padrão &amp;laquo;tudo ou nada&amp;raquo;: esforço excessivo seguido de uma recuperação prolongada.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>A atividade regular favorece o sono, o humor, a concentração e a qualidade de vida; ajuste a intensidade à sua capacidade atual.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2915,15 +2915,15 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Faça refeições regulares com proteínas, legumes ou fruta, hidratos de carbono ricos em fibra e gorduras saudáveis.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Não use cafeína repetida ou alimentos muito açucarados como principal estratégia de energia.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Beba líquidos suficientes e reveja dietas restritivas com um médico ou nutricionista, sobretudo após perda de peso ou diminuição do apetite.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2931,15 +2931,15 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Faça uma mudança concreta em cada um dos seus dois ou três maiores fatores de stress: menos compromissos não essenciais, limites na comunicação, delegar ou tempo de recuperação protegido.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Pratique todos os dias uma breve desaceleração: respiração lenta, relaxamento muscular progressivo, mindfulness, tempo na natureza ou uma caminhada tranquila.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Considere a psicoterapia ou outra intervenção de saúde mental baseada em evidência se a ansiedade, o humor em baixo, a irritabilidade, a desesperança ou a perda de interesse persistirem.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2947,7 +2947,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Registe o horário e a qualidade do sono, a energia, a intensidade do stress, as refeições, a cafeína e o álcool, os sintomas menstruais ou hormonais quando relevante, a dor e as dificuldades de raciocínio, para descobrir os seus fatores desencadeantes.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2959,35 +2959,35 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Procure cuidados médicos urgentes se o cansaço vier acompanhado de dor no peito, falta de ar grave, desmaio, nova fraqueza neurológica ou confusão, febre alta persistente, perda de peso significativa sem explicação, fezes pretas ou com sangue ou pensamentos de autoagressão. O cansaço persistente com perda de peso, alterações de humor ou arquejos durante o sono também exige uma avaliação médica e não apenas autogestão.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Um primeiro objetivo prático é uma base estável e não o pico de energia: horários regulares de sono e de despertar, refeições nutritivas regulares, movimento breve todos os dias, um período estruturado de redução do stress e uma avaliação atempada de possíveis causas médicas.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>A energia baixa deve-se frequentemente a fatores do estilo de vida, como sono insuficiente, má alimentação, desidratação, falta de exercício e stress, e pode estar ligada a problemas médicos como anemia, carências vitamínicas, problemas da tiroide ou doenças crónicas. As mudanças no estilo de vida ajudam muitas vezes; o cansaço persistente deve levar a uma avaliação médica.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Durma bem, pelo menos 7 horas por noite, e trate as perturbações do sono.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Beba água suficiente ao longo do dia: mesmo uma desidratação ligeira reduz a energia.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Faça uma alimentação equilibrada com alimentos não processados, proteínas magras, cereais integrais, fruta e legumes.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Mantenha-se fisicamente ativo com regularidade, pela sua saúde cardiovascular e pelo seu humor.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Gira o stress com técnicas de relaxamento e ajustes no seu estilo de vida.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2995,7 +2995,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Evite refeições pesadas e açúcares adicionados que provocam quebras de energia.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3011,15 +3011,15 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>A disfunção ou instabilidade do SNA está muitas vezes ligada a doenças de base, como doenças neurológicas, doenças sistémicas ou lesões, com respostas inadequadas da frequência cardíaca, da tensão arterial, da respiração e de outros processos vitais.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Pode causar hipotensão ortostática, tonturas, cansaço, instabilidade cardiovascular e problemas digestivos, e os riscos aumentam se não for tratada.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Manifesta-se muitas vezes como hiperatividade simpática em relação ao tónus parassimpático.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3027,15 +3027,15 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Evite os desencadeantes comuns: calor, estar muito tempo de pé, desidratação, álcool, refeições muito grandes e mudanças bruscas de postura; refeições mais pequenas são muitas vezes mais bem toleradas.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Faça exercício com cuidado: comece com bicicleta reclinada, natação ou outro exercício que não seja de pé, passe gradualmente para exercício de pé e nunca force perante sintomas importantes.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Hidratação: cerca de 2-3 L por dia, ajustados individualmente se tiver problemas cardíacos, renais ou de tensão arterial.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3043,59 +3043,59 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Procure cuidados médicos urgentes em caso de desmaio com dor no peito, falta de ar grave, ritmo cardíaco mantido ou muito anormal, novos sintomas neurológicos ou sintomas que pioram rapidamente.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>O predomínio do sistema nervoso simpático (SNS) é um estado em que a resposta de &amp;laquo;luta ou fuga&amp;raquo; está hiperativa, criando um desequilíbrio com o sistema nervoso parassimpático (SNP), que acalma. Esta sobreativação prolongada provoca alterações físicas, emocionais e hormonais.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Sintomas: frequência cardíaca e tensão arterial aumentadas, tensão muscular sobretudo no pescoço, ombros e maxilar, problemas digestivos, dores de cabeça, transpiração excessiva, mãos e pés frios, tremores, ansiedade, inquietação, irritabilidade, dificuldade de concentração, problemas de sono e hipervigilância.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Causas: stress crónico, má alimentação, falta de sono, traumas emocionais, lesões físicas, inflamação e fatores de stress do ambiente.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Efeitos a longo prazo: cortisol elevado, disfunção da tiroide, imunidade enfraquecida, danos nos tecidos, inflamação crónica e dor neuropática.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Sono: um sono reparador exige uma passagem para o predomínio parassimpático; um SNS hiperativo mantém elevados a frequência cardíaca, a tensão arterial, a transpiração e a ativação, tornando difícil adormecer e manter o sono.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Gira o stress com mindfulness, meditação, respiração profunda e relaxamento para acalmar o SNS hiperativo.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Escolha uma atividade física suave, como caminhar, ioga, tai chi ou natação, contra a tensão muscular e pela sua saúde cardiovascular.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Dê prioridade a uma boa higiene do sono para apoiar a recuperação parassimpática.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Siga uma alimentação equilibrada à base de alimentos integrais e limite os estimulantes como a cafeína e o álcool.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Doseie o esforço e evite excessos para prevenir a sobrecarga simpática.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Inclua passatempos e atividades agradáveis que favoreçam o relaxamento e o bem-estar emocional.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Mudanças no estilo de vida para favorecer o tónus parassimpático noturno</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Mantenha um horário de sono regular e uma rotina calmante antes de deitar, evite ecrãs pelo menos uma hora antes de dormir, durma num quarto escuro, fresco e silencioso com roupa de cama confortável e diminua as luzes à noite para favorecer a melatonina.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3103,11 +3103,11 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Pratique a respiração diafragmática (respiração abdominal profunda) para ativar o sistema nervoso parassimpático (SNP).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Use a meditação mindfulness ou exercícios de relaxamento guiado antes de dormir.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3115,11 +3115,11 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Experimente práticas de ligação à terra, como caminhar descalço em superfícies naturais ou usar sistemas de grounding.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Use aromas calmantes como lavanda ou camomila (aromaterapia) para ajudar a relaxar.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3127,27 +3127,27 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Faça exercícios suaves como ioga, tai chi ou meditação durante o dia ou ao fim da tarde para reduzir a hiperatividade simpática.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Caminhe pelo menos 20 minutos todas as noites depois do jantar.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>O predomínio parassimpático significa que prevalece o estado de &amp;laquo;repouso e digestão&amp;raquo; do corpo. Favorece a calma, o relaxamento e a recuperação, mas também pode indicar reações lentas e uma atividade mental diminuída.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Promove o bem-estar físico e mental, contraria as respostas ao stress e apoia a homeostasia, a conservação de energia, a cura e a resistência imunitária; um predomínio excessivo pode causar tensão arterial baixa, cansaço ou digestão lenta.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Equilibrar o predomínio parassimpático com respostas simpáticas adequadas é essencial para uma saúde e uma resiliência ótimas.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Este exame não contém resultados de síntese, por isso não há dados para conclusões.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3155,39 +3155,39 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Este exame não contém valores do equilíbrio autónomo, por isso não há dados para esta secção.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>O seu equilíbrio autónomo está em condições ótimas. Continue assim.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Está num bom estado de equilíbrio (homeostasia) com o ambiente. Os seus problemas físicos são compensados pela força do seu corpo e da sua mente. Continue assim.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>O seu equilíbrio (homeostasia) com o ambiente está reduzido. Os seus problemas físicos não são totalmente compensados pela força do seu corpo e da sua mente. Verifique os seus níveis de stress e de energia.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>O seu equilíbrio (homeostasia) com o ambiente está baixo. Os seus problemas físicos e psicológicos não são compensados pela força do seu corpo e da sua mente. Verifique os seus níveis de stress e de energia. Faça um check-up geral do seu estado físico. Preste atenção às dores, ao cansaço e a outros sintomas.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>A reserva das suas mitocôndrias é ótima. Pode usar toda a força do seu corpo e da sua mente. Continue assim.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>A reserva das suas mitocôndrias é média. Procure evitar stress elevado e cargas físicas excessivas. Cuide do sono e da alimentação.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>A reserva das suas mitocôndrias está reduzida. Procure evitar stress elevado e cargas físicas excessivas. Cuide do sono e da alimentação. Verifique os seus níveis de stress e de energia.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>A reserva das suas mitocôndrias é baixa. Para evitar consequências negativas, precisa de encontrar a causa. Consulte um especialista. Verifique os seus níveis de stress e de energia. Faça um check-up geral do seu estado físico. Preste atenção às dores, ao cansaço e a outros sintomas.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3223,7 +3223,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Conclusões e recomendações sobre o estilo de vida&lt;br&gt;&lt;i class="subhead"&gt;pela equipa de estilo de vida do Lumetra&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3231,7 +3231,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>O seu estilo de vida é ideal! Como conseguiu? Partilhe os seus segredos com os outros.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3239,7 +3239,7 @@ Pretende guardar as alterações?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Tem um estilo de vida normal, mas há margem para melhorar. Pode fazer ainda melhor.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
