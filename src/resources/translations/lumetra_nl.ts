@@ -2663,7 +2663,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Verhoogde stress is een belangrijk gezondheidssignaal en niet alleen een teken dat u zich moet &amp;laquo;ontspannen&amp;raquo;. De meest effectieve aanpak is meestal &lt;b&gt;multimodaal&lt;/b&gt;: de belangrijkste stressfactoren herkennen, slaap en dagritme herstellen, regelmatig matig bewegen, korte technieken gebruiken die het zenuwstelsel kalmeren en professionele hulp zoeken als klachten aanhouden of het dagelijks functioneren belemmeren. Zelfhulpmethoden die de WHO aanbeveelt zijn onder meer aarden, afstand nemen van onbehulpzame gedachten, handelen naar uw eigen waarden, vriendelijk zijn voor uzelf en ruimte maken voor moeilijke emoties.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2675,19 +2675,19 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Adem 3-5 minuten langzaam en maak de uitademing iets langer dan de inademing, zonder diepe ademteugen te forceren.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Maak een korte wandeling, rek u uit of verander van omgeving als de spanning oploopt.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Verminder gelijktijdige eisen: kies één volgende stap die u in de hand hebt in plaats van alles tegelijk te willen oplossen.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Beperk het herhaaldelijk volgen van verontrustend nieuws, werkberichten en sociale media, vooral voor het slapengaan.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2699,23 +2699,23 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Goede slaap is het belangrijkst: houd vaste slaap- en opstatijden aan, voor de meeste volwassenen ongeveer 7-9 uur.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Bouw op naar regelmatige matige lichaamsbeweging; voelt u zich uitgeput, begin dan met 10-20 minuten wandelen en bouw geleidelijk op.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Eet regelmatige, evenwichtige maaltijden en gebruik alcohol, nicotine, kalmeringsmiddelen of andere middelen niet als belangrijkste manier om met stress om te gaan.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Plan echte hersteltijd in met plezierige activiteiten waarbij het niet om presteren gaat.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Houd contact met minstens één persoon die u steunt: sociale verbondenheid beschermt u bij langdurige stress.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2723,23 +2723,23 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Houd 1-2 weken een kort stressdagboek bij: aanleidingen, lichamelijke klachten, gedachten, slaap, cafeïne en alcohol, en wat hielp.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Scheid problemen die u kunt beïnvloeden van problemen die u niet kunt beïnvloeden: zet bij de eerste een kleine stap en oefen bij de tweede acceptatie en het verleggen van uw aandacht.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Overweeg cognitieve gedragstherapie, een op mindfulness gebaseerde therapie of een gestructureerd zelfhulpprogramma van de WHO; begeleide zelfhulp is nuttig als therapie moeilijk bereikbaar is.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Als werk een grote rol speelt, bespreek dan realistische prioriteiten, grenzen, werkdruk en hersteltijd in plaats van alleen op uw eigen draagkracht te vertrouwen.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Kies de komende twee weken voor regelmaat boven intensiteit:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2755,7 +2755,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Dagelijks of meerdere keren per week één betekenisvol sociaal contact.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2763,11 +2763,11 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Een korte terugblik aan het eind van elke week: slaap, ervaren stress, stemming, functioneren en manieren van omgaan met stress.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Hoge stress los je niet simpelweg op door &amp;laquo;te proberen te ontspannen&amp;raquo;. Het weerspiegelt een aanhoudende activering van de stressreactie en kan slaap, concentratie, stemming, bloeddruk, spijsvertering, afweer en dagelijks functioneren beïnvloeden. De meest effectieve aanpak combineert directe kalmerende strategieën met veranderingen op langere termijn en, zo nodig, professionele steun.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2775,23 +2775,23 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Adem 2-5 minuten langzaam: adem zacht ongeveer 4 seconden in en ongeveer 6 seconden uit; stop als u duizelig wordt of zich onprettig voelt.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Verminder een tijdje de prikkels: schermen, meldingen, cafeïne en stressvolle gesprekken.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Bent u uitgeput of overprikkeld, kies dan een rustige wandeling of licht rekken in plaats van intensieve training.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Gebruik een aardingstechniek: noem vijf dingen die u ziet, vier die u voelt, drie die u hoort, twee die u ruikt en één die u proeft.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Gebruik alcohol, nicotine of kalmeringsmiddelen niet als belangrijkste manier om met stress om te gaan.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2799,31 +2799,31 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Houd vaste slaap- en opstatijden aan, met een rustige periode om tot rust te komen voor het slapengaan.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Zoek overdag daglicht op en beweeg rustig.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Eet regelmatige maaltijden met eiwit, groente, volkoren granen en voldoende vocht, in plaats van voor energie op suiker of veel cafeïne te leunen.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Verdeel veeleisende taken in kleinere stappen en plan korte pauzes in voordat uitputting ontstaat.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Bewaak grenzen rond werk en bereikbaarheid, vooral buiten werktijd.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Doe elke dag één herstellende activiteit waarbij het niet om presteren gaat: natuur, muziek, contact met anderen, mindfulness of een hobby.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Noteer een tot twee weken uw stressaanleidingen, slaap, cafeïne, klachten en herstel, zonder dat de aantekeningen zelf een nieuwe bron van stress worden.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2831,7 +2831,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Zoek direct medische hulp bij pijn op de borst, ernstige kortademigheid, flauwvallen, nieuwe neurologische klachten of gedachten aan zelfbeschadiging. Bent u in acuut gevaar, bel dan de hulpdiensten of een crisisdienst.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2859,19 +2859,19 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Laat u professioneel onderzoeken als de klachten aanhouden, ernstig zijn of erger worden.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Het doel is niet alle stress weg te nemen, maar het vermogen te herstellen om tussen stressvolle periodes op te laden.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Weinig energie en veel stress versterken elkaar: stress verstoort slaap, eetlust, concentratie en herstel, en onvoldoende herstel maakt gewone eisen stressvoller. Aanhoudende of onverklaarde vermoeidheid is niet automatisch een &amp;laquo;burn-out&amp;raquo;: veelvoorkomende medische oorzaken zijn bloedarmoede, schildklierziekten, diabetes, bijwerkingen van medicijnen, stemmingsstoornissen, slaapapneu, voedingstekorten en een recente infectie.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Het meest passend is een medisch onderbouwd, geleidelijk herstel van slaap, activiteit, voeding en psychisch herstel, in plaats van harder door te duwen of op stimulerende middelen te leunen.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2883,15 +2883,15 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Zorg voor een rustige, donkere, koele slaapkamer en beperk prikkelend schermgebruik voor het slapengaan.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Vermijd late zware maaltijden, alcohol en cafeïne vlak voor het slapengaan.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Vraag gericht naar slaapapneu als u luid snurkt, zich verslikt of naar adem hapt tijdens de slaap, met hoofdpijn wakker wordt of overdag opvallend slaperig bent.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2899,15 +2899,15 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Begin met haalbare beweging, zoals 10-20 minuten wandelen, mobiliteitsoefeningen of rustig fietsen, en bouw geleidelijk op als uw klachten niet verergeren.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Vermijd het &amp;laquo;alles-of-niets&amp;raquo;-patroon van overbelasting gevolgd door langdurig herstel.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Regelmatige activiteit ondersteunt slaap, stemming, concentratie en kwaliteit van leven; stem de intensiteit af op uw huidige belastbaarheid.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2915,15 +2915,15 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Eet regelmatige maaltijden met eiwit, groente of fruit, vezelrijke koolhydraten en gezonde vetten.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Gebruik herhaalde cafeïne of suikerrijk voedsel niet als belangrijkste energiestrategie.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Drink voldoende en bespreek beperkende diëten met een arts of diëtist, vooral na gewichtsverlies of bij verminderde eetlust.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2931,15 +2931,15 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Verander bij elk van uw twee of drie grootste stressfactoren één concreet ding: minder onbelangrijke verplichtingen, grenzen in de communicatie, delegeren of beschermde hersteltijd.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Oefen dagelijks kort het afschakelen: langzaam ademen, progressieve spierontspanning, mindfulness, tijd in de natuur of een rustige wandeling.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Overweeg psychotherapie of een andere wetenschappelijk onderbouwde behandeling als angst, sombere stemming, prikkelbaarheid, hopeloosheid of verlies van interesse aanhouden.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2947,7 +2947,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Noteer slaaptijden en -kwaliteit, energie, stressniveau, maaltijden, cafeïne en alcohol, zo nodig menstruele of hormonale klachten, pijn en denkproblemen, om uw aanleidingen te ontdekken.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2959,35 +2959,35 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Zoek direct medische hulp bij vermoeidheid met pijn op de borst, ernstige kortademigheid, flauwvallen, nieuwe neurologische zwakte of verwardheid, aanhoudende hoge koorts, aanzienlijk onverklaard gewichtsverlies, zwarte of bloederige ontlasting of gedachten aan zelfbeschadiging. Aanhoudende vermoeidheid met gewichtsverlies, stemmingsveranderingen of naar adem happen tijdens de slaap vraagt ook om medisch onderzoek en niet alleen om zelfzorg.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Een praktisch eerste doel is een stabiele basis in plaats van topenergie: vaste slaap- en opstatijden, regelmatige voedzame maaltijden, dagelijks kort bewegen, één vast moment voor stressvermindering en tijdig onderzoek naar mogelijke medische oorzaken.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Weinig energie komt vaak door leefstijlfactoren zoals te weinig slaap, ongezonde voeding, uitdroging, te weinig beweging en stress, en kan samenhangen met medische aandoeningen zoals bloedarmoede, vitaminetekorten, schildklierproblemen of chronische ziekte. Leefstijlveranderingen helpen vaak; aanhoudende vermoeidheid vraagt om medisch onderzoek.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Slaap goed en minstens 7 uur per nacht, en laat slaapstoornissen behandelen.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Drink verspreid over de dag voldoende water: zelfs lichte uitdroging vermindert de energie.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Eet evenwichtig met onbewerkte voeding, magere eiwitten, volkoren granen, fruit en groente.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Blijf regelmatig lichamelijk actief voor uw hart en bloedvaten en uw stemming.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Ga stress te lijf met ontspanningstechnieken en aanpassingen in uw leefstijl.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2995,7 +2995,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Vermijd zware maaltijden en toegevoegde suikers die energiedips veroorzaken.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3011,15 +3011,15 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Een disfunctie of instabiliteit van het AZS hangt vaak samen met onderliggende aandoeningen zoals neurologische ziekten, systeemziekten of letsel, met onaangepaste reacties van hartslag, bloeddruk, ademhaling en andere vitale processen.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Het kan leiden tot orthostatische hypotensie, duizeligheid, vermoeidheid, instabiliteit van hart en bloedvaten en spijsverteringsklachten; onbehandeld nemen de risico's toe.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Het uit zich vaak als sympathische overactiviteit ten opzichte van de parasympathische tonus.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3027,15 +3027,15 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Vermijd bekende uitlokkers: hitte, lang staan, uitdroging, alcohol, zeer grote maaltijden en plotselinge houdingsveranderingen; kleinere maaltijden worden vaak beter verdragen.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Train voorzichtig: begin met ligfietsen, zwemmen of andere oefeningen die niet staand gebeuren, ga geleidelijk over op staande oefeningen en ga nooit door bij duidelijke klachten.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Vochtinname: ongeveer 2-3 liter per dag, individueel aangepast bij hart-, nier- of bloeddrukproblemen.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3043,59 +3043,59 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Zoek direct medische hulp bij flauwvallen met pijn op de borst, ernstige kortademigheid, een aanhoudend of sterk afwijkend hartritme, nieuwe neurologische klachten of snel verergerende klachten.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Een dominantie van het sympathische zenuwstelsel (SZS) is een toestand waarin de &amp;laquo;vecht-of-vlucht&amp;raquo;-reactie overactief is, met een onevenwicht ten opzichte van het kalmerende parasympathische zenuwstelsel (PZS). Deze langdurige overactivering leidt tot lichamelijke, emotionele en hormonale verstoringen.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Symptomen: verhoogde hartslag en bloeddruk, spierspanning vooral in nek, schouders en kaak, spijsverteringsklachten, hoofdpijn, overmatig zweten, koude handen en voeten, trillen, angst, rusteloosheid, prikkelbaarheid, concentratieproblemen, slaapproblemen en overmatige waakzaamheid.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Oorzaken: chronische stress, ongezonde voeding, slaaptekort, emotioneel trauma, lichamelijk letsel, ontsteking en stressfactoren uit de omgeving.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Gevolgen op lange termijn: verhoogd cortisol, schildklierstoornissen, verzwakte afweer, weefselschade, chronische ontsteking en neuropathische pijn.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Slaap: herstellende slaap vraagt om een verschuiving naar parasympathische dominantie; een overactief SZS houdt hartslag, bloeddruk, zweten en alertheid hoog, zodat in- en doorslapen moeilijk is.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Ga stress te lijf met mindfulness, meditatie, diepe ademhaling en ontspanning om het overactieve SZS te kalmeren.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Kies rustige lichaamsbeweging zoals wandelen, yoga, tai chi of zwemmen, tegen spierspanning en voor uw hart en bloedvaten.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Geef voorrang aan een goede slaaphygiëne om het parasympathische herstel te ondersteunen.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Eet evenwichtig en volwaardig en beperk stimulerende middelen zoals cafeïne en alcohol.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Doseer uw krachten en vermijd overbelasting om sympathische overbelasting te voorkomen.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Neem hobby's en plezierige activiteiten op die ontspanning en emotioneel welzijn bevorderen.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Leefstijlveranderingen voor een sterkere parasympathische tonus 's nachts</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Houd een vast slaapschema en een rustgevend avondritueel aan, vermijd schermen minstens een uur voor het slapengaan, slaap in een donkere, koele en stille slaapkamer met comfortabel beddengoed en dim 's avonds het licht om de aanmaak van melatonine te ondersteunen.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3103,11 +3103,11 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Oefen de middenrifademhaling (diepe buikademhaling) om het parasympathische zenuwstelsel (PZS) te activeren.</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Gebruik voor het slapengaan mindfulnessmeditatie of begeleide ontspanningsoefeningen.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3115,11 +3115,11 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Probeer aardingsoefeningen zoals blootsvoets lopen op natuurlijke ondergrond of aardingssystemen.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Gebruik kalmerende geuren zoals lavendel of kamille (aromatherapie) om te ontspannen.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3127,27 +3127,27 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Doe overdag of vroeg in de avond rustige oefeningen zoals yoga, tai chi of meditatie om de sympathische overactiviteit te verminderen.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Wandel elke avond na het eten minstens 20 minuten.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Parasympathische dominantie betekent dat de &amp;laquo;rust-en-verteer&amp;raquo;-toestand van het lichaam overheerst. Die bevordert kalmte, ontspanning en herstel, maar kan ook wijzen op trage reacties en verminderde mentale activiteit.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Ze bevordert lichamelijk en geestelijk welzijn, gaat stressreacties tegen en ondersteunt homeostase, energiebesparing, genezing en afweer; een overmatige dominantie kan lage bloeddruk, vermoeidheid of een trage spijsvertering veroorzaken.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Een evenwicht tussen parasympathische dominantie en passende sympathische reacties is essentieel voor optimale gezondheid en veerkracht.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Deze scan bevat geen samenvattende resultaten, dus er zijn geen gegevens voor conclusies.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3155,39 +3155,39 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Deze scan bevat geen waarden van de autonome balans, dus er zijn geen gegevens voor dit onderdeel.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Uw autonome balans is in optimale toestand. Ga zo door.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>U bent in goed evenwicht (homeostase) met uw omgeving. Uw lichamelijke problemen worden gecompenseerd door de kracht van lichaam en geest. Ga zo door.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Uw evenwicht (homeostase) met de omgeving is verminderd. Uw lichamelijke problemen worden niet volledig gecompenseerd door de kracht van lichaam en geest. Controleer uw stress- en energieniveau.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Uw evenwicht (homeostase) met de omgeving is laag. Uw lichamelijke en psychische problemen worden niet gecompenseerd door de kracht van lichaam en geest. Controleer uw stress- en energieniveau. Laat uw lichamelijke toestand grondig nakijken. Let op pijn, vermoeidheid en andere klachten.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>De reserve van uw mitochondriën is optimaal. U kunt alle kracht van lichaam en geest benutten. Ga zo door.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>De reserve van uw mitochondriën is gemiddeld. Probeer hoge stress en zware lichamelijke belasting te vermijden. Let op uw slaap en voeding.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>De reserve van uw mitochondriën is verminderd. Probeer hoge stress en zware lichamelijke belasting te vermijden. Let op uw slaap en voeding. Controleer uw stress- en energieniveau.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>De reserve van uw mitochondriën is laag. Om negatieve gevolgen te voorkomen, moet u de oorzaak vinden. Raadpleeg een specialist. Controleer uw stress- en energieniveau. Laat uw lichamelijke toestand grondig nakijken. Let op pijn, vermoeidheid en andere klachten.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3223,7 +3223,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Conclusies en aanbevelingen over uw leefstijl&lt;br&gt;&lt;i class="subhead"&gt;door het leefstijlteam van Lumetra&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3231,7 +3231,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Uw leefstijl is ideaal! Hoe hebt u dat voor elkaar gekregen? Deel uw geheimen met anderen.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3239,7 +3239,7 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>U hebt een normale leefstijl, maar er is ruimte voor verbetering. Het kan nog beter.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>

@@ -2666,7 +2666,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Повышенный стресс — важный сигнал о здоровье, а не просто знак того, что нужно «расслабиться». Наиболее эффективен обычно &lt;b&gt;комплексный&lt;/b&gt; подход: выявить главные стрессоры, восстановить сон и суточный ритм, добавить регулярную умеренную нагрузку, использовать короткие техники, успокаивающие нервную систему, и обращаться за профессиональной помощью, если симптомы сохраняются или мешают повседневной жизни. К методам самопомощи, которые рекомендует ВОЗ, относятся заземление, дистанцирование от бесполезных мыслей, действия в соответствии со своими ценностями, доброе отношение к себе и принятие трудных эмоций.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2678,19 +2678,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Дышите медленно 3–5 минут, делая выдох немного длиннее вдоха и не форсируя глубокие вдохи.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Когда напряжение растёт, коротко прогуляйтесь, потянитесь или смените обстановку.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Уменьшите число одновременных требований: выберите одно следующее действие, которое зависит от вас, вместо того чтобы решать всё сразу.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Ограничьте постоянный поток тревожных новостей, рабочих сообщений и социальных сетей, особенно перед сном.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2702,23 +2702,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Главное — хороший сон: соблюдайте постоянный режим сна и бодрствования, для большинства взрослых это около 7–9 часов.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Постепенно переходите к регулярной умеренной физической активности; если чувствуете себя опустошённым, начните с 10–20 минут ходьбы и понемногу увеличивайте.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Питайтесь регулярно и сбалансированно и не используйте алкоголь, никотин, успокоительные или другие вещества как основной способ справляться.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Планируйте настоящее время для восстановления с приятными занятиями, не связанными с результатом.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Поддерживайте контакт хотя бы с одним человеком, который вас поддерживает: общение защищает при длительном стрессе.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2726,23 +2726,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Ведите 1–2 недели короткий дневник стресса: поводы, телесные симптомы, мысли, сон, кофеин и алкоголь, а также то, что помогло.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Отделите проблемы, на которые вы можете повлиять, от тех, на которые не можете: в первых сделайте небольшой шаг, со вторыми практикуйте принятие и переключение внимания.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Рассмотрите когнитивно-поведенческую терапию, терапию на основе осознанности или структурированную программу самопомощи ВОЗ; самопомощь под руководством полезна, когда терапия труднодоступна.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Если значительную роль играет работа, обсудите реалистичные приоритеты, границы, объём работы и время на восстановление, а не полагайтесь только на собственные силы.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>В ближайшие две недели ставьте регулярность выше интенсивности:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2758,7 +2758,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Один значимый социальный контакт ежедневно или несколько раз в неделю.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2766,11 +2766,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Короткий итог в конце каждой недели: сон, ощущаемый стресс, настроение, работоспособность и способы совладания.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Сильный стресс не решается простой «попыткой расслабиться». Он отражает длительную активацию стрессовой реакции и может влиять на сон, концентрацию, настроение, давление, пищеварение, иммунитет и повседневную жизнь. Эффективнее всего сочетать приёмы быстрого успокоения с долгосрочными изменениями и, при необходимости, профессиональной поддержкой.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2778,23 +2778,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Дышите медленно 2–5 минут: мягкий вдох примерно 4 секунды и выдох примерно 6; остановитесь, если появится головокружение или дискомфорт.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>На время уменьшите раздражители: экраны, уведомления, кофеин и напряжённые разговоры.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Если вы истощены или перевозбуждены, выберите спокойную прогулку или лёгкую растяжку вместо интенсивной тренировки.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Используйте технику заземления: назовите пять вещей, которые видите, четыре, которые ощущаете, три, которые слышите, две, запах которых чувствуете, и одну, вкус которой ощущаете.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Не используйте алкоголь, никотин или успокоительные как основной способ справляться.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2802,31 +2802,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Соблюдайте постоянный режим сна и бодрствования, со спокойным временем для расслабления перед сном.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Днём бывайте на дневном свету и мягко двигайтесь.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Питайтесь регулярно: белок, овощи, цельнозерновые продукты и достаточно жидкости, а не сахар или избыток кофеина ради энергии.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Разбивайте сложные задачи на небольшие шаги и планируйте короткие паузы до того, как наступит истощение.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Защищайте границы работы и общения, особенно в нерабочее время.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Каждый день уделяйте время одному восстанавливающему занятию, не связанному с результатом: природа, музыка, общение, осознанность или хобби.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Одну-две недели записывайте поводы для стресса, сон, кофеин, симптомы и восстановление, не позволяя записям стать ещё одним источником стресса.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2834,7 +2834,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Срочно обратитесь за медицинской помощью при боли в груди, сильной одышке, обмороке, новых неврологических симптомах или мыслях о причинении себе вреда. При непосредственной опасности звоните в экстренные службы или на телефон доверия.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2862,19 +2862,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Обратитесь к специалисту, если симптомы сохраняются, выражены или усиливаются.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Цель не в том, чтобы устранить весь стресс, а в том, чтобы вернуть способность восстанавливаться между стрессовыми периодами.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Низкая энергия и высокий стресс усиливают друг друга: стресс нарушает сон, аппетит, концентрацию и восстановление, а недостаточное восстановление делает обычные нагрузки более тяжёлыми. Стойкая или необъяснимая усталость — не обязательно «выгорание»: частые медицинские причины — анемия, болезни щитовидной железы, диабет, действие лекарств, расстройства настроения, апноэ сна, дефицит питательных веществ и недавняя инфекция.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Наиболее разумный подход — постепенное, под медицинским контролем, восстановление сна, активности, питания и психологического равновесия, а не попытки работать ещё больше или опора на стимуляторы.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2886,15 +2886,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Сделайте спальню тихой, тёмной и прохладной и сократите возбуждающее использование экранов перед сном.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Избегайте поздней тяжёлой еды, алкоголя и кофеина незадолго до сна.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Отдельно спросите врача об апноэ сна, если вы громко храпите, задыхаетесь или хватаете воздух во сне, просыпаетесь с головной болью или заметно сонливы днём.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2902,15 +2902,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Начните с посильного движения — 10–20 минут ходьбы, упражнений на подвижность или спокойной езды на велосипеде — и постепенно увеличивайте нагрузку, если симптомы не усиливаются.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Избегайте схемы «всё или ничего»: перенапряжение, а затем долгое восстановление.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Регулярная активность поддерживает сон, настроение, концентрацию и качество жизни; подбирайте её интенсивность по своим нынешним возможностям.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2918,15 +2918,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Питайтесь регулярно: белок, овощи или фрукты, углеводы с высоким содержанием клетчатки и полезные жиры.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Не делайте постоянный кофеин или очень сладкую еду основным источником энергии.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Пейте достаточно жидкости и обсуждайте ограничительные диеты с врачом или диетологом, особенно после потери веса или при сниженном аппетите.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2934,15 +2934,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Внесите одно конкретное изменение в каждый из двух-трёх главных стрессоров: меньше необязательных обязательств, границы в общении, делегирование или защищённое время для восстановления.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Ежедневно ненадолго снижайте напряжение: медленное дыхание, прогрессивная мышечная релаксация, осознанность, время на природе или спокойная прогулка.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Рассмотрите психотерапию или другое научно обоснованное вмешательство, если тревога, подавленное настроение, раздражительность, безнадёжность или потеря интереса сохраняются.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2950,7 +2950,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Записывайте время и качество сна, энергию, силу стресса, приёмы пищи, кофеин и алкоголь, при необходимости менструальные или гормональные симптомы, боль и трудности с мышлением, чтобы выявить свои триггеры.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2962,35 +2962,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Срочно обратитесь за медицинской помощью, если усталость сопровождается болью в груди, сильной одышкой, обмороком, новой неврологической слабостью или спутанностью сознания, стойкой высокой температурой, значительной необъяснимой потерей веса, чёрным или кровянистым стулом или мыслями о причинении себе вреда. Стойкая усталость с потерей веса, изменениями настроения или остановками дыхания во сне также требует медицинского обследования, а не только самопомощи.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Практичная первая цель — стабильная основа, а не пик энергии: постоянное время сна и подъёма, регулярное полноценное питание, ежедневное короткое движение, одно запланированное время для снижения стресса и своевременная проверка возможных медицинских причин.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Низкая энергия часто вызвана образом жизни — недостатком сна, неправильным питанием, обезвоживанием, нехваткой движения и стрессом — и может быть связана с заболеваниями, такими как анемия, дефицит витаминов, проблемы с щитовидной железой или хронические болезни. Изменения образа жизни часто помогают; при стойкой усталости нужно медицинское обследование.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Спите качественно, не меньше 7 часов за ночь, и лечите нарушения сна.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Пейте достаточно воды в течение дня: даже лёгкое обезвоживание снижает энергию.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Питайтесь сбалансированно: необработанные продукты, нежирный белок, цельные злаки, фрукты и овощи.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Регулярно сохраняйте физическую активность ради здоровья сердца и сосудов и хорошего настроения.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Справляйтесь со стрессом с помощью техник расслабления и изменений образа жизни.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2998,7 +2998,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Избегайте тяжёлой пищи и добавленного сахара, которые вызывают упадок сил.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3014,15 +3014,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Нарушение или нестабильность ВНС часто связаны с основными заболеваниями — неврологическими, системными или травмами — и проявляются неадекватными реакциями частоты сердечных сокращений, давления, дыхания и других жизненно важных процессов.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Она может вызывать ортостатическую гипотензию, головокружение, усталость, нестабильность сердечно-сосудистой системы и проблемы с пищеварением; без лечения риски растут.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Часто она проявляется как гиперактивность симпатической системы по отношению к парасимпатическому тонусу.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3030,15 +3030,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Избегайте типичных провоцирующих факторов: жары, долгого стояния, обезвоживания, алкоголя, очень обильной еды и резкой смены положения тела; небольшие порции часто переносятся лучше.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Тренируйтесь осторожно: начните с велотренажёра в положении полулёжа, плавания или других упражнений не стоя, постепенно переходите к упражнениям стоя и никогда не преодолевайте выраженные симптомы силой.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Питьевой режим: примерно 2–3 л в день, с индивидуальной поправкой при проблемах с сердцем, почками или давлением.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3046,59 +3046,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Срочно обратитесь за медицинской помощью при обмороке с болью в груди, сильной одышке, стойком или резко нарушенном сердечном ритме, новых неврологических симптомах или быстро нарастающих симптомах.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Преобладание симпатической нервной системы (СНС) — это состояние, при котором реакция «бей или беги» чрезмерно активна и нарушает равновесие с успокаивающей парасимпатической нервной системой (ПНС). Длительная перевозбуждённость приводит к физическим, эмоциональным и гормональным нарушениям.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Симптомы: учащённый пульс и повышенное давление, мышечное напряжение, особенно в шее, плечах и челюсти, проблемы с пищеварением, головные боли, повышенная потливость, холодные руки и ноги, дрожь, тревога, беспокойство, раздражительность, трудности с концентрацией, нарушения сна и сверхнастороженность.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Причины: хронический стресс, неправильное питание, недосыпание, эмоциональные травмы, физические травмы, воспаление и стрессоры окружающей среды.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Долгосрочные последствия: высокий кортизол, нарушения функции щитовидной железы, ослабленный иммунитет, повреждение тканей, хроническое воспаление и невропатическая боль.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Сон: для полноценного сна нужен сдвиг в сторону парасимпатического преобладания; перевозбуждённая СНС удерживает высоким пульс, давление, потливость и возбуждение, поэтому трудно заснуть и спать без пробуждений.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Справляйтесь со стрессом с помощью осознанности, медитации, глубокого дыхания и расслабления, чтобы успокоить перевозбуждённую СНС.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Выбирайте мягкую физическую активность — ходьбу, йогу, тайцзи или плавание — против мышечного напряжения и ради здоровья сердца и сосудов.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Уделяйте первоочередное внимание гигиене сна, чтобы поддержать парасимпатическое восстановление.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Питайтесь сбалансированно, цельными продуктами, и ограничьте стимуляторы, такие как кофеин и алкоголь.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Распределяйте силы и избегайте перенапряжения, чтобы не допустить симпатической перегрузки.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Включайте в жизнь хобби и приятные занятия, которые способствуют расслаблению и эмоциональному благополучию.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Изменения образа жизни для усиления ночного парасимпатического тонуса</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Соблюдайте постоянный режим сна и спокойный вечерний ритуал, не пользуйтесь экранами как минимум за час до сна, спите в тёмной, прохладной и тихой спальне с удобной постелью и вечером приглушайте свет, чтобы поддержать выработку мелатонина.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3106,11 +3106,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Практикуйте диафрагмальное (глубокое брюшное) дыхание, чтобы активировать парасимпатическую нервную систему (ПНС).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Перед сном используйте медитацию осознанности или упражнения на расслабление под руководством.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3118,11 +3118,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Попробуйте практики заземления, например ходьбу босиком по естественным поверхностям или заземляющие системы.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Используйте успокаивающие ароматы, например лаванду или ромашку (ароматерапия), чтобы легче расслабиться.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3130,27 +3130,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Днём или ранним вечером выполняйте мягкие упражнения — йогу, тайцзи или медитацию, — чтобы снизить симпатическую гиперактивность.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Каждый вечер после ужина гуляйте не меньше 20 минут.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Преобладание парасимпатической системы означает, что в организме преобладает состояние «покоя и пищеварения». Оно способствует спокойствию, расслаблению и восстановлению, но может указывать и на замедленные реакции и сниженную умственную активность.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Оно способствует физическому и душевному благополучию, противодействует стрессовым реакциям и поддерживает гомеостаз, сбережение энергии, заживление и иммунную устойчивость; чрезмерное преобладание может вызывать низкое давление, усталость или замедленное пищеварение.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Равновесие между парасимпатическим преобладанием и адекватными симпатическими реакциями необходимо для оптимального здоровья и устойчивости.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>В этом сканировании нет итоговых результатов, поэтому данных для выводов нет.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3158,39 +3158,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>В этом сканировании нет показателей вегетативного баланса, поэтому данных для этого раздела нет.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Ваш вегетативный баланс в оптимальном состоянии. Продолжайте в том же духе.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Вы находитесь в хорошем равновесии (гомеостазе) с окружающей средой. Ваши физические проблемы компенсируются силами тела и разума. Продолжайте в том же духе.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Ваше равновесие (гомеостаз) с окружающей средой снижено. Ваши физические проблемы не полностью компенсируются силами тела и разума. Проверьте свой уровень стресса и энергии.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Ваше равновесие (гомеостаз) с окружающей средой низкое. Ваши физические и психологические проблемы не компенсируются силами тела и разума. Проверьте свой уровень стресса и энергии. Пройдите общее обследование физического состояния. Обратите внимание на боли, усталость и другие симптомы.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Резерв ваших митохондрий оптимален. Вы можете использовать всю силу своего тела и разума. Продолжайте в том же духе.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Резерв ваших митохондрий средний. Старайтесь избегать сильного стресса и больших физических нагрузок. Следите за сном и питанием.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Резерв ваших митохондрий снижен. Старайтесь избегать сильного стресса и больших физических нагрузок. Следите за сном и питанием. Проверьте свой уровень стресса и энергии.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Резерв ваших митохондрий низкий. Чтобы избежать негативных последствий, нужно найти причину. Обратитесь к специалисту. Проверьте свой уровень стресса и энергии. Пройдите общее обследование физического состояния. Обратите внимание на боли, усталость и другие симптомы.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3226,7 +3226,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Выводы и рекомендации по образу жизни&lt;br&gt;&lt;i class="subhead"&gt;от команды Lumetra по образу жизни&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3234,7 +3234,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Ваш образ жизни идеален! Как вам это удалось? Поделитесь своими секретами с другими.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3242,7 +3242,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>У вас обычный образ жизни, но есть куда расти. Вы можете ещё лучше.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
