@@ -2666,7 +2666,7 @@ Chcete změny uložit?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Zvýšený stres je důležitý zdravotní signál, nejen znamení, že se potřebujete &amp;laquo;uvolnit&amp;raquo;. Nejúčinnější bývá &lt;b&gt;komplexní&lt;/b&gt; přístup: najít hlavní stresory, obnovit spánek a denní rytmus, zařadit pravidelný přiměřený pohyb, používat krátké techniky zklidňující nervovou soustavu a vyhledat odbornou pomoc, pokud potíže přetrvávají nebo narušují běžný život. Mezi svépomocné postupy doporučené WHO patří uzemnění, odstup od neužitečných myšlenek, jednání podle vlastních hodnot, laskavost k sobě a prostor pro obtížné emoce.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2678,19 +2678,19 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Dýchejte 3–5 minut pomalu a nechte výdech trvat o něco déle než nádech, aniž byste si vynucovali hluboké nádechy.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Když napětí roste, krátce se projděte, protáhněte se nebo změňte prostředí.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Omezte souběžné požadavky: vyberte si jeden další krok, který máte ve svých rukou, místo abyste řešili všechno najednou.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Omezte opakované sledování znepokojivých zpráv, pracovních zpráv a sociálních sítí, zvláště před spaním.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2702,23 +2702,23 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Nejdůležitější je dobrý spánek: dodržujte pravidelný čas spánku a vstávání, u většiny dospělých zhruba 7–9 hodin.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Postupně se dopracujte k pravidelnému přiměřenému pohybu; když se cítíte vyčerpaní, začněte 10–20 minutami chůze a pomalu přidávejte.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Jezte pravidelně a vyváženě a nepoužívejte alkohol, nikotin, sedativa ani jiné látky jako hlavní způsob zvládání.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Naplánujte si skutečný čas na zotavení s příjemnými činnostmi, které nejsou o výkonu.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Udržujte kontakt alespoň s jedním člověkem, který vás podporuje: sociální vazby chrání při dlouhodobém stresu.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2726,23 +2726,23 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Veďte 1–2 týdny krátký deník stresu: spouštěče, tělesné příznaky, myšlenky, spánek, kofein a alkohol a co pomohlo.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Oddělte problémy, které můžete ovlivnit, od těch, které ovlivnit nemůžete: u prvních udělejte malý krok, u druhých cvičte přijetí a přesměrování pozornosti.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Zvažte kognitivně-behaviorální terapii, terapii založenou na všímavosti nebo strukturovaný svépomocný program WHO; vedená svépomoc je užitečná, když je terapie těžko dostupná.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Pokud se na stresu výrazně podílí práce, proberte realistické priority, hranice, pracovní zátěž a čas na zotavení, místo abyste spoléhali jen na vlastní zvládání.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>V příštích dvou týdnech upřednostněte pravidelnost před intenzitou:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2758,7 +2758,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Jeden smysluplný společenský kontakt denně nebo několikrát týdně.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2766,11 +2766,11 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Krátké ohlédnutí na konci každého týdne: spánek, prožívaný stres, nálada, fungování a způsoby zvládání.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Silný stres není jen otázkou &amp;laquo;snahy se uvolnit&amp;raquo;. Odráží dlouhodobou aktivaci stresové reakce a může ovlivnit spánek, soustředění, náladu, krevní tlak, trávení, imunitu i každodenní fungování. Nejúčinnější je spojit okamžité zklidňující postupy s dlouhodobějšími změnami a v případě potřeby s odbornou podporou.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2778,23 +2778,23 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Dýchejte 2–5 minut pomalu: jemně se nadechujte asi 4 sekundy a vydechujte asi 6; přestaňte, pokud se vám zatočí hlava nebo se necítíte dobře.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Na nějaký čas omezte podněty: obrazovky, upozornění, kofein a stresující rozhovory.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Když jste vyčerpaní nebo přetížení podněty, zvolte místo náročného cvičení klidnou procházku nebo lehké protažení.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Použijte techniku uzemnění: vyjmenujte pět věcí, které vidíte, čtyři, které cítíte dotykem, tři, které slyšíte, dvě, které cítíte čichem, a jednu, kterou cítíte chutí.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Nepoužívejte alkohol, nikotin ani sedativa jako hlavní způsob zvládání.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2802,31 +2802,31 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Dodržujte pravidelný čas spánku a vstávání s klidnou chvílí na zklidnění před spaním.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Přes den pobývejte na denním světle a jemně se hýbejte.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Jezte pravidelně s bílkovinami, zeleninou, celozrnnými potravinami a dostatkem tekutin, místo abyste energii čerpali z cukru nebo nadměrného kofeinu.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Rozdělte náročné úkoly na menší kroky a naplánujte krátké přestávky dřív, než přijde vyčerpání.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Chraňte hranice práce a komunikace, zvláště mimo pracovní dobu.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Věnujte se každý den jedné obnovující činnosti, která není o výkonu: příroda, hudba, společnost, všímavost nebo koníček.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Jeden až dva týdny si zapisujte spouštěče stresu, spánek, kofein, příznaky a zotavení, aniž by se zápisky samy staly dalším zdrojem stresu.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2834,7 +2834,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Při bolesti na hrudi, silné dušnosti, mdlobě, nových neurologických příznacích nebo myšlenkách na sebepoškození vyhledejte okamžitě lékařskou pomoc. Při bezprostředním ohrožení volejte tísňovou linku nebo krizovou službu.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2862,19 +2862,19 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Nechte se odborně vyšetřit, pokud potíže přetrvávají, jsou závažné nebo se zhoršují.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Cílem není odstranit veškerý stres, ale obnovit schopnost zotavit se mezi náročnými obdobími.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Nízká energie a vysoký stres se navzájem posilují: stres zhoršuje spánek, chuť k jídlu, soustředění a zotavení a nedostatečné zotavení dělá běžné nároky stresujícími. Přetrvávající nebo nevysvětlitelná únava není automaticky &amp;laquo;vyhoření&amp;raquo;: častými zdravotními příčinami jsou chudokrevnost, onemocnění štítné žlázy, cukrovka, účinky léků, poruchy nálady, spánková apnoe, nedostatek živin a nedávná infekce.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Nejvhodnější je lékařsky podložená, postupná obnova spánku, aktivity, výživy a psychického zotavení, místo přemáhání se nebo spoléhání na povzbuzující látky.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2886,15 +2886,15 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Zajistěte si tichou, tmavou a chladnou ložnici a omezte povzbuzující používání obrazovek před spaním.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Vyhněte se pozdním těžkým jídlům, alkoholu a kofeinu krátce před spaním.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Zeptejte se výslovně na spánkovou apnoe, pokud hlasitě chrápete, ve spánku se dusíte nebo lapáte po dechu, budíte se s bolestí hlavy nebo jste přes den výrazně ospalí.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2902,15 +2902,15 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Začněte zvládnutelným pohybem, například 10–20minutovou chůzí, cviky na pohyblivost nebo klidnou jízdou na kole, a postupně přidávejte, pokud se potíže nezhorší.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Vyhněte se vzorci &amp;laquo;všechno, nebo nic&amp;raquo;: přetížení a po něm dlouhé zotavování.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Pravidelná aktivita podporuje spánek, náladu, soustředění a kvalitu života; přizpůsobte její intenzitu své současné kapacitě.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2918,15 +2918,15 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Jezte pravidelně s bílkovinami, zeleninou nebo ovocem, sacharidy bohatými na vlákninu a zdravými tuky.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Nespoléhejte na opakovaný kofein nebo velmi sladká jídla jako hlavní zdroj energie.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Pijte dostatek tekutin a restriktivní diety proberte s lékařem nebo nutričním terapeutem, zvláště po úbytku hmotnosti nebo při snížené chuti k jídlu.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2934,15 +2934,15 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>U každého ze svých dvou nebo tří největších stresorů udělejte jednu konkrétní změnu: méně nepodstatných závazků, hranice v komunikaci, delegování nebo chráněný čas na zotavení.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Každý den si krátce zvolněte: pomalé dýchání, progresivní svalová relaxace, všímavost, čas v přírodě nebo klidná procházka.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Pokud přetrvává úzkost, skleslá nálada, podrážděnost, beznaděj nebo ztráta zájmu, zvažte psychoterapii nebo jinou vědecky podloženou péči o duševní zdraví.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2950,7 +2950,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Zaznamenávejte čas a kvalitu spánku, energii, sílu stresu, jídla, kofein a alkohol, případně menstruační nebo hormonální příznaky, bolest a potíže s myšlením, abyste odhalili své spouštěče.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2962,35 +2962,35 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Vyhledejte okamžitě lékařskou pomoc, pokud únavu provází bolest na hrudi, silná dušnost, mdloba, nová neurologická slabost nebo zmatenost, přetrvávající vysoká horečka, výrazný nevysvětlitelný úbytek hmotnosti, černá nebo krvavá stolice nebo myšlenky na sebepoškození. Přetrvávající únava s úbytkem hmotnosti, změnami nálady nebo lapáním po dechu ve spánku také vyžaduje lékařské vyšetření, ne jen svépomoc.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Praktickým prvním cílem je stabilní základ, ne špičková energie: pravidelný čas spánku a vstávání, pravidelná výživná jídla, krátký denní pohyb, jeden pevně daný čas na snižování stresu a včasné vyšetření možných zdravotních příčin.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Nízká energie má často příčinu v životním stylu – nedostatek spánku, špatná strava, nedostatek tekutin, málo pohybu a stres – a může souviset i s nemocemi, jako je chudokrevnost, nedostatek vitaminů, potíže se štítnou žlázou nebo chronická onemocnění. Změny životního stylu často pomáhají; přetrvávající únava by měla vést k lékařskému vyšetření.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Dopřejte si kvalitní spánek alespoň 7 hodin za noc a nechte řešit poruchy spánku.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Během dne pijte dostatek vody: i mírný nedostatek tekutin snižuje energii.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Jezte vyváženě: nezpracované potraviny, libové bílkoviny, celozrnné obiloviny, ovoce a zeleninu.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Buďte pravidelně fyzicky aktivní kvůli zdraví srdce a cév i dobré náladě.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Zvládejte stres pomocí relaxačních technik a úprav životního stylu.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2998,7 +2998,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Vyhněte se těžkým jídlům a přidanému cukru, které způsobují propady energie.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3014,15 +3014,15 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Porucha nebo nestabilita ANS často souvisí se základními onemocněními, jako jsou neurologické nemoci, celková onemocnění nebo úrazy, a projevuje se nepřiměřenými reakcemi srdeční frekvence, krevního tlaku, dýchání a dalších životních funkcí.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Může způsobit ortostatickou hypotenzi, závratě, únavu, nestabilitu oběhu a trávicí potíže; bez léčby rizika rostou.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Často se projevuje jako nadměrná aktivita sympatiku vůči tonu parasympatiku.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3030,15 +3030,15 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Vyhýbejte se běžným spouštěčům: horku, dlouhému stání, nedostatku tekutin, alkoholu, velmi velkým jídlům a náhlým změnám polohy; menší porce se často snášejí lépe.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Cvičte opatrně: začněte na lehokole, plaváním nebo jiným cvičením, které není vestoje, postupně přejděte ke cvičení vestoje a nikdy nepřekonávejte výrazné potíže silou.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Příjem tekutin: zhruba 2–3 l denně, individuálně upravený při potížích se srdcem, ledvinami nebo krevním tlakem.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3046,59 +3046,59 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Vyhledejte okamžitě lékařskou pomoc při mdlobě s bolestí na hrudi, silné dušnosti, trvalém nebo velmi nepravidelném srdečním rytmu, nových neurologických příznacích nebo rychle se zhoršujících potížích.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Převaha sympatického nervového systému (SNS) znamená stav, kdy je reakce &amp;laquo;útok, nebo útěk&amp;raquo; nadměrně aktivní a vzniká nerovnováha vůči zklidňujícímu parasympatickému nervovému systému (PNS). Tato dlouhodobá nadměrná aktivace vede k tělesným, citovým i hormonálním poruchám.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Příznaky: zrychlený tep a vyšší krevní tlak, svalové napětí zejména v šíji, ramenou a čelisti, trávicí potíže, bolesti hlavy, nadměrné pocení, studené ruce a nohy, třes, úzkost, neklid, podrážděnost, potíže se soustředěním, poruchy spánku a přehnaná ostražitost.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Příčiny: chronický stres, špatná strava, nedostatek spánku, citová traumata, tělesná zranění, záněty a stresory z prostředí.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Dlouhodobé následky: vysoký kortizol, poruchy štítné žlázy, oslabená imunita, poškození tkání, chronické záněty a neuropatická bolest.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Spánek: osvěžující spánek vyžaduje posun k převaze parasympatiku; přehnaně aktivní SNS udržuje vysoko tep, krevní tlak, pocení i vzrušení, takže je těžké usnout a spát bez přerušení.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Zvládejte stres pomocí všímavosti, meditace, hlubokého dýchání a relaxace, abyste zklidnili přehnaně aktivní SNS.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Zvolte jemnou pohybovou aktivitu, jako je chůze, jóga, tai-či nebo plavání, proti svalovému napětí a pro zdraví srdce a cév.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Dbejte především na dobrou spánkovou hygienu, abyste podpořili parasympatické zotavení.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Stravujte se vyváženě a celistvě a omezte povzbuzující látky, jako je kofein a alkohol.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Rozkládejte síly a vyhýbejte se přetěžování, abyste předešli přetížení sympatiku.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Zařaďte koníčky a příjemné činnosti, které podporují uvolnění a citovou pohodu.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Změny životního stylu pro posílení nočního tonu parasympatiku</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Dodržujte pravidelný spánkový režim a zklidňující večerní rituál, vyhněte se obrazovkám alespoň hodinu před spaním, spěte v tmavé, chladné a tiché ložnici s pohodlným povlečením a večer ztlumte světla, abyste podpořili tvorbu melatoninu.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3106,11 +3106,11 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Cvičte bráničné (hluboké břišní) dýchání, abyste aktivovali parasympatický nervový systém (PNS).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Před spaním využívejte meditaci všímavosti nebo vedená relaxační cvičení.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3118,11 +3118,11 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Vyzkoušejte uzemňovací postupy, například chůzi naboso po přírodním povrchu nebo uzemňovací systémy.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Pro snazší uvolnění používejte zklidňující vůně, například levanduli nebo heřmánek (aromaterapie).</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3130,27 +3130,27 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Během dne nebo podvečer cvičte jemná cvičení jako jógu, tai-či nebo meditaci, abyste snížili nadměrnou aktivitu sympatiku.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Každý večer po večeři se alespoň 20 minut projděte.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Převaha parasympatiku znamená, že v těle převládá stav &amp;laquo;odpočinek a trávení&amp;raquo;. Podporuje klid, uvolnění a zotavení, ale může také ukazovat na zpomalené reakce a utlumenou duševní činnost.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Podporuje tělesnou i duševní pohodu, působí proti stresovým reakcím a podporuje homeostázu, šetření energií, hojení a imunitní odolnost; nadměrná převaha může způsobit nízký krevní tlak, únavu nebo zpomalené trávení.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Rovnováha mezi převahou parasympatiku a přiměřenými reakcemi sympatiku je pro optimální zdraví a odolnost nezbytná.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Tento sken neobsahuje souhrnné výsledky, a proto nejsou k dispozici data pro závěry.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3158,39 +3158,39 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Tento sken neobsahuje hodnoty autonomní rovnováhy, a proto nejsou k dispozici data pro tuto část.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Vaše autonomní rovnováha je v optimálním stavu. Pokračujte tak dál.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Jste v dobré rovnováze (homeostáze) s prostředím. Vaše tělesné potíže vyrovnává síla vašeho těla a mysli. Pokračujte tak dál.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Vaše rovnováha (homeostáza) s prostředím je snížená. Síla vašeho těla a mysli vaše tělesné potíže plně nevyrovnává. Zkontrolujte svou úroveň stresu a energie.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Vaše rovnováha (homeostáza) s prostředím je nízká. Síla vašeho těla a mysli vaše tělesné a psychické potíže nevyrovnává. Zkontrolujte svou úroveň stresu a energie. Nechte si udělat celkovou prohlídku tělesného stavu. Všímejte si bolestí, únavy a dalších příznaků.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vašich mitochondrií je optimální. Můžete využít veškerou sílu svého těla a mysli. Pokračujte tak dál.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vašich mitochondrií je průměrná. Snažte se vyhnout silnému stresu a velké tělesné zátěži. Dbejte na spánek a výživu.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vašich mitochondrií je snížená. Snažte se vyhnout silnému stresu a velké tělesné zátěži. Dbejte na spánek a výživu. Zkontrolujte svou úroveň stresu a energie.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vašich mitochondrií je nízká. Abyste předešli negativním následkům, musíte najít příčinu. Poraďte se s odborníkem. Zkontrolujte svou úroveň stresu a energie. Nechte si udělat celkovou prohlídku tělesného stavu. Všímejte si bolestí, únavy a dalších příznaků.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3226,7 +3226,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Závěry a doporučení k životnímu stylu&lt;br&gt;&lt;i class="subhead"&gt;od týmu Lumetra pro životní styl&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3234,7 +3234,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Váš životní styl je ideální! Jak jste to dokázali? Podělte se o svá tajemství s ostatními.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3242,7 +3242,7 @@ Chcete změny uložit?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Máte běžný životní styl, ale je co zlepšovat. Můžete to zvládnout ještě lépe.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>

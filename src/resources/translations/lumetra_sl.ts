@@ -2669,7 +2669,7 @@ Ali želite shraniti spremembe?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Povišan stres je pomemben zdravstveni znak, ne le znamenje, da se morate &amp;laquo;sprostiti&amp;raquo;. Najučinkovitejši je navadno &lt;b&gt;celosten&lt;/b&gt; pristop: prepoznati glavne stresorje, obnoviti spanje in dnevne ritme, dodati redno zmerno gibanje, uporabljati kratke tehnike, ki pomirijo živčni sistem, in poiskati strokovno pomoč, ko težave trajajo ali ovirajo vsakdanje življenje. Med pristopi samopomoči, ki jih priporoča SZO, so ozemljitev, odmik od nekoristnih misli, ravnanje v skladu s svojimi vrednotami, prijaznost do sebe in prostor za težka čustva.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2681,19 +2681,19 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Dihajte počasi 3–5 minut in naj bo izdih nekoliko daljši od vdiha, brez siljenja v globoke vdihe.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Ko napetost narašča, se kratko sprehodite, pretegnite ali zamenjajte okolje.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Zmanjšajte hkratne zahteve: izberite en naslednji korak, ki ga lahko obvladate, namesto da bi hoteli rešiti vse naenkrat.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Omejite ponavljajoče se spremljanje vznemirljivih novic, službenih sporočil in družbenih omrežij, zlasti pred spanjem.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2705,23 +2705,23 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Najpomembnejše je dobro spanje: ohranjajte reden čas spanja in vstajanja, za večino odraslih približno 7–9 ur.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Postopoma preidite na redno zmerno telesno dejavnost; če ste izčrpani, začnite z 10–20 minutami hoje in počasi stopnjujte.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Jejte redno in uravnoteženo in ne uporabljajte alkohola, nikotina, pomirjeval ali drugih snovi kot glavnega načina spoprijemanja.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Načrtujte pravi čas za okrevanje s prijetnimi dejavnostmi, pri katerih ne gre za dosežke.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Ohranjajte stik z vsaj eno osebo, ki vas podpira: družbena povezanost vas ščiti ob dolgotrajnem stresu.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2729,23 +2729,23 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>1–2 tedna vodite kratek dnevnik stresa: sprožilci, telesni simptomi, misli, spanje, kofein in alkohol ter kaj je pomagalo.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Ločite težave, na katere lahko vplivate, od tistih, na katere ne morete: pri prvih naredite majhen korak, pri drugih vadite sprejemanje in preusmerjanje pozornosti.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Razmislite o kognitivno-vedenjski terapiji, terapiji na osnovi čuječnosti ali strukturiranem programu samopomoči SZO; vodena samopomoč je koristna, kadar je terapija težko dostopna.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Če k stresu izrazito prispeva delo, se pogovorite o realnih prednostnih nalogah, mejah, obremenitvi in času za okrevanje, namesto da bi se zanašali le na lastno spoprijemanje.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Naslednja dva tedna dajte prednost rednosti pred intenzivnostjo:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2761,7 +2761,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>En pomemben družabni stik vsak dan ali večkrat na teden.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2769,11 +2769,11 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Kratek pregled ob koncu vsakega tedna: spanje, občuten stres, razpoloženje, delovanje in načini spoprijemanja.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Visokega stresa ne rešimo preprosto s &amp;laquo;poskusom sprostitve&amp;raquo;. Odraža dolgotrajno aktivacijo stresnega odziva in lahko vpliva na spanje, zbranost, razpoloženje, krvni tlak, prebavo, imunost in vsakdanje delovanje. Najučinkovitejši pristop združuje takojšnje pomirjanje z dolgoročnejšimi spremembami in po potrebi strokovno podporo.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2781,23 +2781,23 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Dihajte počasi 2–5 minut: nežno vdihujte približno 4 sekunde in izdihujte približno 6; prenehajte, če se vam vrti ali vam ni prijetno.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Za nekaj časa zmanjšajte dražljaje: zaslone, obvestila, kofein in stresne pogovore.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Ko ste izčrpani ali preobremenjeni z dražljaji, namesto intenzivne vadbe izberite miren sprehod ali lahko raztezanje.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Uporabite tehniko ozemljitve: naštejte pet stvari, ki jih vidite, štiri, ki jih čutite, tri, ki jih slišite, dve, ki ju vonjate, in eno, ki jo okušate.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Ne uporabljajte alkohola, nikotina ali pomirjeval kot glavnega načina spoprijemanja.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2805,31 +2805,31 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Ohranjajte reden čas spanja in vstajanja z mirnim obdobjem umirjanja pred spanjem.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Čez dan bodite na dnevni svetlobi in se nežno gibajte.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Jejte redne obroke z beljakovinami, zelenjavo, polnozrnatimi žiti in dovolj tekočine, namesto da bi se za energijo zanašali na sladkor ali preveč kofeina.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Zahtevne naloge razdelite na manjše korake in načrtujte kratke premore, preden nastopi izčrpanost.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Varujte meje pri delu in komunikaciji, zlasti zunaj delovnega časa.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Vsak dan si privoščite eno obnovitveno dejavnost, pri kateri ne gre za dosežke: narava, glasba, druženje, čuječnost ali konjiček.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>En do dva tedna beležite sprožilce stresa, spanje, kofein, simptome in okrevanje, ne da bi zapiski postali še en vir stresa.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2837,7 +2837,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Ob bolečini v prsih, hudi zasoplosti, omedlevici, novih nevroloških simptomih ali mislih na samopoškodovanje takoj poiščite zdravniško pomoč. Ob neposredni nevarnosti pokličite nujno pomoč ali krizno službo.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2865,19 +2865,19 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Poiščite strokovno oceno, če težave trajajo, so hude ali se slabšajo.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Cilj ni odpraviti ves stres, temveč obnoviti sposobnost okrevanja med stresnimi obdobji.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Nizka energija in visok stres se medsebojno krepita: stres slabša spanje, apetit, zbranost in okrevanje, premalo okrevanja pa naredi običajne zahteve bolj stresne. Trajna ali nepojasnjena utrujenost ni samodejno &amp;laquo;izgorelost&amp;raquo;: pogosti zdravstveni vzroki so slabokrvnost, bolezni ščitnice, sladkorna bolezen, učinki zdravil, motnje razpoloženja, apneja v spanju, pomanjkanje hranil in nedavna okužba.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Najprimernejša je zdravniško podprta, postopna obnova spanja, dejavnosti, prehrane in psihičnega okrevanja, namesto dodatnega priganjanja ali zanašanja na poživila.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2889,15 +2889,15 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Uredite si tiho, temno in hladno spalnico ter zmanjšajte spodbujajočo rabo zaslonov pred spanjem.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Izogibajte se poznim težkim obrokom, alkoholu in kofeinu tik pred spanjem.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Posebej vprašajte o apneji v spanju, če glasno smrčite, se v spanju dušite ali lovite sapo, se zbujate z glavobolom ali ste čez dan izrazito zaspani.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2905,15 +2905,15 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Začnite z obvladljivim gibanjem, na primer 10–20-minutno hojo, vajami za gibljivost ali mirno vožnjo s kolesom, in postopoma stopnjujte, če se simptomi ne poslabšajo.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Izogibajte se vzorcu &amp;laquo;vse ali nič&amp;raquo;: preobremenitvi, ki ji sledi dolgo okrevanje.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Redna dejavnost podpira spanje, razpoloženje, zbranost in kakovost življenja; njeno intenzivnost prilagodite trenutnim zmožnostim.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2921,15 +2921,15 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Jejte redne obroke z beljakovinami, zelenjavo ali sadjem, ogljikovimi hidrati, bogatimi z vlakninami, in zdravimi maščobami.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Ne uporabljajte ponavljajočega se kofeina ali zelo sladke hrane kot glavne strategije za energijo.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Pijte dovolj tekočine in omejevalne diete preverite z zdravnikom ali dietetikom, zlasti po izgubi telesne teže ali pri zmanjšanem apetitu.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2937,15 +2937,15 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Pri vsakem od svojih dveh ali treh največjih stresorjev naredite eno konkretno spremembo: manj nebistvenih obveznosti, meje pri komunikaciji, prenos nalog ali zaščiten čas za okrevanje.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Vsak dan na kratko upočasnite: počasno dihanje, progresivna mišična sprostitev, čuječnost, čas v naravi ali miren sprehod.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Razmislite o psihoterapiji ali drugem z dokazi podprtem posegu za duševno zdravje, če tesnoba, potrtost, razdražljivost, brezup ali izguba zanimanja trajajo.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2953,7 +2953,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Beležite čas in kakovost spanja, energijo, moč stresa, obroke, kofein in alkohol, po potrebi menstrualne ali hormonske simptome, bolečino in težave z mišljenjem, da odkrijete svoje sprožilce.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2965,35 +2965,35 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Takoj poiščite zdravniško pomoč, če utrujenost spremljajo bolečina v prsih, huda zasoplost, omedlevica, nova nevrološka šibkost ali zmedenost, trajno visoka vročina, izrazita nepojasnjena izguba telesne teže, črno ali krvavo blato ali misli na samopoškodovanje. Tudi trajna utrujenost z izgubo teže, spremembami razpoloženja ali lovljenjem sape v spanju zahteva zdravniški pregled in ne le samopomoči.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Praktičen prvi cilj je stabilna osnova namesto najvišje energije: reden čas spanja in vstajanja, redni hranljivi obroki, kratko vsakodnevno gibanje, en načrtovan čas za zmanjševanje stresa in pravočasna ocena možnih zdravstvenih vzrokov.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Nizka energija je pogosto posledica življenjskega sloga, kot so premalo spanja, slaba prehrana, dehidracija, pomanjkanje gibanja in stres, povezana pa je lahko tudi z boleznimi, kot so slabokrvnost, pomanjkanje vitaminov, težave s ščitnico ali kronične bolezni. Spremembe življenjskega sloga pogosto pomagajo; trajna utrujenost naj vodi k zdravniškemu pregledu.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Privoščite si kakovosten spanec vsaj 7 ur na noč in poskrbite za zdravljenje motenj spanja.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Čez dan pijte dovolj vode: že blaga dehidracija zmanjša energijo.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Jejte uravnoteženo: nepredelana živila, puste beljakovine, polnozrnata žita, sadje in zelenjavo.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Bodite redno telesno dejavni zaradi zdravja srca in ožilja ter dobrega razpoloženja.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Stres obvladujte s sprostitvenimi tehnikami in prilagoditvami življenjskega sloga.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -3001,7 +3001,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Izogibajte se težkim obrokom in dodanemu sladkorju, ki povzročata padce energije.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3017,15 +3017,15 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Motnja ali nestabilnost AŽS je pogosto povezana z osnovnimi boleznimi, kot so nevrološke bolezni, sistemske bolezni ali poškodbe, z neustreznimi odzivi srčnega utripa, krvnega tlaka, dihanja in drugih življenjskih procesov.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Povzroči lahko ortostatsko hipotenzijo, vrtoglavico, utrujenost, nestabilnost srca in ožilja ter prebavne težave; brez zdravljenja se tveganja povečajo.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Pogosto se kaže kot prekomerna dejavnost simpatikusa v primerjavi s tonusom parasimpatikusa.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3033,15 +3033,15 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Izogibajte se pogostim sprožilcem: vročini, dolgemu stanju, dehidraciji, alkoholu, zelo obilnim obrokom in nenadnim spremembam položaja; manjše obroke telo pogosto bolje prenaša.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Vadite previdno: začnite z ležečim kolesom, plavanjem ali drugo vadbo, ki ne poteka stoje, postopoma preidite na vadbo stoje in nikoli ne silite ob izrazitih simptomih.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Pitje tekočin: približno 2–3 l na dan, prilagojeno posamezniku pri težavah s srcem, ledvicami ali krvnim tlakom.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3049,59 +3049,59 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Takoj poiščite zdravniško pomoč ob omedlevici z bolečino v prsih, hudi zasoplosti, vztrajnem ali zelo nepravilnem srčnem ritmu, novih nevroloških simptomih ali hitro slabšajočih se simptomih.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Prevlada simpatičnega živčnega sistema (SŽS) pomeni stanje, v katerem je odziv &amp;laquo;boj ali beg&amp;raquo; prekomerno dejaven in nastane neravnovesje s pomirjajočim parasimpatičnim živčnim sistemom (PŽS). Ta dolgotrajna prekomerna aktivacija vodi v telesne, čustvene in hormonske motnje.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Simptomi: povišan srčni utrip in krvni tlak, mišična napetost zlasti v vratu, ramenih in čeljusti, prebavne težave, glavoboli, prekomerno potenje, hladne roke in noge, tresenje, tesnoba, nemir, razdražljivost, težave z zbranostjo, motnje spanja in pretirana budnost.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Vzroki: kronični stres, slaba prehrana, pomanjkanje spanja, čustvene travme, telesne poškodbe, vnetja in stresorji iz okolja.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Dolgoročne posledice: visok kortizol, motnje delovanja ščitnice, oslabljena imunost, okvare tkiv, kronično vnetje in nevropatska bolečina.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Spanje: okrepčilen spanec potrebuje premik k prevladi parasimpatikusa; prekomerno dejaven SŽS ohranja visok srčni utrip, krvni tlak, potenje in vzburjenost, zato je težko zaspati in prespati noč.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Stres obvladujte s čuječnostjo, meditacijo, globokim dihanjem in sprostitvijo, da pomirite prekomerno dejaven SŽS.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Izberite nežno telesno dejavnost, kot so hoja, joga, tai či ali plavanje, proti mišični napetosti in za zdravje srca in ožilja.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Dajte prednost dobri higieni spanja, da podprete parasimpatično okrevanje.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Jejte uravnoteženo in polnovredno ter omejite poživila, kot sta kofein in alkohol.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Razporejajte moči in se izogibajte preobremenitvi, da preprečite preobremenitev simpatikusa.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Vključite konjičke in prijetne dejavnosti, ki spodbujajo sprostitev in čustveno dobro počutje.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Spremembe življenjskega sloga za močnejši nočni tonus parasimpatikusa</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Ohranjajte reden urnik spanja in pomirjujoč večerni obred, izogibajte se zaslonom vsaj uro pred spanjem, spite v temni, hladni in tihi spalnici z udobno posteljnino in zvečer zatemnite luči, da podprete nastajanje melatonina.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3109,11 +3109,11 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Vadite dihanje s trebušno prepono (globoko trebušno dihanje), da aktivirate parasimpatični živčni sistem (PŽS).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Pred spanjem uporabite meditacijo čuječnosti ali vodene sprostitvene vaje.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3121,11 +3121,11 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Preizkusite ozemljitvene prakse, kot je hoja bosi po naravnih površinah ali uporaba ozemljitvenih sistemov.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Za lažjo sprostitev uporabite pomirjujoče vonje, kot sta sivka ali kamilica (aromaterapija).</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3133,27 +3133,27 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Čez dan ali zgodaj zvečer izvajajte nežne vaje, kot so joga, tai či ali meditacija, da zmanjšate prekomerno dejavnost simpatikusa.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Vsak večer po večerji se sprehodite vsaj 20 minut.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Prevlada parasimpatikusa pomeni, da v telesu prevladuje stanje &amp;laquo;počitka in prebave&amp;raquo;. Spodbuja mirnost, sprostitev in okrevanje, lahko pa kaže tudi na upočasnjene odzive in zmanjšano duševno dejavnost.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Spodbuja telesno in duševno dobro počutje, deluje proti stresnim odzivom ter podpira homeostazo, varčevanje z energijo, celjenje in imunsko odpornost; prekomerna prevlada lahko povzroči nizek krvni tlak, utrujenost ali upočasnjeno prebavo.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Ravnovesje med prevlado parasimpatikusa in ustreznimi odzivi simpatikusa je bistveno za optimalno zdravje in odpornost.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>To skeniranje ne vsebuje povzetih rezultatov, zato ni podatkov za sklepe.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3161,39 +3161,39 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>To skeniranje ne vsebuje vrednosti avtonomnega ravnovesja, zato za ta razdelek ni podatkov.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Vaše avtonomno ravnovesje je v optimalnem stanju. Kar tako naprej.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Ste v dobrem ravnovesju (homeostazi) z okoljem. Vaše telesne težave uravnava moč vašega telesa in uma. Kar tako naprej.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Vaše ravnovesje (homeostaza) z okoljem je zmanjšano. Moč vašega telesa in uma vaših telesnih težav ne uravnava v celoti. Preverite raven stresa in energije.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Vaše ravnovesje (homeostaza) z okoljem je nizko. Moč vašega telesa in uma vaših telesnih in psihičnih težav ne uravnava. Preverite raven stresa in energije. Opravite splošen pregled telesnega stanja. Bodite pozorni na bolečine, utrujenost in druge simptome.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vaših mitohondrijev je optimalna. Uporabite lahko vso moč svojega telesa in uma. Kar tako naprej.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vaših mitohondrijev je povprečna. Poskušajte se izogibati hudemu stresu in velikim telesnim obremenitvam. Pazite na spanje in prehrano.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vaših mitohondrijev je zmanjšana. Poskušajte se izogibati hudemu stresu in velikim telesnim obremenitvam. Pazite na spanje in prehrano. Preverite raven stresa in energije.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vaših mitohondrijev je nizka. Da se izognete negativnim posledicam, morate najti vzrok. Posvetujte se s strokovnjakom. Preverite raven stresa in energije. Opravite splošen pregled telesnega stanja. Bodite pozorni na bolečine, utrujenost in druge simptome.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3229,7 +3229,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Sklepi in priporočila o življenjskem slogu&lt;br&gt;&lt;i class="subhead"&gt;ekipa Lumetra za življenjski slog&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3237,7 +3237,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo? Delite svoje skrivnosti z drugimi.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3245,7 +3245,7 @@ Ali želite shraniti spremembe?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Vaš življenjski slog je običajen, vendar je prostor za izboljšave. Lahko ste še boljši.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
