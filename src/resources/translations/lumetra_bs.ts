@@ -2666,7 +2666,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Povišen stres je važan zdravstveni signal, a ne samo znak da se trebate &amp;laquo;opustiti&amp;raquo;. Najdjelotvorniji je obično &lt;b&gt;sveobuhvatan&lt;/b&gt; pristup: prepoznati glavne stresore, vratiti san i dnevni ritam, uvesti redovno umjereno kretanje, koristiti kratke tehnike koje smiruju nervni sistem i potražiti stručnu pomoć kada simptomi traju ili ometaju svakodnevni život. Među pristupima samopomoći koje preporučuje SZO su uzemljenje, udaljavanje od beskorisnih misli, djelovanje u skladu s vlastitim vrijednostima, blagost prema sebi i davanje prostora teškim emocijama.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2678,19 +2678,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Dišite polako 3–5 minuta, tako da izdah bude malo duži od udaha, bez forsiranja dubokih udaha.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Kada napetost raste, kratko prošetajte, istegnite se ili promijenite okruženje.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Smanjite istovremene zahtjeve: izaberite jedan sljedeći korak koji možete kontrolisati umjesto da sve rješavate odjednom.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Ograničite ponavljano praćenje uznemirujućih vijesti, poslovnih poruka i društvenih mreža, naročito prije spavanja.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2702,23 +2702,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Najvažniji je dobar san: držite se stalnog vremena spavanja i buđenja, za većinu odraslih oko 7–9 sati.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Postepeno uvedite redovnu umjerenu fizičku aktivnost; kada se osjećate iscrpljeno, počnite s 10–20 minuta hodanja i postepeno povećavajte.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Jedite redovno i uravnoteženo i ne koristite alkohol, nikotin, sedative ili druge supstance kao glavni način nošenja sa stresom.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Planirajte pravo vrijeme za oporavak s prijatnim aktivnostima koje nisu vezane za učinak.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Održavajte kontakt s barem jednom osobom koja vas podržava: društvena povezanost štiti vas tokom dugotrajnog stresa.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2726,23 +2726,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Vodite 1–2 sedmice kratak dnevnik stresa: okidači, tjelesni simptomi, misli, san, kofein i alkohol te šta je pomoglo.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Odvojite probleme na koje možete uticati od onih na koje ne možete: kod prvih napravite mali korak, a kod drugih vježbajte prihvatanje i preusmjeravanje pažnje.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Razmislite o kognitivno-bihevioralnoj terapiji, terapiji zasnovanoj na svjesnosti ili strukturiranom programu samopomoći SZO; vođena samopomoć je korisna kada je terapija teško dostupna.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Ako posao znatno doprinosi stresu, razgovarajte o realnim prioritetima, granicama, obimu posla i periodima oporavka umjesto da se oslanjate samo na vlastito nošenje sa stresom.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>U naredne dvije sedmice dajte prednost redovnosti nad intenzitetom:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2758,7 +2758,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Jedan smislen društveni kontakt dnevno ili nekoliko puta sedmično.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2766,11 +2766,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Kratak osvrt na kraju svake sedmice: san, doživljeni stres, raspoloženje, funkcionisanje i načini nošenja sa stresom.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Visok stres se ne rješava jednostavno &amp;laquo;pokušajem da se opustite&amp;raquo;. On odražava dugotrajnu aktivaciju stresnog odgovora i može uticati na san, koncentraciju, raspoloženje, krvni pritisak, probavu, imunitet i svakodnevno funkcionisanje. Najdjelotvorniji pristup spaja trenutne strategije smirivanja s dugoročnim promjenama i, kada je potrebno, stručnom podrškom.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2778,23 +2778,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Dišite polako 2–5 minuta: nježno udišite oko 4 sekunde i izdišite oko 6; prestanite ako osjetite vrtoglavicu ili nelagodu.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Neko vrijeme smanjite podražaje: ekrane, obavještenja, kofein i stresne razgovore.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Kada ste iscrpljeni ili prenadraženi, izaberite mirnu šetnju ili lagano istezanje umjesto intenzivnog vježbanja.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Koristite tehniku uzemljenja: nabrojite pet stvari koje vidite, četiri koje osjećate, tri koje čujete, dvije koje mirišete i jednu čiji okus osjećate.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Ne koristite alkohol, nikotin ili sedative kao glavni način nošenja sa stresom.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2802,31 +2802,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Držite se stalnog vremena spavanja i buđenja, uz mirno razdoblje opuštanja prije spavanja.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Tokom dana boravite na dnevnom svjetlu i blago se krećite.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Jedite redovne obroke s bjelančevinama, povrćem, integralnim žitaricama i dovoljno tečnosti, umjesto da se za energiju oslanjate na šećer ili previše kofeina.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Zahtjevne zadatke podijelite na manje korake i planirajte kratke pauze prije nego što nastupi iscrpljenost.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Čuvajte granice posla i komunikacije, posebno van radnog vremena.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Svaki dan posvetite jednoj okrepljujućoj aktivnosti koja nije vezana za učinak: priroda, muzika, druženje, svjesnost ili hobi.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Jednu do dvije sedmice bilježite okidače stresa, san, kofein, simptome i oporavak, a da bilješke same ne postanu novi izvor stresa.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2834,7 +2834,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Odmah potražite ljekarsku pomoć kod bola u grudima, teškog nedostatka zraka, nesvjestice, novih neuroloških simptoma ili misli o samopovređivanju. Ako ste u neposrednoj opasnosti, pozovite hitnu službu ili kriznu službu.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2862,19 +2862,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Zatražite stručnu procjenu ako simptomi traju, ozbiljni su ili se pogoršavaju.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Cilj nije ukloniti sav stres, već vratiti sposobnost oporavka između stresnih perioda.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Niska energija i visok stres međusobno se pojačavaju: stres narušava san, apetit, koncentraciju i oporavak, a nedovoljan oporavak čini uobičajene zahtjeve stresnijim. Dugotrajan ili neobjašnjiv umor nije automatski &amp;laquo;sagorijevanje&amp;raquo;: česti medicinski uzroci su anemija, bolesti štitne žlijezde, dijabetes, djelovanje lijekova, poremećaji raspoloženja, apneja u snu, nedostatak hranjivih tvari i nedavna infekcija.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Najprikladniji je medicinski utemeljen, postepen oporavak sna, aktivnosti, ishrane i psihičke ravnoteže, umjesto dodatnog forsiranja ili oslanjanja na stimulanse.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2886,15 +2886,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Uredite tihu, tamnu i hladnu spavaću sobu i smanjite stimulativnu upotrebu ekrana prije spavanja.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Izbjegavajte kasne teške obroke, alkohol i kofein pred spavanje.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Posebno pitajte za apneju u snu ako glasno hrčete, gušite se ili hvatate zrak u snu, budite se s glavoboljom ili ste tokom dana izrazito pospani.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2902,15 +2902,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Počnite s kretanjem koje možete savladati, poput 10–20 minuta hodanja, vježbi pokretljivosti ili lagane vožnje bicikla, i postepeno povećavajte ako se simptomi ne pogoršaju.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Izbjegavajte obrazac &amp;laquo;sve ili ništa&amp;raquo;: preopterećenje praćeno dugim oporavkom.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Redovna aktivnost podržava san, raspoloženje, koncentraciju i kvalitet života; prilagodite njen intenzitet svojim trenutnim mogućnostima.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2918,15 +2918,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Jedite redovne obroke s bjelančevinama, povrćem ili voćem, ugljikohidratima bogatim vlaknima i zdravim mastima.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Ne koristite ponavljani kofein ili jako slatku hranu kao glavnu strategiju za energiju.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Pijte dovoljno tečnosti i restriktivne dijete provjerite s ljekarom ili nutricionistom, posebno nakon gubitka težine ili kod smanjenog apetita.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2934,15 +2934,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Kod svakog od svoja dva ili tri najveća stresora napravite jednu konkretnu promjenu: manje nebitnih obaveza, granice u komunikaciji, delegiranje ili zaštićeno vrijeme za oporavak.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Svaki dan kratko usporite: sporo disanje, progresivna mišićna relaksacija, svjesnost, vrijeme u prirodi ili mirna šetnja.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Razmislite o psihoterapiji ili drugom naučno utemeljenom tretmanu mentalnog zdravlja ako anksioznost, potištenost, razdražljivost, beznađe ili gubitak interesovanja traju.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2950,7 +2950,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Bilježite vrijeme i kvalitet sna, energiju, jačinu stresa, obroke, kofein i alkohol, po potrebi menstrualne ili hormonske simptome, bol i poteškoće s razmišljanjem, kako biste otkrili svoje okidače.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2962,35 +2962,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Odmah potražite ljekarsku pomoć ako umor prate bol u grudima, težak nedostatak zraka, nesvjestica, nova neurološka slabost ili smetenost, dugotrajna visoka temperatura, značajan neobjašnjiv gubitak težine, crna ili krvava stolica ili misli o samopovređivanju. Dugotrajan umor s gubitkom težine, promjenama raspoloženja ili hvatanjem zraka u snu također zahtijeva ljekarski pregled, a ne samo samopomoć.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Praktičan prvi cilj je stabilna osnova, a ne vrhunska energija: stalno vrijeme spavanja i buđenja, redovni hranjivi obroci, kratko svakodnevno kretanje, jedan planirani period za smanjenje stresa i pravovremena procjena mogućih medicinskih uzroka.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Niska energija je često posljedica načina života, poput nedovoljno sna, loše ishrane, dehidracije, nedostatka kretanja i stresa, a može biti povezana i s bolestima poput anemije, nedostatka vitamina, problema sa štitnom žlijezdom ili hroničnih bolesti. Promjene načina života često pomažu; dugotrajan umor treba dovesti do ljekarskog pregleda.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Spavajte kvalitetno, najmanje 7 sati noću, i liječite poremećaje sna.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Tokom dana pijte dovoljno vode: i blaga dehidracija smanjuje energiju.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Hranite se uravnoteženo: neprerađena hrana, nemasne bjelančevine, integralne žitarice, voće i povrće.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Budite redovno fizički aktivni radi zdravlja srca i krvnih sudova i dobrog raspoloženja.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Savladavajte stres tehnikama opuštanja i prilagođavanjem načina života.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2998,7 +2998,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Izbjegavajte teške obroke i dodani šećer koji izazivaju padove energije.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3014,15 +3014,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Poremećaj ili nestabilnost ANS-a često je povezan s osnovnim bolestima, poput neuroloških bolesti, sistemskih bolesti ili povreda, s neprilagođenim odgovorima srčanog ritma, krvnog pritiska, disanja i drugih vitalnih procesa.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Može izazvati ortostatsku hipotenziju, vrtoglavicu, umor, nestabilnost krvotoka i probavne tegobe, a rizici rastu ako se ne liječi.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Često se ispoljava kao prekomjerna aktivnost simpatikusa u odnosu na tonus parasimpatikusa.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3030,15 +3030,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Izbjegavajte uobičajene okidače: vrućinu, dugo stajanje, dehidraciju, alkohol, vrlo obilne obroke i nagle promjene položaja; manji obroci se često bolje podnose.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Vježbajte oprezno: počnite s ležećim biciklom, plivanjem ili drugim vježbanjem koje nije u stojećem položaju, postepeno pređite na vježbe u stojećem položaju i nikada ne forsirajte uprkos izraženim simptomima.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Unos tečnosti: otprilike 2–3 l dnevno, individualno prilagođeno kod problema sa srcem, bubrezima ili krvnim pritiskom.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3046,59 +3046,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Odmah potražite ljekarsku pomoć kod nesvjestice s bolom u grudima, teškog nedostatka zraka, dugotrajnog ili vrlo nepravilnog srčanog ritma, novih neuroloških simptoma ili simptoma koji se brzo pogoršavaju.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Prevlast simpatičkog nervnog sistema (SNS) označava stanje u kojem je reakcija &amp;laquo;bori se ili bježi&amp;raquo; prekomjerno aktivna i narušava ravnotežu sa smirujućim parasimpatičkim nervnim sistemom (PNS). Ova dugotrajna prekomjerna aktivacija dovodi do tjelesnih, emocionalnih i hormonskih poremećaja.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Simptomi: ubrzan puls i povišen krvni pritisak, mišićna napetost, naročito u vratu, ramenima i vilici, probavne tegobe, glavobolje, pojačano znojenje, hladne ruke i stopala, drhtanje, anksioznost, nemir, razdražljivost, poteškoće s koncentracijom, problemi sa snom i pretjerana budnost.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Uzroci: hronični stres, loša ishrana, nedostatak sna, emocionalne traume, tjelesne povrede, upale i stresori iz okruženja.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Dugoročne posljedice: visok kortizol, poremećaji štitne žlijezde, oslabljen imunitet, oštećenja tkiva, hronične upale i neuropatski bol.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>San: okrepljujući san zahtijeva pomak prema prevlasti parasimpatikusa; prekomjerno aktivan SNS održava visokim puls, krvni pritisak, znojenje i uzbuđenje, pa je teško zaspati i prespavati noć.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Savladavajte stres svjesnošću, meditacijom, dubokim disanjem i opuštanjem kako biste smirili prekomjerno aktivan SNS.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Izaberite blagu fizičku aktivnost poput hodanja, joge, tai čija ili plivanja, protiv mišićne napetosti i za zdravlje srca i krvnih sudova.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Dajte prednost dobroj higijeni sna kako biste podržali parasimpatički oporavak.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Hranite se uravnoteženo i cjelovito i ograničite stimulanse poput kofeina i alkohola.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Rasporedite snagu i izbjegavajte prenaprezanje kako biste spriječili preopterećenje simpatikusa.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Uvrstite hobije i prijatne aktivnosti koje podstiču opuštanje i emocionalno blagostanje.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Promjene načina života za jači noćni tonus parasimpatikusa</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Držite se stalnog rasporeda spavanja i smirujućeg večernjeg rituala, izbjegavajte ekrane najmanje sat prije spavanja, spavajte u tamnoj, hladnoj i tihoj sobi s udobnom posteljinom i uveče prigušite svjetla kako biste podržali lučenje melatonina.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3106,11 +3106,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Vježbajte dijafragmalno (duboko trbušno) disanje kako biste aktivirali parasimpatički nervni sistem (PNS).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Prije spavanja koristite meditaciju svjesnosti ili vođene vježbe opuštanja.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3118,11 +3118,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Isprobajte prakse uzemljenja, poput hodanja bosi po prirodnim površinama ili korištenja sistema za uzemljenje.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Za lakše opuštanje koristite umirujuće mirise poput lavande ili kamilice (aromaterapija).</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3130,27 +3130,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Tokom dana ili rano uveče radite blage vježbe poput joge, tai čija ili meditacije kako biste smanjili prekomjernu aktivnost simpatikusa.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Svake večeri nakon večere prošetajte najmanje 20 minuta.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Prevlast parasimpatikusa znači da u tijelu preovladava stanje &amp;laquo;odmora i probave&amp;raquo;. Ono podržava smirenost, opuštanje i oporavak, ali može ukazivati i na usporene reakcije i smanjenu mentalnu aktivnost.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Ono podstiče tjelesno i mentalno blagostanje, djeluje protiv stresnih reakcija i podržava homeostazu, čuvanje energije, zacjeljivanje i imunološku otpornost; pretjerana prevlast može izazvati nizak krvni pritisak, umor ili usporenu probavu.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Ravnoteža između prevlasti parasimpatikusa i odgovarajućih reakcija simpatikusa ključna je za optimalno zdravlje i otpornost.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Ovo skeniranje ne sadrži zbirne rezultate, pa nema podataka za zaključke.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3158,39 +3158,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Ovo skeniranje ne sadrži vrijednosti autonomne ravnoteže, pa za ovaj odjeljak nema podataka.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Vaša autonomna ravnoteža je u optimalnom stanju. Nastavite tako.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Nalazite se u dobroj ravnoteži (homeostazi) s okruženjem. Vaše tjelesne probleme nadoknađuje snaga vašeg tijela i uma. Nastavite tako.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Vaša ravnoteža (homeostaza) s okruženjem je smanjena. Snaga vašeg tijela i uma ne nadoknađuje u potpunosti vaše tjelesne probleme. Provjerite nivo stresa i energije.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Vaša ravnoteža (homeostaza) s okruženjem je niska. Snaga vašeg tijela i uma ne nadoknađuje vaše tjelesne i psihičke probleme. Provjerite nivo stresa i energije. Obavite opšti pregled tjelesnog stanja. Obratite pažnju na bolove, umor i druge simptome.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vaših mitohondrija je optimalna. Možete koristiti svu snagu svog tijela i uma. Nastavite tako.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vaših mitohondrija je prosječna. Pokušajte izbjegavati jak stres i velika fizička opterećenja. Pazite na san i ishranu.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vaših mitohondrija je smanjena. Pokušajte izbjegavati jak stres i velika fizička opterećenja. Pazite na san i ishranu. Provjerite nivo stresa i energije.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva vaših mitohondrija je niska. Da biste izbjegli negativne posljedice, morate pronaći uzrok. Posavjetujte se sa stručnjakom. Provjerite nivo stresa i energije. Obavite opšti pregled tjelesnog stanja. Obratite pažnju na bolove, umor i druge simptome.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3226,7 +3226,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Zaključci i preporuke o stilu života&lt;br&gt;&lt;i class="subhead"&gt;od tima Lumetra za stil života&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3234,7 +3234,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Vaš stil života je idealan! Kako ste to postigli? Podijelite svoje tajne s drugima.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3242,7 +3242,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Imate uobičajen stil života, ali ima prostora za napredak. Možete i bolje.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>

@@ -2666,7 +2666,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Повишен стрес је важан здравствени сигнал, а не само знак да треба да се &amp;laquo;опустите&amp;raquo;. Најделотворнији је обично &lt;b&gt;свеобухватан&lt;/b&gt; приступ: препознати главне стресоре, вратити сан и дневни ритам, увести редовно умерено кретање, користити кратке технике које смирују нервни систем и потражити стручну помоћ када симптоми трају или ометају свакодневни живот. Међу приступима самопомоћи које препоручује СЗО су уземљење, удаљавање од бескорисних мисли, деловање у складу са сопственим вредностима, благост према себи и давање простора тешким емоцијама.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2678,19 +2678,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Дишите полако 3–5 минута, тако да издах буде мало дужи од удаха, без форсирања дубоких удаха.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Када напетост расте, кратко прошетајте, истегните се или промените окружење.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Смањите истовремене захтеве: изаберите један следећи корак који можете да контролишете уместо да све решавате одједном.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Ограничите понављано праћење узнемирујућих вести, пословних порука и друштвених мрежа, нарочито пре спавања.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2702,23 +2702,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Најважнији је добар сан: држите се сталног времена спавања и буђења, за већину одраслих око 7–9 сати.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Постепено уведите редовну умерену физичку активност; када се осећате исцрпљено, почните са 10–20 минута ходања и постепено повећавајте.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Једите редовно и уравнотежено и не користите алкохол, никотин, седативе или друге супстанце као главни начин суочавања са стресом.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Планирајте право време за опоравак са пријатним активностима које нису везане за учинак.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Одржавајте контакт са бар једном особом која вас подржава: друштвена повезаност штити вас током дуготрајног стреса.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2726,23 +2726,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Водите 1–2 недеље кратак дневник стреса: окидачи, телесни симптоми, мисли, сан, кофеин и алкохол и шта је помогло.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Одвојите проблеме на које можете да утичете од оних на које не можете: код првих направите мали корак, а код других вежбајте прихватање и преусмеравање пажње.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Размислите о когнитивно-бихејвиоралној терапији, терапији заснованој на свесности или структурираном програму самопомоћи СЗО; вођена самопомоћ је корисна када је терапија тешко доступна.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Ако посао знатно доприноси стресу, разговарајте о реалним приоритетима, границама, обиму посла и периодима опоравка уместо да се ослањате само на сопствено суочавање.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>У наредне две недеље дајте предност редовности над интензитетом:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2758,7 +2758,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Један смислен друштвени контакт дневно или неколико пута недељно.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2766,11 +2766,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Кратак осврт на крају сваке недеље: сан, доживљени стрес, расположење, функционисање и начини суочавања.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Висок стрес се не решава једноставно &amp;laquo;покушајем да се опустите&amp;raquo;. Он одражава дуготрајну активацију стресног одговора и може утицати на сан, концентрацију, расположење, крвни притисак, варење, имунитет и свакодневно функционисање. Најделотворнији приступ спаја тренутне стратегије смиривања са дугорочним променама и, када је потребно, стручном подршком.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2778,23 +2778,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Дишите полако 2–5 минута: нежно удишите око 4 секунде и издишите око 6; престаните ако осетите вртоглавицу или нелагодност.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Неко време смањите надражаје: екране, обавештења, кофеин и стресне разговоре.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Када сте исцрпљени или пренадражени, изаберите мирну шетњу или лагано истезање уместо интензивног вежбања.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Користите технику уземљења: набројте пет ствари које видите, четири које осећате, три које чујете, две које миришете и једну чији укус осећате.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Не користите алкохол, никотин или седативе као главни начин суочавања са стресом.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2802,31 +2802,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Држите се сталног времена спавања и буђења, уз мирно раздобље опуштања пре спавања.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Током дана боравите на дневном светлу и благо се крећите.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Једите редовне оброке са беланчевинама, поврћем, интегралним житарицама и довољно течности, уместо да се за енергију ослањате на шећер или превише кофеина.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Захтевне задатке поделите на мање кораке и планирајте кратке паузе пре него што наступи исцрпљеност.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Чувајте границе посла и комуникације, посебно ван радног времена.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Сваког дана посветите се једној окрепљујућој активности која није везана за учинак: природа, музика, дружење, свесност или хоби.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Једну до две недеље бележите окидаче стреса, сан, кофеин, симптоме и опоравак, а да белешке саме не постану нови извор стреса.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2834,7 +2834,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Одмах потражите лекарску помоћ код бола у грудима, тешког недостатка ваздуха, несвестице, нових неуролошких симптома или мисли о самоповређивању. Ако сте у непосредној опасности, позовите хитну службу или кризну службу.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2862,19 +2862,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Затражите стручну процену ако симптоми трају, озбиљни су или се погоршавају.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Циљ није уклонити сав стрес, већ вратити способност опоравка између стресних периода.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Ниска енергија и висок стрес међусобно се појачавају: стрес нарушава сан, апетит, концентрацију и опоравак, а недовољан опоравак чини уобичајене захтеве стреснијим. Дуготрајан или необјашњив умор није аутоматски &amp;laquo;сагоревање&amp;raquo;: чести медицински узроци су анемија, болести штитне жлезде, дијабетес, деловање лекова, поремећаји расположења, апнеја у сну, недостатак хранљивих материја и недавна инфекција.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Најприкладнији је медицински утемељен, постепен опоравак сна, активности, исхране и психичке равнотеже, уместо додатног форсирања или ослањања на стимулансе.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2886,15 +2886,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Уредите тиху, тамну и хладну спаваћу собу и смањите стимулативну употребу екрана пре спавања.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Избегавајте касне тешке оброке, алкохол и кофеин пред спавање.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Посебно питајте за апнеју у сну ако гласно хрчете, гушите се или хватате ваздух у сну, будите се са главобољом или сте током дана изразито поспани.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2902,15 +2902,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Почните са кретањем које можете да савладате, попут 10–20 минута ходања, вежби покретљивости или лагане вожње бицикла, и постепено повећавајте ако се симптоми не погоршају.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Избегавајте образац &amp;laquo;све или ништа&amp;raquo;: преоптерећење праћено дугим опоравком.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Редовна активност подржава сан, расположење, концентрацију и квалитет живота; прилагодите њен интензитет својим тренутним могућностима.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2918,15 +2918,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Једите редовне оброке са беланчевинама, поврћем или воћем, угљеним хидратима богатим влакнима и здравим мастима.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Не користите понављани кофеин или веома слатку храну као главну стратегију за енергију.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Пијте довољно течности и рестриктивне дијете проверите са лекаром или нутриционистом, посебно након губитка тежине или код смањеног апетита.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2934,15 +2934,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Код сваког од своја два или три највећа стресора направите једну конкретну промену: мање небитних обавеза, границе у комуникацији, делегирање или заштићено време за опоравак.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Сваког дана кратко успорите: споро дисање, прогресивна мишићна релаксација, свесност, време у природи или мирна шетња.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Размислите о психотерапији или другом научно утемељеном третману менталног здравља ако анксиозност, потиштеност, раздражљивост, безнађе или губитак интересовања трају.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2950,7 +2950,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Бележите време и квалитет сна, енергију, јачину стреса, оброке, кофеин и алкохол, по потреби менструалне или хормонске симптоме, бол и потешкоће са размишљањем, како бисте открили своје окидаче.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2962,35 +2962,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Одмах потражите лекарску помоћ ако умор прате бол у грудима, тежак недостатак ваздуха, несвестица, нова неуролошка слабост или сметеност, дуготрајна висока температура, значајан необјашњив губитак тежине, црна или крвава столица или мисли о самоповређивању. Дуготрајан умор са губитком тежине, променама расположења или хватањем ваздуха у сну такође захтева лекарски преглед, а не само самопомоћ.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Практичан први циљ је стабилна основа, а не врхунска енергија: стално време спавања и буђења, редовни хранљиви оброци, кратко свакодневно кретање, један планирани период за смањење стреса и правовремена процена могућих медицинских узрока.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Ниска енергија је често последица начина живота, попут недовољно сна, лоше исхране, дехидрације, недостатка кретања и стреса, а може бити повезана и са болестима попут анемије, недостатка витамина, проблема са штитном жлездом или хроничних болести. Промене начина живота често помажу; дуготрајан умор треба да доведе до лекарског прегледа.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Спавајте квалитетно, најмање 7 сати ноћу, и лечите поремећаје сна.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Током дана пијте довољно воде: и блага дехидрација смањује енергију.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Храните се уравнотежено: непрерађена храна, немасне беланчевине, интегралне житарице, воће и поврће.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Будите редовно физички активни ради здравља срца и крвних судова и доброг расположења.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Савладавајте стрес техникама опуштања и прилагођавањем начина живота.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2998,7 +2998,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Избегавајте тешке оброке и додати шећер који изазивају падове енергије.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3014,15 +3014,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Поремећај или нестабилност АНС-а често је повезан са основним болестима, попут неуролошких болести, системских болести или повреда, са неприлагођеним одговорима срчаног ритма, крвног притиска, дисања и других виталних процеса.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Може изазвати ортостатску хипотензију, вртоглавицу, умор, нестабилност крвотока и тегобе са варењем, а ризици расту ако се не лечи.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Често се испољава као прекомерна активност симпатикуса у односу на тонус парасимпатикуса.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3030,15 +3030,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Избегавајте уобичајене окидаче: врућину, дуго стајање, дехидрацију, алкохол, веома обилне оброке и нагле промене положаја; мањи оброци се често боље подносе.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Вежбајте опрезно: почните са лежећим бициклом, пливањем или другим вежбањем које није у стојећем положају, постепено пређите на вежбе у стојећем положају и никада не форсирајте упркос израженим симптомима.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Унос течности: отприлике 2–3 л дневно, индивидуално прилагођено код проблема са срцем, бубрезима или крвним притиском.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3046,59 +3046,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Одмах потражите лекарску помоћ код несвестице са болом у грудима, тешког недостатка ваздуха, дуготрајног или веома неправилног срчаног ритма, нових неуролошких симптома или симптома који се брзо погоршавају.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Превласт симпатичког нервног система (СНС) означава стање у којем је реакција &amp;laquo;бори се или бежи&amp;raquo; прекомерно активна и нарушава равнотежу са смирујућим парасимпатичким нервним системом (ПНС). Ова дуготрајна прекомерна активација доводи до телесних, емоционалних и хормонских поремећаја.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Симптоми: убрзан пулс и повишен крвни притисак, мишићна напетост, нарочито у врату, раменима и вилици, тегобе са варењем, главобоље, појачано знојење, хладне руке и стопала, дрхтање, анксиозност, немир, раздражљивост, потешкоће са концентрацијом, проблеми са сном и претерана будност.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Узроци: хронични стрес, лоша исхрана, недостатак сна, емоционалне трауме, телесне повреде, упале и стресори из окружења.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Дугорочне последице: висок кортизол, поремећаји штитне жлезде, ослабљен имунитет, оштећења ткива, хроничне упале и неуропатски бол.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Сан: окрепљујући сан захтева помак ка превласти парасимпатикуса; прекомерно активан СНС одржава високим пулс, крвни притисак, знојење и узбуђење, па је тешко заспати и преспавати ноћ.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Савладавајте стрес свесношћу, медитацијом, дубоким дисањем и опуштањем како бисте смирили прекомерно активан СНС.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Изаберите благу физичку активност попут ходања, јоге, таи чија или пливања, против мишићне напетости и за здравље срца и крвних судова.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Дајте предност доброј хигијени сна како бисте подржали парасимпатички опоравак.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Храните се уравнотежено и целовито и ограничите стимулансе попут кофеина и алкохола.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Распоредите снагу и избегавајте пренапрезање како бисте спречили преоптерећење симпатикуса.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Уврстите хобије и пријатне активности које подстичу опуштање и емоционално благостање.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Промене начина живота за јачи ноћни тонус парасимпатикуса</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Држите се сталног распореда спавања и смирујућег вечерњег ритуала, избегавајте екране најмање сат пре спавања, спавајте у тамној, хладној и тихој соби са удобном постељином и увече пригушите светла како бисте подржали лучење мелатонина.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3106,11 +3106,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Вежбајте дијафрагмално (дубоко трбушно) дисање како бисте активирали парасимпатички нервни систем (ПНС).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Пре спавања користите медитацију свесности или вођене вежбе опуштања.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3118,11 +3118,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Испробајте праксе уземљења, попут ходања босих ногу по природним површинама или коришћења система за уземљење.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>За лакше опуштање користите умирујуће мирисе попут лаванде или камилице (ароматерапија).</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3130,27 +3130,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Током дана или рано увече радите благе вежбе попут јоге, таи чија или медитације како бисте смањили прекомерну активност симпатикуса.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Сваке вечери после вечере прошетајте најмање 20 минута.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Превласт парасимпатикуса значи да у телу преовлађује стање &amp;laquo;одмора и варења&amp;raquo;. Оно подржава смиреност, опуштање и опоравак, али може указивати и на успорене реакције и смањену менталну активност.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Оно подстиче телесно и ментално благостање, делује против стресних реакција и подржава хомеостазу, чување енергије, зарастање и имунолошку отпорност; претерана превласт може изазвати низак крвни притисак, умор или успорено варење.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Равнотежа између превласти парасимпатикуса и одговарајућих реакција симпатикуса кључна је за оптимално здравље и отпорност.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Ово скенирање не садржи збирне резултате, па нема података за закључке.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3158,39 +3158,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Ово скенирање не садржи вредности аутономне равнотеже, па за овај одељак нема података.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Ваша аутономна равнотежа је у оптималном стању. Наставите тако.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Налазите се у доброј равнотежи (хомеостази) са окружењем. Ваше телесне проблеме надокнађује снага вашег тела и ума. Наставите тако.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Ваша равнотежа (хомеостаза) са окружењем је смањена. Снага вашег тела и ума не надокнађује у потпуности ваше телесне проблеме. Проверите ниво стреса и енергије.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Ваша равнотежа (хомеостаза) са окружењем је ниска. Снага вашег тела и ума не надокнађује ваше телесне и психичке проблеме. Проверите ниво стреса и енергије. Обавите општи преглед телесног стања. Обратите пажњу на болове, умор и друге симптоме.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Резерва ваших митохондрија је оптимална. Можете користити сву снагу свог тела и ума. Наставите тако.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Резерва ваших митохондрија је просечна. Покушајте да избегавате јак стрес и велика физичка оптерећења. Пазите на сан и исхрану.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Резерва ваших митохондрија је смањена. Покушајте да избегавате јак стрес и велика физичка оптерећења. Пазите на сан и исхрану. Проверите ниво стреса и енергије.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Резерва ваших митохондрија је ниска. Да бисте избегли негативне последице, морате пронаћи узрок. Посаветујте се са стручњаком. Проверите ниво стреса и енергије. Обавите општи преглед телесног стања. Обратите пажњу на болове, умор и друге симптоме.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3226,7 +3226,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Закључци и препоруке о начину живота&lt;br&gt;&lt;i class="subhead"&gt;од тима Lumetra за начин живота&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3234,7 +3234,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Ваш начин живота је идеалан! Како сте то постигли? Поделите своје тајне са другима.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3242,7 +3242,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Имате уобичајен начин живота, али има простора за напредак. Можете и боље.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
