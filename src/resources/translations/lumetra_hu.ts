@@ -2660,7 +2660,7 @@ Menti a módosításokat?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>A fokozott stressz fontos egészségügyi jelzés, nem csupán annak jele, hogy &amp;laquo;lazítania&amp;raquo; kellene. A leghatékonyabb általában a &lt;b&gt;többirányú&lt;/b&gt; megközelítés: a fő stresszforrások azonosítása, az alvás és a napi ritmus helyreállítása, rendszeres mérsékelt mozgás, az idegrendszert megnyugtató rövid technikák alkalmazása, és szakember segítségének igénybevétele, ha a tünetek tartósak vagy zavarják a mindennapokat. A WHO által ajánlott önsegítő módszerek közé tartozik a földelés, a haszontalan gondolatoktól való eltávolodás, a saját értékek szerinti cselekvés, az önmagunkkal szembeni kedvesség és a nehéz érzelmek elfogadása.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2672,19 +2672,19 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Lélegezzen lassan 3–5 percig úgy, hogy a kilégzés kicsit hosszabb legyen a belégzésnél, a mély légvételek erőltetése nélkül.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Ha nő a feszültség, sétáljon egy rövidet, nyújtózzon, vagy változtasson környezetet.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Csökkentse az egyidejű elvárásokat: válasszon egy következő lépést, amelyet befolyásolni tud, ahelyett hogy mindent egyszerre akarna megoldani.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Korlátozza a nyugtalanító hírek, munkahelyi üzenetek és közösségi média ismételt követését, különösen lefekvés előtt.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2696,23 +2696,23 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>A jó alvás a legfontosabb: tartson állandó lefekvési és ébredési időt, a legtöbb felnőttnél körülbelül 7–9 órát.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Fokozatosan jusson el a rendszeres, mérsékelt testmozgásig; ha kimerültnek érzi magát, kezdje 10–20 perc sétával, és lassan növelje.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Étkezzen rendszeresen és kiegyensúlyozottan, és ne az alkohol, a nikotin, a nyugtatók vagy más szerek legyenek a fő megküzdési módjai.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Tervezzen be valódi pihenőidőt olyan kellemes tevékenységekkel, amelyek nem a teljesítményről szólnak.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Tartsa a kapcsolatot legalább egy támogató emberrel: a társas kapcsolatok védenek a tartós stressz idején.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2720,23 +2720,23 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Vezessen 1–2 hétig rövid stressznaplót: kiváltó okok, testi tünetek, gondolatok, alvás, koffein és alkohol, valamint hogy mi segített.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Válassza szét azokat a problémákat, amelyeket befolyásolni tud, azoktól, amelyeket nem: az előbbieknél tegyen egy kis lépést, az utóbbiaknál gyakorolja az elfogadást és a figyelem átirányítását.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Fontolja meg a kognitív viselkedésterápiát, a tudatosságon alapuló terápiát vagy a WHO strukturált önsegítő programját; a támogatott önsegítés hasznos, ha a terápia nehezen elérhető.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Ha a munka jelentősen hozzájárul, beszéljen reális prioritásokról, határokról, munkaterhelésről és pihenőidőről, ahelyett hogy csak a saját megküzdésére hagyatkozna.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>A következő két hétben a rendszeresség legyen fontosabb az intenzitásnál:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2752,7 +2752,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Naponta vagy hetente többször egy értékes társas kapcsolat.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2760,11 +2760,11 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Rövid áttekintés minden hét végén: alvás, érzékelt stressz, hangulat, működőképesség és megküzdési szokások.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>A magas stresszt nem lehet egyszerűen &amp;laquo;lazítással&amp;raquo; megoldani. A stresszválasz tartós aktiválódását tükrözi, és hatással lehet az alvásra, a koncentrációra, a hangulatra, a vérnyomásra, az emésztésre, az immunrendszerre és a mindennapi működésre. A leghatékonyabb az azonnali nyugtató módszerek és a hosszabb távú változtatások együttese, szükség esetén szakmai támogatással.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2772,23 +2772,23 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Lélegezzen lassan 2–5 percig: lágyan lélegezzen be körülbelül 4 másodpercig, és fújja ki körülbelül 6 másodperc alatt; hagyja abba, ha szédül vagy rosszul érzi magát.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Egy ideig csökkentse az ingereket: képernyők, értesítések, koffein és feszült beszélgetések.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Ha kimerült vagy túlingerelt, intenzív edzés helyett válasszon nyugodt sétát vagy könnyű nyújtást.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Alkalmazzon földelő technikát: nevezzen meg öt dolgot, amit lát, négyet, amit érez, hármat, amit hall, kettőt, aminek az illatát érzi, és egyet, aminek az ízét érzi.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Ne az alkohol, a nikotin vagy a nyugtatók legyenek a fő megküzdési módjai.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2796,31 +2796,31 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Tartson állandó lefekvési és ébredési időt, lefekvés előtt nyugodt lecsendesedési idővel.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Napközben töltsön időt természetes fényen, és mozogjon kíméletesen.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Étkezzen rendszeresen fehérjével, zöldséggel, teljes kiőrlésű gabonával és elegendő folyadékkal, ahelyett hogy cukorra vagy sok koffeinre támaszkodna az energiáért.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Bontsa a megterhelő feladatokat kisebb lépésekre, és tervezzen be rövid szüneteket, mielőtt kimerülne.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Védje a munka és az elérhetőség határait, különösen munkaidőn kívül.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Végezzen naponta egy feltöltő tevékenységet, amely nem a teljesítményről szól: természet, zene, társaság, tudatos jelenlét vagy hobbi.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Egy-két hétig jegyezze fel a stresszt kiváltó helyzeteket, az alvást, a koffeint, a tüneteket és a regenerálódást, anélkül hogy a jegyzetelés újabb stresszforrássá válna.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2828,7 +2828,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Azonnal kérjen orvosi segítséget mellkasi fájdalom, súlyos légszomj, ájulás, új neurológiai tünetek vagy önsértő gondolatok esetén. Közvetlen veszély esetén hívja a segélyhívó számot vagy egy krízisszolgálatot.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2856,19 +2856,19 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Kérjen szakmai kivizsgálást, ha a tünetek tartósak, súlyosak vagy rosszabbodnak.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>A cél nem minden stressz megszüntetése, hanem a stresszes időszakok közötti regenerálódás képességének helyreállítása.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Az alacsony energia és a magas stressz erősítik egymást: a stressz rontja az alvást, az étvágyat, a koncentrációt és a regenerálódást, a hiányos regenerálódás pedig a hétköznapi terheket is megterhelőbbé teszi. A tartós vagy megmagyarázhatatlan fáradtság nem automatikusan &amp;laquo;kiégés&amp;raquo;: gyakori egészségügyi okai a vérszegénység, a pajzsmirigybetegségek, a cukorbetegség, a gyógyszerek hatásai, a hangulatzavarok, az alvási apnoé, a tápanyaghiány és egy nemrég lezajlott fertőzés.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>A legmegfelelőbb az alvás, az aktivitás, a táplálkozás és a lelki regenerálódás orvosilag megalapozott, fokozatos helyreállítása, ahelyett hogy még jobban hajszolná magát vagy serkentőkre támaszkodna.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2880,15 +2880,15 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Legyen a hálószoba csendes, sötét és hűvös, és lefekvés előtt csökkentse a képernyők serkentő használatát.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Kerülje a késői nehéz étkezést, az alkoholt és a koffeint közvetlenül lefekvés előtt.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Kérdezzen rá kifejezetten az alvási apnoéra, ha hangosan horkol, alvás közben fuldoklik vagy levegő után kapkod, fejfájással ébred, vagy napközben feltűnően álmos.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2896,15 +2896,15 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Kezdje teljesíthető mozgással, például 10–20 perc sétával, mobilizáló gyakorlatokkal vagy könnyű kerékpározással, és fokozatosan növelje, ha a tünetei nem romlanak.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Kerülje a &amp;laquo;mindent vagy semmit&amp;raquo; mintát: a túlerőltetést, amelyet hosszú regenerálódás követ.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>A rendszeres mozgás segíti az alvást, a hangulatot, a koncentrációt és az életminőséget; intenzitását igazítsa jelenlegi teherbírásához.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2912,15 +2912,15 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Étkezzen rendszeresen fehérjével, zöldséggel vagy gyümölccsel, rostban gazdag szénhidrátokkal és egészséges zsírokkal.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Ne az ismételt koffein vagy a nagyon cukros ételek legyenek a fő energiaforrásai.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Igyon elegendő folyadékot, és a korlátozó diétákat beszélje meg orvossal vagy dietetikussal, különösen fogyás vagy csökkent étvágy után.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2928,15 +2928,15 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Két-három legnagyobb stresszforrása mindegyikén változtasson egy konkrét dolgot: kevesebb nem lényeges kötelezettség, határok a kommunikációban, feladatok átadása vagy védett pihenőidő.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Gyakorolja naponta röviden a lecsendesedést: lassú légzés, progresszív izomrelaxáció, tudatos jelenlét, idő a természetben vagy egy nyugodt séta.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Fontolja meg a pszichoterápiát vagy más, bizonyítékokon alapuló lelki egészségügyi segítséget, ha a szorongás, a lehangoltság, az ingerlékenység, a reménytelenség vagy az érdeklődés elvesztése tartós.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2944,7 +2944,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Jegyezze fel az alvás idejét és minőségét, az energiát, a stressz erősségét, az étkezéseket, a koffeint és az alkoholt, adott esetben a menstruációs vagy hormonális tüneteket, a fájdalmat és a gondolkodási nehézségeket, hogy felismerje a kiváltó okokat.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2956,35 +2956,35 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Azonnal kérjen orvosi segítséget, ha a fáradtsághoz mellkasi fájdalom, súlyos légszomj, ájulás, új neurológiai gyengeség vagy zavartság, tartós magas láz, jelentős megmagyarázhatatlan fogyás, fekete vagy véres széklet vagy önsértő gondolatok társulnak. A fogyással, hangulatváltozással vagy alvás közbeni légszomjjal járó tartós fáradtság szintén orvosi kivizsgálást igényel, nem csak önsegítést.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Gyakorlati első cél a stabil alap a csúcsenergia helyett: állandó lefekvési és ébredési idő, rendszeres tápláló étkezés, napi rövid mozgás, egy rendszeres stresszcsökkentő időszak és a lehetséges egészségügyi okok időben történő kivizsgálása.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Az alacsony energiát gyakran életmódbeli tényezők okozzák, például kevés alvás, rossz táplálkozás, folyadékhiány, mozgáshiány és stressz, de összefügghet olyan betegségekkel is, mint a vérszegénység, a vitaminhiány, a pajzsmirigyproblémák vagy krónikus betegségek. Az életmódváltás gyakran segít; tartós fáradtság esetén orvosi kivizsgálás szükséges.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Aludjon jól, éjszakánként legalább 7 órát, és kezeltesse az alvászavarokat.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Igyon napközben elegendő vizet: már az enyhe folyadékhiány is csökkenti az energiát.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Étkezzen kiegyensúlyozottan feldolgozatlan ételekkel, sovány fehérjékkel, teljes kiőrlésű gabonával, gyümölccsel és zöldséggel.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Mozogjon rendszeresen a szív- és érrendszere egészségéért és a jó hangulatért.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Kezelje a stresszt relaxációs technikákkal és az életmódja módosításával.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2992,7 +2992,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Kerülje a nehéz ételeket és a hozzáadott cukrot, amelyek hirtelen energiazuhanást okoznak.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3008,15 +3008,15 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>A VIR működési zavara vagy instabilitása gyakran alapbetegségekkel függ össze, például neurológiai betegségekkel, szisztémás betegségekkel vagy sérülésekkel, és a szívritmus, a vérnyomás, a légzés és más létfontosságú folyamatok rosszul alkalmazkodó válaszaiban nyilvánul meg.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Okozhat ortosztatikus hipotóniát, szédülést, fáradtságot, keringési instabilitást és emésztési panaszokat, kezelés nélkül pedig nőnek a kockázatok.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Gyakran a szimpatikus rendszer túlműködéseként jelenik meg a paraszimpatikus tónushoz képest.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3024,15 +3024,15 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Kerülje a gyakori kiváltó tényezőket: hőség, hosszú állás, folyadékhiány, alkohol, nagyon bőséges étkezés és hirtelen testhelyzet-változás; a kisebb adagokat gyakran jobban tolerálja a szervezet.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Eddzen óvatosan: kezdje fekvő kerékpárral, úszással vagy más, nem álló helyzetben végzett mozgással, fokozatosan térjen át az álló gyakorlatokra, és soha ne erőltesse jelentős tünetek ellenére.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Folyadékbevitel: naponta körülbelül 2–3 liter, egyénileg módosítva szív-, vese- vagy vérnyomásprobléma esetén.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3040,59 +3040,59 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Azonnal kérjen orvosi segítséget ájulás és mellkasi fájdalom, súlyos légszomj, tartós vagy nagyon rendellenes szívritmus, új neurológiai tünetek vagy gyorsan romló tünetek esetén.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>A szimpatikus idegrendszer (SZIR) dominanciája olyan állapot, amelyben a &amp;laquo;harcolj vagy menekülj&amp;raquo; válasz túlműködik, és felborul az egyensúly a nyugtató paraszimpatikus idegrendszerrel (PIR). Ez a tartós túlaktiválódás testi, érzelmi és hormonális zavarokhoz vezet.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Tünetek: emelkedett szívverés és vérnyomás, izomfeszülés főleg a nyakban, a vállban és az állkapocsban, emésztési panaszok, fejfájás, fokozott izzadás, hideg kéz és láb, remegés, szorongás, nyugtalanság, ingerlékenység, koncentrációs nehézség, alvászavar és fokozott éberség.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Okok: krónikus stressz, rossz táplálkozás, alváshiány, érzelmi trauma, testi sérülés, gyulladás és környezeti stresszorok.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Hosszú távú hatások: magas kortizolszint, pajzsmirigy-működési zavar, gyengült immunrendszer, szövetkárosodás, krónikus gyulladás és neuropátiás fájdalom.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Alvás: a pihentető alváshoz a paraszimpatikus dominancia felé kell elmozdulni; a túlműködő SZIR magasan tartja a szívverést, a vérnyomást, az izzadást és az izgalmi állapotot, így nehéz elaludni és átaludni az éjszakát.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Kezelje a stresszt tudatos jelenléttel, meditációval, mély légzéssel és relaxációval, hogy megnyugtassa a túlműködő SZIR-t.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Válasszon kíméletes testmozgást, például sétát, jógát, tajcsit vagy úszást, az izomfeszülés ellen és a szív- és érrendszer egészségéért.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Helyezze előtérbe a jó alváshigiénét, hogy támogassa a paraszimpatikus regenerálódást.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Kövessen kiegyensúlyozott, teljes értékű étrendet, és korlátozza az olyan serkentőket, mint a koffein és az alkohol.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Ossza be az erejét, és kerülje a túlerőltetést, hogy megelőzze a szimpatikus túlterhelést.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Építsen be hobbikat és kellemes tevékenységeket, amelyek elősegítik az ellazulást és az érzelmi jólétet.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Életmódbeli változtatások az éjszakai paraszimpatikus tónus erősítésére</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Tartson állandó alvásrendet és megnyugtató esti rutint, kerülje a képernyőket legalább egy órával lefekvés előtt, aludjon sötét, hűvös és csendes hálószobában kényelmes ágyneművel, és este tompítsa a fényeket a melatonintermelés támogatására.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3100,11 +3100,11 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Gyakorolja a rekeszizomlégzést (mély hasi légzést) a paraszimpatikus idegrendszer (PIR) aktiválására.</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Lefekvés előtt alkalmazzon tudatos jelenlét meditációt vagy vezetett relaxációs gyakorlatokat.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3112,11 +3112,11 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Próbáljon ki földelő gyakorlatokat, például mezítlábas járást természetes talajon vagy földelő rendszerek használatát.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Használjon nyugtató illatokat, például levendulát vagy kamillát (aromaterápia), a könnyebb ellazulásért.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3124,27 +3124,27 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Napközben vagy kora este végezzen kíméletes gyakorlatokat, például jógát, tajcsit vagy meditációt, hogy csökkentse a szimpatikus túlműködést.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Minden este vacsora után sétáljon legalább 20 percet.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>A paraszimpatikus dominancia azt jelenti, hogy a szervezetben a &amp;laquo;pihenj és eméssz&amp;raquo; állapot van túlsúlyban. Elősegíti a nyugalmat, az ellazulást és a regenerálódást, de lassú reakciókra és csökkent szellemi aktivitásra is utalhat.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Elősegíti a testi és lelki jóllétet, ellensúlyozza a stresszválaszokat, és támogatja a homeosztázist, az energia megőrzését, a gyógyulást és az immunrendszer ellenálló képességét; a túlzott dominancia alacsony vérnyomást, fáradtságot vagy lassú emésztést okozhat.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>A paraszimpatikus dominancia és a megfelelő szimpatikus válaszok egyensúlya elengedhetetlen az optimális egészséghez és a rezilienciához.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Ez a szkennelés nem tartalmaz összesítő eredményeket, ezért nincsenek adatok a következtetésekhez.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3152,39 +3152,39 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Ez a szkennelés nem tartalmaz vegetatív egyensúlyi értékeket, ezért ehhez a részhez nincsenek adatok.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Vegetatív egyensúlya optimális állapotban van. Folytassa így.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Jó egyensúlyban (homeosztázisban) van a környezetével. Testi problémáit kiegyenlíti teste és elméje ereje. Folytassa így.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>A környezetével való egyensúlya (homeosztázisa) csökkent. Testi problémáit teste és elméje ereje nem egyenlíti ki teljesen. Ellenőrizze stressz- és energiaszintjét.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>A környezetével való egyensúlya (homeosztázisa) alacsony. Testi és lelki problémáit teste és elméje ereje nem egyenlíti ki. Ellenőrizze stressz- és energiaszintjét. Végeztessen általános kivizsgálást testi állapotáról. Figyeljen a fájdalmaira, a fáradtságra és egyéb tüneteire.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Mitokondriumainak tartaléka optimális. Teste és elméje teljes erejét kihasználhatja. Folytassa így.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Mitokondriumainak tartaléka átlagos. Próbálja elkerülni az erős stresszt és a nagy fizikai terhelést. Figyeljen az alvására és a táplálkozására.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Mitokondriumainak tartaléka csökkent. Próbálja elkerülni az erős stresszt és a nagy fizikai terhelést. Figyeljen az alvására és a táplálkozására. Ellenőrizze stressz- és energiaszintjét.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Mitokondriumainak tartaléka alacsony. A negatív következmények elkerülése érdekében meg kell találnia az okát. Forduljon szakemberhez. Ellenőrizze stressz- és energiaszintjét. Végeztessen általános kivizsgálást testi állapotáról. Figyeljen a fájdalmaira, a fáradtságra és egyéb tüneteire.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3220,7 +3220,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Életmóddal kapcsolatos következtetések és ajánlások&lt;br&gt;&lt;i class="subhead"&gt;a Lumetra életmódcsapatától&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3228,7 +3228,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Életmódja ideális! Hogyan sikerült? Ossza meg titkait másokkal is.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3236,7 +3236,7 @@ Menti a módosításokat?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Életmódja átlagos, de van hová fejlődni. Még jobban is csinálhatja.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>

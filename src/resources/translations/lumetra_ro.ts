@@ -2666,7 +2666,7 @@ Doriți să salvați modificările?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Stresul ridicat este un semnal important despre sănătate, nu doar un semn că trebuie să vă &amp;laquo;relaxați&amp;raquo;. Cea mai eficientă abordare este de obicei &lt;b&gt;multimodală&lt;/b&gt;: identificarea principalilor factori de stres, refacerea somnului și a ritmurilor zilnice, mișcare moderată regulată, tehnici scurte care calmează sistemul nervos și sprijin de specialitate atunci când simptomele persistă sau afectează viața de zi cu zi. Printre abordările de autoajutorare recomandate de OMS se numără ancorarea, detașarea de gândurile nefolositoare, acțiunea în acord cu propriile valori, blândețea față de sine și acceptarea emoțiilor dificile.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2678,19 +2678,19 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Respirați lent timp de 3-5 minute, cu expirația puțin mai lungă decât inspirația, fără să forțați respirații adânci.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Faceți o scurtă plimbare, întindeți-vă sau schimbați mediul atunci când tensiunea crește.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Reduceți solicitările simultane: alegeți o singură acțiune următoare pe care o puteți controla, în loc să încercați să rezolvați totul deodată.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Limitați expunerea repetată la știri tulburătoare, mesaje de serviciu și rețele sociale, mai ales înainte de somn.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2702,23 +2702,23 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Somnul bun este esențial: păstrați un program regulat de culcare și trezire, de circa 7-9 ore pentru majoritatea adulților.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Ajungeți treptat la activitate fizică moderată regulată; când vă simțiți epuizat, începeți cu 10-20 de minute de mers și creșteți treptat.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Mâncați regulat și echilibrat și nu folosiți alcoolul, nicotina, sedativele sau alte substanțe ca principal mod de a face față.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Planificați timp real de refacere, cu activități plăcute care nu țin de performanță.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Păstrați legătura cu cel puțin o persoană care vă sprijină: relațiile sociale vă protejează în perioadele de stres prelungit.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2726,23 +2726,23 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Țineți timp de 1-2 săptămâni un scurt jurnal al stresului: factori declanșatori, simptome corporale, gânduri, somn, cafeină și alcool și ce v-a ajutat.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Separați problemele pe care le puteți controla de cele pe care nu le puteți controla: faceți un mic pas în privința primelor și exersați acceptarea și redirecționarea atenției pentru celelalte.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Luați în considerare terapia cognitiv-comportamentală, o terapie bazată pe mindfulness sau un program structurat de autoajutorare al OMS; autoajutorarea ghidată este utilă când terapia este greu accesibilă.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Dacă munca are o contribuție importantă, discutați priorități realiste, limite, volumul de muncă și perioade de refacere, în loc să vă bazați doar pe propriile resurse.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>În următoarele două săptămâni, puneți regularitatea înaintea intensității:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2758,7 +2758,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Un contact social important zilnic sau de câteva ori pe săptămână.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2766,11 +2766,11 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>O scurtă trecere în revistă la sfârșitul fiecărei săptămâni: somn, stres perceput, dispoziție, funcționare și moduri de a face față.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Stresul ridicat nu se rezolvă pur și simplu &amp;laquo;încercând să vă relaxați&amp;raquo;. El reflectă o activare prelungită a răspunsului la stres și poate afecta somnul, concentrarea, dispoziția, tensiunea arterială, digestia, imunitatea și viața de zi cu zi. Cea mai eficientă abordare combină strategii de calmare imediată cu schimbări pe termen lung și, la nevoie, sprijin de specialitate.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2778,23 +2778,23 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Respirați lent timp de 2-5 minute: inspirați ușor aproximativ 4 secunde și expirați aproximativ 6; opriți-vă dacă simțiți amețeală sau disconfort.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Reduceți o vreme stimulii: ecrane, notificări, cafeină și conversații stresante.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Când sunteți epuizat sau suprastimulat, alegeți o plimbare liniștită sau întinderi ușoare în locul exercițiilor intense.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Folosiți o tehnică de ancorare: numiți cinci lucruri pe care le vedeți, patru pe care le simțiți, trei pe care le auziți, două pe care le mirosiți și unul pe care îl gustați.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Evitați să folosiți alcoolul, nicotina sau sedativele ca principal mod de a face față.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2802,31 +2802,31 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Păstrați un program regulat de culcare și trezire, cu o perioadă liniștită de relaxare înainte de somn.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Expuneți-vă la lumina zilei și faceți activitate fizică ușoară în timpul zilei.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Luați mese regulate cu proteine, legume, cereale integrale și suficiente lichide, în loc să vă bazați pe zahăr sau pe prea multă cafeină pentru energie.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Împărțiți sarcinile solicitante în pași mai mici și planificați pauze scurte înainte să apară epuizarea.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Protejați limitele legate de muncă și comunicare, mai ales în afara programului.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Faceți zilnic o activitate reconfortantă care nu ține de performanță: natură, muzică, relații sociale, mindfulness sau un hobby.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Timp de una-două săptămâni, notați factorii de stres, somnul, cafeina, simptomele și refacerea, fără ca notițele să devină o nouă sursă de stres.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2834,7 +2834,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Cereți de urgență ajutor medical în caz de durere în piept, lipsă gravă de aer, leșin, simptome neurologice noi sau gânduri de autovătămare. Dacă sunteți în pericol imediat, contactați serviciile de urgență sau un serviciu de criză.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2862,19 +2862,19 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Solicitați o evaluare de specialitate dacă simptomele persistă, sunt severe sau se agravează.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Scopul nu este eliminarea oricărui stres, ci refacerea capacității de recuperare între perioadele stresante.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Energia scăzută și stresul ridicat se întăresc reciproc: stresul afectează somnul, apetitul, concentrarea și refacerea, iar refacerea insuficientă face solicitările obișnuite mai stresante. Oboseala persistentă sau inexplicabilă nu înseamnă automat &amp;laquo;burnout&amp;raquo;: cauzele medicale frecvente includ anemia, bolile tiroidiene, diabetul, efectele medicamentelor, tulburările de dispoziție, apneea în somn, carențele nutriționale și o infecție recentă.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Cea mai potrivită abordare este refacerea treptată, cu îndrumare medicală, a somnului, activității, alimentației și echilibrului psihic, în loc să vă forțați mai mult sau să vă bazați pe stimulente.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2886,15 +2886,15 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Amenajați un dormitor liniștit, întunecat și răcoros și reduceți folosirea stimulantă a ecranelor înainte de culcare.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Evitați mesele grele târzii, alcoolul și cafeina aproape de ora de culcare.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Întrebați în mod special despre apneea în somn dacă sforăiți puternic, vă înecați sau gâfâiți în somn, vă treziți cu dureri de cap sau sunteți foarte somnoros în timpul zilei.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2902,15 +2902,15 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Începeți cu o mișcare pe care o puteți susține, cum ar fi 10-20 de minute de mers, exerciții de mobilitate sau pedalat ușor, și creșteți treptat dacă simptomele nu se agravează.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Evitați tiparul &amp;laquo;totul sau nimic&amp;raquo;: suprasolicitare urmată de o refacere îndelungată.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Activitatea regulată susține somnul, dispoziția, concentrarea și calitatea vieții; adaptați-i intensitatea la capacitatea dumneavoastră actuală.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2918,15 +2918,15 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Luați mese regulate cu proteine, legume sau fructe, carbohidrați bogați în fibre și grăsimi sănătoase.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Nu folosiți cafeina repetată sau alimentele foarte dulci ca principală strategie pentru energie.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Beți suficiente lichide și discutați dietele restrictive cu un medic sau un dietetician, mai ales după o scădere în greutate sau la un apetit redus.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2934,15 +2934,15 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Faceți o schimbare concretă pentru fiecare dintre cei doi-trei factori de stres principali: mai puține angajamente neesențiale, limite în comunicare, delegare sau timp de refacere protejat.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Practicați zilnic o scurtă decompresie: respirație lentă, relaxare musculară progresivă, mindfulness, timp în natură sau o plimbare liniștită.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Luați în considerare psihoterapia sau altă intervenție de sănătate mintală bazată pe dovezi dacă anxietatea, dispoziția scăzută, iritabilitatea, lipsa de speranță sau pierderea interesului persistă.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2950,7 +2950,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Notați ora și calitatea somnului, energia, intensitatea stresului, mesele, cafeina și alcoolul, simptomele menstruale sau hormonale dacă este cazul, durerea și dificultățile de gândire, pentru a vă descoperi factorii declanșatori.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2962,35 +2962,35 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Cereți de urgență ajutor medical dacă oboseala este însoțită de durere în piept, lipsă gravă de aer, leșin, slăbiciune neurologică nouă sau confuzie, febră mare persistentă, scădere semnificativă și inexplicabilă în greutate, scaune negre sau cu sânge ori gânduri de autovătămare. Oboseala persistentă cu scădere în greutate, schimbări de dispoziție sau gâfâit în somn necesită, de asemenea, o evaluare medicală, nu doar autoîngrijire.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Un prim obiectiv practic este o bază stabilă, nu energia maximă: program regulat de somn și trezire, mese hrănitoare regulate, mișcare scurtă zilnică, o perioadă structurată de reducere a stresului și evaluarea la timp a posibilelor cauze medicale.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Energia scăzută are adesea cauze legate de stilul de viață, precum somnul insuficient, alimentația proastă, deshidratarea, lipsa exercițiului și stresul, și poate fi legată de afecțiuni medicale precum anemia, carențele de vitamine, problemele tiroidiene sau bolile cronice. Schimbările stilului de viață ajută adesea; oboseala persistentă trebuie să ducă la o evaluare medicală.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Dormiți bine, cel puțin 7 ore pe noapte, și tratați tulburările de somn.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Beți suficientă apă pe parcursul zilei: chiar și o deshidratare ușoară scade energia.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Mâncați echilibrat: alimente neprocesate, proteine slabe, cereale integrale, fructe și legume.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Rămâneți activ fizic în mod regulat pentru sănătatea cardiovasculară și dispoziție.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Gestionați stresul prin tehnici de relaxare și ajustări ale stilului de viață.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2998,7 +2998,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Evitați mesele grele și zahărul adăugat, care provoacă scăderi bruște de energie.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3014,15 +3014,15 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Disfuncția sau instabilitatea SNA este adesea legată de afecțiuni de fond, precum boli neurologice, boli sistemice sau leziuni, cu răspunsuri neadaptate ale frecvenței cardiace, tensiunii arteriale, respirației și altor procese vitale.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Poate provoca hipotensiune ortostatică, amețeli, oboseală, instabilitate cardiovasculară și probleme digestive, iar riscurile cresc dacă nu este tratată.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Se manifestă adesea ca hiperactivitate simpatică față de tonusul parasimpatic.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3030,15 +3030,15 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Evitați factorii declanșatori obișnuiți: căldura, statul îndelungat în picioare, deshidratarea, alcoolul, mesele foarte mari și schimbările bruște de poziție; mesele mai mici sunt adesea mai bine tolerate.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Faceți exerciții cu grijă: începeți cu bicicleta orizontală, înotul sau alte exerciții care nu se fac în picioare, treceți treptat la exerciții în picioare și nu forțați niciodată în ciuda unor simptome importante.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Hidratare: aproximativ 2-3 l pe zi, ajustat individual dacă aveți probleme cardiace, renale sau de tensiune arterială.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3046,59 +3046,59 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Cereți de urgență ajutor medical în caz de leșin cu durere în piept, lipsă gravă de aer, ritm cardiac susținut sau foarte anormal, simptome neurologice noi sau simptome care se agravează rapid.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Dominanța sistemului nervos simpatic (SNS) este o stare în care reacția de &amp;laquo;luptă sau fugi&amp;raquo; este hiperactivă și creează un dezechilibru față de sistemul nervos parasimpatic (SNP), care calmează. Această suprasolicitare prelungită duce la tulburări fizice, emoționale și hormonale.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Simptome: puls și tensiune arterială crescute, tensiune musculară mai ales la gât, umeri și maxilar, probleme digestive, dureri de cap, transpirație excesivă, mâini și picioare reci, tremor, anxietate, neliniște, iritabilitate, dificultăți de concentrare, probleme de somn și hipervigilență.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Cauze: stres cronic, alimentație proastă, lipsă de somn, traume emoționale, leziuni fizice, inflamație și factori de stres din mediu.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Efecte pe termen lung: cortizol ridicat, disfuncții tiroidiene, imunitate slăbită, leziuni tisulare, inflamație cronică și durere neuropatică.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Somn: somnul odihnitor are nevoie de o trecere spre dominanța parasimpatică; un SNS hiperactiv menține ridicate pulsul, tensiunea arterială, transpirația și starea de agitație, astfel încât adormirea și somnul neîntrerupt devin dificile.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Gestionați stresul prin mindfulness, meditație, respirație profundă și relaxare pentru a calma SNS hiperactiv.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Alegeți activități fizice blânde, precum mersul, yoga, tai chi sau înotul, împotriva tensiunii musculare și pentru sănătatea cardiovasculară.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Acordați prioritate unei bune igiene a somnului pentru a susține refacerea parasimpatică.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Urmați o alimentație echilibrată, bazată pe alimente integrale, și limitați stimulentele precum cafeina și alcoolul.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Dozați-vă efortul și evitați suprasolicitarea pentru a preveni supraîncărcarea simpatică.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Includeți hobby-uri și activități plăcute care favorizează relaxarea și starea de bine emoțională.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Schimbări ale stilului de viață pentru un tonus parasimpatic nocturn mai puternic</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Păstrați un program de somn regulat și un ritual liniștitor de seară, evitați ecranele cu cel puțin o oră înainte de culcare, dormiți într-un dormitor întunecat, răcoros și liniștit, cu lenjerie confortabilă, și reduceți lumina seara pentru a susține melatonina.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3106,11 +3106,11 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Practicați respirația diafragmatică (respirație abdominală profundă) pentru a activa sistemul nervos parasimpatic (SNP).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Folosiți meditația mindfulness sau exerciții de relaxare ghidată înainte de culcare.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3118,11 +3118,11 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Încercați practici de împământare, precum mersul desculț pe suprafețe naturale sau folosirea sistemelor de împământare.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Folosiți mirosuri calmante, precum lavanda sau mușețelul (aromaterapie), pentru a vă relaxa mai ușor.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3130,27 +3130,27 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Faceți exerciții blânde, precum yoga, tai chi sau meditație, în timpul zilei sau devreme seara, pentru a reduce hiperactivitatea simpatică.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Plimbați-vă cel puțin 20 de minute în fiecare seară după cină.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Dominanța parasimpatică înseamnă că în corp predomină starea de &amp;laquo;odihnă și digestie&amp;raquo;. Ea favorizează calmul, relaxarea și refacerea, dar poate indica și reacții lente și o activitate mentală scăzută.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Ea favorizează starea de bine fizică și mentală, contracarează reacțiile la stres și susține homeostazia, conservarea energiei, vindecarea și rezistența imunitară; o dominanță excesivă poate provoca tensiune arterială scăzută, oboseală sau digestie lentă.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Echilibrul dintre dominanța parasimpatică și reacțiile simpatice adecvate este esențial pentru o sănătate și o reziliență optime.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Această scanare nu conține rezultate de sinteză, așa că nu există date pentru concluzii.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3158,39 +3158,39 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Această scanare nu conține valori ale echilibrului autonom, așa că nu există date pentru această secțiune.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Echilibrul dumneavoastră autonom este în stare optimă. Continuați așa.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Vă aflați într-o stare de bun echilibru (homeostazie) cu mediul. Problemele dumneavoastră fizice sunt compensate de puterea corpului și a minții. Continuați așa.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Echilibrul dumneavoastră (homeostazia) cu mediul este redus. Problemele fizice nu sunt compensate pe deplin de puterea corpului și a minții. Verificați-vă nivelurile de stres și de energie.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Echilibrul dumneavoastră (homeostazia) cu mediul este scăzut. Problemele fizice și psihice nu sunt compensate de puterea corpului și a minții. Verificați-vă nivelurile de stres și de energie. Faceți un control general al stării fizice. Fiți atent la dureri, oboseală și alte simptome.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva mitocondriilor dumneavoastră este optimă. Puteți folosi toată puterea corpului și a minții. Continuați așa.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva mitocondriilor dumneavoastră este medie. Încercați să evitați stresul ridicat și eforturile fizice mari. Aveți grijă de somn și de alimentație.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva mitocondriilor dumneavoastră este redusă. Încercați să evitați stresul ridicat și eforturile fizice mari. Aveți grijă de somn și de alimentație. Verificați-vă nivelurile de stres și de energie.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Rezerva mitocondriilor dumneavoastră este scăzută. Pentru a evita consecințele negative, trebuie să găsiți cauza. Consultați un specialist. Verificați-vă nivelurile de stres și de energie. Faceți un control general al stării fizice. Fiți atent la dureri, oboseală și alte simptome.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3226,7 +3226,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Concluzii și recomandări privind stilul de viață&lt;br&gt;&lt;i class="subhead"&gt;de la echipa Lumetra pentru stilul de viață&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3234,7 +3234,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Stilul dumneavoastră de viață este ideal! Cum ați reușit? Împărtășiți-vă secretele cu ceilalți.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3242,7 +3242,7 @@ Doriți să salvați modificările?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Aveți un stil de viață normal, dar există loc de mai bine. Puteți face și mai bine.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
