@@ -2663,7 +2663,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Το αυξημένο στρες είναι σημαντικό σήμα για την υγεία, όχι απλώς ένδειξη ότι χρειάζεται να &amp;laquo;χαλαρώσετε&amp;raquo;. Η πιο αποτελεσματική προσέγγιση είναι συνήθως &lt;b&gt;πολυπαραγοντική&lt;/b&gt;: εντοπισμός των κύριων στρεσογόνων παραγόντων, αποκατάσταση του ύπνου και των καθημερινών ρυθμών, τακτική μέτρια κίνηση, σύντομες τεχνικές που ηρεμούν το νευρικό σύστημα και επαγγελματική υποστήριξη όταν τα συμπτώματα επιμένουν ή δυσκολεύουν την καθημερινότητα. Στις προσεγγίσεις αυτοβοήθειας που προτείνει ο ΠΟΥ περιλαμβάνονται η γείωση, η απόσταση από άχρηστες σκέψεις, η δράση σύμφωνα με τις προσωπικές αξίες, η καλοσύνη προς τον εαυτό και η αποδοχή των δύσκολων συναισθημάτων.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2675,19 +2675,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Αναπνέετε αργά για 3-5 λεπτά, κάνοντας την εκπνοή λίγο μεγαλύτερη από την εισπνοή, χωρίς να πιέζετε για βαθιές αναπνοές.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Κάντε έναν σύντομο περίπατο, τεντωθείτε ή αλλάξτε περιβάλλον όταν η ένταση αυξάνεται.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Μειώστε τις ταυτόχρονες απαιτήσεις: επιλέξτε μία επόμενη ενέργεια που ελέγχετε αντί να προσπαθείτε να λύσετε τα πάντα μαζί.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Περιορίστε την επαναλαμβανόμενη έκθεση σε ανησυχητικές ειδήσεις, επαγγελματικά μηνύματα και μέσα κοινωνικής δικτύωσης, ιδίως πριν από τον ύπνο.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2699,23 +2699,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>Ο καλός ύπνος είναι το κυριότερο: τηρείτε σταθερό πρόγραμμα ύπνου και αφύπνισης, περίπου 7-9 ώρες για τους περισσότερους ενήλικες.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Φτάστε σταδιακά σε τακτική μέτρια σωματική δραστηριότητα· όταν νιώθετε εξαντλημένοι, ξεκινήστε με 10-20 λεπτά περπάτημα και αυξήστε σιγά σιγά.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Τρώτε τακτικά και ισορροπημένα και μη χρησιμοποιείτε αλκοόλ, νικοτίνη, ηρεμιστικά ή άλλες ουσίες ως κύριο τρόπο αντιμετώπισης.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Προγραμματίστε πραγματικό χρόνο αποκατάστασης με ευχάριστες δραστηριότητες που δεν αφορούν την απόδοση.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Διατηρήστε επαφή με τουλάχιστον ένα άτομο που σας στηρίζει: η κοινωνική σύνδεση σας προστατεύει στο παρατεταμένο στρες.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2723,23 +2723,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>Κρατήστε για 1-2 εβδομάδες ένα σύντομο ημερολόγιο στρες: εκλυτικοί παράγοντες, σωματικά συμπτώματα, σκέψεις, ύπνος, καφεΐνη και αλκοόλ, και τι βοήθησε.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Ξεχωρίστε τα προβλήματα που μπορείτε να ελέγξετε από όσα δεν μπορείτε: κάντε ένα μικρό βήμα για τα πρώτα και ασκηθείτε στην αποδοχή και στη μετατόπιση της προσοχής για τα δεύτερα.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Εξετάστε τη γνωσιακή-συμπεριφορική θεραπεία, μια θεραπεία βασισμένη στην ενσυνειδητότητα ή ένα δομημένο πρόγραμμα αυτοβοήθειας του ΠΟΥ· η καθοδηγούμενη αυτοβοήθεια είναι χρήσιμη όταν η θεραπεία είναι δυσπρόσιτη.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Όταν η εργασία συμβάλλει σημαντικά, συζητήστε ρεαλιστικές προτεραιότητες, όρια, φόρτο εργασίας και περιόδους αποκατάστασης αντί να βασίζεστε μόνο στις δικές σας αντοχές.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Τις επόμενες δύο εβδομάδες δώστε προτεραιότητα στη συνέπεια αντί για την ένταση:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2755,7 +2755,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>Μία ουσιαστική κοινωνική επαφή κάθε μέρα ή αρκετές φορές την εβδομάδα.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2763,11 +2763,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>Μια σύντομη ανασκόπηση στο τέλος κάθε εβδομάδας: ύπνος, αισθητό στρες, διάθεση, λειτουργικότητα και τρόποι αντιμετώπισης.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Το υψηλό στρες δεν λύνεται απλώς &amp;laquo;προσπαθώντας να χαλαρώσετε&amp;raquo;. Αντανακλά παρατεταμένη ενεργοποίηση της αντίδρασης στρες και μπορεί να επηρεάσει τον ύπνο, τη συγκέντρωση, τη διάθεση, την αρτηριακή πίεση, την πέψη, την ανοσία και την καθημερινή λειτουργικότητα. Η πιο αποτελεσματική προσέγγιση συνδυάζει άμεσες στρατηγικές ηρεμίας με μακροπρόθεσμες αλλαγές και, όταν χρειάζεται, επαγγελματική υποστήριξη.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2775,23 +2775,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Αναπνέετε αργά για 2-5 λεπτά: εισπνεύστε απαλά για περίπου 4 δευτερόλεπτα και εκπνεύστε για περίπου 6· σταματήστε αν ζαλιστείτε ή νιώσετε δυσφορία.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Μειώστε για λίγο τα ερεθίσματα: οθόνες, ειδοποιήσεις, καφεΐνη και αγχωτικές συζητήσεις.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>Όταν είστε εξαντλημένοι ή υπερδιεγερμένοι, επιλέξτε έναν ήρεμο περίπατο ή ελαφριές διατάσεις αντί για έντονη άσκηση.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Χρησιμοποιήστε μια τεχνική γείωσης: ονομάστε πέντε πράγματα που βλέπετε, τέσσερα που αισθάνεστε, τρία που ακούτε, δύο που μυρίζετε και ένα που γεύεστε.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Αποφύγετε να χρησιμοποιείτε αλκοόλ, νικοτίνη ή ηρεμιστικά ως κύριο τρόπο αντιμετώπισης.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2799,31 +2799,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Τηρείτε σταθερό πρόγραμμα ύπνου και αφύπνισης, με ένα ήρεμο διάστημα χαλάρωσης πριν από τον ύπνο.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Εκτεθείτε στο φως της ημέρας και κάντε ήπια σωματική δραστηριότητα κατά τη διάρκεια της ημέρας.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Τρώτε τακτικά γεύματα με πρωτεΐνη, λαχανικά, δημητριακά ολικής άλεσης και αρκετά υγρά, αντί να βασίζεστε στη ζάχαρη ή σε πολλή καφεΐνη για ενέργεια.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Χωρίστε τις απαιτητικές εργασίες σε μικρότερα βήματα και προγραμματίστε σύντομα διαλείμματα πριν εμφανιστεί εξάντληση.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Προστατέψτε τα όρια γύρω από την εργασία και την επικοινωνία, ιδίως εκτός ωραρίου.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Κάντε καθημερινά μία αναζωογονητική δραστηριότητα που δεν αφορά την απόδοση: φύση, μουσική, κοινωνική επαφή, ενσυνειδητότητα ή ένα χόμπι.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Για μία έως δύο εβδομάδες, σημειώνετε τους στρεσογόνους παράγοντες, τον ύπνο, την καφεΐνη, τα συμπτώματα και την αποκατάσταση, χωρίς οι σημειώσεις να γίνουν άλλη μία πηγή στρες.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2831,7 +2831,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Ζητήστε επειγόντως ιατρική βοήθεια για πόνο στο στήθος, σοβαρή δύσπνοια, λιποθυμία, νέα νευρολογικά συμπτώματα ή σκέψεις αυτοτραυματισμού. Αν βρίσκεστε σε άμεσο κίνδυνο, επικοινωνήστε με τις υπηρεσίες έκτακτης ανάγκης ή με μια γραμμή υποστήριξης σε κρίση.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2859,19 +2859,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Ζητήστε επαγγελματική αξιολόγηση αν τα συμπτώματα επιμένουν, είναι σοβαρά ή επιδεινώνονται.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Ο στόχος δεν είναι να εξαλειφθεί κάθε στρες, αλλά να αποκατασταθεί η ικανότητα ανάκαμψης ανάμεσα στις στρεσογόνες περιόδους.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Η χαμηλή ενέργεια και το υψηλό στρες ενισχύουν το ένα το άλλο: το στρες επιβαρύνει τον ύπνο, την όρεξη, τη συγκέντρωση και την αποκατάσταση, και η ανεπαρκής αποκατάσταση κάνει τις συνηθισμένες απαιτήσεις πιο αγχωτικές. Η επίμονη ή ανεξήγητη κόπωση δεν είναι αυτόματα &amp;laquo;επαγγελματική εξουθένωση&amp;raquo;: συχνές ιατρικές αιτίες είναι η αναιμία, οι παθήσεις του θυρεοειδούς, ο διαβήτης, οι επιδράσεις φαρμάκων, οι διαταραχές της διάθεσης, η άπνοια ύπνου, οι διατροφικές ελλείψεις και μια πρόσφατη λοίμωξη.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Η καταλληλότερη προσέγγιση είναι η σταδιακή, ιατρικά τεκμηριωμένη αποκατάσταση του ύπνου, της δραστηριότητας, της διατροφής και της ψυχικής ανάκαμψης, αντί να πιέζεστε περισσότερο ή να βασίζεστε σε διεγερτικά.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2883,15 +2883,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Φροντίστε για ένα ήσυχο, σκοτεινό και δροσερό υπνοδωμάτιο και μειώστε τη διεγερτική χρήση οθονών πριν από τον ύπνο.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Αποφύγετε τα αργά βαριά γεύματα, το αλκοόλ και την καφεΐνη κοντά στην ώρα του ύπνου.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Ρωτήστε συγκεκριμένα για άπνοια ύπνου αν ροχαλίζετε δυνατά, πνίγεστε ή λαχανιάζετε στον ύπνο, ξυπνάτε με πονοκέφαλο ή νυστάζετε έντονα κατά τη διάρκεια της ημέρας.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2899,15 +2899,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Ξεκινήστε με διαχειρίσιμη κίνηση, όπως 10-20 λεπτά περπάτημα, ασκήσεις κινητικότητας ή ήπια ποδηλασία, και αυξήστε σταδιακά αν τα συμπτώματα δεν επιδεινωθούν.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Αποφύγετε το μοτίβο &amp;laquo;όλα ή τίποτα&amp;raquo;: υπερπροσπάθεια που ακολουθείται από παρατεταμένη αποκατάσταση.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Η τακτική δραστηριότητα υποστηρίζει τον ύπνο, τη διάθεση, τη συγκέντρωση και την ποιότητα ζωής· προσαρμόστε την ένταση στις τωρινές σας δυνατότητες.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2915,15 +2915,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Τρώτε τακτικά γεύματα με πρωτεΐνη, λαχανικά ή φρούτα, υδατάνθρακες πλούσιους σε φυτικές ίνες και υγιή λιπαρά.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Μη χρησιμοποιείτε την επαναλαμβανόμενη καφεΐνη ή τα πολύ γλυκά τρόφιμα ως κύρια στρατηγική ενέργειας.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Πίνετε αρκετά υγρά και συζητήστε τις περιοριστικές δίαιτες με γιατρό ή διαιτολόγο, ιδίως μετά από απώλεια βάρους ή μειωμένη όρεξη.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2931,15 +2931,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Κάντε μία συγκεκριμένη αλλαγή σε καθέναν από τους δύο ή τρεις μεγαλύτερους στρεσογόνους παράγοντες: λιγότερες μη απαραίτητες δεσμεύσεις, όρια στην επικοινωνία, ανάθεση εργασιών ή προστατευμένο χρόνο αποκατάστασης.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Ασκηθείτε καθημερινά σε μια σύντομη χαλάρωση: αργή αναπνοή, προοδευτική μυϊκή χαλάρωση, ενσυνειδητότητα, χρόνο στη φύση ή έναν ήρεμο περίπατο.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Εξετάστε την ψυχοθεραπεία ή άλλη τεκμηριωμένη παρέμβαση ψυχικής υγείας αν το άγχος, η πεσμένη διάθεση, η ευερεθιστότητα, η απελπισία ή η απώλεια ενδιαφέροντος επιμένουν.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2947,7 +2947,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Καταγράψτε την ώρα και την ποιότητα του ύπνου, την ενέργεια, την ένταση του στρες, τα γεύματα, την καφεΐνη και το αλκοόλ, τα εμμηνορροϊκά ή ορμονικά συμπτώματα όπου ισχύει, τον πόνο και τις δυσκολίες σκέψης, για να εντοπίσετε τους εκλυτικούς σας παράγοντες.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2959,35 +2959,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Ζητήστε επειγόντως ιατρική φροντίδα αν η κόπωση συνοδεύεται από πόνο στο στήθος, σοβαρή δύσπνοια, λιποθυμία, νέα νευρολογική αδυναμία ή σύγχυση, επίμονο υψηλό πυρετό, σημαντική ανεξήγητη απώλεια βάρους, μαύρα ή αιματηρά κόπρανα ή σκέψεις αυτοτραυματισμού. Η επίμονη κούραση με απώλεια βάρους, αλλαγές στη διάθεση ή λαχάνιασμα στον ύπνο χρειάζεται επίσης ιατρική εκτίμηση και όχι μόνο αυτοδιαχείριση.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Ένας πρακτικός πρώτος στόχος είναι μια σταθερή βάση και όχι η μέγιστη ενέργεια: σταθερές ώρες ύπνου και αφύπνισης, τακτικά θρεπτικά γεύματα, σύντομη καθημερινή κίνηση, ένα οργανωμένο διάστημα μείωσης του στρες και έγκαιρη εκτίμηση πιθανών ιατρικών αιτιών.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Η χαμηλή ενέργεια οφείλεται συχνά σε παράγοντες του τρόπου ζωής, όπως ανεπαρκής ύπνος, κακή διατροφή, αφυδάτωση, έλλειψη άσκησης και στρες, και μπορεί να σχετίζεται με παθήσεις όπως αναιμία, ελλείψεις βιταμινών, προβλήματα θυρεοειδούς ή χρόνιες ασθένειες. Οι αλλαγές στον τρόπο ζωής συχνά βοηθούν· η επίμονη κόπωση πρέπει να οδηγεί σε ιατρική εκτίμηση.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Κοιμάστε ποιοτικά τουλάχιστον 7 ώρες κάθε νύχτα και αντιμετωπίστε τις διαταραχές ύπνου.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Πίνετε αρκετό νερό όλη την ημέρα: ακόμη και η ήπια αφυδάτωση μειώνει την ενέργεια.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Ακολουθήστε ισορροπημένη διατροφή με ανεπεξέργαστα τρόφιμα, άπαχες πρωτεΐνες, δημητριακά ολικής άλεσης, φρούτα και λαχανικά.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Μένετε τακτικά σωματικά δραστήριοι για την καρδιαγγειακή σας υγεία και τη διάθεσή σας.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Διαχειριστείτε το στρες με τεχνικές χαλάρωσης και προσαρμογές στον τρόπο ζωής σας.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2995,7 +2995,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Αποφύγετε τα βαριά γεύματα και την πρόσθετη ζάχαρη που προκαλούν πτώσεις ενέργειας.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3011,15 +3011,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Η δυσλειτουργία ή αστάθεια του ΑΝΣ συνδέεται συχνά με υποκείμενες παθήσεις, όπως νευρολογικές νόσους, συστηματικές ασθένειες ή τραυματισμούς, με δυσπροσαρμοστικές αντιδράσεις του καρδιακού ρυθμού, της αρτηριακής πίεσης, της αναπνοής και άλλων ζωτικών λειτουργιών.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Μπορεί να προκαλέσει ορθοστατική υπόταση, ζάλη, κόπωση, καρδιαγγειακή αστάθεια και πεπτικά προβλήματα, και οι κίνδυνοι αυξάνονται αν δεν αντιμετωπιστεί.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Συχνά εκδηλώνεται ως συμπαθητική υπερδραστηριότητα σε σχέση με τον παρασυμπαθητικό τόνο.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3027,15 +3027,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Αποφύγετε τους συνήθεις εκλυτικούς παράγοντες: ζέστη, παρατεταμένη ορθοστασία, αφυδάτωση, αλκοόλ, πολύ μεγάλα γεύματα και απότομες αλλαγές θέσης· τα μικρότερα γεύματα συχνά γίνονται καλύτερα ανεκτά.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Ασκηθείτε προσεκτικά: ξεκινήστε με ποδήλατο σε ημικατακεκλιμένη θέση, κολύμπι ή άλλη άσκηση που δεν γίνεται όρθια, περάστε σταδιακά σε όρθια άσκηση και μην πιέζεστε ποτέ παρά τα σημαντικά συμπτώματα.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Ενυδάτωση: περίπου 2-3 λίτρα την ημέρα, εξατομικευμένα αν έχετε προβλήματα καρδιάς, νεφρών ή αρτηριακής πίεσης.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3043,59 +3043,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Ζητήστε επειγόντως ιατρική βοήθεια για λιποθυμία με πόνο στο στήθος, σοβαρή δύσπνοια, παρατεταμένο ή πολύ ανώμαλο καρδιακό ρυθμό, νέα νευρολογικά συμπτώματα ή ταχέως επιδεινούμενα συμπτώματα.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Η κυριαρχία του συμπαθητικού νευρικού συστήματος (ΣΝΣ) αναφέρεται σε μια κατάσταση όπου η αντίδραση &amp;laquo;μάχης ή φυγής&amp;raquo; είναι υπερδραστήρια και δημιουργεί ανισορροπία με το ηρεμιστικό παρασυμπαθητικό νευρικό σύστημα (ΠΝΣ). Αυτή η παρατεταμένη υπερδιέγερση οδηγεί σε σωματικές, συναισθηματικές και ορμονικές διαταραχές.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Συμπτώματα: αυξημένος καρδιακός ρυθμός και αρτηριακή πίεση, μυϊκή ένταση ιδίως στον αυχένα, τους ώμους και τη γνάθο, πεπτικά προβλήματα, πονοκέφαλοι, υπερβολική εφίδρωση, κρύα χέρια και πόδια, τρέμουλο, άγχος, ανησυχία, ευερεθιστότητα, δυσκολία συγκέντρωσης, προβλήματα ύπνου και υπερεγρήγορση.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Αιτίες: χρόνιο στρες, κακή διατροφή, έλλειψη ύπνου, συναισθηματικά τραύματα, σωματικοί τραυματισμοί, φλεγμονή και περιβαλλοντικοί στρεσογόνοι παράγοντες.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Μακροπρόθεσμες επιπτώσεις: υψηλή κορτιζόλη, δυσλειτουργία του θυρεοειδούς, εξασθενημένη ανοσία, βλάβη ιστών, χρόνια φλεγμονή και νευροπαθητικός πόνος.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Ύπνος: ο ξεκούραστος ύπνος χρειάζεται μετατόπιση προς την παρασυμπαθητική κυριαρχία· ένα υπερδραστήριο ΣΝΣ κρατά ψηλά τον καρδιακό ρυθμό, την αρτηριακή πίεση, την εφίδρωση και τη διέγερση, ώστε είναι δύσκολο να αποκοιμηθείτε και να κοιμηθείτε χωρίς διακοπές.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Διαχειριστείτε το στρες με ενσυνειδητότητα, διαλογισμό, βαθιά αναπνοή και χαλάρωση για να ηρεμήσει το υπερδραστήριο ΣΝΣ.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Επιλέξτε ήπια σωματική δραστηριότητα, όπως περπάτημα, γιόγκα, τάι τσι ή κολύμπι, κατά της μυϊκής έντασης και για την καρδιαγγειακή σας υγεία.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Δώστε προτεραιότητα στην καλή υγιεινή του ύπνου για να υποστηρίξετε την παρασυμπαθητική αποκατάσταση.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Ακολουθήστε ισορροπημένη διατροφή με ανεπεξέργαστα τρόφιμα και περιορίστε τα διεγερτικά, όπως η καφεΐνη και το αλκοόλ.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Κατανείμετε τις δυνάμεις σας και αποφύγετε την υπερκόπωση για να προλάβετε τη συμπαθητική υπερφόρτωση.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Εντάξτε χόμπι και ευχάριστες δραστηριότητες που ενισχύουν τη χαλάρωση και τη συναισθηματική ευεξία.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Αλλαγές στον τρόπο ζωής για ενίσχυση του νυχτερινού παρασυμπαθητικού τόνου</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Τηρείτε σταθερό πρόγραμμα ύπνου και μια χαλαρωτική βραδινή ρουτίνα, αποφεύγετε τις οθόνες τουλάχιστον μία ώρα πριν από τον ύπνο, κοιμάστε σε σκοτεινό, δροσερό και ήσυχο υπνοδωμάτιο με άνετα κλινοσκεπάσματα και χαμηλώνετε τα φώτα το βράδυ για να υποστηρίξετε τη μελατονίνη.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3103,11 +3103,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Ασκηθείτε στη διαφραγματική (βαθιά κοιλιακή) αναπνοή για να ενεργοποιήσετε το παρασυμπαθητικό νευρικό σύστημα (ΠΝΣ).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Χρησιμοποιήστε διαλογισμό ενσυνειδητότητας ή καθοδηγούμενες ασκήσεις χαλάρωσης πριν από τον ύπνο.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3115,11 +3115,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Δοκιμάστε πρακτικές γείωσης, όπως το περπάτημα ξυπόλυτοι σε φυσικές επιφάνειες ή τη χρήση συστημάτων γείωσης.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Χρησιμοποιήστε ηρεμιστικά αρώματα όπως λεβάντα ή χαμομήλι (αρωματοθεραπεία) για να χαλαρώσετε.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3127,27 +3127,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Κάντε ήπιες ασκήσεις όπως γιόγκα, τάι τσι ή διαλογισμό κατά τη διάρκεια της ημέρας ή νωρίς το απόγευμα για να μειώσετε τη συμπαθητική υπερδραστηριότητα.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Περπατάτε τουλάχιστον 20 λεπτά κάθε βράδυ μετά το δείπνο.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Η παρασυμπαθητική κυριαρχία σημαίνει ότι επικρατεί η κατάσταση &amp;laquo;ξεκούρασης και πέψης&amp;raquo; του σώματος. Ευνοεί την ηρεμία, τη χαλάρωση και την αποκατάσταση, αλλά μπορεί επίσης να υποδηλώνει αργές αντιδράσεις και μειωμένη πνευματική δραστηριότητα.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Ενισχύει τη σωματική και ψυχική ευεξία, αντισταθμίζει τις αντιδράσεις στρες και υποστηρίζει την ομοιόσταση, την εξοικονόμηση ενέργειας, την ίαση και την ανοσολογική ανθεκτικότητα· η υπερβολική κυριαρχία μπορεί να προκαλέσει χαμηλή αρτηριακή πίεση, κόπωση ή αργή πέψη.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Η ισορροπία ανάμεσα στην παρασυμπαθητική κυριαρχία και σε κατάλληλες συμπαθητικές αντιδράσεις είναι απαραίτητη για βέλτιστη υγεία και ανθεκτικότητα.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Αυτή η σάρωση δεν περιέχει συνοπτικά αποτελέσματα, οπότε δεν υπάρχουν δεδομένα για συμπεράσματα.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3155,39 +3155,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Αυτή η σάρωση δεν περιέχει τιμές της αυτόνομης ισορροπίας, οπότε δεν υπάρχουν δεδομένα για αυτή την ενότητα.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Η αυτόνομη ισορροπία σας βρίσκεται σε βέλτιστη κατάσταση. Συνεχίστε έτσι.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Βρίσκεστε σε καλή ισορροπία (ομοιόσταση) με το περιβάλλον. Τα σωματικά σας προβλήματα αντισταθμίζονται από τη δύναμη του σώματος και του νου σας. Συνεχίστε έτσι.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Η ισορροπία σας (ομοιόσταση) με το περιβάλλον είναι μειωμένη. Τα σωματικά σας προβλήματα δεν αντισταθμίζονται πλήρως από τη δύναμη του σώματος και του νου σας. Ελέγξτε τα επίπεδα στρες και ενέργειας.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Η ισορροπία σας (ομοιόσταση) με το περιβάλλον είναι χαμηλή. Τα σωματικά και ψυχικά σας προβλήματα δεν αντισταθμίζονται από τη δύναμη του σώματος και του νου σας. Ελέγξτε τα επίπεδα στρες και ενέργειας. Κάντε έναν γενικό έλεγχο της σωματικής σας κατάστασης. Δώστε προσοχή στους πόνους, την κόπωση και άλλα συμπτώματα.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Το απόθεμα των μιτοχονδρίων σας είναι βέλτιστο. Μπορείτε να αξιοποιήσετε όλη τη δύναμη του σώματος και του νου σας. Συνεχίστε έτσι.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Το απόθεμα των μιτοχονδρίων σας είναι μέτριο. Προσπαθήστε να αποφεύγετε το υψηλό στρες και τις μεγάλες σωματικές καταπονήσεις. Προσέξτε τον ύπνο και τη διατροφή σας.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Το απόθεμα των μιτοχονδρίων σας είναι μειωμένο. Προσπαθήστε να αποφεύγετε το υψηλό στρες και τις μεγάλες σωματικές καταπονήσεις. Προσέξτε τον ύπνο και τη διατροφή σας. Ελέγξτε τα επίπεδα στρες και ενέργειας.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Το απόθεμα των μιτοχονδρίων σας είναι χαμηλό. Για να αποφύγετε αρνητικές συνέπειες, πρέπει να βρείτε την αιτία. Συμβουλευτείτε ειδικό. Ελέγξτε τα επίπεδα στρες και ενέργειας. Κάντε έναν γενικό έλεγχο της σωματικής σας κατάστασης. Δώστε προσοχή στους πόνους, την κόπωση και άλλα συμπτώματα.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3223,7 +3223,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Συμπεράσματα και συστάσεις για τον τρόπο ζωής&lt;br&gt;&lt;i class="subhead"&gt;από την ομάδα τρόπου ζωής της Lumetra&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3231,7 +3231,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Ο τρόπος ζωής σας είναι ιδανικός! Πώς το καταφέρατε; Μοιραστείτε τα μυστικά σας με τους άλλους.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3239,7 +3239,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Έχετε έναν φυσιολογικό τρόπο ζωής, αλλά υπάρχουν περιθώρια βελτίωσης. Μπορείτε ακόμη καλύτερα.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
