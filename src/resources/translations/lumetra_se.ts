@@ -2663,7 +2663,7 @@ Vill du spara ändringarna?</translation>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>Förhöjd stress är en viktig hälsosignal, inte bara ett tecken på att du behöver &amp;laquo;slappna av&amp;raquo;. Det mest effektiva är oftast ett &lt;b&gt;mångsidigt&lt;/b&gt; angreppssätt: identifiera de största stressfaktorerna, återställ sömn och dygnsrytm, lägg till regelbunden måttlig rörelse, använd korta tekniker som lugnar nervsystemet och sök professionellt stöd när besvären kvarstår eller påverkar vardagen. Till de självhjälpsmetoder som WHO rekommenderar hör jordning, att ta avstånd från ohjälpsamma tankar, att handla efter sina värderingar, att vara vänlig mot sig själv och att ge plats åt svåra känslor.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2675,19 +2675,19 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>Andas långsamt i 3–5 minuter och låt utandningen vara lite längre än inandningen, utan att tvinga fram djupa andetag.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>Ta en kort promenad, sträck på dig eller byt miljö när spänningen ökar.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>Minska samtidiga krav: välj en nästa åtgärd som du kan påverka i stället för att försöka lösa allt på en gång.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>Begränsa upprepad exponering för oroande nyheter, jobbmeddelanden och sociala medier, särskilt före sänggåendet.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2699,23 +2699,23 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>God sömn är det viktigaste: håll fasta tider för sömn och uppvaknande, cirka 7–9 timmar för de flesta vuxna.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>Bygg upp regelbunden måttlig fysisk aktivitet; när du känner dig tömd kan du börja med 10–20 minuters promenad och öka gradvis.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>Ät regelbundna, balanserade måltider och använd inte alkohol, nikotin, lugnande medel eller andra substanser som ditt främsta sätt att hantera stress.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>Planera in verklig återhämtning med trevliga aktiviteter som inte handlar om prestation.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>Håll kontakten med minst en person som stöttar dig: social gemenskap skyddar dig vid långvarig stress.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2723,23 +2723,23 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>För en kort stressdagbok i 1–2 veckor: utlösande faktorer, kroppsliga symtom, tankar, sömn, koffein och alkohol samt vad som hjälpte.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>Skilj mellan problem du kan påverka och sådana du inte kan: ta ett litet steg med de första och öva acceptans och att flytta uppmärksamheten med de andra.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>Överväg kognitiv beteendeterapi, mindfulnessbaserad terapi eller ett strukturerat självhjälpsprogram från WHO; guidad självhjälp är användbar när terapi är svår att få.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>Om arbetet bidrar mycket, diskutera realistiska prioriteringar, gränser, arbetsbelastning och återhämtningsperioder i stället för att enbart förlita dig på din egen förmåga att hantera det.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>Prioritera regelbundenhet framför intensitet de kommande två veckorna:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2755,7 +2755,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>En meningsfull social kontakt varje dag eller flera gånger i veckan.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2763,11 +2763,11 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>En kort genomgång i slutet av varje vecka: sömn, upplevd stress, humör, funktion och sätt att hantera stress.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>Hög stress är inte bara en fråga om att &amp;laquo;försöka slappna av&amp;raquo;. Den speglar en långvarig aktivering av stressreaktionen och kan påverka sömn, koncentration, humör, blodtryck, matsmältning, immunförsvar och vardagen. Det mest effektiva är att kombinera omedelbart lugnande strategier med långsiktiga förändringar och, vid behov, professionellt stöd.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2775,23 +2775,23 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>Andas långsamt i 2–5 minuter: andas in mjukt i cirka 4 sekunder och ut i cirka 6; sluta om du blir yr eller obekväm.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>Minska stimulansen ett tag: skärmar, aviseringar, koffein och stressande samtal.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>När du är utmattad eller överstimulerad, välj en lugn promenad eller lätt stretching i stället för intensiv träning.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>Använd en jordningsteknik: nämn fem saker du ser, fyra du känner, tre du hör, två du luktar och en du smakar.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>Undvik att använda alkohol, nikotin eller lugnande medel som ditt främsta sätt att hantera stress.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2799,31 +2799,31 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>Håll fasta tider för sömn och uppvaknande, med en lugn nedvarvningsperiod före sänggåendet.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>Vistas i dagsljus och rör dig lugnt under dagen.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>Ät regelbundna måltider med protein, grönsaker, fullkorn och tillräckligt med vätska, i stället för att förlita dig på socker eller mycket koffein för energi.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>Dela upp krävande uppgifter i mindre steg och planera in korta pauser innan utmattningen kommer.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>Värna gränserna kring arbete och kommunikation, särskilt utanför arbetstid.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>Gör varje dag en återhämtande aktivitet som inte handlar om prestation: natur, musik, umgänge, mindfulness eller en hobby.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>Anteckna under en till två veckor dina stressutlösare, sömn, koffein, symtom och återhämtning, utan att anteckningarna blir ytterligare en stresskälla.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2831,7 +2831,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>Sök akut vård vid bröstsmärta, svår andnöd, svimning, nya neurologiska symtom eller tankar på att skada dig själv. Om du är i omedelbar fara, kontakta larmnumret eller en krisjour.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2859,19 +2859,19 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>Låt en yrkesperson bedöma dig om besvären kvarstår, är svåra eller förvärras.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>Målet är inte att ta bort all stress, utan att återställa förmågan att återhämta sig mellan stressiga perioder.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>Låg energi och hög stress förstärker varandra: stress försämrar sömn, aptit, koncentration och återhämtning, och otillräcklig återhämtning gör vardagliga krav mer stressande. Ihållande eller oförklarlig trötthet är inte automatiskt &amp;laquo;utbrändhet&amp;raquo;: vanliga medicinska orsaker är blodbrist, sköldkörtelsjukdom, diabetes, läkemedelseffekter, förstämningssyndrom, sömnapné, näringsbrister och en nyligen genomgången infektion.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>Det lämpligaste är en medicinskt grundad, gradvis återuppbyggnad av sömn, aktivitet, kost och psykisk återhämtning, i stället för att pressa sig hårdare eller förlita sig på uppiggande medel.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2883,15 +2883,15 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>Ordna ett tyst, mörkt och svalt sovrum och minska stimulerande skärmanvändning före sänggåendet.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Undvik sena tunga måltider, alkohol och koffein nära sänggåendet.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>Fråga särskilt om sömnapné om du snarkar högt, kvävs eller kippar efter luft i sömnen, vaknar med huvudvärk eller är påtagligt sömnig under dagen.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2899,15 +2899,15 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>Börja med hanterbar rörelse, till exempel 10–20 minuters promenad, rörlighetsövningar eller lugn cykling, och öka gradvis om symtomen inte förvärras.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>Undvik mönstret &amp;laquo;allt eller inget&amp;raquo;: överansträngning följd av lång återhämtning.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>Regelbunden aktivitet stöder sömn, humör, koncentration och livskvalitet; anpassa intensiteten efter din nuvarande förmåga.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2915,15 +2915,15 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>Ät regelbundna måltider med protein, grönsaker eller frukt, fiberrika kolhydrater och nyttiga fetter.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>Använd inte upprepat koffein eller mycket söt mat som din huvudsakliga energistrategi.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>Drick tillräckligt och gå igenom restriktiva dieter med läkare eller dietist, särskilt efter viktnedgång eller vid minskad aptit.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2931,15 +2931,15 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>Gör en konkret förändring för var och en av dina två eller tre största stressfaktorer: färre oviktiga åtaganden, gränser i kommunikationen, delegering eller skyddad återhämtningstid.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>Öva dagligen en kort nedvarvning: långsam andning, progressiv muskelavslappning, mindfulness, tid i naturen eller en lugn promenad.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>Överväg psykoterapi eller annan evidensbaserad behandling för psykisk hälsa om oro, nedstämdhet, irritabilitet, hopplöshet eller minskat intresse kvarstår.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2947,7 +2947,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>Anteckna sömntider och sömnkvalitet, energi, stressnivå, måltider, koffein och alkohol, menstruella eller hormonella symtom när det är relevant, smärta och svårigheter att tänka, för att hitta dina utlösare.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2959,35 +2959,35 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>Sök akut vård om tröttheten åtföljs av bröstsmärta, svår andnöd, svimning, ny neurologisk svaghet eller förvirring, ihållande hög feber, betydande oförklarlig viktnedgång, svart eller blodig avföring eller tankar på att skada dig själv. Ihållande trötthet med viktnedgång, humörförändringar eller andningsuppehåll i sömnen kräver också en medicinsk bedömning och inte bara egenvård.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>Ett praktiskt första mål är en stabil grund snarare än toppenergi: fasta tider för sömn och uppvaknande, regelbundna näringsrika måltider, kort daglig rörelse, en strukturerad stund för stressminskning och en snar bedömning av möjliga medicinska orsaker.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>Låg energi beror ofta på livsstilsfaktorer som för lite sömn, dålig kost, vätskebrist, brist på motion och stress, och kan hänga ihop med sjukdomar som blodbrist, vitaminbrist, sköldkörtelproblem eller kronisk sjukdom. Livsstilsförändringar hjälper ofta; ihållande trötthet bör leda till en medicinsk bedömning.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>Sov gott, minst 7 timmar per natt, och få sömnstörningar behandlade.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>Drick tillräckligt med vatten under dagen: redan lätt vätskebrist minskar energin.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>Ät en balanserad kost med oprocessad mat, magert protein, fullkorn, frukt och grönsaker.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>Var fysiskt aktiv regelbundet för hjärta, kärl och humör.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>Hantera stress med avslappningstekniker och justeringar av din livsstil.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2995,7 +2995,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>Undvik tunga måltider och tillsatt socker som ger energidippar.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3011,15 +3011,15 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>Störd funktion eller instabilitet i ANS hänger ofta ihop med underliggande tillstånd som neurologiska sjukdomar, systemsjukdomar eller skador, med felanpassade reaktioner i puls, blodtryck, andning och andra livsviktiga processer.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>Det kan ge ortostatisk hypotoni, yrsel, trötthet, instabilitet i hjärta och kärl samt matsmältningsbesvär, och riskerna ökar om det inte behandlas.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>Det visar sig ofta som sympatisk överaktivitet i förhållande till den parasympatiska tonusen.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3027,15 +3027,15 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>Undvik vanliga utlösare: värme, långvarigt stående, vätskebrist, alkohol, mycket stora måltider och plötsliga ställningsändringar; mindre måltider tolereras ofta bättre.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Träna försiktigt: börja med liggcykel, simning eller annan träning som inte sker stående, gå gradvis över till stående träning och pressa dig aldrig igenom tydliga symtom.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>Vätska: ungefär 2–3 liter per dag, individuellt anpassat vid hjärt-, njur- eller blodtrycksproblem.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3043,59 +3043,59 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Sök akut vård vid svimning med bröstsmärta, svår andnöd, ihållande eller mycket onormal hjärtrytm, nya neurologiska symtom eller snabbt förvärrade symtom.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>Sympatisk dominans (SNS) betecknar ett tillstånd där &amp;laquo;kamp eller flykt&amp;raquo;-reaktionen är överaktiv och skapar obalans mot det lugnande parasympatiska nervsystemet (PNS). Denna långvariga överaktivering leder till fysiska, känslomässiga och hormonella störningar.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>Symtom: förhöjd puls och blodtryck, muskelspänning särskilt i nacke, axlar och käke, matsmältningsbesvär, huvudvärk, kraftig svettning, kalla händer och fötter, darrningar, oro, rastlöshet, irritabilitet, koncentrationssvårigheter, sömnproblem och överdriven vaksamhet.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>Orsaker: kronisk stress, dålig kost, sömnbrist, känslomässiga trauman, fysiska skador, inflammation och stressfaktorer i miljön.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>Långsiktiga effekter: högt kortisol, störd sköldkörtelfunktion, försvagat immunförsvar, vävnadsskador, kronisk inflammation och neuropatisk smärta.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>Sömn: vilsam sömn kräver en förskjutning mot parasympatisk dominans; ett överaktivt SNS håller puls, blodtryck, svettning och uppvarvning höga, så att det blir svårt att somna och sova vidare.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>Hantera stress med mindfulness, meditation, djupandning och avslappning för att lugna det överaktiva SNS.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>Välj skonsam fysisk aktivitet som promenader, yoga, tai chi eller simning mot muskelspänningar och för hjärtats och kärlens hälsa.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>Prioritera god sömnhygien för att stödja den parasympatiska återhämtningen.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>Ät en balanserad kost av hela råvaror och begränsa stimulantia som koffein och alkohol.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>Fördela dina krafter och undvik överansträngning för att förebygga sympatisk överbelastning.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>Ta med hobbyer och trevliga aktiviteter som främjar avslappning och känslomässigt välbefinnande.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>Livsstilsförändringar för en starkare parasympatisk tonus nattetid</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>Håll ett fast sömnschema och en lugnande kvällsrutin, undvik skärmar minst en timme före sänggåendet, sov i ett mörkt, svalt och tyst sovrum med bekväma sängkläder och dämpa belysningen på kvällen för att stödja melatoninet.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3103,11 +3103,11 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>Öva diafragmaandning (djup bukandning) för att aktivera det parasympatiska nervsystemet (PNS).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>Använd mindfulnessmeditation eller guidade avslappningsövningar före sänggåendet.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3115,11 +3115,11 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>Prova jordningsövningar som att gå barfota på naturligt underlag eller att använda jordningssystem.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>Använd lugnande dofter som lavendel eller kamomill (aromaterapi) för att lättare slappna av.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3127,27 +3127,27 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>Gör skonsamma övningar som yoga, tai chi eller meditation under dagen eller tidigt på kvällen för att minska den sympatiska överaktiviteten.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>Promenera minst 20 minuter varje kväll efter middagen.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>Parasympatisk dominans innebär att kroppens tillstånd av &amp;laquo;vila och matsmältning&amp;raquo; dominerar. Det främjar lugn, avslappning och återhämtning men kan också tyda på långsamma reaktioner och sänkt mental aktivitet.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>Det främjar fysiskt och psykiskt välbefinnande, motverkar stressreaktioner och stöder homeostas, energibesparing, läkning och immunförsvarets motståndskraft; en överdriven dominans kan ge lågt blodtryck, trötthet eller långsam matsmältning.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>Balans mellan parasympatisk dominans och lämpliga sympatiska reaktioner är avgörande för optimal hälsa och motståndskraft.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>Den här skanningen innehåller inga sammanfattande resultat, så det finns inga data för slutsatser.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3155,39 +3155,39 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>Den här skanningen innehåller inga värden för den autonoma balansen, så det finns inga data för det här avsnittet.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Din autonoma balans är i optimalt skick. Fortsätt så.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>Du är i god balans (homeostas) med din omgivning. Dina fysiska problem kompenseras av kroppens och sinnets kraft. Fortsätt så.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Din balans (homeostas) med omgivningen är nedsatt. Dina fysiska problem kompenseras inte helt av kroppens och sinnets kraft. Kontrollera dina stress- och energinivåer.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Din balans (homeostas) med omgivningen är låg. Dina fysiska och psykiska problem kompenseras inte av kroppens och sinnets kraft. Kontrollera dina stress- och energinivåer. Gör en allmän hälsokontroll av ditt fysiska tillstånd. Var uppmärksam på smärta, trötthet och andra symtom.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>Reserven i dina mitokondrier är optimal. Du kan använda hela kroppens och sinnets kraft. Fortsätt så.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>Reserven i dina mitokondrier är genomsnittlig. Försök undvika hög stress och stora fysiska påfrestningar. Var noga med sömn och kost.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>Reserven i dina mitokondrier är nedsatt. Försök undvika hög stress och stora fysiska påfrestningar. Var noga med sömn och kost. Kontrollera dina stress- och energinivåer.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>Reserven i dina mitokondrier är låg. För att undvika negativa följder behöver du hitta orsaken. Rådgör med en specialist. Kontrollera dina stress- och energinivåer. Gör en allmän hälsokontroll av ditt fysiska tillstånd. Var uppmärksam på smärta, trötthet och andra symtom.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3223,7 +3223,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>Slutsatser och rekommendationer om livsstil&lt;br&gt;&lt;i class="subhead"&gt;från Lumetras livsstilsteam&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3231,7 +3231,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>Din livsstil är idealisk! Hur lyckades du? Dela dina hemligheter med andra.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3239,7 +3239,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>Du har en normal livsstil, men det finns utrymme för förbättring. Du kan bli ännu bättre.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
