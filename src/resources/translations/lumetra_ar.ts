@@ -2675,7 +2675,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>الإجهاد المرتفع إشارة صحية مهمة، وليس مجرد علامة على أنك بحاجة إلى &amp;laquo;الاسترخاء&amp;raquo;. والنهج الأكثر فاعلية عادةً هو النهج &lt;b&gt;المتعدد الجوانب&lt;/b&gt;: تحديد مصادر الإجهاد الرئيسية، واستعادة النوم والإيقاع اليومي، وإضافة حركة معتدلة منتظمة، واستخدام تقنيات قصيرة تهدّئ الجهاز العصبي، وطلب الدعم المتخصص عندما تستمر الأعراض أو تعيق الحياة اليومية. ومن أساليب المساعدة الذاتية التي توصي بها منظمة الصحة العالمية: التأريض، والابتعاد عن الأفكار غير المفيدة، والتصرف وفق القيم الشخصية، واللطف مع النفس، وإفساح المجال للمشاعر الصعبة.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2687,19 +2687,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>تنفّس ببطء لمدة 3-5 دقائق، واجعل الزفير أطول قليلًا من الشهيق، من دون أن تُجبر نفسك على أنفاس عميقة.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>امشِ قليلًا أو تمدّد أو غيّر المكان عندما يتصاعد التوتر.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>قلّل المطالب المتزامنة: اختر خطوة تالية واحدة يمكنك التحكم فيها بدلًا من محاولة حل كل شيء دفعة واحدة.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>قلّل التعرض المتكرر للأخبار المقلقة ورسائل العمل ووسائل التواصل الاجتماعي، خاصة قبل النوم.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2711,23 +2711,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>النوم الجيد هو الأساس: حافظ على مواعيد ثابتة للنوم والاستيقاظ، نحو 7-9 ساعات لمعظم البالغين.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>انتقل تدريجيًا إلى نشاط بدني معتدل ومنتظم؛ وإذا شعرت بالإنهاك فابدأ بالمشي 10-20 دقيقة وزد المدة تدريجيًا.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>تناول وجبات منتظمة ومتوازنة، ولا تجعل الكحول أو النيكوتين أو المهدئات أو غيرها من المواد وسيلتك الرئيسية للتكيف.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>خصّص وقتًا حقيقيًا للتعافي بأنشطة ممتعة لا علاقة لها بالأداء.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>ابقَ على تواصل مع شخص داعم واحد على الأقل: فالتواصل الاجتماعي يحميك خلال الإجهاد الطويل.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2735,23 +2735,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>دوّن سجلًا موجزًا للإجهاد لمدة 1-2 أسبوع: المحفزات، والأعراض الجسدية، والأفكار، والنوم، والكافيين والكحول، وما الذي ساعدك.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>افصل المشكلات التي يمكنك التحكم فيها عن تلك التي لا يمكنك التحكم فيها: اتخذ خطوة صغيرة في الأولى، ودرّب نفسك على التقبّل وإعادة توجيه الانتباه في الثانية.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>فكّر في العلاج المعرفي السلوكي أو العلاج القائم على اليقظة الذهنية أو برنامج منظم للمساعدة الذاتية من منظمة الصحة العالمية؛ فالمساعدة الذاتية الموجّهة مفيدة عندما يصعب الوصول إلى العلاج.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>إذا كان العمل سببًا رئيسيًا، فناقش أولويات واقعية وحدودًا وحجم العمل وفترات التعافي بدلًا من الاعتماد على قدرتك الفردية وحدها.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>خلال الأسبوعين القادمين، قدّم الانتظام على الشدة:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2767,7 +2767,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>تواصل اجتماعي ذو معنى يوميًا أو عدة مرات في الأسبوع.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2775,11 +2775,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>مراجعة قصيرة في نهاية كل أسبوع: النوم، والإجهاد المحسوس، والمزاج، والأداء، وأساليب التكيف.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>الإجهاد الشديد ليس مجرد مسألة &amp;laquo;محاولة الاسترخاء&amp;raquo;. فهو يعكس تنشيطًا مستمرًا لاستجابة الإجهاد، وقد يؤثر في النوم والتركيز والمزاج وضغط الدم والهضم والمناعة والحياة اليومية. والنهج الأكثر فاعلية يجمع بين أساليب التهدئة الفورية وتغييرات طويلة المدى، مع دعم متخصص عند الحاجة.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2787,23 +2787,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>تنفّس ببطء لمدة 2-5 دقائق: شهيق هادئ لنحو 4 ثوانٍ وزفير لنحو 6؛ وتوقّف إذا شعرت بدوار أو انزعاج.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>قلّل المنبهات لبعض الوقت: الشاشات والإشعارات والكافيين والمحادثات المجهدة.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>عندما تكون منهكًا أو مفرط التنبه، اختر نزهة هادئة أو إطالة خفيفة بدلًا من التمارين الشاقة.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>استخدم تقنية التأريض: سمِّ خمسة أشياء تراها، وأربعة تشعر بها، وثلاثة تسمعها، واثنين تشمّهما، وواحدًا تتذوقه.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>تجنّب استخدام الكحول أو النيكوتين أو المهدئات وسيلةً رئيسية للتكيف.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2811,31 +2811,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>حافظ على مواعيد ثابتة للنوم والاستيقاظ، مع فترة هادئة للاسترخاء قبل النوم.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>تعرّض لضوء النهار ومارس نشاطًا بدنيًا لطيفًا خلال اليوم.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>تناول وجبات منتظمة فيها بروتين وخضار وحبوب كاملة وسوائل كافية، بدلًا من الاعتماد على السكر أو الإفراط في الكافيين للحصول على الطاقة.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>قسّم المهام الصعبة إلى خطوات أصغر، وخطّط لفترات راحة قصيرة قبل أن يحلّ الإنهاك.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>احمِ حدود العمل والتواصل، خاصة خارج ساعات العمل.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>مارس كل يوم نشاطًا يجدد طاقتك ولا علاقة له بالأداء: الطبيعة أو الموسيقى أو التواصل الاجتماعي أو اليقظة الذهنية أو هواية.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>لمدة أسبوع أو أسبوعين، دوّن محفزات الإجهاد والنوم والكافيين والأعراض والتعافي، من دون أن يصبح التدوين مصدرًا آخر للإجهاد.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2843,7 +2843,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>اطلب المساعدة الطبية العاجلة عند ألم الصدر أو ضيق التنفس الشديد أو الإغماء أو ظهور أعراض عصبية جديدة أو أفكار إيذاء النفس. وإذا كنت في خطر مباشر فاتصل بخدمات الطوارئ المحلية أو بخدمة دعم الأزمات.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2871,19 +2871,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>اطلب تقييمًا متخصصًا إذا استمرت الأعراض أو كانت شديدة أو ازدادت سوءًا.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>الهدف ليس التخلص من كل إجهاد، بل استعادة القدرة على التعافي بين فترات الإجهاد.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>انخفاض الطاقة وارتفاع الإجهاد يعزز كل منهما الآخر: فالإجهاد يضعف النوم والشهية والتركيز والتعافي، وقلة التعافي تجعل المطالب العادية أكثر إرهاقًا. والتعب المستمر أو غير المفسَّر ليس بالضرورة &amp;laquo;احتراقًا نفسيًا&amp;raquo;: فمن الأسباب الطبية الشائعة فقر الدم وأمراض الغدة الدرقية والسكري وآثار الأدوية واضطرابات المزاج وانقطاع النفس أثناء النوم ونقص العناصر الغذائية وعدوى حديثة.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>النهج الأنسب هو استعادة تدريجية، بإشراف طبي، للنوم والنشاط والتغذية والتعافي النفسي، بدلًا من الضغط على النفس أكثر أو الاعتماد على المنبهات.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2895,15 +2895,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>اجعل غرفة النوم هادئة ومظلمة وباردة، وقلّل استخدام الشاشات المنبِّه قبل النوم.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>تجنّب الوجبات الثقيلة المتأخرة والكحول والكافيين قرب موعد النوم.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>اسأل تحديدًا عن انقطاع النفس أثناء النوم إذا كنت تشخر بصوت عالٍ، أو تختنق أو تلهث أثناء النوم، أو تستيقظ مع صداع، أو تشعر بنعاس شديد نهارًا.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2911,15 +2911,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>ابدأ بحركة يمكنك تحمّلها، مثل المشي 10-20 دقيقة أو تمارين المرونة أو ركوب الدراجة بهدوء، وزدها تدريجيًا إذا لم تسوء أعراضك.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>تجنّب نمط &amp;laquo;كل شيء أو لا شيء&amp;raquo;: إجهاد زائد يتبعه تعافٍ طويل.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>يدعم النشاط المنتظم النوم والمزاج والتركيز وجودة الحياة؛ فاجعل شدته مناسبة لقدرتك الحالية.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2927,15 +2927,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>تناول وجبات منتظمة فيها بروتين وخضار أو فاكهة وكربوهيدرات غنية بالألياف ودهون صحية.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>لا تجعل الكافيين المتكرر أو الأطعمة الغنية بالسكر استراتيجيتك الرئيسية للطاقة.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>اشرب سوائل كافية، وراجع الأنظمة الغذائية المقيِّدة مع طبيب أو أخصائي تغذية، خاصة بعد فقدان الوزن أو ضعف الشهية.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2943,15 +2943,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>أجرِ تغييرًا محددًا في كل واحد من أكبر مصدرين أو ثلاثة من مصادر الإجهاد لديك: التزامات غير أساسية أقل، أو حدود في التواصل، أو تفويض المهام، أو وقت محمي للتعافي.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>مارس يوميًا تهدئة قصيرة: تنفس بطيء، أو استرخاء عضلي متدرج، أو يقظة ذهنية، أو وقت في الطبيعة، أو نزهة هادئة.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>فكّر في العلاج النفسي أو تدخل آخر مثبت علميًا للصحة النفسية إذا استمر القلق أو انخفاض المزاج أو سرعة الانفعال أو اليأس أو فقدان الاهتمام.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2959,7 +2959,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>سجّل مواعيد النوم وجودته، والطاقة، وشدة الإجهاد، والوجبات، والكافيين والكحول، وأعراض الدورة الشهرية أو الأعراض الهرمونية عند الاقتضاء، والألم وصعوبات التفكير، لتكتشف محفزاتك.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2971,35 +2971,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>اطلب الرعاية الطبية العاجلة إذا صاحب التعبَ ألمٌ في الصدر أو ضيق تنفس شديد أو إغماء أو ضعف عصبي جديد أو تشوش أو حمى مرتفعة مستمرة أو فقدان كبير غير مفسَّر للوزن أو براز أسود أو دموي أو أفكار إيذاء النفس. والتعب المستمر المصحوب بفقدان الوزن أو تغيرات المزاج أو اللهاث أثناء النوم يستدعي أيضًا تقييمًا طبيًا لا مجرد رعاية ذاتية.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>الهدف العملي الأول هو قاعدة مستقرة لا ذروة الطاقة: مواعيد ثابتة للنوم والاستيقاظ، ووجبات مغذية منتظمة، وحركة قصيرة يومية، وفترة منظمة لخفض الإجهاد، وتقييم في الوقت المناسب للأسباب الطبية المحتملة.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>كثيرًا ما ينتج انخفاض الطاقة عن عوامل في نمط الحياة مثل قلة النوم وسوء التغذية والجفاف وقلة الحركة والإجهاد، وقد يرتبط بحالات طبية مثل فقر الدم ونقص الفيتامينات ومشكلات الغدة الدرقية أو الأمراض المزمنة. وغالبًا ما تساعد تغييرات نمط الحياة؛ أما التعب المستمر فيستدعي تقييمًا طبيًا.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>احصل على نوم جيد لا يقل عن 7 ساعات كل ليلة، وعالج اضطرابات النوم.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>اشرب ما يكفي من الماء على مدار اليوم: فحتى الجفاف الخفيف يضعف الطاقة.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>اتبع نظامًا غذائيًا متوازنًا من الأطعمة غير المصنعة والبروتينات قليلة الدهن والحبوب الكاملة والفواكه والخضار.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>حافظ على نشاطك البدني بانتظام من أجل صحة القلب والأوعية ومزاجك.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>تعامل مع الإجهاد بتقنيات الاسترخاء وتعديلات في نمط حياتك.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -3007,7 +3007,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>تجنّب الوجبات الثقيلة والسكريات المضافة التي تسبب هبوط الطاقة.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3023,15 +3023,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>يرتبط اختلال الجهاز العصبي الذاتي أو عدم استقراره غالبًا بحالات كامنة مثل الأمراض العصبية أو الأمراض الجهازية أو الإصابات، مع استجابات غير ملائمة لمعدل القلب وضغط الدم والتنفس وغيرها من العمليات الحيوية.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>قد يسبب هبوط الضغط الانتصابي والدوار والتعب وعدم استقرار القلب والأوعية ومشكلات الهضم، وتزداد المخاطر إذا تُرك دون علاج.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>وكثيرًا ما يظهر في صورة فرط نشاط ودّي مقارنةً بالتوتر اللاودّي.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3039,15 +3039,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>تجنّب المحفزات الشائعة: الحرارة، والوقوف الطويل، والجفاف، والكحول، والوجبات الكبيرة جدًا، والتغيرات المفاجئة في وضعية الجسم؛ وغالبًا ما تُحتمل الوجبات الصغيرة بشكل أفضل.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>مارس الرياضة بحذر: ابدأ بالدراجة المستلقية أو السباحة أو تمارين أخرى لا تُؤدّى وقوفًا، ثم انتقل تدريجيًا إلى التمارين وقوفًا، ولا تضغط على نفسك أبدًا رغم الأعراض الواضحة.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>السوائل: نحو 2-3 لترات يوميًا، مع تعديل فردي إذا كانت لديك مشكلات في القلب أو الكلى أو ضغط الدم.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3055,59 +3055,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>اطلب رعاية طبية عاجلة عند الإغماء المصحوب بألم في الصدر، أو ضيق التنفس الشديد، أو اضطراب مستمر أو شديد في نظم القلب، أو أعراض عصبية جديدة، أو أعراض تسوء بسرعة.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>تشير هيمنة الجهاز العصبي الودّي (SNS) إلى حالة تكون فيها استجابة &amp;laquo;الكرّ أو الفرّ&amp;raquo; مفرطة النشاط، فيختل توازنها مع الجهاز العصبي اللاودّي (PNS) المهدِّئ. ويؤدي هذا التنشيط المفرط المطوّل إلى اضطرابات جسدية وعاطفية وهرمونية.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>الأعراض: تسارع ضربات القلب وارتفاع ضغط الدم، وشد عضلي خاصة في الرقبة والكتفين والفك، ومشكلات هضمية، وصداع، وتعرّق زائد، وبرودة اليدين والقدمين، ورعشة، وقلق، وتململ، وسرعة انفعال، وصعوبة في التركيز، ومشكلات في النوم، وفرط يقظة.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>الأسباب: إجهاد مزمن، وسوء تغذية، وقلة النوم، وصدمات عاطفية، وإصابات جسدية، والتهاب، ومصادر إجهاد بيئية.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>الآثار طويلة المدى: ارتفاع الكورتيزول، واختلال وظيفة الغدة الدرقية، وضعف المناعة، وتلف الأنسجة، والتهاب مزمن، وألم عصبي.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>النوم: يحتاج النوم المريح إلى انتقال نحو هيمنة الجهاز اللاودّي؛ أما الجهاز الودّي المفرط النشاط فيُبقي معدل القلب وضغط الدم والتعرّق والاستثارة مرتفعة، فيصعب النوم والاستمرار فيه.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>تعامل مع الإجهاد باليقظة الذهنية والتأمل والتنفس العميق والاسترخاء لتهدئة الجهاز الودّي المفرط النشاط.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>اختر نشاطًا بدنيًا لطيفًا مثل المشي أو اليوغا أو التاي تشي أو السباحة لمقاومة الشد العضلي ولصحة القلب والأوعية.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>أعطِ الأولوية لعادات النوم الصحية لدعم التعافي اللاودّي.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>اتبع نظامًا غذائيًا متوازنًا من الأطعمة الكاملة، وقلّل المنبهات مثل الكافيين والكحول.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>وزّع جهدك وتجنّب الإجهاد الزائد للوقاية من الحمل الزائد على الجهاز الودّي.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>أدخل الهوايات والأنشطة الممتعة التي تعزز الاسترخاء والعافية العاطفية.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>تغييرات في نمط الحياة لتعزيز التوتر اللاودّي الليلي</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>حافظ على مواعيد نوم ثابتة وروتين مسائي مهدّئ، وتجنّب الشاشات قبل النوم بساعة على الأقل، ونم في غرفة مظلمة وباردة وهادئة بفراش مريح، وخفّف الإضاءة مساءً لدعم الميلاتونين.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3115,11 +3115,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>مارس التنفس الحجابي (التنفس البطني العميق) لتنشيط الجهاز العصبي اللاودّي (PNS).</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>استخدم تأمل اليقظة الذهنية أو تمارين الاسترخاء الموجّه قبل النوم.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3127,11 +3127,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>جرّب ممارسات التأريض مثل المشي حافيًا على أسطح طبيعية أو استخدام أنظمة التأريض.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>استخدم روائح مهدئة مثل الخزامى أو البابونج (العلاج بالروائح) للمساعدة على الاسترخاء.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3139,27 +3139,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>مارس تمارين لطيفة مثل اليوغا أو التاي تشي أو التأمل خلال النهار أو في أول المساء لتخفيف فرط النشاط الودّي.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>امشِ 20 دقيقة على الأقل كل مساء بعد العشاء.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>هيمنة الجهاز اللاودّي تعني أن حالة &amp;laquo;الراحة والهضم&amp;raquo; هي الغالبة في الجسم. وهي تدعم الهدوء والاسترخاء والتعافي، لكنها قد تشير أيضًا إلى بطء الاستجابات وانخفاض النشاط الذهني.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>وهي تعزز العافية الجسدية والنفسية، وتعاكس استجابات الإجهاد، وتدعم الاستتباب وحفظ الطاقة والشفاء والمناعة؛ أما الهيمنة المفرطة فقد تسبب انخفاض ضغط الدم أو التعب أو بطء الهضم.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>الموازنة بين هيمنة الجهاز اللاودّي واستجابات ودّية ملائمة أمر أساسي لصحة ومرونة مثاليتين.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>لا يحتوي هذا الفحص على نتائج ملخّصة، لذلك لا توجد بيانات للاستنتاجات.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3167,39 +3167,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>لا يحتوي هذا الفحص على قيم للتوازن الذاتي، لذلك لا توجد بيانات لهذا القسم.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>توازنك الذاتي في حالة مثالية. استمر على هذا النحو.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>أنت في حالة توازن جيد (استتباب) مع البيئة. وتعوّض قوة جسدك وعقلك مشكلاتك الجسدية. استمر على هذا النحو.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>توازنك (الاستتباب) مع البيئة منخفض. ولا تعوّض قوة جسدك وعقلك مشكلاتك الجسدية تعويضًا كاملًا. تحقّق من مستويات الإجهاد والطاقة لديك.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>توازنك (الاستتباب) مع البيئة منخفض جدًا. ولا تعوّض قوة جسدك وعقلك مشكلاتك الجسدية والنفسية. تحقّق من مستويات الإجهاد والطاقة لديك. أجرِ فحصًا شاملًا لحالتك الجسدية. انتبه إلى الآلام والتعب والأعراض الأخرى.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>احتياطي الميتوكوندريا لديك مثالي. يمكنك استخدام كامل قوة جسدك وعقلك. استمر على هذا النحو.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>احتياطي الميتوكوندريا لديك متوسط. حاول تجنّب الإجهاد الشديد والأحمال البدنية الكبيرة. انتبه إلى نومك وتغذيتك.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>احتياطي الميتوكوندريا لديك منخفض. حاول تجنّب الإجهاد الشديد والأحمال البدنية الكبيرة. انتبه إلى نومك وتغذيتك. تحقّق من مستويات الإجهاد والطاقة لديك.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>احتياطي الميتوكوندريا لديك منخفض جدًا. لتجنّب العواقب السلبية عليك أن تجد السبب. استشر مختصًا. تحقّق من مستويات الإجهاد والطاقة لديك. أجرِ فحصًا شاملًا لحالتك الجسدية. انتبه إلى الآلام والتعب والأعراض الأخرى.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3235,7 +3235,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>استنتاجات وتوصيات حول نمط الحياة&lt;br&gt;&lt;i class="subhead"&gt;من فريق نمط الحياة في Lumetra&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3243,7 +3243,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>نمط حياتك مثالي! كيف حققت ذلك؟ شارك أسرارك مع الآخرين.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3251,7 +3251,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>نمط حياتك عادي، لكن هناك مجال للتحسن. يمكنك أن تفعل أفضل.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>

@@ -3047,7 +3047,7 @@ Vill du spara ändringarna?</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation>Sympatisk dominans (SNS) betecknar ett tillstånd där &amp;laquo;kamp eller flykt&amp;raquo;-reaktionen är överaktiv och skapar obalans mot det lugnande parasympatiska nervsystemet (PNS). Denna långvariga överaktivering leder till fysiska, känslomässiga och hormonella störningar.</translation>
+            <translation>Dominans av det sympatiska nervsystemet (SNS) betecknar ett tillstånd där &amp;laquo;kamp eller flykt&amp;raquo;-reaktionen är överaktiv och skapar obalans mot det lugnande parasympatiska nervsystemet (PNS). Denna långvariga överaktivering leder till fysiska, känslomässiga och hormonella störningar.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
