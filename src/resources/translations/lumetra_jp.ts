@@ -2660,7 +2660,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>強いストレスは健康上の大切なサインであり、単に「&amp;laquo;リラックス&amp;raquo;が必要」という合図ではありません。最も効果的なのは多くの場合&lt;b&gt;多面的&lt;/b&gt;な取り組みです。主なストレス要因を見極め、睡眠と生活リズムを取り戻し、定期的な適度な運動を加え、神経系を落ち着かせる短いテクニックを使い、症状が続いたり日常生活に支障が出たりする場合は専門家の支援を受けましょう。WHO が推奨するセルフヘルプには、グラウンディング、役に立たない考えから距離を置くこと、自分の価値観に沿って行動すること、自分にやさしくすること、つらい感情の居場所をつくることが含まれます。</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2672,19 +2672,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>3～5分間ゆっくり呼吸し、吐く息を吸う息より少し長くします。深呼吸を無理にしないでください。</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>緊張が高まったら、少し歩く、体を伸ばす、場所を変えるなどしましょう。</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>同時に抱える要求を減らしましょう。すべてを一度に解決しようとせず、自分で左右できる次の行動を一つ選びます。</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>不安をあおるニュース、仕事のメッセージ、SNS に繰り返し触れるのを控えましょう。特に寝る前は避けてください。</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2696,23 +2696,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>何より大切なのは良い睡眠です。就寝と起床の時刻を一定にし、多くの成人では7～9時間を目安にします。</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>定期的な適度な運動を少しずつ習慣にしましょう。疲れ切っているときは10～20分の散歩から始め、徐々に増やします。</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>規則正しくバランスのよい食事をとり、アルコール、ニコチン、鎮静薬などを主な対処法にしないでください。</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>成果とは関係のない楽しい活動で、本当の意味での回復の時間を計画しましょう。</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>支えてくれる人と少なくとも一人はつながりを保ちましょう。人とのつながりは長引くストレスからあなたを守ります。</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2720,23 +2720,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>1～2週間、簡単なストレス日記をつけましょう。きっかけ、体の症状、考え、睡眠、カフェインとアルコール、そして何が役立ったかを書きます。</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>自分で変えられる問題と変えられない問題を分けましょう。前者には小さな一歩を踏み出し、後者には受け入れることと注意をほかへ向けることを練習します。</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>認知行動療法、マインドフルネスに基づく療法、または WHO の体系的なセルフヘルププログラムを検討してください。治療を受けにくい場合は、ガイド付きのセルフヘルプが役立ちます。</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>仕事が大きな要因であれば、個人の対処だけに頼らず、現実的な優先順位、境界線、業務量、回復期間について話し合いましょう。</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>これからの2週間は、強度よりも継続を優先しましょう：</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2752,7 +2752,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>毎日または週に数回、意味のある人とのつながりを一つ。</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2760,11 +2760,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>毎週末に短い振り返り：睡眠、感じたストレス、気分、日常の働き、対処のしかた。</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>強いストレスは「リラックスしようとする」だけで解決するものではありません。ストレス反応が長く続いている状態であり、睡眠、集中力、気分、血圧、消化、免疫、日常生活に影響することがあります。最も効果的なのは、すぐに落ち着くための方法と長期的な変化を組み合わせ、必要に応じて専門家の支援を受けることです。</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2772,23 +2772,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>2～5分間ゆっくり呼吸しましょう。約4秒かけてやさしく吸い、約6秒かけて吐きます。めまいや不快感があればやめてください。</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>しばらく刺激を減らしましょう：画面、通知、カフェイン、ストレスのかかる会話。</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>疲れ切っているときや刺激を受けすぎているときは、激しい運動ではなく穏やかな散歩や軽いストレッチを選びましょう。</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>グラウンディングの方法を使いましょう：見えるものを5つ、感じるものを4つ、聞こえるものを3つ、におうものを2つ、味わうものを1つ挙げます。</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>アルコール、ニコチン、鎮静薬を主な対処法にするのは避けましょう。</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2796,31 +2796,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>就寝と起床の時刻を一定にし、寝る前には落ち着いてくつろぐ時間をとりましょう。</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>日中は日光を浴び、穏やかに体を動かしましょう。</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>エネルギーを砂糖や過剰なカフェインに頼らず、たんぱく質、野菜、全粒穀物、十分な水分をとる規則正しい食事をしましょう。</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>負担の大きい作業は小さなステップに分け、疲れ切る前に短い休憩を予定に入れましょう。</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>特に勤務時間外は、仕事や連絡の境界線を守りましょう。</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>成果とは関係のない回復のための活動を毎日一つ行いましょう：自然、音楽、人とのつながり、マインドフルネス、趣味など。</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>1～2週間、ストレスのきっかけ、睡眠、カフェイン、症状、回復を記録しましょう。ただし、記録そのものが新たなストレス源にならないようにします。</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2828,7 +2828,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>胸の痛み、ひどい息切れ、失神、新たな神経症状、自傷の考えがある場合は、すぐに医療機関を受診してください。差し迫った危険がある場合は、救急サービスや危機相談窓口に連絡してください。</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2856,19 +2856,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>症状が続く、重い、または悪化している場合は専門家の評価を受けましょう。</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>目標はストレスをすべてなくすことではなく、ストレスのかかる時期の合間に回復する力を取り戻すことです。</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>エネルギーの低さと強いストレスは互いを強め合います。ストレスは睡眠、食欲、集中力、回復を損ない、回復が不十分だと普段の負担もよりつらく感じます。続く疲労や原因のわからない疲労が必ずしも「燃え尽き」とは限りません。よくある医学的な原因には、貧血、甲状腺の病気、糖尿病、薬の影響、気分障害、睡眠時無呼吸、栄養不足、最近の感染症などがあります。</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>最も適切なのは、さらに無理をしたり刺激物に頼ったりするのではなく、医学的な根拠に基づいて睡眠、活動、栄養、心の回復を少しずつ取り戻すことです。</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2880,15 +2880,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>寝室を静かで暗く涼しい環境にし、寝る前の刺激の強い画面の使用を減らしましょう。</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>就寝前の遅い時間の重い食事、アルコール、カフェインは避けましょう。</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>大きないびきをかく、睡眠中にむせたりあえいだりする、頭痛で目覚める、日中ひどく眠い、といった場合は睡眠時無呼吸について具体的に相談してください。</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2896,15 +2896,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>10～20分の散歩、可動域の運動、ゆっくりとしたサイクリングなど、無理のない運動から始め、症状が悪化しなければ少しずつ増やしましょう。</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>「やりすぎては長く休む」というパターンを避けましょう。</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>定期的な活動は睡眠、気分、集中力、生活の質を支えます。強度は今の体力に合わせましょう。</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2912,15 +2912,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>たんぱく質、野菜や果物、食物繊維の多い炭水化物、良質な脂質をとる規則正しい食事をしましょう。</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>カフェインの繰り返し摂取や甘いものを主なエネルギー源にしないでください。</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>水分を十分にとり、特に体重が減ったときや食欲が落ちたときは、制限の多い食事法を医師や栄養士と見直しましょう。</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2928,15 +2928,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>大きなストレス要因2～3個それぞれについて、具体的な変化を一つ加えましょう：不要な予定を減らす、連絡の境界線を決める、人に任せる、回復の時間を確保するなど。</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>毎日短く心身を静める練習をしましょう：ゆっくりした呼吸、漸進的筋弛緩法、マインドフルネス、自然の中で過ごす時間、静かな散歩。</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>不安、気分の落ち込み、いらだち、絶望感、興味の喪失が続く場合は、心理療法やその他の科学的根拠のあるメンタルヘルスの支援を検討してください。</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2944,7 +2944,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>きっかけを見つけるために、睡眠の時間と質、エネルギー、ストレスの強さ、食事、カフェインとアルコール、該当する場合は月経やホルモンに関する症状、痛み、考えることの難しさを記録しましょう。</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2956,35 +2956,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>疲労に胸の痛み、ひどい息切れ、失神、新たな神経の脱力や混乱、続く高熱、原因不明の大きな体重減少、黒い便や血便、自傷の考えが伴う場合は、すぐに医療機関を受診してください。体重減少、気分の変化、睡眠中のあえぎを伴う疲労が続く場合も、セルフケアだけでなく医師の評価が必要です。</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>最初の現実的な目標は、最高のエネルギーではなく安定した土台です：一定の就寝・起床時刻、規則正しく栄養のある食事、毎日の短い運動、ストレスを減らすための決まった時間、考えられる医学的原因の早めの確認。</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>エネルギーの低さは、睡眠不足、偏った食事、脱水、運動不足、ストレスなどの生活習慣が原因であることが多く、貧血、ビタミン不足、甲状腺の問題、慢性疾患などの病気と関係していることもあります。生活習慣の見直しが役立つことが多いですが、疲労が続く場合は医師の評価を受けてください。</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>毎晩少なくとも7時間の質のよい睡眠をとり、睡眠障害は治療しましょう。</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>1日を通して十分な水を飲みましょう。軽い脱水でもエネルギーが低下します。</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>加工されていない食品、脂肪の少ないたんぱく質、全粒穀物、果物、野菜を中心にバランスよく食べましょう。</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>心臓と血管の健康と気分のために、定期的に体を動かしましょう。</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>リラクゼーションの方法と生活習慣の見直しでストレスに対処しましょう。</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2992,7 +2992,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>エネルギーの急な低下を招く重い食事や砂糖の追加は避けましょう。</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3008,15 +3008,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>ANS の機能障害や不安定さは、神経疾患、全身性の病気、けがなどの基礎疾患と関係していることが多く、心拍、血圧、呼吸などの生命維持にかかわる働きが適切に反応しなくなります。</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>起立性低血圧、めまい、疲労、循環の不安定、消化の問題を引き起こすことがあり、治療しないままだとリスクが高まります。</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>多くの場合、副交感神経の緊張に対して交感神経が過剰に働く形で現れます。</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3024,15 +3024,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>よくある誘因を避けましょう：暑さ、長時間の立ち姿勢、脱水、アルコール、非常に量の多い食事、急な姿勢の変化。少量の食事のほうが楽なことも多いです。</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>運動は慎重に行いましょう。リカンベントバイク、水泳など立たずにできる運動から始め、少しずつ立って行う運動に移り、はっきりした症状があるときは決して無理をしないでください。</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>水分補給：1日約2～3リットル。心臓、腎臓、血圧に問題がある場合は個別に調整します。</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3040,59 +3040,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>胸の痛みを伴う失神、ひどい息切れ、持続する、または著しく異常な心拍リズム、新たな神経症状、急速に悪化する症状がある場合は、すぐに医療機関を受診してください。</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>交感神経系（SNS）の優位とは、「闘争・逃走」反応が過剰に働き、体を落ち着かせる副交感神経系（PNS）とのバランスが崩れた状態をいいます。この過剰な活性化が長く続くと、身体、感情、ホルモンに乱れが生じます。</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>症状：心拍数と血圧の上昇、特に首・肩・顎の筋肉の緊張、消化の問題、頭痛、過剰な発汗、手足の冷え、震え、不安、落ち着きのなさ、いらだち、集中困難、睡眠の問題、過度の警戒心。</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>原因：慢性的なストレス、偏った食事、睡眠不足、心の傷、身体のけが、炎症、環境によるストレス要因。</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>長期的な影響：コルチゾールの上昇、甲状腺機能の異常、免疫力の低下、組織の損傷、慢性炎症、神経障害性の痛み。</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>睡眠：安らかな睡眠には副交感神経優位への切り替えが必要です。交感神経が過剰に働くと、心拍、血圧、発汗、興奮が高いままになり、寝つきも眠りの維持も難しくなります。</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>過剰に働く交感神経を落ち着かせるために、マインドフルネス、瞑想、深い呼吸、リラクゼーションでストレスに対処しましょう。</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>筋肉の緊張をやわらげ、心臓と血管の健康のために、ウォーキング、ヨガ、太極拳、水泳などの穏やかな運動を選びましょう。</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>副交感神経による回復を支えるため、良い睡眠習慣を優先しましょう。</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>自然な食品を中心にバランスのよい食事をとり、カフェインやアルコールなどの刺激物を控えましょう。</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>交感神経の過負荷を防ぐため、ペース配分をして無理をしないようにしましょう。</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>リラックスと心の健康を育む趣味や楽しい活動を取り入れましょう。</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>夜間の副交感神経の働きを高めるための生活習慣の見直し</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>睡眠のスケジュールを一定にし、落ち着く就寝前の習慣をつくり、寝る少なくとも1時間前からは画面を避け、暗く涼しく静かな寝室で快適な寝具を使って眠り、夜は照明を落としてメラトニンの分泌を助けましょう。</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3100,11 +3100,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>副交感神経系（PNS）を働かせるため、横隔膜呼吸（深い腹式呼吸）を練習しましょう。</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>寝る前にマインドフルネス瞑想やガイド付きのリラクゼーションを行いましょう。</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3112,11 +3112,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>自然の地面を裸足で歩く、アーシング用品を使うなどのグラウンディングを試してみましょう。</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>ラベンダーやカモミールなどの落ち着く香り（アロマテラピー）でリラックスを助けましょう。</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3124,27 +3124,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>交感神経の過剰な働きを抑えるため、日中や夕方の早い時間にヨガ、太極拳、瞑想などの穏やかな運動をしましょう。</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>毎晩夕食後に少なくとも20分歩きましょう。</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>副交感神経優位とは、体の「休息と消化」の状態が優勢であることを意味します。落ち着き、リラックス、回復を助けますが、反応の遅さや精神活動の低下を示すこともあります。</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>心身の健康を促し、ストレス反応を打ち消し、恒常性、エネルギーの節約、治癒、免疫の回復力を支えます。ただし、過度に優位になると低血圧、疲労、消化の遅れを招くことがあります。</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>最適な健康とレジリエンスのためには、副交感神経の優位と適切な交感神経の反応のバランスをとることが欠かせません。</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>このスキャンには集計結果が含まれていないため、結論のためのデータがありません。</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3152,39 +3152,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>このスキャンには自律神経バランスの値が含まれていないため、このセクションのデータがありません。</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>自律神経のバランスは最適な状態です。この調子で続けてください。</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>環境との良いバランス（恒常性）が保たれています。身体の問題は体と心の力で補われています。この調子で続けてください。</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>環境とのバランス（恒常性）が低下しています。身体の問題が体と心の力で十分に補われていません。ストレスとエネルギーのレベルを確認してください。</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>環境とのバランス（恒常性）が低い状態です。身体と心の問題が体と心の力で補われていません。ストレスとエネルギーのレベルを確認してください。身体の状態を全体的に検査してもらいましょう。痛み、疲労、その他の症状に注意してください。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>ミトコンドリアの予備力は最適です。体と心の力をすべて使うことができます。この調子で続けてください。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>ミトコンドリアの予備力は平均的です。強いストレスや大きな身体的負担を避けるようにしましょう。睡眠と栄養に気を配ってください。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>ミトコンドリアの予備力が低下しています。強いストレスや大きな身体的負担を避けるようにしましょう。睡眠と栄養に気を配ってください。ストレスとエネルギーのレベルを確認してください。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>ミトコンドリアの予備力が低い状態です。悪い結果を避けるには、原因を見つける必要があります。専門家に相談してください。ストレスとエネルギーのレベルを確認してください。身体の状態を全体的に検査してもらいましょう。痛み、疲労、その他の症状に注意してください。</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3220,7 +3220,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>ライフスタイルに関する結論とおすすめ&lt;br&gt;&lt;i class="subhead"&gt;Lumetra ライフスタイルチームより&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3228,7 +3228,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>あなたのライフスタイルは理想的です！どうやって実現したのですか？ぜひ秘訣をほかの人にも教えてあげてください。</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3236,7 +3236,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>標準的なライフスタイルですが、改善の余地があります。さらに良くできます。</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
