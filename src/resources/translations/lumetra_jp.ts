@@ -2660,7 +2660,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation>強いストレスは健康上の大切なサインであり、単に「&amp;laquo;リラックス&amp;raquo;が必要」という合図ではありません。最も効果的なのは多くの場合&lt;b&gt;多面的&lt;/b&gt;な取り組みです。主なストレス要因を見極め、睡眠と生活リズムを取り戻し、定期的な適度な運動を加え、神経系を落ち着かせる短いテクニックを使い、症状が続いたり日常生活に支障が出たりする場合は専門家の支援を受けましょう。WHO が推奨するセルフヘルプには、グラウンディング、役に立たない考えから距離を置くこと、自分の価値観に沿って行動すること、自分にやさしくすること、つらい感情の居場所をつくることが含まれます。</translation>
+            <translation>強いストレスは健康上の大切なサインであり、単に「リラックスが必要」という合図ではありません。最も効果的なのは多くの場合&lt;b&gt;多面的&lt;/b&gt;な取り組みです。主なストレス要因を見極め、睡眠と生活リズムを取り戻し、定期的な適度な運動を加え、神経系を落ち着かせる短いテクニックを使い、症状が続いたり日常生活に支障が出たりする場合は専門家の支援を受けましょう。WHO が推奨するセルフヘルプには、グラウンディング、役に立たない考えから距離を置くこと、自分の価値観に沿って行動すること、自分にやさしくすること、つらい感情の居場所をつくることが含まれます。</translation>
         </message>
         <message>
             <source>Recommendations</source>

@@ -2660,7 +2660,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>높은 스트레스는 단순히 "긴장을 풀어야 한다"는 신호가 아니라 중요한 건강 신호입니다. 가장 효과적인 방법은 보통 &lt;b&gt;다각적&lt;/b&gt; 접근입니다. 주요 스트레스 요인을 파악하고, 수면과 일상 리듬을 회복하고, 규칙적인 적당한 운동을 더하고, 신경계를 진정시키는 짧은 기법을 사용하며, 증상이 지속되거나 일상에 지장을 줄 때는 전문가의 도움을 받으세요. WHO가 권장하는 자가 관리 방법에는 그라운딩, 도움이 되지 않는 생각과 거리 두기, 자신의 가치에 따라 행동하기, 자신에게 친절하기, 힘든 감정을 위한 자리 만들기가 있습니다.</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2672,19 +2672,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>3~5분 동안 천천히 호흡하되, 깊은 호흡을 억지로 하지 말고 날숨을 들숨보다 조금 길게 하세요.</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>긴장이 높아지면 잠깐 걷거나 스트레칭을 하거나 장소를 바꾸세요.</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>동시에 처리해야 할 요구를 줄이세요. 모든 것을 한 번에 해결하려 하지 말고 스스로 통제할 수 있는 다음 행동 하나를 고르세요.</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>불안을 주는 뉴스, 업무 메시지, SNS를 반복해서 접하는 것을 줄이고, 특히 잠들기 전에는 피하세요.</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2696,23 +2696,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>가장 중요한 것은 좋은 수면입니다. 대부분의 성인은 약 7~9시간, 일정한 취침·기상 시간을 지키세요.</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>규칙적인 적당한 신체 활동을 조금씩 늘려 가세요. 기운이 없을 때는 10~20분 걷기부터 시작해 점차 늘리세요.</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>규칙적이고 균형 잡힌 식사를 하고, 술, 니코틴, 진정제 등의 물질을 주된 대처 수단으로 쓰지 마세요.</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>성과와 관계없는 즐거운 활동으로 진정한 회복 시간을 계획하세요.</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>지지해 주는 사람 한 명 이상과 연락을 유지하세요. 사회적 유대는 오래가는 스트레스에서 여러분을 보호합니다.</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2720,23 +2720,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>1~2주 동안 간단한 스트레스 일지를 쓰세요. 유발 요인, 신체 증상, 생각, 수면, 카페인과 술, 그리고 도움이 된 것을 적습니다.</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>통제할 수 있는 문제와 없는 문제를 구분하세요. 앞의 문제에는 작은 행동을 하고, 뒤의 문제에는 수용과 주의 전환을 연습하세요.</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>인지행동치료, 마음챙김 기반 치료 또는 WHO의 체계적인 자가 관리 프로그램을 고려하세요. 치료를 받기 어려울 때는 안내에 따른 자가 관리가 도움이 됩니다.</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>업무가 큰 원인이라면 개인의 대처에만 의존하지 말고 현실적인 우선순위, 경계, 업무량, 회복 기간에 대해 이야기하세요.</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>앞으로 2주 동안은 강도보다 꾸준함을 우선하세요:</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2752,7 +2752,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>매일 또는 일주일에 여러 번 의미 있는 사회적 교류 한 번.</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2760,11 +2760,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>매주 끝에 간단히 돌아보기: 수면, 느낀 스트레스, 기분, 일상 기능, 대처 방식.</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>높은 스트레스는 단순히 "긴장을 풀려고 노력"해서 해결되지 않습니다. 이는 스트레스 반응이 계속 활성화된 상태를 반영하며 수면, 집중력, 기분, 혈압, 소화, 면역, 일상 기능에 영향을 줄 수 있습니다. 가장 효과적인 방법은 즉각적인 진정 전략과 장기적인 변화를 함께하고, 필요하면 전문가의 도움을 받는 것입니다.</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2772,23 +2772,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>2~5분 동안 천천히 호흡하세요. 약 4초 동안 부드럽게 들이쉬고 약 6초 동안 내쉽니다. 어지럽거나 불편하면 멈추세요.</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>잠시 자극을 줄이세요: 화면, 알림, 카페인, 스트레스를 주는 대화.</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>지치거나 자극이 지나칠 때는 격한 운동 대신 가벼운 산책이나 스트레칭을 선택하세요.</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>그라운딩 기법을 사용하세요. 보이는 것 다섯 가지, 느껴지는 것 네 가지, 들리는 것 세 가지, 냄새 맡을 수 있는 것 두 가지, 맛볼 수 있는 것 한 가지를 말해 봅니다.</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>술, 니코틴, 진정제를 주된 대처 수단으로 쓰지 마세요.</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2796,31 +2796,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>일정한 취침·기상 시간을 지키고, 잠들기 전에는 차분히 긴장을 푸는 시간을 가지세요.</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>낮 동안 햇빛을 쬐고 가볍게 몸을 움직이세요.</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>에너지를 위해 설탕이나 과도한 카페인에 의존하지 말고 단백질, 채소, 통곡물, 충분한 수분이 있는 규칙적인 식사를 하세요.</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>부담이 큰 일은 작은 단계로 나누고, 지치기 전에 짧은 휴식을 계획하세요.</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>특히 근무 시간 외에는 업무와 연락의 경계를 지키세요.</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>성과와 관계없는 회복 활동을 하루 한 가지 하세요: 자연, 음악, 사람과의 교류, 마음챙김 또는 취미.</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>1~2주 동안 스트레스 유발 요인, 수면, 카페인, 증상, 회복을 기록하되, 기록 자체가 또 다른 스트레스가 되지 않도록 하세요.</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2828,7 +2828,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>가슴 통증, 심한 호흡 곤란, 실신, 새로운 신경학적 증상 또는 자해 생각이 있으면 즉시 의료 도움을 받으세요. 당장 위험하다면 응급 서비스나 위기 상담 서비스에 연락하세요.</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2856,19 +2856,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>증상이 지속되거나 심하거나 악화되면 전문가의 평가를 받으세요.</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>목표는 모든 스트레스를 없애는 것이 아니라 스트레스가 많은 시기 사이에 회복하는 능력을 되찾는 것입니다.</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>낮은 에너지와 높은 스트레스는 서로를 강화합니다. 스트레스는 수면, 식욕, 집중력, 회복을 해치고, 충분히 회복하지 못하면 평범한 일도 더 버겁게 느껴집니다. 지속되거나 원인을 알 수 없는 피로가 곧 "번아웃"인 것은 아닙니다. 흔한 의학적 원인으로는 빈혈, 갑상선 질환, 당뇨병, 약물의 영향, 기분 장애, 수면 무호흡, 영양 결핍, 최근의 감염이 있습니다.</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>가장 적절한 방법은 더 무리하거나 각성제에 의존하는 대신, 의학적 판단에 따라 수면, 활동, 영양, 심리적 회복을 단계적으로 되찾는 것입니다.</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2880,15 +2880,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>침실을 조용하고 어둡고 서늘하게 하고, 잠들기 전 자극적인 화면 사용을 줄이세요.</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>잠자리에 들기 직전의 늦은 과식, 술, 카페인을 피하세요.</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>코를 심하게 골거나, 자다가 숨이 막히거나 헐떡이거나, 두통과 함께 깨거나, 낮에 몹시 졸리다면 수면 무호흡에 대해 구체적으로 문의하세요.</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2896,15 +2896,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>10~20분 걷기, 유연성 운동, 가벼운 자전거 타기처럼 감당할 수 있는 움직임부터 시작하고, 증상이 나빠지지 않으면 점차 늘리세요.</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>무리한 뒤 오래 회복하는 "모 아니면 도" 패턴을 피하세요.</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>규칙적인 활동은 수면, 기분, 집중력, 삶의 질을 돕습니다. 강도는 현재의 체력에 맞추세요.</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2912,15 +2912,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>단백질, 채소나 과일, 식이섬유가 풍부한 탄수화물, 건강한 지방이 있는 규칙적인 식사를 하세요.</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>반복적인 카페인이나 당분이 많은 음식을 주된 에너지 전략으로 삼지 마세요.</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>충분히 수분을 섭취하고, 특히 체중이 줄었거나 식욕이 떨어졌을 때는 제한적인 식단을 의사나 영양사와 점검하세요.</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2928,15 +2928,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>가장 큰 스트레스 요인 두세 가지 각각에 구체적인 변화를 하나씩 주세요: 불필요한 약속 줄이기, 연락의 경계 정하기, 위임하기, 회복 시간 확보하기.</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>매일 짧게 긴장을 낮추는 연습을 하세요: 느린 호흡, 점진적 근육 이완, 마음챙김, 자연 속에서 보내는 시간, 조용한 산책.</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>불안, 우울한 기분, 짜증, 절망감, 흥미 상실이 계속되면 심리치료나 다른 근거 기반 정신건강 지원을 고려하세요.</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2944,7 +2944,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>유발 요인을 찾기 위해 수면 시간과 질, 에너지, 스트레스 강도, 식사, 카페인과 술, 해당되는 경우 월경이나 호르몬 관련 증상, 통증, 사고의 어려움을 기록하세요.</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2956,35 +2956,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>피로와 함께 가슴 통증, 심한 호흡 곤란, 실신, 새로운 신경학적 쇠약이나 혼란, 지속되는 고열, 원인 모를 큰 체중 감소, 검은 변이나 혈변, 자해 생각이 있으면 즉시 진료를 받으세요. 체중 감소, 기분 변화, 수면 중 헐떡임을 동반한 지속적인 피로도 자가 관리만이 아니라 의학적 평가가 필요합니다.</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>현실적인 첫 목표는 최고의 에너지가 아니라 안정된 기반입니다: 일정한 취침·기상 시간, 규칙적이고 영양가 있는 식사, 매일의 짧은 움직임, 정해진 스트레스 완화 시간, 가능한 의학적 원인에 대한 적시 평가.</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>낮은 에너지는 수면 부족, 나쁜 식습관, 탈수, 운동 부족, 스트레스 같은 생활 습관 요인 때문인 경우가 많으며, 빈혈, 비타민 결핍, 갑상선 문제, 만성 질환 같은 의학적 상태와 관련될 수도 있습니다. 생활 습관 개선이 도움이 되는 경우가 많지만, 피로가 계속되면 의학적 평가를 받아야 합니다.</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>매일 밤 최소 7시간 양질의 수면을 취하고, 수면 장애는 치료하세요.</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>하루 종일 물을 충분히 마시세요. 가벼운 탈수도 에너지를 떨어뜨립니다.</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>가공되지 않은 식품, 기름기 적은 단백질, 통곡물, 과일과 채소로 균형 잡힌 식사를 하세요.</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>심혈관 건강과 기분을 위해 꾸준히 신체 활동을 하세요.</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>이완 기법과 생활 습관 조정으로 스트레스를 관리하세요.</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2992,7 +2992,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>에너지 급락을 부르는 과식과 첨가당을 피하세요.</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3008,15 +3008,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>ANS의 기능 장애나 불안정은 신경 질환, 전신 질환, 부상 같은 기저 질환과 관련된 경우가 많으며, 심박수, 혈압, 호흡 및 기타 생명 과정이 부적절하게 반응합니다.</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>기립성 저혈압, 어지럼증, 피로, 심혈관 불안정, 소화 문제를 일으킬 수 있으며, 치료하지 않으면 위험이 커집니다.</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>흔히 부교감 신경 긴장도에 비해 교감 신경이 과활성된 형태로 나타납니다.</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3024,15 +3024,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>흔한 유발 요인을 피하세요: 더위, 오래 서 있기, 탈수, 술, 지나치게 많은 식사, 갑작스러운 자세 변화. 적은 양의 식사가 더 잘 맞는 경우가 많습니다.</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>운동은 조심스럽게 하세요. 리컴번트 자전거, 수영 등 서서 하지 않는 운동부터 시작해 점차 서서 하는 운동으로 옮기고, 뚜렷한 증상이 있을 때는 절대 무리하지 마세요.</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>수분 섭취: 하루 약 2~3L, 심장·신장·혈압 문제가 있으면 개인에 맞게 조정하세요.</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3040,59 +3040,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>가슴 통증을 동반한 실신, 심한 호흡 곤란, 지속되거나 매우 비정상적인 심장 리듬, 새로운 신경학적 증상, 빠르게 악화되는 증상이 있으면 즉시 진료를 받으세요.</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>교감 신경계(SNS) 우세란 "투쟁 또는 도피" 반응이 과도하게 활성화되어 진정 작용을 하는 부교감 신경계(PNS)와 균형이 깨진 상태를 말합니다. 이러한 과활성이 오래 지속되면 신체적, 정서적, 호르몬 장애가 생깁니다.</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>증상: 심박수와 혈압 상승, 특히 목·어깨·턱의 근육 긴장, 소화 문제, 두통, 과도한 땀, 차가운 손발, 떨림, 불안, 초조함, 짜증, 집중 곤란, 수면 문제, 과잉 경계.</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>원인: 만성 스트레스, 나쁜 식습관, 수면 부족, 정서적 트라우마, 신체적 부상, 염증, 환경적 스트레스 요인.</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>장기적 영향: 코르티솔 증가, 갑상선 기능 이상, 면역력 저하, 조직 손상, 만성 염증, 신경병증성 통증.</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>수면: 편안한 수면을 위해서는 부교감 신경 우세로의 전환이 필요합니다. 과활성된 교감 신경은 심박수, 혈압, 땀, 각성을 높게 유지해 잠들기와 깊이 자기를 어렵게 합니다.</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>과활성된 교감 신경을 진정시키기 위해 마음챙김, 명상, 깊은 호흡, 이완으로 스트레스를 관리하세요.</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>근육 긴장을 풀고 심혈관 건강을 위해 걷기, 요가, 태극권, 수영 같은 부드러운 신체 활동을 선택하세요.</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>부교감 신경 회복을 돕기 위해 좋은 수면 위생을 우선하세요.</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>자연식품 위주의 균형 잡힌 식사를 하고 카페인, 술 같은 자극물을 줄이세요.</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>교감 신경 과부하를 막기 위해 페이스를 조절하고 무리하지 마세요.</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>이완과 정서적 안녕을 돕는 취미와 즐거운 활동을 생활에 넣으세요.</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>밤 동안 부교감 신경 긴장도를 높이기 위한 생활 습관 변화</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>일정한 수면 일정과 차분한 취침 전 습관을 지키고, 잠들기 최소 한 시간 전에는 화면을 피하며, 편안한 침구가 있는 어둡고 서늘하고 조용한 침실에서 자고, 저녁에는 조명을 낮춰 멜라토닌 분비를 도우세요.</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3100,11 +3100,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>부교감 신경계(PNS)를 활성화하기 위해 횡격막 호흡(깊은 복식 호흡)을 연습하세요.</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>잠들기 전에 마음챙김 명상이나 안내에 따른 이완 운동을 하세요.</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3112,11 +3112,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>자연 바닥을 맨발로 걷거나 접지 용품을 사용하는 등 그라운딩을 시도해 보세요.</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>라벤더나 카모마일 같은 진정 효과가 있는 향(아로마테라피)으로 이완을 도우세요.</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3124,27 +3124,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>교감 신경 과활성을 줄이기 위해 낮이나 초저녁에 요가, 태극권, 명상 같은 부드러운 운동을 하세요.</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>매일 저녁 식사 후 최소 20분 걸으세요.</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>부교감 신경 우세는 몸의 "휴식과 소화" 상태가 우세하다는 뜻입니다. 평온, 이완, 회복을 돕지만 반응이 느리고 정신 활동이 저하되었음을 나타낼 수도 있습니다.</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>신체적·정신적 안녕을 증진하고 스트레스 반응을 상쇄하며 항상성, 에너지 보존, 치유, 면역 회복력을 돕습니다. 지나치게 우세하면 저혈압, 피로, 소화 지연을 일으킬 수 있습니다.</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>최적의 건강과 회복력을 위해서는 부교감 신경 우세와 적절한 교감 신경 반응 사이의 균형이 필수입니다.</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>이 스캔에는 요약 결과가 없어 결론을 위한 데이터가 없습니다.</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3152,39 +3152,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>이 스캔에는 자율 신경 균형 값이 없어 이 항목의 데이터가 없습니다.</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>자율 신경 균형이 최적 상태입니다. 지금처럼 계속하세요.</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>환경과 좋은 균형(항상성)을 이루고 있습니다. 신체적 문제는 몸과 마음의 힘으로 보완되고 있습니다. 지금처럼 계속하세요.</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>환경과의 균형(항상성)이 낮아져 있습니다. 신체적 문제가 몸과 마음의 힘으로 충분히 보완되지 않습니다. 스트레스와 에너지 수준을 확인하세요.</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>환경과의 균형(항상성)이 낮습니다. 신체적·심리적 문제가 몸과 마음의 힘으로 보완되지 않습니다. 스트레스와 에너지 수준을 확인하세요. 신체 상태를 전반적으로 검진받으세요. 통증, 피로, 기타 증상에 주의하세요.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>미토콘드리아 예비력이 최적입니다. 몸과 마음의 모든 힘을 사용할 수 있습니다. 지금처럼 계속하세요.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>미토콘드리아 예비력이 보통입니다. 높은 스트레스와 과도한 신체 부담을 피하도록 하세요. 수면과 영양에 신경 쓰세요.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>미토콘드리아 예비력이 낮아져 있습니다. 높은 스트레스와 과도한 신체 부담을 피하도록 하세요. 수면과 영양에 신경 쓰세요. 스트레스와 에너지 수준을 확인하세요.</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>미토콘드리아 예비력이 낮습니다. 부정적인 결과를 피하려면 원인을 찾아야 합니다. 전문가와 상담하세요. 스트레스와 에너지 수준을 확인하세요. 신체 상태를 전반적으로 검진받으세요. 통증, 피로, 기타 증상에 주의하세요.</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3220,7 +3220,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>생활 방식에 대한 결론과 권장 사항&lt;br&gt;&lt;i class="subhead"&gt;Lumetra 생활 방식 팀 제공&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3228,7 +3228,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>생활 방식이 이상적입니다! 어떻게 하셨나요? 다른 사람들과 비결을 나눠 주세요.</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3236,7 +3236,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>평범한 생활 방식이지만 개선할 여지가 있습니다. 더 잘할 수 있습니다.</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
