@@ -2660,7 +2660,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>压力偏高是一个重要的健康信号，而不仅仅意味着您需要“放松”。最有效的方法通常是&lt;b&gt;多管齐下&lt;/b&gt;：找出主要压力源，恢复睡眠和日常节律，加入规律的适度运动，使用能让神经系统平静下来的简短技巧，并在症状持续或影响日常生活时寻求专业支持。世卫组织推荐的自助方法包括接地练习、与无益的想法保持距离、按照个人价值观行事、善待自己以及为困难情绪留出空间。</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2672,19 +2672,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>缓慢呼吸3–5分钟，让呼气比吸气稍长一些，不要刻意深呼吸。</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>紧张感加剧时，短暂散步、伸展一下或换个环境。</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>减少同时面对的要求：选择一个自己能掌控的下一步行动，而不是试图一次解决所有问题。</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>减少反复接触令人不安的新闻、工作消息和社交媒体，尤其是在睡前。</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2696,23 +2696,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>良好的睡眠最为重要：保持规律的作息，大多数成年人约需7–9小时睡眠。</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>逐步建立规律的适度体育活动；感到精疲力竭时，先从步行10–20分钟开始，再逐渐增加。</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>规律、均衡地进餐，不要把酒精、尼古丁、镇静剂或其他物质作为主要的应对方式。</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>安排真正的恢复时间，做一些与表现无关的愉快活动。</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>至少与一位支持您的人保持联系：社会联系能在长期压力中保护您。</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2720,23 +2720,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>连续1–2周记录简短的压力日志：诱因、身体症状、想法、睡眠、咖啡因和酒精，以及哪些做法有帮助。</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>把能掌控的问题和无法掌控的问题分开：对前者采取一个小行动，对后者练习接纳并转移注意力。</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>可以考虑认知行为疗法、基于正念的疗法或世卫组织的结构化自助项目；在难以获得治疗时，有指导的自助很有用。</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>如果工作是主要原因，请讨论切实可行的优先事项、界限、工作量和恢复期，而不是只依靠个人应对。</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>在接下来的两周里，坚持比强度更重要：</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2752,7 +2752,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>每天或每周数次进行一次有意义的社交联系。</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2760,11 +2760,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>每周末做一次简短回顾：睡眠、感受到的压力、情绪、日常功能和应对方式。</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>高压力并不只是“试着放松”就能解决。它反映了压力反应的持续激活，可能影响睡眠、注意力、情绪、血压、消化、免疫和日常生活。最有效的方法是把即时的平静策略与长期改变结合起来，必要时寻求专业支持。</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2772,23 +2772,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>缓慢呼吸2–5分钟：轻轻吸气约4秒，呼气约6秒；如感到头晕或不适请停止。</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>暂时减少刺激：屏幕、通知、咖啡因和令人紧张的谈话。</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>在疲惫或受刺激过度时，选择轻松散步或轻度伸展，而不是高强度锻炼。</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>使用接地技巧：说出您看到的五样东西、感觉到的四样、听到的三样、闻到的两样和尝到的一样。</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>避免把酒精、尼古丁或镇静剂作为主要的应对方式。</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2796,31 +2796,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>保持规律的睡眠和起床时间，睡前留出一段平静放松的时间。</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>白天多接触自然光，并进行温和的身体活动。</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>规律进餐，摄入蛋白质、蔬菜、全谷物和足够的水分，而不是依靠糖或过量咖啡因来获取能量。</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>把繁重的任务拆成小步骤，并在精疲力竭之前安排短暂休息。</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>守住工作和沟通的界限，尤其是在工作时间以外。</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>每天做一项与表现无关的恢复性活动：亲近自然、音乐、社交、正念或爱好。</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>连续一到两周记录您的压力诱因、睡眠、咖啡因、症状和恢复情况，但不要让记录本身成为新的压力来源。</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2828,7 +2828,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>如出现胸痛、严重气短、晕厥、新的神经系统症状或自伤念头，请立即就医。如处于紧急危险中，请联系当地急救服务或危机干预服务。</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2856,19 +2856,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>如果症状持续、严重或加重，请寻求专业评估。</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>目标不是消除所有压力，而是恢复在压力期之间自我恢复的能力。</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>能量低和压力高会相互加强：压力损害睡眠、食欲、注意力和恢复，而恢复不足又会让日常要求显得更有压力。持续或无法解释的疲劳并不一定就是“倦怠”：常见的医学原因包括贫血、甲状腺疾病、糖尿病、药物影响、情绪障碍、睡眠呼吸暂停、营养缺乏以及近期感染。</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>最合适的做法是在医学指导下逐步恢复睡眠、活动、营养和心理状态，而不是更加逼迫自己或依赖兴奋剂。</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2880,15 +2880,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>保持卧室安静、黑暗、凉爽，并减少睡前使用刺激性的屏幕。</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>临睡前避免吃得太晚太多，避免饮酒和摄入咖啡因。</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>如果您打鼾声大、睡眠中憋气或喘息、醒来时头痛或白天明显嗜睡，请专门咨询睡眠呼吸暂停问题。</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2896,15 +2896,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>从力所能及的活动开始，例如步行10–20分钟、灵活性练习或轻松骑车，如症状没有加重，再逐步增加。</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>避免“过度透支后长时间恢复”的循环模式。</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>规律活动有助于睡眠、情绪、注意力和生活质量；请根据当前的体能调整强度。</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2912,15 +2912,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>规律进餐，摄入蛋白质、蔬菜或水果、富含膳食纤维的碳水化合物和健康脂肪。</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>不要把反复摄入咖啡因或高糖食物作为主要的能量来源。</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>喝足够的水，并与医生或营养师一起审视限制性饮食，尤其是在体重下降或食欲减退之后。</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2928,15 +2928,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>针对两三个最大的压力源，各做一个具体改变：减少非必要的事务、设定沟通界限、委托他人或保留受保护的恢复时间。</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>每天做一次简短的放松练习：缓慢呼吸、渐进式肌肉放松、正念、亲近自然或安静散步。</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>如果焦虑、情绪低落、易怒、绝望或失去兴趣持续存在，请考虑心理治疗或其他有循证依据的心理健康干预。</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2944,7 +2944,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>记录睡眠时间和质量、精力、压力强度、饮食、咖啡因和酒精、相关时的月经或激素症状、疼痛以及思维困难，以便找出您的诱因。</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2956,35 +2956,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>如疲劳伴有胸痛、严重气短、晕厥、新的神经系统无力或意识混乱、持续高烧、不明原因的明显体重下降、黑便或血便，或有自伤念头，请立即就医。伴有体重下降、情绪变化或睡眠中喘息的持续疲劳，也需要医学评估，而不能只靠自我调理。</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>切实的第一个目标是建立稳定的基础，而不是追求最高能量：规律的睡眠和起床时间、规律而有营养的饮食、每天短时活动、一段固定的减压时间，以及及时评估可能的医学原因。</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>能量低常由生活方式因素引起，如睡眠不足、饮食不良、脱水、缺乏运动和压力，也可能与贫血、维生素缺乏、甲状腺问题或慢性疾病等医学状况有关。改变生活方式往往有帮助；持续疲劳应及时就医评估。</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>保证每晚至少7小时的优质睡眠，并治疗睡眠障碍。</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>全天喝足够的水：即使轻度脱水也会降低精力。</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>均衡饮食，多吃未加工食品、瘦肉蛋白、全谷物、水果和蔬菜。</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>坚持规律的身体活动，有益心血管健康和情绪。</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>通过放松技巧和调整生活方式来管理压力。</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2992,7 +2992,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>避免会导致能量骤降的油腻大餐和添加糖。</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3008,15 +3008,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>自主神经系统功能障碍或不稳定常与潜在疾病有关，如神经系统疾病、全身性疾病或外伤，表现为心率、血压、呼吸和其他生命过程的反应失调。</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>它可能引起体位性低血压、头晕、疲劳、心血管不稳定和消化问题，若不治疗，风险会增加。</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>它常表现为交感神经相对于副交感张力过度活跃。</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3024,15 +3024,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>避免常见诱因：炎热、久站、脱水、饮酒、过量进食和突然改变体位；少量多餐往往更容易耐受。</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>谨慎锻炼：从卧式自行车、游泳或其他非站立的运动开始，逐步过渡到站立运动，出现明显症状时切勿勉强坚持。</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>补水：每天约2–3升，如有心脏、肾脏或血压问题，请个体化调整。</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3040,59 +3040,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>如出现伴胸痛的晕厥、严重气短、持续或明显异常的心律、新的神经系统症状或迅速加重的症状，请立即就医。</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>交感神经系统（SNS）占优势是指“战斗或逃跑”反应过度活跃，与起平静作用的副交感神经系统（PNS）失去平衡的状态。这种长期的过度激活会导致身体、情绪和激素方面的紊乱。</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>症状：心率加快、血压升高，肌肉紧张（尤其是颈部、肩部和下颌），消化问题，头痛，多汗，手脚冰凉，颤抖，焦虑，坐立不安，易怒，注意力难以集中，睡眠问题和过度警觉。</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>原因：慢性压力、饮食不良、睡眠不足、情绪创伤、身体损伤、炎症和环境压力源。</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>长期影响：皮质醇升高、甲状腺功能紊乱、免疫力下降、组织损伤、慢性炎症和神经性疼痛。</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>睡眠：安稳的睡眠需要转向副交感神经占优势；过度活跃的交感神经会使心率、血压、出汗和兴奋水平居高不下，导致难以入睡和难以维持睡眠。</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>通过正念、冥想、深呼吸和放松来管理压力，使过度活跃的交感神经平静下来。</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>选择温和的身体活动，如散步、瑜伽、太极或游泳，以缓解肌肉紧张并有益心血管健康。</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>优先保持良好的睡眠卫生，以支持副交感神经的恢复。</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>以天然食物为主均衡饮食，并限制咖啡因和酒精等兴奋性物质。</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>合理分配体力，避免过度劳累，以防交感神经负荷过重。</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>安排一些爱好和愉快的活动，促进放松和情绪健康。</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>增强夜间副交感神经张力的生活方式调整</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>保持规律的作息和平静的睡前习惯，睡前至少一小时避免使用屏幕，在黑暗、凉爽、安静且寝具舒适的卧室睡觉，晚上调暗灯光以促进褪黑素分泌。</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3100,11 +3100,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>练习膈式呼吸（深腹式呼吸），以激活副交感神经系统（PNS）。</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>睡前进行正念冥想或有指导的放松练习。</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3112,11 +3112,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>尝试接地练习，例如在天然地面上赤脚行走或使用接地设备。</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>使用薰衣草或洋甘菊等舒缓香气（芳香疗法）帮助放松。</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3124,27 +3124,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>白天或傍晚做瑜伽、太极或冥想等温和练习，以减少交感神经过度活跃。</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>每天晚饭后至少散步20分钟。</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>副交感神经占优势意味着身体以“休息与消化”状态为主。它有助于平静、放松和恢复，但也可能提示反应迟缓和心理活动减弱。</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>它促进身心健康，抵消压力反应，支持内稳态、能量节约、愈合和免疫力；但优势过度可能导致低血压、疲劳或消化减慢。</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>在副交感神经优势与适当的交感神经反应之间保持平衡，是获得最佳健康和韧性的关键。</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>本次扫描没有汇总结果，因此没有可用于得出结论的数据。</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3152,39 +3152,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>本次扫描没有自主神经平衡的数值，因此本节没有数据。</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>您的自主神经平衡处于最佳状态。请继续保持。</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>您与环境处于良好的平衡（内稳态）状态。您的身体问题可由身心的力量得到补偿。请继续保持。</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>您与环境的平衡（内稳态）有所降低。您的身体问题未能完全由身心的力量得到补偿。请检查您的压力和能量水平。</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>您与环境的平衡（内稳态）较低。您的身体和心理问题未能由身心的力量得到补偿。请检查您的压力和能量水平。请对身体状况进行全面检查。请留意疼痛、疲劳和其他症状。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>您的线粒体储备处于最佳状态。您可以充分发挥身心的全部力量。请继续保持。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>您的线粒体储备处于中等水平。请尽量避免高压力和过大的体力负荷。注意睡眠和营养。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>您的线粒体储备有所降低。请尽量避免高压力和过大的体力负荷。注意睡眠和营养。请检查您的压力和能量水平。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>您的线粒体储备较低。为避免不良后果，您需要找出原因。请咨询专科医生。请检查您的压力和能量水平。请对身体状况进行全面检查。请留意疼痛、疲劳和其他症状。</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3220,7 +3220,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>生活方式结论与建议&lt;br&gt;&lt;i class="subhead"&gt;Lumetra 生活方式团队&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3228,7 +3228,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>您的生活方式非常理想！您是怎么做到的？请与他人分享您的秘诀。</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3236,7 +3236,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>您的生活方式属于一般水平，但仍有提升空间。您可以做得更好。</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
