@@ -2660,7 +2660,7 @@ Do you want to save your changes?</source>
         <name>EnergyFullReport</name>
         <message>
             <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation type="unfinished" />
+            <translation>壓力偏高是一個重要的健康訊號，而不僅僅意味著您需要「放鬆」。最有效的方法通常是&lt;b&gt;多管齊下&lt;/b&gt;：找出主要壓力源，恢復睡眠和日常節律，加入規律的適度運動，使用能讓神經系統平靜下來的簡短技巧，並在症狀持續或影響日常生活時尋求專業支援。世衛組織推薦的自助方法包括接地練習、與無益的想法保持距離、按照個人價值觀行事、善待自己以及為困難情緒留出空間。</translation>
         </message>
         <message>
             <source>Recommendations</source>
@@ -2672,19 +2672,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation type="unfinished" />
+            <translation>緩慢呼吸3–5分鐘，讓呼氣比吸氣稍長一些，不要刻意深呼吸。</translation>
         </message>
         <message>
             <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation type="unfinished" />
+            <translation>緊張感加劇時，短暫散步、伸展一下或換個環境。</translation>
         </message>
         <message>
             <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation type="unfinished" />
+            <translation>減少同時面對的要求：選擇一個自己能掌控的下一步行動，而不是試圖一次解決所有問題。</translation>
         </message>
         <message>
             <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation type="unfinished" />
+            <translation>減少反覆接觸令人不安的新聞、工作訊息和社交媒體，尤其是在睡前。</translation>
         </message>
         <message>
             <source>Do not keep your phone near the bed at night.</source>
@@ -2696,23 +2696,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation type="unfinished" />
+            <translation>良好的睡眠最為重要：保持規律的作息，大多數成年人約需7–9小時睡眠。</translation>
         </message>
         <message>
             <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation type="unfinished" />
+            <translation>逐步建立規律的適度體育活動；感到精疲力竭時，先從步行10–20分鐘開始，再逐漸增加。</translation>
         </message>
         <message>
             <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation type="unfinished" />
+            <translation>規律、均衡地進餐，不要把酒精、尼古丁、鎮靜劑或其他物質作為主要的應對方式。</translation>
         </message>
         <message>
             <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation type="unfinished" />
+            <translation>安排真正的恢復時間，做一些與表現無關的愉快活動。</translation>
         </message>
         <message>
             <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation type="unfinished" />
+            <translation>至少與一位支援您的人保持聯絡：社會聯絡能在長期壓力中保護您。</translation>
         </message>
         <message>
             <source>Psychological strategies</source>
@@ -2720,23 +2720,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation type="unfinished" />
+            <translation>連續1–2週記錄簡短的壓力日誌：誘因、身體症狀、想法、睡眠、咖啡因和酒精，以及哪些做法有幫助。</translation>
         </message>
         <message>
             <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation type="unfinished" />
+            <translation>把能掌控的問題和無法掌控的問題分開：對前者採取一個小行動，對後者練習接納並轉移注意力。</translation>
         </message>
         <message>
             <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation type="unfinished" />
+            <translation>可以考慮認知行為療法、基於正念的療法或世衛組織的結構化自助專案；在難以獲得治療時，有指導的自助很有用。</translation>
         </message>
         <message>
             <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation type="unfinished" />
+            <translation>如果工作是主要原因，請討論切實可行的優先事項、界限、工作量和恢復期，而不是隻依靠個人應對。</translation>
         </message>
         <message>
             <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation type="unfinished" />
+            <translation>在接下來的兩週裡，堅持比強度更重要：</translation>
         </message>
         <message>
             <source>Fixed sleep and wake times.</source>
@@ -2752,7 +2752,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>One meaningful social contact daily or several times per week.</source>
-            <translation type="unfinished" />
+            <translation>每天或每週數次進行一次有意義的社交聯絡。</translation>
         </message>
         <message>
             <source>One clearly defined, manageable action on the main stressor.</source>
@@ -2760,11 +2760,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation type="unfinished" />
+            <translation>每週末做一次簡短回顧：睡眠、感受到的壓力、情緒、日常功能和應對方式。</translation>
         </message>
         <message>
             <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation type="unfinished" />
+            <translation>高壓力並不只是「試著放鬆」就能解決。它反映了壓力反應的持續啟用，可能影響睡眠、注意力、情緒、血壓、消化、免疫和日常生活。最有效的方法是把即時的平靜策略與長期改變結合起來，必要時尋求專業支援。</translation>
         </message>
         <message>
             <source>Immediate priorities</source>
@@ -2772,23 +2772,23 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation type="unfinished" />
+            <translation>緩慢呼吸2–5分鐘：輕輕吸氣約4秒，呼氣約6秒；如感到頭暈或不適請停止。</translation>
         </message>
         <message>
             <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation type="unfinished" />
+            <translation>暫時減少刺激：螢幕、通知、咖啡因和令人緊張的談話。</translation>
         </message>
         <message>
             <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation type="unfinished" />
+            <translation>在疲憊或受刺激過度時，選擇輕鬆散步或輕度伸展，而不是高強度鍛鍊。</translation>
         </message>
         <message>
             <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation type="unfinished" />
+            <translation>使用接地技巧：說出您看到的五樣東西、感覺到的四樣、聽到的三樣、聞到的兩樣和嚐到的一樣。</translation>
         </message>
         <message>
             <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation type="unfinished" />
+            <translation>避免把酒精、尼古丁或鎮靜劑作為主要的應對方式。</translation>
         </message>
         <message>
             <source>Daily recommendations</source>
@@ -2796,31 +2796,31 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation type="unfinished" />
+            <translation>保持規律的睡眠和起床時間，睡前留出一段平靜放鬆的時間。</translation>
         </message>
         <message>
             <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation type="unfinished" />
+            <translation>白天多接觸自然光，並進行溫和的身體活動。</translation>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation type="unfinished" />
+            <translation>規律進餐，攝入蛋白質、蔬菜、全穀物和足夠的水分，而不是依靠糖或過量咖啡因來獲取能量。</translation>
         </message>
         <message>
             <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation type="unfinished" />
+            <translation>把繁重的任務拆成小步驟，並在精疲力竭之前安排短暫休息。</translation>
         </message>
         <message>
             <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation type="unfinished" />
+            <translation>守住工作和溝通的界限，尤其是在工作時間以外。</translation>
         </message>
         <message>
             <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation type="unfinished" />
+            <translation>每天做一項與表現無關的恢復性活動：親近自然、音樂、社交、正念或愛好。</translation>
         </message>
         <message>
             <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation type="unfinished" />
+            <translation>連續一到兩週記錄您的壓力誘因、睡眠、咖啡因、症狀和恢復情況，但不要讓記錄本身成為新的壓力來源。</translation>
         </message>
         <message>
             <source>Urgent warning signs</source>
@@ -2828,7 +2828,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation type="unfinished" />
+            <translation>如出現胸痛、嚴重氣短、暈厥、新的神經系統症狀或自傷念頭，請立即就醫。如處於緊急危險中，請聯絡當地急救服務或危機干預服務。</translation>
         </message>
         <message>
             <source>Practical conclusion</source>
@@ -2856,19 +2856,19 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation type="unfinished" />
+            <translation>如果症狀持續、嚴重或加重，請尋求專業評估。</translation>
         </message>
         <message>
             <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation type="unfinished" />
+            <translation>目標不是消除所有壓力，而是恢復在壓力期之間自我恢復的能力。</translation>
         </message>
         <message>
             <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation type="unfinished" />
+            <translation>能量低和壓力高會相互加強：壓力損害睡眠、食慾、注意力和恢復，而恢復不足又會讓日常要求顯得更有壓力。持續或無法解釋的疲勞並不一定就是「倦怠」：常見的醫學原因包括貧血、甲狀腺疾病、糖尿病、藥物影響、情緒障礙、睡眠呼吸暫停、營養缺乏以及近期感染。</translation>
         </message>
         <message>
             <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation type="unfinished" />
+            <translation>最合適的做法是在醫學指導下逐步恢復睡眠、活動、營養和心理狀態，而不是更加逼迫自己或依賴興奮劑。</translation>
         </message>
         <message>
             <source>Treat sleep as the first recovery target</source>
@@ -2880,15 +2880,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation type="unfinished" />
+            <translation>保持臥室安靜、黑暗、涼爽，並減少睡前使用刺激性的螢幕。</translation>
         </message>
         <message>
             <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation type="unfinished" />
+            <translation>臨睡前避免吃得太晚太多，避免飲酒和攝入咖啡因。</translation>
         </message>
         <message>
             <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation type="unfinished" />
+            <translation>如果您打鼾聲大、睡眠中憋氣或喘息、醒來時頭痛或白天明顯嗜睡，請專門諮詢睡眠呼吸暫停問題。</translation>
         </message>
         <message>
             <source>Use gentle, paced activity</source>
@@ -2896,15 +2896,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation type="unfinished" />
+            <translation>從力所能及的活動開始，例如步行10–20分鐘、靈活性練習或輕鬆騎車，如症狀沒有加重，再逐步增加。</translation>
         </message>
         <message>
             <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation type="unfinished" />
+            <translation>避免「過度透支後長時間恢復」的迴圈模式。</translation>
         </message>
         <message>
             <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation type="unfinished" />
+            <translation>規律活動有助於睡眠、情緒、注意力和生活質量；請根據當前的體能調整強度。</translation>
         </message>
         <message>
             <source>Stabilize nutrition and hydration</source>
@@ -2912,15 +2912,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation type="unfinished" />
+            <translation>規律進餐，攝入蛋白質、蔬菜或水果、富含膳食纖維的碳水化合物和健康脂肪。</translation>
         </message>
         <message>
             <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation type="unfinished" />
+            <translation>不要把反覆攝入咖啡因或高糖食物作為主要的能量來源。</translation>
         </message>
         <message>
             <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation type="unfinished" />
+            <translation>喝足夠的水，並與醫生或營養師一起審視限制性飲食，尤其是在體重下降或食慾減退之後。</translation>
         </message>
         <message>
             <source>Reduce the stress load, not only the stress response</source>
@@ -2928,15 +2928,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation type="unfinished" />
+            <translation>針對兩三個最大的壓力源，各做一個具體改變：減少非必要的事務、設定溝通界限、委託他人或保留受保護的恢復時間。</translation>
         </message>
         <message>
             <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation type="unfinished" />
+            <translation>每天做一次簡短的放鬆練習：緩慢呼吸、漸進式肌肉放鬆、正念、親近自然或安靜散步。</translation>
         </message>
         <message>
             <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation type="unfinished" />
+            <translation>如果焦慮、情緒低落、易怒、絕望或失去興趣持續存在，請考慮心理治療或其他有循證依據的心理健康干預。</translation>
         </message>
         <message>
             <source>Start writing down your daily activity</source>
@@ -2944,7 +2944,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation type="unfinished" />
+            <translation>記錄睡眠時間和質量、精力、壓力強度、飲食、咖啡因和酒精、相關時的月經或激素症狀、疼痛以及思維困難，以便找出您的誘因。</translation>
         </message>
         <message>
             <source>Consult with professional</source>
@@ -2956,35 +2956,35 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation type="unfinished" />
+            <translation>如疲勞伴有胸痛、嚴重氣短、暈厥、新的神經系統無力或意識混亂、持續高燒、不明原因的明顯體重下降、黑便或血便，或有自傷念頭，請立即就醫。伴有體重下降、情緒變化或睡眠中喘息的持續疲勞，也需要醫學評估，而不能只靠自我調理。</translation>
         </message>
         <message>
             <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation type="unfinished" />
+            <translation>切實的第一個目標是建立穩定的基礎，而不是追求最高能量：規律的睡眠和起床時間、規律而有營養的飲食、每天短時活動、一段固定的減壓時間，以及及時評估可能的醫學原因。</translation>
         </message>
         <message>
             <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation type="unfinished" />
+            <translation>能量低常由生活方式因素引起，如睡眠不足、飲食不良、脫水、缺乏運動和壓力，也可能與貧血、維生素缺乏、甲狀腺問題或慢性疾病等醫學狀況有關。改變生活方式往往有幫助；持續疲勞應及時就醫評估。</translation>
         </message>
         <message>
             <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation type="unfinished" />
+            <translation>保證每晚至少7小時的優質睡眠，並治療睡眠障礙。</translation>
         </message>
         <message>
             <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation type="unfinished" />
+            <translation>全天喝足夠的水：即使輕度脫水也會降低精力。</translation>
         </message>
         <message>
             <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation type="unfinished" />
+            <translation>均衡飲食，多吃未加工食品、瘦肉蛋白、全穀物、水果和蔬菜。</translation>
         </message>
         <message>
             <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation type="unfinished" />
+            <translation>堅持規律的身體活動，有益心血管健康和情緒。</translation>
         </message>
         <message>
             <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation type="unfinished" />
+            <translation>透過放鬆技巧和調整生活方式來管理壓力。</translation>
         </message>
         <message>
             <source>Use Restiva device every night before going to sleep.</source>
@@ -2992,7 +2992,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation type="unfinished" />
+            <translation>避免會導致能量驟降的油膩大餐和新增糖。</translation>
         </message>
         <message>
             <source>Drink 1-2 litters of water per day.</source>
@@ -3008,15 +3008,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation type="unfinished" />
+            <translation>自主神經系統功能障礙或不穩定常與潛在疾病有關，如神經系統疾病、全身性疾病或外傷，表現為心率、血壓、呼吸和其他生命過程的反應失調。</translation>
         </message>
         <message>
             <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation type="unfinished" />
+            <translation>它可能引起體位性低血壓、頭暈、疲勞、心血管不穩定和消化問題，若不治療，風險會增加。</translation>
         </message>
         <message>
             <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation type="unfinished" />
+            <translation>它常表現為交感神經相對於副交感張力過度活躍。</translation>
         </message>
         <message>
             <source>Recommendations for Managing Unstable ANS</source>
@@ -3024,15 +3024,15 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation type="unfinished" />
+            <translation>避免常見誘因：炎熱、久站、脫水、飲酒、過量進食和突然改變體位；少量多餐往往更容易耐受。</translation>
         </message>
         <message>
             <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation type="unfinished" />
+            <translation>謹慎鍛鍊：從臥式腳踏車、游泳或其他非站立的運動開始，逐步過渡到站立運動，出現明顯症狀時切勿勉強堅持。</translation>
         </message>
         <message>
             <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation type="unfinished" />
+            <translation>補水：每天約2–3升，如有心臟、腎臟或血壓問題，請個體化調整。</translation>
         </message>
         <message>
             <source>Consult professionals.</source>
@@ -3040,59 +3040,59 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation type="unfinished" />
+            <translation>如出現伴胸痛的暈厥、嚴重氣短、持續或明顯異常的心律、新的神經系統症狀或迅速加重的症狀，請立即就醫。</translation>
         </message>
         <message>
             <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation type="unfinished" />
+            <translation>交感神經系統（SNS）佔優勢是指「戰鬥或逃跑」反應過度活躍，與起平靜作用的副交感神經系統（PNS）失去平衡的狀態。這種長期的過度啟用會導致身體、情緒和激素方面的紊亂。</translation>
         </message>
         <message>
             <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation type="unfinished" />
+            <translation>症狀：心率加快、血壓升高，肌肉緊張（尤其是頸部、肩部和下頜），消化問題，頭痛，多汗，手腳冰涼，顫抖，焦慮，坐立不安，易怒，注意力難以集中，睡眠問題和過度警覺。</translation>
         </message>
         <message>
             <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation type="unfinished" />
+            <translation>原因：慢性壓力、飲食不良、睡眠不足、情緒創傷、身體損傷、炎症和環境壓力源。</translation>
         </message>
         <message>
             <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation type="unfinished" />
+            <translation>長期影響：皮質醇升高、甲狀腺功能紊亂、免疫力下降、組織損傷、慢性炎症和神經性疼痛。</translation>
         </message>
         <message>
             <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation type="unfinished" />
+            <translation>睡眠：安穩的睡眠需要轉向副交感神經佔優勢；過度活躍的交感神經會使心率、血壓、出汗和興奮水平居高不下，導致難以入睡和難以維持睡眠。</translation>
         </message>
         <message>
             <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation type="unfinished" />
+            <translation>透過正念、冥想、深呼吸和放鬆來管理壓力，使過度活躍的交感神經平靜下來。</translation>
         </message>
         <message>
             <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation type="unfinished" />
+            <translation>選擇溫和的身體活動，如散步、瑜伽、太極或游泳，以緩解肌肉緊張並有益心血管健康。</translation>
         </message>
         <message>
             <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation type="unfinished" />
+            <translation>優先保持良好的睡眠衛生，以支援副交感神經的恢復。</translation>
         </message>
         <message>
             <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation type="unfinished" />
+            <translation>以天然食物為主均衡飲食，並限制咖啡因和酒精等興奮性物質。</translation>
         </message>
         <message>
             <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation type="unfinished" />
+            <translation>合理分配體力，避免過度勞累，以防交感神經負荷過重。</translation>
         </message>
         <message>
             <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation type="unfinished" />
+            <translation>安排一些愛好和愉快的活動，促進放鬆和情緒健康。</translation>
         </message>
         <message>
             <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation type="unfinished" />
+            <translation>增強夜間副交感神經張力的生活方式調整</translation>
         </message>
         <message>
             <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation type="unfinished" />
+            <translation>保持規律的作息和平靜的睡前習慣，睡前至少一小時避免使用螢幕，在黑暗、涼爽、安靜且寢具舒適的臥室睡覺，晚上調暗燈光以促進褪黑素分泌。</translation>
         </message>
         <message>
             <source>Breathing and Relaxation Techniques</source>
@@ -3100,11 +3100,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation type="unfinished" />
+            <translation>練習膈式呼吸（深腹式呼吸），以啟用副交感神經系統（PNS）。</translation>
         </message>
         <message>
             <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation type="unfinished" />
+            <translation>睡前進行正念冥想或有指導的放鬆練習。</translation>
         </message>
         <message>
             <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
@@ -3112,11 +3112,11 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation type="unfinished" />
+            <translation>嘗試接地練習，例如在天然地面上赤腳行走或使用接地裝置。</translation>
         </message>
         <message>
             <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation type="unfinished" />
+            <translation>使用薰衣草或洋甘菊等舒緩香氣（芳香療法）幫助放鬆。</translation>
         </message>
         <message>
             <source>Physical Activity</source>
@@ -3124,27 +3124,27 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation type="unfinished" />
+            <translation>白天或傍晚做瑜伽、太極或冥想等溫和練習，以減少交感神經過度活躍。</translation>
         </message>
         <message>
             <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation type="unfinished" />
+            <translation>每天晚飯後至少散步20分鐘。</translation>
         </message>
         <message>
             <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation type="unfinished" />
+            <translation>副交感神經佔優勢意味著身體以「休息與消化」狀態為主。它有助於平靜、放鬆和恢復，但也可能提示反應遲緩和心理活動減弱。</translation>
         </message>
         <message>
             <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation type="unfinished" />
+            <translation>它促進身心健康，抵消壓力反應，支援體內恆定、能量節約、癒合和免疫力；但優勢過度可能導致低血壓、疲勞或消化減慢。</translation>
         </message>
         <message>
             <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation type="unfinished" />
+            <translation>在副交感神經優勢與適當的交感神經反應之間保持平衡，是獲得最佳健康和韌性的關鍵。</translation>
         </message>
         <message>
             <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation type="unfinished" />
+            <translation>本次掃描沒有彙總結果，因此沒有可用於得出結論的資料。</translation>
         </message>
         <message>
             <source>You are in optimal zone. Keep moving this way.</source>
@@ -3152,39 +3152,39 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation type="unfinished" />
+            <translation>本次掃描沒有自主神經平衡的數值，因此本節沒有資料。</translation>
         </message>
         <message>
             <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>您的自主神經平衡處於最佳狀態。請繼續保持。</translation>
         </message>
         <message>
             <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation type="unfinished" />
+            <translation>您與環境處於良好的平衡（體內恆定）狀態。您的身體問題可由身心的力量得到補償。請繼續保持。</translation>
         </message>
         <message>
             <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>您與環境的平衡（體內恆定）有所降低。您的身體問題未能完全由身心的力量得到補償。請檢查您的壓力和能量水平。</translation>
         </message>
         <message>
             <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>您與環境的平衡（體內恆定）較低。您的身體和心理問題未能由身心的力量得到補償。請檢查您的壓力和能量水平。請對身體狀況進行全面檢查。請留意疼痛、疲勞和其他症狀。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation type="unfinished" />
+            <translation>您的粒線體儲備處於最佳狀態。您可以充分發揮身心的全部力量。請繼續保持。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation type="unfinished" />
+            <translation>您的粒線體儲備處於中等水平。請儘量避免高壓力和過大的體力負荷。注意睡眠和營養。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation type="unfinished" />
+            <translation>您的粒線體儲備有所降低。請儘量避免高壓力和過大的體力負荷。注意睡眠和營養。請檢查您的壓力和能量水平。</translation>
         </message>
         <message>
             <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation type="unfinished" />
+            <translation>您的粒線體儲備較低。為避免不良後果，您需要找出原因。請諮詢專科醫生。請檢查您的壓力和能量水平。請對身體狀況進行全面檢查。請留意疼痛、疲勞和其他症狀。</translation>
         </message>
         <message>
             <source>Energy reserve</source>
@@ -3220,7 +3220,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation type="unfinished" />
+            <translation>生活方式結論與建議&lt;br&gt;&lt;i class="subhead"&gt;Lumetra 生活方式團隊&lt;/i&gt;</translation>
         </message>
         <message>
             <source>Following spheres of your life need to be corrected:</source>
@@ -3228,7 +3228,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation type="unfinished" />
+            <translation>您的生活方式非常理想！您是怎麼做到的？請與他人分享您的秘訣。</translation>
         </message>
         <message>
             <source>Your lifestyle is almost ideal. We are quite impressed!</source>
@@ -3236,7 +3236,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation type="unfinished" />
+            <translation>您的生活方式屬於一般水平，但仍有提升空間。您可以做得更好。</translation>
         </message>
         <message>
             <source>You are having a standard lifestyle, but you can do better!</source>
