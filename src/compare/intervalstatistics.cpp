@@ -64,7 +64,7 @@ QVector<Interval> cutIntervals(const QVector<LinePlotValue> &values)
         return out;
     const auto nameOf = [&values](int a) {
         if (a == 0 && !values[0].hasLabel())
-            return statText("Begin");
+            return statText(QT_TRANSLATE_NOOP("MonStatwindow", "Begin"));
         return values[a].label;
     };
     int a = 0;
@@ -75,7 +75,7 @@ QVector<Interval> cutIntervals(const QVector<LinePlotValue> &values)
         a = j;
     }
     if (a < count - 1)
-        out.append({ a, count - 1, nameOf(a), statText("End") });
+        out.append({ a, count - 1, nameOf(a), statText(QT_TRANSLATE_NOOP("MonStatwindow", "End")) });
     return out;
 }
 
@@ -206,25 +206,39 @@ QVector<ActivityLevel> activityLevels()
     const QColor white(Qt::white);
     const QColor black(Qt::black);
     return {
-        { statText("Hypoactive / geopatogenic stress"), statText("No use"),
-          statText("Slows down drastically, sucks the energy"), statText("<25"), PDarkBlue, white },
-        { statText("Low activity"), statText("Meditation"),
-          statText("Slowing down the metabolism, calming down"), statText("26-40"), PDarkGreen, black },
-        { statText("Normal activity"), statText("Sleep, restoring the energy, leisure"),
-          statText("Maintaining normal functional activity"), statText("41-55"), PLightGreen, black },
-        { statText("High activity"), statText("Work, sport activities"), statText("Activation of metabolism"),
-          statText("56-75"), PYellow, black },
-        { statText("Hyperactive"), statText("No use"), statText("Hyperactivation, fast exhaustion"),
-          statText("76-100"), POrange, black },
-        { statText("Abnormal"), statText("No use"), statText("Chaotic changes of stress level"),
-          statText(">100"), PRed, white },
+        { statText(QT_TRANSLATE_NOOP("MonStatwindow", "Hypoactive / geopatogenic stress")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "No use")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Slows down drastically, sucks the energy")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "<25")), PDarkBlue, white },
+        { statText(QT_TRANSLATE_NOOP("MonStatwindow", "Low activity")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Meditation")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Slowing down the metabolism, calming down")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "26-40")), PDarkGreen, black },
+        { statText(QT_TRANSLATE_NOOP("MonStatwindow", "Normal activity")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Sleep, restoring the energy, leisure")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Maintaining normal functional activity")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "41-55")), PLightGreen, black },
+        { statText(QT_TRANSLATE_NOOP("MonStatwindow", "High activity")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Work, sport activities")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Activation of metabolism")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "56-75")), PYellow, black },
+        { statText(QT_TRANSLATE_NOOP("MonStatwindow", "Hyperactive")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "No use")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Hyperactivation, fast exhaustion")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "76-100")), POrange, black },
+        { statText(QT_TRANSLATE_NOOP("MonStatwindow", "Abnormal")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "No use")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", "Chaotic changes of stress level")),
+          statText(QT_TRANSLATE_NOOP("MonStatwindow", ">100")), PRed, white },
     };
 }
 
 QStringList activityLegendHeader()
 {
-    return { statText("Type of the environment"), statText("Use"), statText("Influence on a person"),
-             statText("Activity Level of Environment, rel. units") };
+    return { statText(QT_TRANSLATE_NOOP("MonStatwindow", "Type of the environment")),
+             statText(QT_TRANSLATE_NOOP("MonStatwindow", "Use")),
+             statText(QT_TRANSLATE_NOOP("MonStatwindow", "Influence on a person")),
+             statText(QT_TRANSLATE_NOOP("MonStatwindow", "Activity Level of Environment, rel. units")) };
 }
 
 QString durationText(int seconds)

@@ -54,12 +54,12 @@ ImagePageStart buildImagePageStart()
     page.toolBar->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
     page.bar = new QHBoxLayout(page.toolBar);
     page.bar->setContentsMargins(0, 0, 0, 0);
-    page.copy
-        = settingsToolButton(page.toolBar, QStringLiteral("CopyToClipBoardButton"),
-                             settingsText("Copy to clipboard"), QStringLiteral("content-copy.svg"), false);
-    page.save
-        = settingsToolButton(page.toolBar, QStringLiteral("SaveAsPictureButton"),
-                             settingsText("Save as picture"), QStringLiteral("image-outline.svg"), false);
+    page.copy = settingsToolButton(page.toolBar, QStringLiteral("CopyToClipBoardButton"),
+                                   settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Copy to clipboard")),
+                                   QStringLiteral("content-copy.svg"), false);
+    page.save = settingsToolButton(page.toolBar, QStringLiteral("SaveAsPictureButton"),
+                                   settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Save as picture")),
+                                   QStringLiteral("image-outline.svg"), false);
     page.bar->addWidget(page.copy);
     page.bar->addWidget(page.save);
     return page;
@@ -108,32 +108,49 @@ FigureColumn buildFigureColumn(QWidget *parent, const QString &title, const QStr
 
 void addImageFigureRows(QFormLayout *form, const std::function<void(QFormLayout *)> &between)
 {
-    settingsValueRow(form, settingsText("Image size"), QStringLiteral("MainImageSizeLabel"));
-    settingsValueRow(form, settingsText("Ellipse dimensions"), QStringLiteral("EllipseDimensionsLabel"));
-    settingsValueRow(form, settingsText("Inner circle radius"), QStringLiteral("InnerCircleRadiusLabel"));
-    settingsValueRow(form, settingsText("Area"), QStringLiteral("MainAreaLabel"));
-    settingsValueRow(form, settingsText("Normalized area"), QStringLiteral("NormAreaLabel"));
-    settingsValueRow(form, settingsText("Energy, 10<sup>-2</sup> Joules"), QStringLiteral("MainEnergyLabel"));
-    settingsValueRow(form, settingsText("Average glow intensity"), QStringLiteral("MainMidIntensityLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Image size")),
+                     QStringLiteral("MainImageSizeLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Ellipse dimensions")),
+                     QStringLiteral("EllipseDimensionsLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Inner circle radius")),
+                     QStringLiteral("InnerCircleRadiusLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Area")),
+                     QStringLiteral("MainAreaLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Normalized area")),
+                     QStringLiteral("NormAreaLabel"));
+    settingsValueRow(form,
+                     settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Energy, 10<sup>-2</sup> Joules")),
+                     QStringLiteral("MainEnergyLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Average glow intensity")),
+                     QStringLiteral("MainMidIntensityLabel"));
     if (between)
         between(form);
-    settingsValueRow(form, settingsText("Inner contour length"), QStringLiteral("InnerContourLengthLabel"));
-    settingsValueRow(form, settingsText("Inner contour radius"), QStringLiteral("InnerContourRadiusLabel"));
-    settingsValueRow(form, settingsText("Outer contour length"), QStringLiteral("OuterContourLengthLabel"));
-    settingsValueRow(form, settingsText("Outer contour radius"), QStringLiteral("OuterContourRadiusLabel"));
-    settingsValueRow(form, settingsText("Entropy coefficient"), QStringLiteral("CoeffEntropyLabel"));
-    settingsValueRow(form, settingsText("Form coefficient"), QStringLiteral("OuterFormCoeffLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Inner contour length")),
+                     QStringLiteral("InnerContourLengthLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Inner contour radius")),
+                     QStringLiteral("InnerContourRadiusLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Outer contour length")),
+                     QStringLiteral("OuterContourLengthLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Outer contour radius")),
+                     QStringLiteral("OuterContourRadiusLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Entropy coefficient")),
+                     QStringLiteral("CoeffEntropyLabel"));
+    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Form coefficient")),
+                     QStringLiteral("OuterFormCoeffLabel"));
 }
 
 PaletteActions makePaletteActions(QObject *parent)
 {
     PaletteActions actions;
-    actions.original = new QAction(QIcon(QStringLiteral(":/images/icons/finger-gray.svg")),
-                                   settingsText("Show original image"), parent);
-    actions.energy = new QAction(QIcon(QStringLiteral(":/images/icons/finger-energy.svg")),
-                                 settingsText("Energy palette"), parent);
-    actions.contrast = new QAction(QIcon(QStringLiteral(":/images/icons/finger-contrast.svg")),
-                                   settingsText("Contrast palette"), parent);
+    actions.original
+        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-gray.svg")),
+                      settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Show original image")), parent);
+    actions.energy
+        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-energy.svg")),
+                      settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Energy palette")), parent);
+    actions.contrast
+        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-contrast.svg")),
+                      settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Contrast palette")), parent);
     auto *group = new QActionGroup(parent);
     group->setExclusive(true);
     for (QAction *action : { actions.original, actions.energy, actions.contrast }) {
@@ -166,27 +183,32 @@ SpectrumPage buildSpectrumPage(const std::function<void(QFormLayout *)> &moreRow
     layout->addWidget(page.histogram, 1);
 
     page.figures = buildFigureColumn(
-        page.tab, settingsText("Spectrum parameters"), QStringLiteral("SpectrumParamsContainerWidget"),
-        QStringLiteral("SpectrumParamsTitleLabel"), QStringLiteral("SpectrumParamsWidget"),
-        [&moreRows](QFormLayout *form) {
-            settingsValueRow(form, settingsText("Maximum intensity"),
+        page.tab, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Spectrum parameters")),
+        QStringLiteral("SpectrumParamsContainerWidget"), QStringLiteral("SpectrumParamsTitleLabel"),
+        QStringLiteral("SpectrumParamsWidget"), [&moreRows](QFormLayout *form) {
+            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Maximum intensity")),
                              QStringLiteral("SpectrumMaxIntesityLabel"));
-            settingsValueRow(form, settingsText("Minimum intensity:"),
+            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Minimum intensity:")),
                              QStringLiteral("SpectrumMinIntesityLabel"));
-            settingsValueRow(form, settingsText("Mean intensity:"),
+            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Mean intensity:")),
                              QStringLiteral("SpectrumMeanIntesityLabel"));
-            settingsValueRow(form, settingsText("Peak intensity:"),
+            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Peak intensity:")),
                              QStringLiteral("SpectrumPeakIntesityLabel"));
-            settingsValueRow(form, settingsText("Spectrum width:"), QStringLiteral("SpectrumWidthLabel"));
-            auto *heading = new QLabel(settingsText("Histogram position"), form->parentWidget());
+            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Spectrum width:")),
+                             QStringLiteral("SpectrumWidthLabel"));
+            auto *heading
+                = new QLabel(settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Histogram position")),
+                             form->parentWidget());
             QFont bold = heading->font();
             bold.setBold(true);
             heading->setFont(bold);
             form->addRow(heading);
-            settingsValueRow(form, settingsText("Intensity:"),
-                             QStringLiteral("SpectrumHistogramIntesityLabel"), settingsText("No"));
-            settingsValueRow(form, settingsText("Pixel count:"),
-                             QStringLiteral("SpectrumHistogramPixelCountLabel"), settingsText("No"))
+            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Intensity:")),
+                             QStringLiteral("SpectrumHistogramIntesityLabel"),
+                             settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "No")));
+            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Pixel count:")),
+                             QStringLiteral("SpectrumHistogramPixelCountLabel"),
+                             settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "No")))
                 ->setMinimumWidth(60);
             if (moreRows)
                 moreRows(form);
@@ -239,7 +261,9 @@ void showHistogramPosition(int level, const ImageHistogramWidget &histogram, con
         setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"),
                   QString::number(histogram.spectrumValue(level)));
     } else {
-        setFigure(QStringLiteral("SpectrumHistogramIntesityLabel"), settingsText("No"));
-        setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"), settingsText("No"));
+        setFigure(QStringLiteral("SpectrumHistogramIntesityLabel"),
+                  settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "No")));
+        setFigure(QStringLiteral("SpectrumHistogramPixelCountLabel"),
+                  settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "No")));
     }
 }

@@ -63,7 +63,7 @@ AnalysisZonesList::AnalysisZonesList(QObject *parent)
 
 void AnalysisZonesList::loadItems()
 {
-    fill(m_stress, paramsText("Stress"), "Stress",
+    fill(m_stress, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Stress")), "Stress",
          { { 0, 2, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "Low"), ZYellow },
            { 2, 3, 3, QT_TRANSLATE_NOOP("AnalysisZonesList", "Optimal"), ZGreen.lighter(110), 0.5, 0.5,
              ZGreen },
@@ -79,13 +79,13 @@ void AnalysisZonesList::loadItems()
             { 40, 60, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Optimal"), ZGreen },
             { 60, 80, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Heightened"), ZYellow },
             { 80, 100, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZDarkYellow } };
-    fill(m_energy, paramsText("Energy"), "Energy", energyBands);
+    fill(m_energy, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy")), "Energy", energyBands);
     std::vector<Band> energyOneBands = energyBands;
     for (Band &band : energyOneBands) {
         band.min /= 10;
         band.max /= 10;
     }
-    fill(m_energyOne, paramsText("Energy"), "Energy", energyOneBands);
+    fill(m_energyOne, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy")), "Energy", energyOneBands);
 
     fill(m_organsDisbalanceDomination, AnalysisParams::organsDisalanceEnergyDescription(),
          "Disbalance energy",
@@ -95,14 +95,14 @@ void AnalysisZonesList::loadItems()
            { 1.5, 2.3, 8, QT_TRANSLATE_NOOP("AnalysisZonesList", "Medium"), ZDarkYellow },
            { 2.3, 4, 17, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZRed } });
 
-    fill(m_resilience, paramsText("Resilience"), "Resilience",
+    fill(m_resilience, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Resilience")), "Resilience",
          { { 0, 10, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Very low"), ZRed },
            { 10, 30, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "Low"), ZLightRed },
            { 30, 50, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "Lowered"), ZDarkYellow },
            { 50, 80, 3, QT_TRANSLATE_NOOP("AnalysisZonesList", "Optimal"), ZGreen },
            { 80, 100, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZGreen.darker(110) } });
 
-    fill(m_energyReserve, paramsText("Energy reserve"), "Energy reserve",
+    fill(m_energyReserve, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy reserve")), "Energy reserve",
          { { 0, 20, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Low"), ZRed },
            { 20, 40, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Lowered"), ZLightRed },
            { 40, 60, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Averaged"), ZDarkYellow },

@@ -270,8 +270,10 @@ QString ChakraInformation::getChakraDescriptionStr(int index, double value, doub
         text += line("Name of chakra", c.name);
     }
     text += QStringLiteral("<b>%1: </b>%2 %3<br />")
-                .arg(label("Energy"), QString::number(value, 'f', 1), createEnergySuffix(true));
-    text += QStringLiteral("<b>%1: </b>%2%<br />").arg(label("Alignment"), QString::number(int(align)));
+                .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Energy")), QString::number(value, 'f', 1),
+                     createEnergySuffix(true));
+    text += QStringLiteral("<b>%1: </b>%2%<br />")
+                .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Alignment")), QString::number(int(align)));
     text += QStringLiteral("<span>&nbsp;</span><br />");
     if (!centers) {
         text += line("Color", c.colorName);
@@ -311,9 +313,9 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
     const qreal ratio = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
         ? static_cast<QGuiApplication *>(QCoreApplication::instance())->devicePixelRatio()
         : 1.0;
-    const QString energy
-        = QStringLiteral("<b>%1: </b>%2 %3<br />")
-              .arg(label("Energy"), QString::number(value, 'f', 1), createEnergySuffix(true));
+    const QString energy = QStringLiteral("<b>%1: </b>%2 %3<br />")
+                               .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Energy")),
+                                    QString::number(value, 'f', 1), createEnergySuffix(true));
     QString text = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"0\" border=\"0\"><tr>");
     if (centers) {
         text += QStringLiteral("<td><p style=\"font-size:12px\"><b>%1</b><br />").arg(c.nameCenter);
@@ -325,10 +327,12 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
                     .arg(QString::number(c.number), pictureSuffix(ratio));
         text += QStringLiteral("<td><p style=\"font-size:12px\">")
             + line("Number of chakra", QString::number(c.number));
-        text += QStringLiteral("<b>%1:</b> %2</p></td>").arg(label("Name of chakra"), c.name);
+        text += QStringLiteral("<b>%1:</b> %2</p></td>")
+                    .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra")), c.name);
         text += QStringLiteral("<td><p style=\"font-size:12px\">") + energy;
     }
-    text += QStringLiteral("<b>%1: </b>%2%</p></td>").arg(label("Alignment"), QString::number(int(align)));
+    text += QStringLiteral("<b>%1: </b>%2%</p></td>")
+                .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Alignment")), QString::number(int(align)));
     text += QStringLiteral("</tr></table>");
     return text;
 }

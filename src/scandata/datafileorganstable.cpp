@@ -139,14 +139,14 @@ void DataFile::createOrgansTable(const DataFileList &list, DataTable &table, boo
         return;
     const int o = title ? 1 : 0;
     if (title)
-        table.set(0, 0, organsTableTr("Organs and systems"));
+        table.set(0, 0, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "Organs and systems")));
     const int r = o;
-    table.set(r, 0, organsTableTr("System"));
-    table.set(r, 1, organsTableTr("Organ"));
-    table.set(r, 2, organsTableTr("Energy"));
+    table.set(r, 0, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "System")));
+    table.set(r, 1, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "Organ")));
+    table.set(r, 2, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
 
     if (list.size() == 1) {
-        table.set(r, 3, organsTableTr("Balance") + QStringLiteral(", %"));
+        table.set(r, 3, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "Balance")) + QStringLiteral(", %"));
         const OrgansParams *record = list.first()->organsParams();
         int row = r + 1;
         renderOrgansData(record, table, 0, row, true);
@@ -163,9 +163,9 @@ void DataFile::createOrgansTable(const DataFileList &list, DataTable &table, boo
     const int balanceHeader = energyRow + count + 1;
     const int balanceRow = balanceHeader + 1;
     rows.writeLabels(table, energyRow);
-    table.set(balanceHeader, 0, organsTableTr("System"));
-    table.set(balanceHeader, 1, organsTableTr("Organ"));
-    table.set(balanceHeader, 2, organsTableTr("Balance"));
+    table.set(balanceHeader, 0, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "System")));
+    table.set(balanceHeader, 1, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "Organ")));
+    table.set(balanceHeader, 2, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "Balance")));
     rows.writeLabels(table, balanceRow);
     for (int j = 0; j < list.size(); ++j) {
         writeAligned(list.at(j)->organsParams(), rows, table, energyRow, j + 2, true);

@@ -137,32 +137,41 @@ QString DoshaInformation::getDoshaDescriptionStr(int index, double energy, doubl
     if (withValues) {
         text += blankLine;
         text += QStringLiteral("<b>%1: </b>%2 %3<br />")
-                    .arg(trd("Energy deviation"), QString::number(energy, 'f', 2), createEnergySuffix(true));
+                    .arg(trd(QT_TRANSLATE_NOOP("DoshaInformation", "Energy deviation")),
+                         QString::number(energy, 'f', 2), createEnergySuffix(true));
         text += QStringLiteral("<b>%1: </b>%2%<br />")
-                    .arg(trd("Deviation"), QString::number(deviation, 'f', 2));
+                    .arg(trd(QT_TRANSLATE_NOOP("DoshaInformation", "Deviation")),
+                         QString::number(deviation, 'f', 2));
     }
     text += blankLine;
     const QString line = QStringLiteral("<b>%1:</b> %2<br />");
-    text += line.arg(trd("Associated with the elements"), info->association());
-    text += line.arg(trd("Governs"), info->governs());
-    text += line.arg(trd("Connected with the following organs"), info->organs());
-    text += line.arg(trd("Characteristics of imbalance may include"), info->imbalance());
-    text += QStringLiteral("<b>%1:</b> %2").arg(trd("To balance, Ayurveda recommends"), info->balance());
+    text += line.arg(trd(QT_TRANSLATE_NOOP("DoshaInformation", "Associated with the elements")),
+                     info->association());
+    text += line.arg(trd(QT_TRANSLATE_NOOP("DoshaInformation", "Governs")), info->governs());
+    text += line.arg(trd(QT_TRANSLATE_NOOP("DoshaInformation", "Connected with the following organs")),
+                     info->organs());
+    text += line.arg(trd(QT_TRANSLATE_NOOP("DoshaInformation", "Characteristics of imbalance may include")),
+                     info->imbalance());
+    text += QStringLiteral("<b>%1:</b> %2")
+                .arg(trd(QT_TRANSLATE_NOOP("DoshaInformation", "To balance, Ayurveda recommends")),
+                     info->balance());
     return text;
 }
 
 QString DoshaInformation::getDoshasDescription() const
 {
-    QString text = trd("Ayurveda, an ancient system of medicine that originated in India, recognizes three "
-                       "fundamental energies or "
-                       "doshas that govern the physiological and psychological functions of the human body. "
-                       "These doshas are known "
-                       "as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique "
-                       "combination of these "
-                       "doshas, known as their Prakriti (constitution), which influences their physical, "
-                       "mental, and emotional "
-                       "characteristics. Imbalances in the doshas are believed to be the root cause of "
-                       "various health issues.");
+    QString text = trd(QT_TRANSLATE_NOOP(
+        "DoshaInformation",
+        "Ayurveda, an ancient system of medicine that originated in India, recognizes three "
+        "fundamental energies or "
+        "doshas that govern the physiological and psychological functions of the human body. "
+        "These doshas are known "
+        "as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique "
+        "combination of these "
+        "doshas, known as their Prakriti (constitution), which influences their physical, "
+        "mental, and emotional "
+        "characteristics. Imbalances in the doshas are believed to be the root cause of "
+        "various health issues."));
     for (int i = 0; i < m_doshas.size(); ++i) {
         text += QStringLiteral("<span>&nbsp;</span><br /><span>&nbsp;</span><br/>");
         text += getDoshaDescriptionStr(i, 0, 0, false);

@@ -30,8 +30,8 @@ QString organsTr(const char *text)
 
 QString describe(const MeridianText &text)
 {
-    QString result
-        = organsTr(text.element) + QStringLiteral("<br />") + organsTr("Control:") + QStringLiteral("<br />");
+    QString result = organsTr(text.element) + QStringLiteral("<br />")
+        + organsTr(QT_TRANSLATE_NOOP("OrgansParams", "Control:")) + QStringLiteral("<br />");
     for (const char *function : text.functions)
         result += QStringLiteral("- ") + organsTr(function) + QStringLiteral("<br />");
     result += QStringLiteral("- ") + organsTr(text.activity) + QStringLiteral("<br />");

@@ -59,28 +59,29 @@ EnergyCompareReport::EnergyCompareReport(bool centres, bool lifestyle, bool dosh
     setSettingsName(QStringLiteral("energycomparereport"));
     setTemplateName("energy_compare.html");
     UserData *user = UserData::instance();
-    addModule(compareOptionTr("About Lumetra"), QStringLiteral("about"),
-              QStringLiteral(":/images/icons/information_blue.svg"));
+    addModule(compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "About Lumetra")),
+              QStringLiteral("about"), QStringLiteral(":/images/icons/information_blue.svg"));
     if (lifestyle)
-        addModule(compareOptionTr("Lifestyle"), QStringLiteral("lifestyle"),
-                  QStringLiteral(":/images/icons/lifestyle.svg"));
-    addModule(compareOptionTr("Energy Field"), QStringLiteral("efield"),
-              QStringLiteral(":/images/icons/aura.svg"));
+        addModule(compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Lifestyle")),
+                  QStringLiteral("lifestyle"), QStringLiteral(":/images/icons/lifestyle.svg"));
+    addModule(compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy Field")),
+              QStringLiteral("efield"), QStringLiteral(":/images/icons/aura.svg"));
     addModule(user ? user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name")) : QString(),
               QStringLiteral("analysis"), QStringLiteral(":/images/icons/analysis.svg"));
-    addModule(compareOptionTr("Area diagram"), QStringLiteral("areadiagram"),
-              QStringLiteral(":/images/icons/diagram.svg"));
-    addModule(compareOptionTr("Energy diagram"), QStringLiteral("energydiagram"),
-              QStringLiteral(":/images/icons/diagram.svg"));
-    addModule(compareOptionTr("Energy balance"), QStringLiteral("energybalance"),
-              QStringLiteral(":/images/icons/balance.svg"));
-    addModule(centres ? compareOptionTr("Nervous centers") : compareOptionTr("Chakras"),
+    addModule(compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Area diagram")),
+              QStringLiteral("areadiagram"), QStringLiteral(":/images/icons/diagram.svg"));
+    addModule(compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy diagram")),
+              QStringLiteral("energydiagram"), QStringLiteral(":/images/icons/diagram.svg"));
+    addModule(compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy balance")),
+              QStringLiteral("energybalance"), QStringLiteral(":/images/icons/balance.svg"));
+    addModule(centres ? compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Nervous centers"))
+                      : compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Chakras")),
               QStringLiteral("chakras"), QStringLiteral(":/images/icons/chakras.svg"));
     if (doshas)
-        addModule(compareOptionTr("Doshas"), QStringLiteral("doshas"),
-                  QStringLiteral(":/images/icons/ayurveda.svg"));
-    addModule(compareOptionTr("Enneagram"), QStringLiteral("enneagram"),
-              QStringLiteral(":/images/icons/enneagram.svg"));
+        addModule(compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Doshas")),
+                  QStringLiteral("doshas"), QStringLiteral(":/images/icons/ayurveda.svg"));
+    addModule(compareOptionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Enneagram")),
+              QStringLiteral("enneagram"), QStringLiteral(":/images/icons/enneagram.svg"));
 }
 
 QString EnergyCompareReport::scanLabel(const DataFile *file, const QLocale &locale)
@@ -127,11 +128,13 @@ void EnergyCompareReport::prepareReport()
     const QString tableHead = QStringLiteral(
         "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"1\" "
         "width=\"540\"><tr><td>&nbsp;</td><td><b>%1</b></td>");
-    QString chakraEnergy
-        = QStringLiteral("<p><b>%1</b></p>").arg(compareReportTr("Energy,%1").arg(createEnergySuffix(true)))
-        + tableHead.arg(compareReportTr("Name"));
-    QString chakraAlign = QStringLiteral("<p><b>%1</b></p>").arg(compareReportTr("Alignment"))
-        + tableHead.arg(compareReportTr("Name"));
+    QString chakraEnergy = QStringLiteral("<p><b>%1</b></p>")
+                               .arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Energy,%1"))
+                                        .arg(createEnergySuffix(true)))
+        + tableHead.arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Name")));
+    QString chakraAlign = QStringLiteral("<p><b>%1</b></p>")
+                              .arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Alignment")))
+        + tableHead.arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Name")));
     const QVector<ChakraInfo> chakraInfo
         = ChakraInformation::instance() ? ChakraInformation::instance()->items() : QVector<ChakraInfo>();
     for (int k = 0; k < chakraInfo.size(); ++k) {
@@ -146,27 +149,35 @@ void EnergyCompareReport::prepareReport()
         = QStringLiteral(
               "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"3\" "
               "width=\"540\"><tr><td><b>&nbsp;</b></td><td><b>%2</b></td><td><b>%3</b></td></tr>")
-              .arg(compareReportTr("Name"), compareReportTr("Alignment"));
+              .arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Name")),
+                   compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Alignment")));
     QString areaTable = kCompareTable540
         + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td><td><b>%3</b></td><td><b>%4</b></td></tr>")
-              .arg(compareReportTr("Color"), compareReportTr("Name"), compareReportTr("HS left"),
-                   compareReportTr("HS right"));
+              .arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Color")),
+                   compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Name")),
+                   compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "HS left")),
+                   compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "HS right")));
     QString energyTable = kCompareTable540
         + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td><td><b>%3</b></td></tr>")
-              .arg(compareReportTr("Color"), compareReportTr("Name"), compareReportTr("Energy diagram"));
+              .arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Color")),
+                   compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Name")),
+                   compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Energy diagram")));
     QString lifestyleTable = kCompareTable540 + QStringLiteral("<tr>");
-    QStringList lifestyleHeads { compareReportTr("Color"), compareReportTr("Name") };
+    QStringList lifestyleHeads { compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Color")),
+                                 compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Name")) };
     for (const char *sphere : kCompareSpheres)
         lifestyleHeads.append(lifestyleTr(sphere));
     for (const QString &head : qAsConst(lifestyleHeads))
         lifestyleTable += QStringLiteral("<td align=\"center\"><b>%1</b></td>").arg(head);
     lifestyleTable += QStringLiteral("</tr>");
-    QString doshaText = compareReportTr("Deviation") + QStringLiteral("<br>");
+    QString doshaText
+        = compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Deviation")) + QStringLiteral("<br>");
     QString enneagramTable
         = QStringLiteral(
               "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"3\" "
               "width=\"540\"><tr><td><b>%1</b></td><td><b>%2</b></td>")
-              .arg(compareReportTr("Color"), compareReportTr("Name"));
+              .arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Color")),
+                   compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Name")));
     const EnneagramParams *firstEnneagram = files.isEmpty() ? nullptr : files.first()->enneagramParams();
     for (int t = 0; t < EnneagramParams::Count; ++t)
         enneagramTable += QStringLiteral("<td><b>%1</b></td>")
@@ -236,7 +247,8 @@ void EnergyCompareReport::prepareReport()
     setReportValue(QStringLiteral("AURALIST"), auraList);
     setReportValue(QStringLiteral("CHAKRALIST"),
                    chakraSummary + close + chakraEnergy + close + chakraAlign + close);
-    setReportValue(QStringLiteral("LIFESTYLEHEADER"), compareReportTr("Lifestyle"));
+    setReportValue(QStringLiteral("LIFESTYLEHEADER"),
+                   compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Lifestyle")));
     setReportValue(QStringLiteral("LIFESTYLELEGEND"), lifestyleTable + close);
     setReportValue(QStringLiteral("LIFESTYLEDESCRIPTION"), LifestyleParams::normsTable());
     setReportValue(QStringLiteral("DIAGRAMLEGEND"), areaTable + close);

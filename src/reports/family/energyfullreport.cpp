@@ -54,40 +54,47 @@ EnergyFullReport::EnergyFullReport(bool centres, bool lifestyle, bool doshas, bo
     setSettingsName(QStringLiteral("energyfullreport"));
     setTemplateName("energy_full.html");
     UserData *user = UserData::instance();
-    const QString chakrasTitle = centres ? optionTr("Nervous centers") : optionTr("Chakras");
-    addModule(optionTr("About Lumetra"), QStringLiteral("about"),
-              QStringLiteral(":/images/icons/information_blue.svg"));
+    const QString chakrasTitle = centres
+        ? optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Nervous centers"))
+        : optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Chakras"));
+    addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "About Lumetra")),
+              QStringLiteral("about"), QStringLiteral(":/images/icons/information_blue.svg"));
     if (lifestyle)
-        addModule(optionTr("Lifestyle"), QStringLiteral("lifestyle"),
-                  QStringLiteral(":/images/icons/lifestyle.svg"));
-    addModule(optionTr("Energy Field"), QStringLiteral("efield"), QStringLiteral(":/images/icons/aura.svg"));
+        addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Lifestyle")),
+                  QStringLiteral("lifestyle"), QStringLiteral(":/images/icons/lifestyle.svg"));
+    addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy Field")),
+              QStringLiteral("efield"), QStringLiteral(":/images/icons/aura.svg"));
     addModule(user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name")),
               QStringLiteral("analysis"), QStringLiteral(":/images/icons/analysis.svg"));
-    addModule(optionTr("Area diagram"), QStringLiteral("areadiagram"),
-              QStringLiteral(":/images/icons/diagram.svg"));
-    addModule(optionTr("Energy diagram"), QStringLiteral("energydiagram"),
-              QStringLiteral(":/images/icons/diagram.svg"));
-    addModule(optionTr("Energy balance"), QStringLiteral("energybalance"),
-              QStringLiteral(":/images/icons/balance.svg"));
+    addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Area diagram")),
+              QStringLiteral("areadiagram"), QStringLiteral(":/images/icons/diagram.svg"));
+    addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy diagram")),
+              QStringLiteral("energydiagram"), QStringLiteral(":/images/icons/diagram.svg"));
+    addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy balance")),
+              QStringLiteral("energybalance"), QStringLiteral(":/images/icons/balance.svg"));
     addModule(chakrasTitle, QStringLiteral("chakras"), QStringLiteral(":/images/icons/chakras.svg"));
-    addModule(centres ? chakrasTitle : chakrasTitle + QLatin1Char(' ') + optionTr("description"),
+    addModule(centres ? chakrasTitle
+                      : chakrasTitle + QLatin1Char(' ')
+                      + optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "description")),
               QStringLiteral("chakrasdescr"), QStringLiteral(":/images/icons/chakras.svg"));
     if (doshas)
-        addModule(optionTr("Doshas"), QStringLiteral("doshas"),
+        addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Doshas")), QStringLiteral("doshas"),
                   QStringLiteral(":/images/icons/ayurveda.svg"));
     if (vertebrae)
         addModule(user->getTranslated(QStringLiteral("view"), QStringLiteral("vertebras_name")),
                   QStringLiteral("vertebra"), QStringLiteral(":/images/icons/vertebra.svg"));
     if (teeth)
-        addModule(optionTr("Teeth"), QStringLiteral("teeth"), QStringLiteral(":/images/icons/teeth.svg"));
-    addModule(optionTr("Enneagram"), QStringLiteral("enneagram"),
-              QStringLiteral(":/images/icons/enneagram.svg"));
-    addModule(optionTr("Biorhythms"), QStringLiteral("biorhythms"),
-              QStringLiteral(":/images/icons/biorthythms.svg"));
-    addModule(optionTr("Yin - Yang meridians"), QStringLiteral("yinyang"),
-              QStringLiteral(":/images/icons/yin-yang.svg"));
-    addModule(optionTr("Functional condition of organs and systems"), QStringLiteral("organs"),
-              QStringLiteral(":/images/icons/organs_energy.svg"));
+        addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Teeth")), QStringLiteral("teeth"),
+                  QStringLiteral(":/images/icons/teeth.svg"));
+    addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Enneagram")),
+              QStringLiteral("enneagram"), QStringLiteral(":/images/icons/enneagram.svg"));
+    addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Biorhythms")),
+              QStringLiteral("biorhythms"), QStringLiteral(":/images/icons/biorthythms.svg"));
+    addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Yin - Yang meridians")),
+              QStringLiteral("yinyang"), QStringLiteral(":/images/icons/yin-yang.svg"));
+    addModule(
+        optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Functional condition of organs and systems")),
+        QStringLiteral("organs"), QStringLiteral(":/images/icons/organs_energy.svg"));
 }
 
 void EnergyFullReport::cellprocessfunction(int row, int column, QString &attributes, QVariant &value)
@@ -147,14 +154,17 @@ void EnergyFullReport::prepareReport()
     if (contain(QStringLiteral("analysis"))) {
         setReportValue(QStringLiteral("ANALYSYSREPORT"),
                        QStringLiteral("<p class=\"subhead\" align=\"center\">%1</p>%2")
-                           .arg(fullReportTr("Recommendations"), analysisReport()));
+                           .arg(fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Recommendations")),
+                                analysisReport()));
     }
     if (contain(QStringLiteral("energydiagram"))) {
         const int reserve = int(std::floor(file->diagramParams(false)->hs() + 0.5));
         setReportValue(QStringLiteral("ENERGYRESERVE"),
                        reserve < 0
                            ? QString()
-                           : QStringLiteral("%1 %2%").arg(fullReportTr("Energy reserve")).arg(reserve));
+                           : QStringLiteral("%1 %2%")
+                                 .arg(fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Energy reserve")))
+                                 .arg(reserve));
     }
     if (!m_birthday.isValid()) {
         removeActiveModule(QStringLiteral("biorhythms"));
@@ -175,7 +185,8 @@ void EnergyFullReport::prepareReport()
     else if (contain(QStringLiteral("yinyang")))
         setReportValue(QStringLiteral("YINYANGMERIDIANS"), yinYangMeridians());
     if (contain(QStringLiteral("doshas"))) {
-        QString params = fullReportTr("Deviation") + QStringLiteral("<br>");
+        QString params
+            = fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Deviation")) + QStringLiteral("<br>");
         for (const Dosha *dosha : organs->doshas())
             params += QStringLiteral("%1: %2%   ")
                           .arg(dosha->name().toHtmlEscaped(), QString::number(dosha->dev(), 'f', 2));
@@ -192,7 +203,8 @@ void EnergyFullReport::prepareReport()
                        table.saveToHTML(tableAttributes(false), &energyProcessFunction));
         QString html = openTable
             + QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                  .arg(fullReportTr("Name"), fullReportTr("Organs"));
+                  .arg(fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Name")),
+                       fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Organs")));
         const QVector<System *> &vertebrae = organs->vertebras();
         for (int i = 0; i < vertebrae.size(); ++i)
             html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
@@ -207,8 +219,10 @@ void EnergyFullReport::prepareReport()
                        table.saveToHTML(tableAttributes(false), &energyProcessFunction));
         QString html = openTable
             + QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
-                  .arg(fullReportTr("Tooth"), fullReportTr("Organs"), fullReportTr("Meridians"),
-                       fullReportTr("Vertebrae"));
+                  .arg(fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Tooth")),
+                       fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Organs")),
+                       fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Meridians")),
+                       fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Vertebrae")));
         const QVector<Tooth *> &teeth = organs->teeths();
         for (int i = 0; i < teeth.size(); ++i)
             html += QStringLiteral("<tr><td>#%1 %2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
@@ -237,11 +251,13 @@ void EnergyFullReport::prepareReport()
 void EnergyFullReport::prepareLifestyle()
 {
     const LifestyleParams *lifestyle = dataFile()->lifestyleParams();
-    setReportValue(QStringLiteral("LIFESTYLEHEADER"), fullReportTr("Lifestyle"));
-    setReportValue(
-        QStringLiteral("LIFESTYLECONCLHEADER"),
-        fullReportTr("Lifestyle conclusions and recommendations<br><i class=\"subhead\">by the Lumetra "
-                     "lifestyle team</i>"));
+    setReportValue(QStringLiteral("LIFESTYLEHEADER"),
+                   fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Lifestyle")));
+    setReportValue(QStringLiteral("LIFESTYLECONCLHEADER"),
+                   fullReportTr(QT_TRANSLATE_NOOP(
+                       "EnergyFullReport",
+                       "Lifestyle conclusions and recommendations<br><i class=\"subhead\">by the Lumetra "
+                       "lifestyle team</i>")));
     for (int i = 0; i < LifestyleParams::Count; ++i) {
         const QString n = QString::number(i + 1);
         setReportValue(QStringLiteral("LIFESTYLETITLE") + n, lifestyle->title(i));
@@ -262,7 +278,9 @@ void EnergyFullReport::prepareLifestyle()
     };
     switch (lifestyle->fullStatus()) {
     case 4:
-        intro = fullReportTr("Following spheres of your life need to be corrected:") + QStringLiteral("<ul>");
+        intro = fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport",
+                                               "Following spheres of your life need to be corrected:"))
+            + QStringLiteral("<ul>");
         for (int i = 0; i < LifestyleParams::Count; ++i) {
             if (lifestyle->status(i) != 0)
                 continue;
@@ -273,22 +291,26 @@ void EnergyFullReport::prepareLifestyle()
         break;
     case 0:
         intro = award(
-            fullReportTr(
-                "Your lifestyle is ideal! How did you make it?!? Please share your secrets with others."),
+            fullReportTr(QT_TRANSLATE_NOOP(
+                "EnergyFullReport",
+                "Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.")),
             "LifeStyleGuru.png");
         break;
     case 1:
-        intro = award(fullReportTr("Your lifestyle is almost ideal. We are quite impressed!"),
+        intro = award(fullReportTr(QT_TRANSLATE_NOOP(
+                          "EnergyFullReport", "Your lifestyle is almost ideal. We are quite impressed!")),
                       "LifeStyleMaster.png");
         break;
     case 2:
         intro = award(
-            fullReportTr(
-                "You are having normal lifestyle, but there is a space to improve. You can do even better."),
+            fullReportTr(QT_TRANSLATE_NOOP(
+                "EnergyFullReport",
+                "You are having normal lifestyle, but there is a space to improve. You can do even better.")),
             "LifeStyleExpert.png");
         break;
     default:
-        intro = award(fullReportTr("You are having a standard lifestyle, but you can do better!"),
+        intro = award(fullReportTr(QT_TRANSLATE_NOOP(
+                          "EnergyFullReport", "You are having a standard lifestyle, but you can do better!")),
                       "LifeStyleExpert.png");
         break;
     }
@@ -303,20 +325,20 @@ QString EnergyFullReport::yinYangMeridians() const
     QString html;
     for (int k = 0; k < meridians.size(); ++k) {
         const System *meridian = meridians.at(k);
-        QString level;
-        switch (getYinYangMeridianGroup(meridian->value())) {
-        case 0:
-            level = fullReportTr("Low", "Yin - Yang Meridian");
-            break;
-        case 1:
-            level = fullReportTr("Normal", "Yin - Yang Meridian");
-            break;
-        default:
-            level = fullReportTr("High", "Yin - Yang Meridian");
-            break;
-        }
+        static const struct
+        {
+            const char *source;
+            const char *comment;
+        } levels[] = { QT_TRANSLATE_NOOP3("EnergyFullReport", "Low", "Yin - Yang Meridian"),
+                       QT_TRANSLATE_NOOP3("EnergyFullReport", "Normal", "Yin - Yang Meridian"),
+                       QT_TRANSLATE_NOOP3("EnergyFullReport", "High", "Yin - Yang Meridian") };
+        const int group = getYinYangMeridianGroup(meridian->value());
+        const auto &entry = levels[group == 0 || group == 1 ? group : 2];
+        const QString level = fullReportTr(entry.source, entry.comment);
         const QString balance = meridian->isPair()
-            ? QStringLiteral(" / %1 %2%").arg(fullReportTr("Balance")).arg(qRound(meridian->balance()))
+            ? QStringLiteral(" / %1 %2%")
+                  .arg(fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Balance")))
+                  .arg(qRound(meridian->balance()))
             : QString();
         html
             += QStringLiteral(
@@ -325,7 +347,7 @@ QString EnergyFullReport::yinYangMeridians() const
                    "width=\"540\"><tr><td width=\"120\" valign=\"top\"><img src=\"meridian%6.png\" "
                    "width=\"120\" height=\"240\" border=\"0\" /></td><td valign=\"top\">%7</td></tr></table>")
                    .arg(k % 2 ? QStringLiteral(" pagebreak") : QString(), meridian->name().toHtmlEscaped(),
-                        fullReportTr("Level of energy: %1").arg(level),
+                        fullReportTr(QT_TRANSLATE_NOOP("EnergyFullReport", "Level of energy: %1")).arg(level),
                         createEnergyText(meridian->value(), false, true), balance, QString::number(k),
                         meridian->description());
     }

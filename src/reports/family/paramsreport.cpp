@@ -70,7 +70,8 @@ void ParamsReport::prepareReport()
     {
         DataTable table(0, 0);
         DataFile::createParamsTable(files, table, false);
-        section(paramsTr("Parameters"), table.saveToHTML(attributes, &escapeTextCell));
+        section(paramsTr(QT_TRANSLATE_NOOP("ParamsReport", "Parameters")),
+                table.saveToHTML(attributes, &escapeTextCell));
     }
     {
         const QString heading = reportValue(QStringLiteral("CHAKRASHEADER")).toString();
@@ -81,19 +82,21 @@ void ParamsReport::prepareReport()
     {
         DataTable table(0, 0);
         DataFile::createDoshasTable(files, table, false);
-        section(paramsTr("Doshas"), table.saveToHTML(attributes, &escapeTextCell));
+        section(paramsTr(QT_TRANSLATE_NOOP("ParamsReport", "Doshas")),
+                table.saveToHTML(attributes, &escapeTextCell));
     }
     {
         DataTable table(0, 0);
         DataFile::createYinYangTable(files, table, false);
-        section(paramsTr("Yin Yang"), table.saveToHTML(attributes, &escapeTextCell));
+        section(paramsTr(QT_TRANSLATE_NOOP("ParamsReport", "Yin Yang")),
+                table.saveToHTML(attributes, &escapeTextCell));
     }
     {
         DataTable table(0, 0);
         DataFile::createOrgansTable(files, table, false);
         OrganColouring state;
         state.singleScan = files.size() == 1;
-        section(paramsTr("Organs and systems"),
+        section(paramsTr(QT_TRANSLATE_NOOP("ParamsReport", "Organs and systems")),
                 table.saveToHTMLWith(
                     attributes, [&state](int row, int column, QString &cellAttributes, QVariant &value) {
                         energyBalanceCellProcessFunction(state, row, column, cellAttributes, value);
@@ -102,7 +105,8 @@ void ParamsReport::prepareReport()
     {
         DataTable table(0, 0);
         DataFile::createFingersTable(files, table, false, {}, {});
-        section(paramsTr("Fingers and sectors"), table.saveToHTML(attributes, &escapeTextCell));
+        section(paramsTr(QT_TRANSLATE_NOOP("ParamsReport", "Fingers and sectors")),
+                table.saveToHTML(attributes, &escapeTextCell));
     }
     setReportValue(QStringLiteral("PARAMSLIST"), html);
 }

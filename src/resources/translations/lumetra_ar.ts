@@ -1582,6 +1582,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>القطاع</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>الأعضاء والأجهزة</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>الجهاز</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>العضو</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>الطاقة</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>التوازن</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -2008,6 +2028,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>العين اليمنى</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>الأذن اليمنى، الأنف، الجيب الفكي</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>الفك، الأسنان الجانب الأيمن</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>الغدة الدرقية، الحلق، الحنجرة، القصبة الهوائية</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>الفك، الأسنان الجانب الأيسر</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>الأذن اليسرى، الأنف، الجيب الفكي</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>العين اليسرى</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>المنطقة الدماغية (القشرة)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>العمود الفقري – المنطقة العنقية</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>العمود الفقري – المنطقة الصدرية</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>العمود الفقري – المنطقة القطنية</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>العجز، البروستاتا</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>العجز</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>العصعص، منطقة الحوض الصغير، البروستاتا</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>العصعص، منطقة الحوض الصغير</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>الأعور</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>الزائدة الدودية</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>القولون الصاعد</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>القولون المستعرض</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>منطقة الصدر، الجهاز التنفسي</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>الجهاز المناعي</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>المرارة</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>الكبد</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>الكلية اليمنى</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>الجهاز القلبي الوعائي</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>المنطقة الدماغية (الأوعية)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>الغدة النخامية</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>الغدة الدرقية</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>البنكرياس</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>الغدة الكظرية</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>الجهاز البولي التناسلي</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>الطحال</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>الجهاز العصبي</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>الوطاء (تحت المهاد)</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>الغدة الصنوبرية</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>الاثنا عشر</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>اللفائفي</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>الجهاز التنفسي</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>الغدد الثديية، الجهاز التنفسي</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>القلب</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>الأوعية التاجية</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>القولون النازل</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>القولون السيني</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>المستقيم، البروستاتا</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>المستقيم</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>الكلية اليسرى</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>منطقة البطن</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>الجزء الأيسر من القلب</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>الصائم</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>الجزء الأيمن من القلب</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2141,6 +2364,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>الأطعمة الدافئة والخفيفة، والتمارين المنتظمة، والأنشطة التي تعزز التنشيط والدفء</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>انحراف الطاقة</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>الانحراف</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>العناصر المرتبطة</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>يتحكم في</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>مرتبط بالأعضاء التالية</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>قد تشمل علامات اختلال التوازن</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>لاستعادة التوازن يوصي الأيورفيدا بـ</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>يعترف الأيورفيدا، وهو نظام طبي قديم نشأ في الهند، بثلاث طاقات أساسية أو دوشات تحكم الوظائف الفسيولوجية والنفسية لجسم الإنسان، وهي: فاتا وبيتا وكافا. ووفقًا لفلسفة الأيورفيدا، لكل إنسان مزيج فريد من هذه الدوشات يُعرف ببراكريتي (البنية)، ويؤثر في خصائصه الجسدية والعقلية والعاطفية. ويُعتقد أن اختلال توازن الدوشات هو السبب الجذري لكثير من المشكلات الصحية.</translation>
         </message>
     </context>
     <context>
@@ -2378,26 +2633,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>الطاقة,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>الاسم</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>المحاذاة</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>اللون</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS يسار</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS يمين</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>مخطط الطاقة</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>الانحراف</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>نمط الحياة</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>الطاقة</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>الإجهاد المرتفع إشارة صحية مهمة، وليس مجرد علامة على أنك بحاجة إلى &amp;laquo;الاسترخاء&amp;raquo;. والنهج الأكثر فاعلية عادةً هو النهج &lt;b&gt;المتعدد الجوانب&lt;/b&gt;: تحديد مصادر الإجهاد الرئيسية، واستعادة النوم والإيقاع اليومي، وإضافة حركة معتدلة منتظمة، واستخدام تقنيات قصيرة تهدّئ الجهاز العصبي، وطلب الدعم المتخصص عندما تستمر الأعراض أو تعيق الحياة اليومية. ومن أساليب المساعدة الذاتية التي توصي بها منظمة الصحة العالمية: التأريض، والابتعاد عن الأفكار غير المفيدة، والتصرف وفق القيم الشخصية، واللطف مع النفس، وإفساح المجال للمشاعر الصعبة.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>الإجهاد</translation>
+            <source>Recommendations</source>
+            <translation>التوصيات</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>توازن الجهاز الودي/اللاودي</translation>
+            <source>Immediate measures</source>
+            <translation>إجراءات فورية</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>المرونة</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>تنفّس ببطء لمدة 3-5 دقائق، واجعل الزفير أطول قليلًا من الشهيق، من دون أن تُجبر نفسك على أنفاس عميقة.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>امشِ قليلًا أو تمدّد أو غيّر المكان عندما يتصاعد التوتر.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>قلّل المطالب المتزامنة: اختر خطوة تالية واحدة يمكنك التحكم فيها بدلًا من محاولة حل كل شيء دفعة واحدة.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>قلّل التعرض المتكرر للأخبار المقلقة ورسائل العمل ووسائل التواصل الاجتماعي، خاصة قبل النوم.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>لا تُبقِ هاتفك بجانب السرير ليلًا.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>أسس يومية</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>النوم الجيد هو الأساس: حافظ على مواعيد ثابتة للنوم والاستيقاظ، نحو 7-9 ساعات لمعظم البالغين.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>انتقل تدريجيًا إلى نشاط بدني معتدل ومنتظم؛ وإذا شعرت بالإنهاك فابدأ بالمشي 10-20 دقيقة وزد المدة تدريجيًا.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>تناول وجبات منتظمة ومتوازنة، ولا تجعل الكحول أو النيكوتين أو المهدئات أو غيرها من المواد وسيلتك الرئيسية للتكيف.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>خصّص وقتًا حقيقيًا للتعافي بأنشطة ممتعة لا علاقة لها بالأداء.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>ابقَ على تواصل مع شخص داعم واحد على الأقل: فالتواصل الاجتماعي يحميك خلال الإجهاد الطويل.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>استراتيجيات نفسية</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>دوّن سجلًا موجزًا للإجهاد لمدة 1-2 أسبوع: المحفزات، والأعراض الجسدية، والأفكار، والنوم، والكافيين والكحول، وما الذي ساعدك.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>افصل المشكلات التي يمكنك التحكم فيها عن تلك التي لا يمكنك التحكم فيها: اتخذ خطوة صغيرة في الأولى، ودرّب نفسك على التقبّل وإعادة توجيه الانتباه في الثانية.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>فكّر في العلاج المعرفي السلوكي أو العلاج القائم على اليقظة الذهنية أو برنامج منظم للمساعدة الذاتية من منظمة الصحة العالمية؛ فالمساعدة الذاتية الموجّهة مفيدة عندما يصعب الوصول إلى العلاج.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>إذا كان العمل سببًا رئيسيًا، فناقش أولويات واقعية وحدودًا وحجم العمل وفترات التعافي بدلًا من الاعتماد على قدرتك الفردية وحدها.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>خلال الأسبوعين القادمين، قدّم الانتظام على الشدة:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>مواعيد ثابتة للنوم والاستيقاظ.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>عشرون دقيقة من الحركة الخفيفة إلى المعتدلة في معظم الأيام.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>خمس دقائق من التنفس البطيء أو التأريض مرتين يوميًا.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>تواصل اجتماعي ذو معنى يوميًا أو عدة مرات في الأسبوع.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>خطوة واحدة واضحة وممكنة تجاه مصدر الضغط الرئيسي.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>مراجعة قصيرة في نهاية كل أسبوع: النوم، والإجهاد المحسوس، والمزاج، والأداء، وأساليب التكيف.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>الإجهاد الشديد ليس مجرد مسألة &amp;laquo;محاولة الاسترخاء&amp;raquo;. فهو يعكس تنشيطًا مستمرًا لاستجابة الإجهاد، وقد يؤثر في النوم والتركيز والمزاج وضغط الدم والهضم والمناعة والحياة اليومية. والنهج الأكثر فاعلية يجمع بين أساليب التهدئة الفورية وتغييرات طويلة المدى، مع دعم متخصص عند الحاجة.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>أولويات فورية</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>تنفّس ببطء لمدة 2-5 دقائق: شهيق هادئ لنحو 4 ثوانٍ وزفير لنحو 6؛ وتوقّف إذا شعرت بدوار أو انزعاج.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>قلّل المنبهات لبعض الوقت: الشاشات والإشعارات والكافيين والمحادثات المجهدة.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>عندما تكون منهكًا أو مفرط التنبه، اختر نزهة هادئة أو إطالة خفيفة بدلًا من التمارين الشاقة.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>استخدم تقنية التأريض: سمِّ خمسة أشياء تراها، وأربعة تشعر بها، وثلاثة تسمعها، واثنين تشمّهما، وواحدًا تتذوقه.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>تجنّب استخدام الكحول أو النيكوتين أو المهدئات وسيلةً رئيسية للتكيف.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>توصيات يومية</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>حافظ على مواعيد ثابتة للنوم والاستيقاظ، مع فترة هادئة للاسترخاء قبل النوم.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>تعرّض لضوء النهار ومارس نشاطًا بدنيًا لطيفًا خلال اليوم.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>تناول وجبات منتظمة فيها بروتين وخضار وحبوب كاملة وسوائل كافية، بدلًا من الاعتماد على السكر أو الإفراط في الكافيين للحصول على الطاقة.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>قسّم المهام الصعبة إلى خطوات أصغر، وخطّط لفترات راحة قصيرة قبل أن يحلّ الإنهاك.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>احمِ حدود العمل والتواصل، خاصة خارج ساعات العمل.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>مارس كل يوم نشاطًا يجدد طاقتك ولا علاقة له بالأداء: الطبيعة أو الموسيقى أو التواصل الاجتماعي أو اليقظة الذهنية أو هواية.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>لمدة أسبوع أو أسبوعين، دوّن محفزات الإجهاد والنوم والكافيين والأعراض والتعافي، من دون أن يصبح التدوين مصدرًا آخر للإجهاد.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>علامات إنذار عاجلة</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>اطلب المساعدة الطبية العاجلة عند ألم الصدر أو ضيق التنفس الشديد أو الإغماء أو ظهور أعراض عصبية جديدة أو أفكار إيذاء النفس. وإذا كنت في خطر مباشر فاتصل بخدمات الطوارئ المحلية أو بخدمة دعم الأزمات.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>خلاصة عملية</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>خطة بداية معقولة:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>تثبيت مواعيد النوم والوجبات.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>إضافة حركة خفيفة يومية وتمارين تنفس قصيرة.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>تقليل الكافيين والمنبهات غير الضرورية.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>تحديد مصادر الضغط الرئيسية وتعديلها.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>اطلب تقييمًا متخصصًا إذا استمرت الأعراض أو كانت شديدة أو ازدادت سوءًا.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>الهدف ليس التخلص من كل إجهاد، بل استعادة القدرة على التعافي بين فترات الإجهاد.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>انخفاض الطاقة وارتفاع الإجهاد يعزز كل منهما الآخر: فالإجهاد يضعف النوم والشهية والتركيز والتعافي، وقلة التعافي تجعل المطالب العادية أكثر إرهاقًا. والتعب المستمر أو غير المفسَّر ليس بالضرورة &amp;laquo;احتراقًا نفسيًا&amp;raquo;: فمن الأسباب الطبية الشائعة فقر الدم وأمراض الغدة الدرقية والسكري وآثار الأدوية واضطرابات المزاج وانقطاع النفس أثناء النوم ونقص العناصر الغذائية وعدوى حديثة.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>النهج الأنسب هو استعادة تدريجية، بإشراف طبي، للنوم والنشاط والتغذية والتعافي النفسي، بدلًا من الضغط على النفس أكثر أو الاعتماد على المنبهات.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>اجعل النوم الهدف الأول للتعافي</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>استيقظ في الموعد نفسه يوميًا، بما في ذلك عطلة نهاية الأسبوع.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>اجعل غرفة النوم هادئة ومظلمة وباردة، وقلّل استخدام الشاشات المنبِّه قبل النوم.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>تجنّب الوجبات الثقيلة المتأخرة والكحول والكافيين قرب موعد النوم.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>اسأل تحديدًا عن انقطاع النفس أثناء النوم إذا كنت تشخر بصوت عالٍ، أو تختنق أو تلهث أثناء النوم، أو تستيقظ مع صداع، أو تشعر بنعاس شديد نهارًا.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>نشاط لطيف ومتدرج</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>ابدأ بحركة يمكنك تحمّلها، مثل المشي 10-20 دقيقة أو تمارين المرونة أو ركوب الدراجة بهدوء، وزدها تدريجيًا إذا لم تسوء أعراضك.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>تجنّب نمط &amp;laquo;كل شيء أو لا شيء&amp;raquo;: إجهاد زائد يتبعه تعافٍ طويل.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>يدعم النشاط المنتظم النوم والمزاج والتركيز وجودة الحياة؛ فاجعل شدته مناسبة لقدرتك الحالية.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>تثبيت التغذية وشرب السوائل</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>تناول وجبات منتظمة فيها بروتين وخضار أو فاكهة وكربوهيدرات غنية بالألياف ودهون صحية.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>لا تجعل الكافيين المتكرر أو الأطعمة الغنية بالسكر استراتيجيتك الرئيسية للطاقة.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>اشرب سوائل كافية، وراجع الأنظمة الغذائية المقيِّدة مع طبيب أو أخصائي تغذية، خاصة بعد فقدان الوزن أو ضعف الشهية.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>خفض عبء الإجهاد، لا الاستجابة له فقط</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>أجرِ تغييرًا محددًا في كل واحد من أكبر مصدرين أو ثلاثة من مصادر الإجهاد لديك: التزامات غير أساسية أقل، أو حدود في التواصل، أو تفويض المهام، أو وقت محمي للتعافي.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>مارس يوميًا تهدئة قصيرة: تنفس بطيء، أو استرخاء عضلي متدرج، أو يقظة ذهنية، أو وقت في الطبيعة، أو نزهة هادئة.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>فكّر في العلاج النفسي أو تدخل آخر مثبت علميًا للصحة النفسية إذا استمر القلق أو انخفاض المزاج أو سرعة الانفعال أو اليأس أو فقدان الاهتمام.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>ابدأ بتدوين نشاطك اليومي</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>سجّل مواعيد النوم وجودته، والطاقة، وشدة الإجهاد، والوجبات، والكافيين والكحول، وأعراض الدورة الشهرية أو الأعراض الهرمونية عند الاقتضاء، والألم وصعوبات التفكير، لتكتشف محفزاتك.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>استشر مختصًا</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>اطلب المساعدة العاجلة</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>اطلب الرعاية الطبية العاجلة إذا صاحب التعبَ ألمٌ في الصدر أو ضيق تنفس شديد أو إغماء أو ضعف عصبي جديد أو تشوش أو حمى مرتفعة مستمرة أو فقدان كبير غير مفسَّر للوزن أو براز أسود أو دموي أو أفكار إيذاء النفس. والتعب المستمر المصحوب بفقدان الوزن أو تغيرات المزاج أو اللهاث أثناء النوم يستدعي أيضًا تقييمًا طبيًا لا مجرد رعاية ذاتية.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>الهدف العملي الأول هو قاعدة مستقرة لا ذروة الطاقة: مواعيد ثابتة للنوم والاستيقاظ، ووجبات مغذية منتظمة، وحركة قصيرة يومية، وفترة منظمة لخفض الإجهاد، وتقييم في الوقت المناسب للأسباب الطبية المحتملة.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>كثيرًا ما ينتج انخفاض الطاقة عن عوامل في نمط الحياة مثل قلة النوم وسوء التغذية والجفاف وقلة الحركة والإجهاد، وقد يرتبط بحالات طبية مثل فقر الدم ونقص الفيتامينات ومشكلات الغدة الدرقية أو الأمراض المزمنة. وغالبًا ما تساعد تغييرات نمط الحياة؛ أما التعب المستمر فيستدعي تقييمًا طبيًا.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>احصل على نوم جيد لا يقل عن 7 ساعات كل ليلة، وعالج اضطرابات النوم.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>اشرب ما يكفي من الماء على مدار اليوم: فحتى الجفاف الخفيف يضعف الطاقة.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>اتبع نظامًا غذائيًا متوازنًا من الأطعمة غير المصنعة والبروتينات قليلة الدهن والحبوب الكاملة والفواكه والخضار.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>حافظ على نشاطك البدني بانتظام من أجل صحة القلب والأوعية ومزاجك.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>تعامل مع الإجهاد بتقنيات الاسترخاء وتعديلات في نمط حياتك.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>استخدم جهاز Restiva كل ليلة قبل النوم.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>تجنّب الوجبات الثقيلة والسكريات المضافة التي تسبب هبوط الطاقة.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>اشرب 1–2 لتر من الماء يوميًا.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>قاطع فترات الجلوس الطويلة بالحركة أو تمارين الإطالة.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>عدم استقرار الجهاز العصبي الذاتي (ANS)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>يرتبط اختلال الجهاز العصبي الذاتي أو عدم استقراره غالبًا بحالات كامنة مثل الأمراض العصبية أو الأمراض الجهازية أو الإصابات، مع استجابات غير ملائمة لمعدل القلب وضغط الدم والتنفس وغيرها من العمليات الحيوية.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>قد يسبب هبوط الضغط الانتصابي والدوار والتعب وعدم استقرار القلب والأوعية ومشكلات الهضم، وتزداد المخاطر إذا تُرك دون علاج.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>وكثيرًا ما يظهر في صورة فرط نشاط ودّي مقارنةً بالتوتر اللاودّي.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>توصيات للتعامل مع عدم استقرار الجهاز العصبي الذاتي</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>تجنّب المحفزات الشائعة: الحرارة، والوقوف الطويل، والجفاف، والكحول، والوجبات الكبيرة جدًا، والتغيرات المفاجئة في وضعية الجسم؛ وغالبًا ما تُحتمل الوجبات الصغيرة بشكل أفضل.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>مارس الرياضة بحذر: ابدأ بالدراجة المستلقية أو السباحة أو تمارين أخرى لا تُؤدّى وقوفًا، ثم انتقل تدريجيًا إلى التمارين وقوفًا، ولا تضغط على نفسك أبدًا رغم الأعراض الواضحة.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>السوائل: نحو 2-3 لترات يوميًا، مع تعديل فردي إذا كانت لديك مشكلات في القلب أو الكلى أو ضغط الدم.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>استشر المختصين.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>اطلب رعاية طبية عاجلة عند الإغماء المصحوب بألم في الصدر، أو ضيق التنفس الشديد، أو اضطراب مستمر أو شديد في نظم القلب، أو أعراض عصبية جديدة، أو أعراض تسوء بسرعة.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>تشير هيمنة الجهاز العصبي الودّي (SNS) إلى حالة تكون فيها استجابة &amp;laquo;الكرّ أو الفرّ&amp;raquo; مفرطة النشاط، فيختل توازنها مع الجهاز العصبي اللاودّي (PNS) المهدِّئ. ويؤدي هذا التنشيط المفرط المطوّل إلى اضطرابات جسدية وعاطفية وهرمونية.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>الأعراض: تسارع ضربات القلب وارتفاع ضغط الدم، وشد عضلي خاصة في الرقبة والكتفين والفك، ومشكلات هضمية، وصداع، وتعرّق زائد، وبرودة اليدين والقدمين، ورعشة، وقلق، وتململ، وسرعة انفعال، وصعوبة في التركيز، ومشكلات في النوم، وفرط يقظة.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>الأسباب: إجهاد مزمن، وسوء تغذية، وقلة النوم، وصدمات عاطفية، وإصابات جسدية، والتهاب، ومصادر إجهاد بيئية.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>الآثار طويلة المدى: ارتفاع الكورتيزول، واختلال وظيفة الغدة الدرقية، وضعف المناعة، وتلف الأنسجة، والتهاب مزمن، وألم عصبي.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>النوم: يحتاج النوم المريح إلى انتقال نحو هيمنة الجهاز اللاودّي؛ أما الجهاز الودّي المفرط النشاط فيُبقي معدل القلب وضغط الدم والتعرّق والاستثارة مرتفعة، فيصعب النوم والاستمرار فيه.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>تعامل مع الإجهاد باليقظة الذهنية والتأمل والتنفس العميق والاسترخاء لتهدئة الجهاز الودّي المفرط النشاط.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>اختر نشاطًا بدنيًا لطيفًا مثل المشي أو اليوغا أو التاي تشي أو السباحة لمقاومة الشد العضلي ولصحة القلب والأوعية.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>أعطِ الأولوية لعادات النوم الصحية لدعم التعافي اللاودّي.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>اتبع نظامًا غذائيًا متوازنًا من الأطعمة الكاملة، وقلّل المنبهات مثل الكافيين والكحول.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>وزّع جهدك وتجنّب الإجهاد الزائد للوقاية من الحمل الزائد على الجهاز الودّي.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>أدخل الهوايات والأنشطة الممتعة التي تعزز الاسترخاء والعافية العاطفية.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>تغييرات في نمط الحياة لتعزيز التوتر اللاودّي الليلي</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>حافظ على مواعيد نوم ثابتة وروتين مسائي مهدّئ، وتجنّب الشاشات قبل النوم بساعة على الأقل، ونم في غرفة مظلمة وباردة وهادئة بفراش مريح، وخفّف الإضاءة مساءً لدعم الميلاتونين.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>تقنيات التنفس والاسترخاء</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>مارس التنفس الحجابي (التنفس البطني العميق) لتنشيط الجهاز العصبي اللاودّي (PNS).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>استخدم تأمل اليقظة الذهنية أو تمارين الاسترخاء الموجّه قبل النوم.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>استخدم جهاز &lt;b&gt;Restiva&lt;/b&gt; كل ليلة في السرير قبل النوم.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>جرّب ممارسات التأريض مثل المشي حافيًا على أسطح طبيعية أو استخدام أنظمة التأريض.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>استخدم روائح مهدئة مثل الخزامى أو البابونج (العلاج بالروائح) للمساعدة على الاسترخاء.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>النشاط البدني</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>مارس تمارين لطيفة مثل اليوغا أو التاي تشي أو التأمل خلال النهار أو في أول المساء لتخفيف فرط النشاط الودّي.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>امشِ 20 دقيقة على الأقل كل مساء بعد العشاء.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>هيمنة الجهاز اللاودّي تعني أن حالة &amp;laquo;الراحة والهضم&amp;raquo; هي الغالبة في الجسم. وهي تدعم الهدوء والاسترخاء والتعافي، لكنها قد تشير أيضًا إلى بطء الاستجابات وانخفاض النشاط الذهني.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>وهي تعزز العافية الجسدية والنفسية، وتعاكس استجابات الإجهاد، وتدعم الاستتباب وحفظ الطاقة والشفاء والمناعة؛ أما الهيمنة المفرطة فقد تسبب انخفاض ضغط الدم أو التعب أو بطء الهضم.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>الموازنة بين هيمنة الجهاز اللاودّي واستجابات ودّية ملائمة أمر أساسي لصحة ومرونة مثاليتين.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>لا يحتوي هذا الفحص على نتائج ملخّصة، لذلك لا توجد بيانات للاستنتاجات.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>أنت في المنطقة المثلى. استمر على هذا النحو.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>لا يحتوي هذا الفحص على قيم للتوازن الذاتي، لذلك لا توجد بيانات لهذا القسم.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>توازنك الذاتي في حالة مثالية. استمر على هذا النحو.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>أنت في حالة توازن جيد (استتباب) مع البيئة. وتعوّض قوة جسدك وعقلك مشكلاتك الجسدية. استمر على هذا النحو.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>توازنك (الاستتباب) مع البيئة منخفض. ولا تعوّض قوة جسدك وعقلك مشكلاتك الجسدية تعويضًا كاملًا. تحقّق من مستويات الإجهاد والطاقة لديك.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>توازنك (الاستتباب) مع البيئة منخفض جدًا. ولا تعوّض قوة جسدك وعقلك مشكلاتك الجسدية والنفسية. تحقّق من مستويات الإجهاد والطاقة لديك. أجرِ فحصًا شاملًا لحالتك الجسدية. انتبه إلى الآلام والتعب والأعراض الأخرى.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>احتياطي الميتوكوندريا لديك مثالي. يمكنك استخدام كامل قوة جسدك وعقلك. استمر على هذا النحو.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>احتياطي الميتوكوندريا لديك متوسط. حاول تجنّب الإجهاد الشديد والأحمال البدنية الكبيرة. انتبه إلى نومك وتغذيتك.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>احتياطي الميتوكوندريا لديك منخفض. حاول تجنّب الإجهاد الشديد والأحمال البدنية الكبيرة. انتبه إلى نومك وتغذيتك. تحقّق من مستويات الإجهاد والطاقة لديك.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>احتياطي الميتوكوندريا لديك منخفض جدًا. لتجنّب العواقب السلبية عليك أن تجد السبب. استشر مختصًا. تحقّق من مستويات الإجهاد والطاقة لديك. أجرِ فحصًا شاملًا لحالتك الجسدية. انتبه إلى الآلام والتعب والأعراض الأخرى.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>احتياطي الطاقة</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>الانحراف</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>الاسم</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>الأعضاء</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>السن</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>مسارات الطاقة</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>الفقرات</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>نمط الحياة</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>استنتاجات وتوصيات حول نمط الحياة&lt;br&gt;&lt;i class="subhead"&gt;من فريق نمط الحياة في Lumetra&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>تحتاج المجالات التالية من حياتك إلى تصحيح:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>نمط حياتك مثالي! كيف حققت ذلك؟ شارك أسرارك مع الآخرين.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>نمط حياتك شبه مثالي. نحن معجبون حقًا!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>نمط حياتك عادي، لكن هناك مجال للتحسن. يمكنك أن تفعل أفضل.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>نمط حياتك عادي، لكن بإمكانك أن تفعل أفضل!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>منخفض</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>طبيعي</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>مرتفع</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>التوازن</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>مستوى الطاقة: %1</translation>
         </message>
     </context>
     <context>
@@ -2825,6 +3706,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>المتحدي</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;النمط 1 – المُصلح&lt;/b&gt;&lt;br&gt;&lt;br&gt;يحرّك المُصلحَ الرغبةُ في أن يكون صالحًا ومحقًّا ومتكاملًا، ويخشى أن يكون فاسدًا أو معيبًا. وهذا النمط المبدئي المنضبط يقيم النظام من حوله. وترتبط طاقته بمركز الجذر: الاستقرار والأمان والثبات.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;النمط 2 – المُعين&lt;/b&gt;&lt;br&gt;&lt;br&gt;يتوق المُعين إلى أن يكون محبوبًا ومطلوبًا، ويخشى ألا يكون مرغوبًا فيه. وهذا النمط الدافئ الكريم يمنح الآخرين الاهتمام والرعاية. وترتبط طاقته بمركز القلب: الحب والرحمة والتواصل.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;النمط 3 – المُنجز&lt;/b&gt;&lt;br&gt;&lt;br&gt;يريد المُنجز أن يكون ذا قيمة وناجحًا، ويخشى أن يكون بلا قيمة. وهذا النمط الطموح المرن يضع الأهداف ويحققها. وترتبط طاقته بالضفيرة الشمسية: القوة الشخصية والثقة وتقدير الذات.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;النمط 4 – الفرداني&lt;/b&gt;&lt;br&gt;&lt;br&gt;يبحث الفرداني عن هويته الخاصة وعن المعنى، ويخشى ألا تكون له أهمية. وهذا النمط المعبّر الحساس يقدّر الأصيل. وترتبط طاقته بمركز الحلق: التعبير الصادق عن الذات والتواصل وقول الحقيقة.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;النمط 5 – الباحث&lt;/b&gt;&lt;br&gt;&lt;br&gt;يريد الباحث أن يفهم وأن يكون قادرًا، ويخشى العجز. وهذا النمط الملاحظ المستقل يجمع المعرفة. وترتبط طاقته بمركز الجبين: البصيرة والإدراك والمعرفة الداخلية.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;النمط 6 – المخلص&lt;/b&gt;&lt;br&gt;&lt;br&gt;يبحث المخلص عن السند والتوجيه، ويخشى أن يُترك من دونهما. وهذا النمط الملتزم المسؤول يتوقع المشكلات. وترتبط طاقته بمركز الجذر: الثقة الأساسية والأمان والطمأنينة.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;النمط 7 – المتحمس&lt;/b&gt;&lt;br&gt;&lt;br&gt;يريد المتحمس أن يكون راضيًا وحرًا، ويخشى الحرمان والألم. وهذا النمط التلقائي المتعدد المواهب يبحث عن تجارب جديدة. وترتبط طاقته بالمركز العجزي: المتعة والتلقائية والإبداع والمرونة العاطفية.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;النمط 8 – المتحدي&lt;/b&gt;&lt;br&gt;&lt;br&gt;يريد المتحدي أن يحمي نفسه ويحتفظ بالسيطرة، ويخشى أن يؤذيه الآخرون أو يتحكموا فيه. وهذا النمط الحازم القوي يتولى القيادة. وترتبط طاقته بالضفيرة الشمسية: الإرادة والاستقلالية والطاقة الحازمة.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;النمط 9 – صانع السلام&lt;/b&gt;&lt;br&gt;&lt;br&gt;يتوق صانع السلام إلى الاستقرار الداخلي وراحة البال، ويخشى الفقد والانفصال. وهذا النمط المتقبّل المطمئِن يجمع الناس. وترتبط طاقته بمركز التاج: الوحدة والسمو والسلام الروحي.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>عندما تُحجب هذه الطاقة، يصبح المُصلح متصلبًا وناقدًا لنفسه وللآخرين. تتراكم الضغينة خلف مظهر منضبط، ويحوّل السعي إلى الكمال كل مهمة إلى امتحان لا يمكن اجتيازه. ويساعد تثبيت الجسد وتقبّل الأخطاء والسماح بالراحة على أن تتدفق الطاقة من جديد.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>عندما تختل هذه الطاقة، يعطي المُعين لكي يُحَب، ويتألم حين لا تُقابَل رعايته بالمثل. ويتجاهل احتياجاته حتى يُنهَك. وتعلُّم الأخذ ووضع حدود لطيفة يفتح القلب من جديد.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>عندما تختل هذه الطاقة، يتماهى المُنجز مع النجاح والصورة، ويعمل بلا راحة ويفقد الصلة بمشاعره الحقيقية. والتمهل وتقدير الذات بمعزل عن النتائج يعيدان النار الداخلية إلى توازنها.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>عندما تُحجب هذه الطاقة، ينسحب الفرداني إلى تقلبات مزاجه، ويشعر بأنه غير مفهوم، ويحسد الآخرين على ما يبدو أنهم يملكونه. ويصبح تعبيره دراميًا أو يصمت. والبوح بالمشاعر ببساطة وصنع شيء كل يوم يحرران التوتر.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>عندما تختل هذه الطاقة، ينزوي الباحث في ذهنه، ويدّخر وقته وطاقته، وينفصل عن الناس وعن جسده. والعمل العملي والحركة والصحبة الموثوقة تعيد البصيرة إلى الحياة.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>عندما تُحجب هذه الطاقة، يصبح المخلص قلقًا ومرتابًا، يتأرجح بين الشك والتحدي، ويبحث عن اليقين خارج نفسه. وبناء الثقة في حكمه الخاص وفي جسده يهدّئ الذهن المضطرب.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>عندما تختل هذه الطاقة، يشتت المتحمس انتباهه، ويتجنب الألم بالإثارة المستمرة، ويصعب عليه إنهاء ما يبدؤه. والبقاء مع تجربة واحدة وعيشها بالكامل يعيدان الفرح والعمق.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>عندما تفرط هذه الطاقة في النشاط، يهيمن المتحدي ويواجه ويرفض إظهار ضعفه. يأتي الغضب سريعًا وتأتي الراحة بصعوبة. والسماح للآخرين بالاقتراب واستخدام القوة للحماية لا للسيطرة يعيدان الإرادة إلى توازنها.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>عندما تُحجب هذه الطاقة، يخدّر صانع السلام نفسه، ويتجنب النزاعات، وينسى أولوياته. ويحل الخمول والعناد الصامت محل السلام الحقيقي. وتسمية ما يريده المرء والعمل بمقتضاه يوقظان الطاقة من جديد.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>في حالة التوازن، يكون المُصلح حكيمًا عادلًا حسن التمييز، يتمتع بإحساس هادئ بالغاية وحضور ثابت راسخ يلهم الآخرين أن يحسنوا العمل.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>في حالة التوازن، يحب المُعين دون شروط، ويعتني بنفسه كما يعتني بالآخرين، ويمنح دفئًا يجعل الناس أكثر حرية وقوة.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>في حالة التوازن، يكون المُنجز أصيلًا واثقًا بنفسه، يوجّه طاقته إلى أهداف ذات قيمة ويشجّع الآخرين على النمو.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>في حالة التوازن، يكون الفرداني مبدعًا صادقًا في مشاعره، يحوّل التجربة إلى تعبير ويقول حقيقته بوضوح ولطف.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>في حالة التوازن، يكون الباحث ثاقب النظر صاحب رؤية، يشارك فهمه بسخاء ويجمع بين البصيرة والانخراط في العالم.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>في حالة التوازن، يكون المخلص شجاعًا جديرًا بالثقة، يشعر بالأمان في داخله ويصنع الأمان والتعاون من حوله.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>في حالة التوازن، يكون المتحمس مبتهجًا ممتنًا مبدعًا، قادرًا على البقاء في اللحظة وتحويل الأفكار إلى إنجازات حقيقية.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>في حالة التوازن، يكون المتحدي كريمًا حاميًا، يستخدم قوته باعتدال ويقود بقلب كبير.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>في حالة التوازن، يكون صانع السلام هادئًا حاضرًا، متصلًا بنفسه وبالآخرين، ويحمل السكينة والوحدة أينما ذهب.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3214,6 +4203,206 @@ PNG (*.png)</source>
             <source>Whole image</source>
             <translation>الصورة كاملة</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>العين اليمنى</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>الأذن اليمنى، الأنف، الجيب الفكي</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>الفك، الأسنان الجانب الأيمن</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>الغدة الدرقية، الحلق، الحنجرة، القصبة الهوائية</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>الفك، الأسنان الجانب الأيسر</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>الأذن اليسرى، الأنف، الجيب الفكي</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>العين اليسرى</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>المنطقة الدماغية (القشرة)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>العمود الفقري – المنطقة العنقية</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>العمود الفقري – المنطقة الصدرية</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>العمود الفقري – المنطقة القطنية</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>العجز، البروستاتا</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>العجز</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>العصعص، منطقة الحوض الصغير، البروستاتا</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>العصعص، منطقة الحوض الصغير</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>الأعور</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>الزائدة الدودية</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>القولون الصاعد</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>القولون المستعرض</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>منطقة الصدر، الجهاز التنفسي</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>الجهاز المناعي</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>المرارة</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>الكبد</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>الكلية اليمنى</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>الجهاز القلبي الوعائي</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>المنطقة الدماغية (الأوعية)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>الغدة النخامية</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>الغدة الدرقية</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>البنكرياس</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>الغدة الكظرية</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>الجهاز البولي التناسلي</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>الطحال</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>الجهاز العصبي</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>الوطاء (تحت المهاد)</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>الغدة الصنوبرية</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>الاثنا عشر</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>اللفائفي</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>الجهاز التنفسي</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>الغدد الثديية، الجهاز التنفسي</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>القلب</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>الأوعية التاجية</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>القولون النازل</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>القولون السيني</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>المستقيم، البروستاتا</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>المستقيم</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>الكلية اليسرى</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>منطقة البطن</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>الجزء الأيسر من القلب</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>الصائم</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>الجزء الأيمن من القلب</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3503,6 +4692,66 @@ PNG (*.png)</source>
             <source>Report options</source>
             <translation>خيارات التقرير</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>حول Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>نمط الحياة</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>مجال الطاقة</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>مخطط المساحة</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>مخطط الطاقة</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>توازن الطاقة</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>المراكز العصبية</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>الشاكرات</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>الدوشات</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>الإنياغرام</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>الوصف</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>الأسنان</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>الإيقاعات الحيوية</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>مسارات الطاقة يين – يانغ</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>الحالة الوظيفية للأعضاء والأجهزة</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3772,51 +5021,51 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>يرتبط هذا المجال مباشرةً بحالة أسفل الظهر ومنطقة الحوض والدانتيان السفلي (مركز الثقل). وبسبب الوقت الطويل الذي يقضيه كثير منا جالسين خلال اليوم وقلة الحركة، يكون العمود الفقري غالبًا الأكثر تضررًا.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>للعادات الغذائية ثلاثة جوانب رئيسية: جودة الطعام، والكمية المتناولة، وتوقيت كل وجبة. ومراعاتها جميعًا قد تحسّن جودة الحياة. ونتناول هنا الأعضاء المشاركة في الهضم وفي تنقية الطعام والسوائل المتناولة.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>لأننا نقضي وقتًا طويلًا في الأماكن المغلقة، فإننا نتنفس هواءً «ميتًا» ونتعرض لجرعات زائدة من المجالات الكهرومغناطيسية، وأحيانًا للإشعاع ومؤثرات سامة أخرى. ونتناول هنا الجهاز التنفسي و«الضجيج» العام في الجسم.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>يؤثر الإجهاد المستمر وتسارع إيقاع الحياة والإفراط في استهلاك المعلومات في مستويات الطاقة والإجهاد والتوازن لدينا، وفي عمل الجهاز العصبي أيضًا. ويُؤخذ التوازن النفسي في الحسبان هنا كذلك.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>يتعرض النوم في عصرنا لاضطراب شديد بسبب الضوء الأزرق والإضاءة الكهربائية والإفراط في استخدام الحواسيب والهواتف الذكية. والدماغ والعينان هما الأكثر تأثرًا باختلال نظام النوم.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>تتحكم الهرمونات في كثير من العمليات في الجسم وتنظّم مستويات الطاقة. ويمكن للنشاط الجنسي المفرط واضطرابات الغدد الصماء وعوامل كثيرة أخرى أن تستنزف الطاقة الهرمونية.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;نمط حياة شامل لتعزيز الحيوية البدنية &amp;amp; الحركة&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;اجعل الحركة صلاتك اليومية.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;الحركة اليومية:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;امشِ كل يوم:&lt;/b&gt; 30 دقيقة على الأقل بوتيرة هادئة ومنتظمة.&lt;/li&gt;&lt;li&gt;&lt;b&gt;قاطع الجلوس الطويل:&lt;/b&gt; انهض وتمدّد مرة كل ساعة.&lt;/li&gt;&lt;li&gt;&lt;b&gt;استخدم الدرج:&lt;/b&gt; الجهود الصغيرة تتراكم على مدار الأسبوع.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;تمارين علاجية:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;إطالة لطيفة:&lt;/b&gt; أرخِ أسفل الظهر والوركين كل صباح.&lt;/li&gt;&lt;li&gt;&lt;b&gt;تقوية الجذع:&lt;/b&gt; جلسات قصيرة ومنتظمة تحمي العمود الفقري.&lt;/li&gt;&lt;li&gt;&lt;b&gt;تمرين التوازن:&lt;/b&gt; قف على قدم واحدة أثناء تنظيف أسنانك.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;نصائح إضافية:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;الإحماء أولًا:&lt;/b&gt; جهّز المفاصل قبل أي مجهود.&lt;/li&gt;&lt;li&gt;&lt;b&gt;استرح جيدًا:&lt;/b&gt; تقوى العضلات بين الجلسات لا أثناءها.&lt;/li&gt;&lt;li&gt;&lt;b&gt;أنصت إلى الألم:&lt;/b&gt; الانزعاج إشارة لتخفيف الوتيرة، لا للمواصلة بالقوة.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;نمط حياة شامل لإشعال نار الهضم &amp;amp; الانسجام الغذائي&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;ما تأكله ومتى وكيف يمكن أن يحوّل الطعام إلى طاقة خالصة.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;توقيت الوجبات (كُل مع الشمس!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;الوجبة الرئيسية عند الظهيرة:&lt;/b&gt; يكون الهضم في أقوى حالاته حينها.&lt;/li&gt;&lt;li&gt;&lt;b&gt;عشاء خفيف:&lt;/b&gt; انتهِ من الأكل قبل النوم بثلاث ساعات.&lt;/li&gt;&lt;li&gt;&lt;b&gt;مواعيد منتظمة:&lt;/b&gt; تناول وجباتك في الأوقات نفسها يوميًا.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;قواعد ذهبية:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;طعام طازج:&lt;/b&gt; فضّل الوجبات الكاملة والموسمية والمطبوخة في البيت.&lt;/li&gt;&lt;li&gt;&lt;b&gt;حصص معتدلة:&lt;/b&gt; توقف قبل أن تشعر بالشبع.&lt;/li&gt;&lt;li&gt;&lt;b&gt;كُل بهدوء:&lt;/b&gt; امضغ ببطء ومن دون شاشات.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;معززات الهضم:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;ماء دافئ:&lt;/b&gt; كوب في الصباح يوقظ الهضم.&lt;/li&gt;&lt;li&gt;&lt;b&gt;التوابل:&lt;/b&gt; الزنجبيل والكمون والشمر تدعم نار الهضم.&lt;/li&gt;&lt;li&gt;&lt;b&gt;نزهة قصيرة:&lt;/b&gt; عشر دقائق بعد الوجبات تسهّل الهضم.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;نمط حياة شامل في انسجام مع بيئتك المعيشية&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;محيطك يشكّل تعافيك.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;التأريض &amp;amp; ملامسة الأرض:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;المشي حافيًا:&lt;/b&gt; امشِ على العشب أو الرمل أو التراب كلما استطعت.&lt;/li&gt;&lt;li&gt;&lt;b&gt;استراحات في الهواء الطلق:&lt;/b&gt; اخرج عدة مرات في اليوم.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;العناصر الطبيعية:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;هواء نقي:&lt;/b&gt; هوِّ الغرف صباحًا ومساءً.&lt;/li&gt;&lt;li&gt;&lt;b&gt;النباتات:&lt;/b&gt; النباتات الخضراء تحسّن هواء المنزل والمزاج.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;مكان المعيشة:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;أجهزة أقل:&lt;/b&gt; أبقِ الأجهزة الإلكترونية خارج غرفة النوم.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ضوء النهار:&lt;/b&gt; افتح الستائر واعمل قرب النافذة.&lt;/li&gt;&lt;li&gt;&lt;b&gt;الترتيب:&lt;/b&gt; المكان المرتب يهدّئ الذهن.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;العلاج بالماء:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;ماء نظيف:&lt;/b&gt; اشرب ماءً مفلترًا على مدار اليوم.&lt;/li&gt;&lt;li&gt;&lt;b&gt;الاستحمام المتناوب:&lt;/b&gt; اختم بماء بارد لإنعاش الجسم.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;نمط حياة شامل لتعزيز صفاء الذهن &amp;amp; التوازن العاطفي&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;راحة البال هي أساس كل ركائز العافية الأخرى.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;تمارين التنفس &amp;amp; الذهن:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;التنفس البطيء:&lt;/b&gt; خمس دقائق من التنفس الهادئ مرتين يوميًا.&lt;/li&gt;&lt;li&gt;&lt;b&gt;التأمل:&lt;/b&gt; ممارسة يومية قصيرة تهدّئ الجهاز العصبي.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;العيش بوعي:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;حمية معلوماتية:&lt;/b&gt; قلّل من الأخبار ووسائل التواصل الاجتماعي.&lt;/li&gt;&lt;li&gt;&lt;b&gt;أمر واحد في كل مرة:&lt;/b&gt; إنجاز مهمة واحدة يقلل الإجهاد.&lt;/li&gt;&lt;li&gt;&lt;b&gt;الطبيعة:&lt;/b&gt; الوقت في الهواء الطلق يستعيد الانتباه.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;التخلص من السموم العاطفية:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;الكتابة اليومية:&lt;/b&gt; دوّن ما يثقل عليك.&lt;/li&gt;&lt;li&gt;&lt;b&gt;التواصل:&lt;/b&gt; تحدّث مع أشخاص تثق بهم.&lt;/li&gt;&lt;li&gt;&lt;b&gt;الامتنان:&lt;/b&gt; اختم يومك بثلاثة أشياء جيدة.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;نمط حياة شامل لاستعادة النوم العميق والمريح&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;النوم هو نظام الشفاء المدمج فيك. احترم إيقاعه.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;التوقيت الأمثل:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;النوم مبكرًا:&lt;/b&gt; اذهب إلى الفراش قبل الساعة 11 مساءً.&lt;/li&gt;&lt;li&gt;&lt;b&gt;إيقاع ثابت:&lt;/b&gt; استيقظ في الموعد نفسه يوميًا، بما في ذلك عطلة نهاية الأسبوع.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;طقوس ما قبل النوم:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;إطفاء الشاشات:&lt;/b&gt; خفّف الأضواء قبل النوم بساعة.&lt;/li&gt;&lt;li&gt;&lt;b&gt;غرفة باردة ومظلمة:&lt;/b&gt; الظلام يدعم النوم العميق.&lt;/li&gt;&lt;li&gt;&lt;b&gt;مساء هادئ:&lt;/b&gt; مشروب دافئ أو قراءة أو تمارين إطالة.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;إضافة:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;ضوء الصباح:&lt;/b&gt; ضوء النهار بعد الاستيقاظ بقليل يضبط الساعة الداخلية.&lt;/li&gt;&lt;li&gt;&lt;b&gt;قيلولة قصيرة:&lt;/b&gt; لا تتجاوز 20 دقيقة نهارًا.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;نمط حياة شامل لتوازن الهرمونات &amp;amp; الإيقاعات الداخلية&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;الانسجام الهرموني هو المهندس الصامت لحيويتك.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;العيش بإيقاع منتظم:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;أيام منتظمة:&lt;/b&gt; الوجبات والنوم المنتظمان يثبّتان الهرمونات.&lt;/li&gt;&lt;li&gt;&lt;b&gt;إجهاد أقل:&lt;/b&gt; الإجهاد المزمن يخلّ بجهاز الغدد الصماء كله.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;الحركة &amp;amp; المتابعة:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;رياضة معتدلة:&lt;/b&gt; منتظمة وغير مرهقة.&lt;/li&gt;&lt;li&gt;&lt;b&gt;الفحوص الدورية:&lt;/b&gt; تابع قيمك مع طبيبك.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;المكملات &amp;amp; الإضافات:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;مغذيات متوازنة:&lt;/b&gt; دهون صحية ومعادن وفيتامينات من الغذاء الكامل أولًا.&lt;/li&gt;&lt;li&gt;&lt;b&gt;اسأل قبل أن تتناول:&lt;/b&gt; ناقش المكملات مع مختص.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;دعم الهرمونات الجنسية &amp;amp; التناسلية:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;الاعتدال:&lt;/b&gt; احترم حاجة الجسم إلى التعافي.&lt;/li&gt;&lt;li&gt;&lt;b&gt;الدفء:&lt;/b&gt; حافظ على دفء أسفل الظهر والحوض.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4194,6 +5443,118 @@ PNG (*.png)</source>
         <message>
             <source>View</source>
             <translation>عرض</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>البداية</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>النهاية</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>نشاط منخفض جدًا / إجهاد جيوباثوجيني</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>لا يُستخدم</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>يبطئ بشدة، يستنزف الطاقة</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>نشاط منخفض</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>التأمل</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>يبطئ الأيض، يهدّئ</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>نشاط طبيعي</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>النوم، استعادة الطاقة، الراحة</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>يحافظ على النشاط الوظيفي الطبيعي</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>نشاط مرتفع</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>العمل، الأنشطة الرياضية</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>ينشّط الأيض</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>فرط النشاط</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>فرط التنشيط، إنهاك سريع</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>غير طبيعي</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>تغيرات عشوائية في مستوى الإجهاد</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>نوع البيئة</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>الاستخدام</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>التأثير على الإنسان</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>مستوى نشاط البيئة، وحدات نسبية</translation>
         </message>
     </context>
     <context>
@@ -5026,6 +6387,509 @@ PNG (*.png)</source>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>الجهاز القلبي الوعائي</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>القلب</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>القولون – النازل</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>القولون – السيني</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>المستقيم</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>الأعور</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>القولون – الصاعد</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>القولون – المستعرض</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>الاثنا عشر</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>اللفائفي</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>الصائم</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>البنكرياس</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>الكبد</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>المرارة</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>الغدة النخامية</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>الغدة الدرقية</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>الغدتان الكظريتان</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>العمود الفقري – المنطقة العنقية</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>العمود الفقري – المنطقة الصدرية</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>العمود الفقري – المنطقة القطنية</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>العجز</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>العصعص، منطقة الحوض الصغير</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>الجهاز البولي التناسلي</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>الكليتان</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>الأذنان، الأنف، الجيب الفكي</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>الحلق، الحنجرة، القصبة الهوائية</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>الزائدة الدودية</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>المنطقة الدماغية (الأوعية)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>الجهاز التنفسي</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>الأوعية التاجية</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>منطقة الصدر</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>الغدة الصنوبرية</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>الوطاء (تحت المهاد)</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>الجهاز العصبي</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>الجهاز المناعي</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>الطحال</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>العين اليمنى</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>العين اليسرى</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>الفك، الأسنان</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>المنطقة الدماغية (القشرة)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>منطقة البطن</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>العينان</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>البروستاتا</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>الجهاز البولي التناسلي (يسار)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>الجهاز البولي التناسلي (يمين)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>الكلية اليسرى</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>الكلية اليمنى</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>الجهاز التنفسي (يسار)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>الجهاز التنفسي (يمين)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>منطقة الصدر (يسار)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>منطقة الصدر (يمين)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>الرأس</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>جهاز الغدد الصماء</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>الجهاز العضلي الهيكلي</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>الجهاز الهضمي</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>ين القلب</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>ين الرئتين</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>ين الكبد</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>ين الطحال</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>ين الكليتين</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>ين التامور</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>يانغ الأمعاء الدقيقة</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>يانغ الأمعاء الغليظة</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>يانغ المرارة</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>يانغ المعدة</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>يانغ المسخن الثلاثي</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>يانغ المثانة</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>فاتا</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>بيتا</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>كافا</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>العصعص</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>القاطعة الأولى (العلوية اليمنى، المركزية)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>القاطعة الثانية (العلوية اليمنى، الجانبية)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>الناب (العلوي الأيمن)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>الضاحك الأول (العلوي الأيمن)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>الضاحك الثاني (العلوي الأيمن)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>الرحى الأولى (العلوية اليمنى)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>الرحى الثانية (العلوية اليمنى)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>الرحى الثالثة (ضرس العقل)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>القاطعة الأولى (العلوية اليسرى، المركزية)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>القاطعة الأولى (العلوية اليسرى، الجانبية)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>الناب</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>الضاحك الأول (العلوي الأيسر)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>الضاحك الثاني (العلوي الأيسر)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>الرحى الأولى (العلوية اليسرى)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>الرحى الثانية (العلوية اليسرى)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>القاطعة (السفلية اليسرى، المركزية)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>القاطعة (السفلية اليسرى، الجانبية)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>الناب (السفلي الأيسر)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>الضاحك الأول (السفلي الأيسر)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>الضاحك الثاني (السفلي الأيسر)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>الرحى الأولى (السفلية اليسرى)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>الرحى الثانية (السفلية اليسرى)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>القاطعة (السفلية اليمنى، المركزية)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>القاطعة الثانية (السفلية اليمنى، الجانبية)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>الناب (السفلي الأيمن)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>الضاحك الأول (السفلي الأيمن)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>الضاحك الثاني (السفلي الأيمن)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>الرحى الأولى (السفلية اليمنى)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>الرحى الثانية (السفلية اليمنى)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>الغدد الثديية، الجهاز التنفسي</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5443,6 +7307,10 @@ PNG (*.png)</source>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>في حالة التوازن: تحمّل، هدوء، طاقة مستقرة.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>التحكم:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5677,6 +7545,29 @@ PNG (*.png)</source>
         <message>
             <source>Please check at least one option</source>
             <translation>يرجى تحديد خيار واحد على الأقل</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>المعلمات</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>الدوشات</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>ين يانغ</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>الأعضاء والأجهزة</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>الأصابع والقطاعات</translation>
         </message>
     </context>
     <context>
@@ -6275,6 +8166,121 @@ Please check internet connection.</source>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>نسخ إلى الحافظة</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>حفظ كصورة</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>حجم الصورة</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>أبعاد القطع الناقص</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>نصف قطر الدائرة الداخلية</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>المساحة</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>المساحة المعيارية</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>الطاقة، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>متوسط شدة التوهج</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>طول المحيط الداخلي</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>نصف قطر المحيط الداخلي</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>طول المحيط الخارجي</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>نصف قطر المحيط الخارجي</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>معامل الإنتروبيا</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>معامل الشكل</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>إظهار الصورة الأصلية</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>لوحة ألوان الطاقة</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>لوحة ألوان التباين</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>معلمات الطيف</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>الشدة القصوى</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>الشدة الدنيا:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>متوسط الشدة:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>شدة الذروة:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>عرض الطيف:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>موضع المدرج التكراري</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>الشدة:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>لا</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>عدد البكسلات:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6561,6 +8567,37 @@ Please check internet connection.</source>
         <message>
             <source>Error saving file %1</source>
             <translation>خطأ في حفظ الملف %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>فحص كامل</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>فحص الإجهاد</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>إصبع واحد</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>البيئة</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>التحليل</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>تحليل فحص الطاقة</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>الفقرات</translation>
         </message>
     </context>
     <context>

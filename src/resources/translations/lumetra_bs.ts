@@ -1576,6 +1576,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>Sektor</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organi i sistemi</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistem</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Organ</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energija</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balans</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1999,6 +2019,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Desno oko</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Desno uho, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Vilica, zubi desna strana</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Štitna žlijezda, grlo, grkljan, dušnik</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Vilica, zubi lijeva strana</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Lijevo uho, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Lijevo oko</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Moždana zona (kora)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Kičma – vratni dio</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Kičma – grudni dio</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Kičma – slabinski dio</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Krsna kost, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Krsna kost</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Trtična kost, mala karlica, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Trtična kost, mala karlica</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slijepo crijevo</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Crvuljak</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Uzlazno debelo crijevo</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Poprečno debelo crijevo</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Grudna zona, respiratorni sistem</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunološki sistem</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žučna kesa</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Jetra</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Desni bubreg</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Kardiovaskularni sistem</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Moždana zona (krvni sudovi)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Štitna žlijezda</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Gušterača</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Nadbubrežna žlijezda</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalni sistem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Slezena</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervni sistem</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiza</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanaestopalačno crijevo</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Vito crijevo</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Respiratorni sistem</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mliječne žlijezde, respiratorni sistem</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srce</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koronarni krvni sudovi</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Silazno debelo crijevo</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoidno crijevo</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Rektum, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rektum</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Lijevi bubreg</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Trbušna zona</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Lijevi dio srca</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tašto crijevo</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Desni dio srca</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2132,6 +2355,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>topla i laka hrana, redovna fizička aktivnost i aktivnosti koje potiču i zagrijavaju</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Odstupanje energije</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odstupanje</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Povezana sa elementima</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Upravlja</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Povezana sa sljedećim organima</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Znaci neravnoteže mogu biti</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Za ravnotežu ajurveda preporučuje</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Ajurveda, drevni medicinski sistem nastao u Indiji, prepoznaje tri osnovne energije ili doše koje upravljaju fiziološkim i psihološkim funkcijama ljudskog tijela: Vata, Pitta i Kapha. Prema ajurvedskoj filozofiji, svaka osoba ima jedinstvenu kombinaciju ovih doša, svoju prakriti (konstituciju), koja utiče na njene tjelesne, mentalne i emocionalne osobine. Smatra se da je neravnoteža doša osnovni uzrok mnogih zdravstvenih problema.</translation>
         </message>
     </context>
     <context>
@@ -2369,26 +2624,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energija,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Ime</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Poravnanje</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Boja</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS lijevo</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS desno</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energetski dijagram</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odstupanje</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Način života</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Povišen stres je važan zdravstveni signal, a ne samo znak da se trebate &amp;laquo;opustiti&amp;raquo;. Najdjelotvorniji je obično &lt;b&gt;sveobuhvatan&lt;/b&gt; pristup: prepoznati glavne stresore, vratiti san i dnevni ritam, uvesti redovno umjereno kretanje, koristiti kratke tehnike koje smiruju nervni sistem i potražiti stručnu pomoć kada simptomi traju ili ometaju svakodnevni život. Među pristupima samopomoći koje preporučuje SZO su uzemljenje, udaljavanje od beskorisnih misli, djelovanje u skladu s vlastitim vrijednostima, blagost prema sebi i davanje prostora teškim emocijama.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stres</translation>
+            <source>Recommendations</source>
+            <translation>Preporuke</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Balans simpatikus/parasimpatikus</translation>
+            <source>Immediate measures</source>
+            <translation>Hitne mjere</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Otpornost</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Dišite polako 3–5 minuta, tako da izdah bude malo duži od udaha, bez forsiranja dubokih udaha.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Kada napetost raste, kratko prošetajte, istegnite se ili promijenite okruženje.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Smanjite istovremene zahtjeve: izaberite jedan sljedeći korak koji možete kontrolisati umjesto da sve rješavate odjednom.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Ograničite ponavljano praćenje uznemirujućih vijesti, poslovnih poruka i društvenih mreža, naročito prije spavanja.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Ne držite telefon noću pored kreveta.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Svakodnevne osnove</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Najvažniji je dobar san: držite se stalnog vremena spavanja i buđenja, za većinu odraslih oko 7–9 sati.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Postepeno uvedite redovnu umjerenu fizičku aktivnost; kada se osjećate iscrpljeno, počnite s 10–20 minuta hodanja i postepeno povećavajte.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Jedite redovno i uravnoteženo i ne koristite alkohol, nikotin, sedative ili druge supstance kao glavni način nošenja sa stresom.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Planirajte pravo vrijeme za oporavak s prijatnim aktivnostima koje nisu vezane za učinak.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Održavajte kontakt s barem jednom osobom koja vas podržava: društvena povezanost štiti vas tokom dugotrajnog stresa.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Psihološke strategije</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Vodite 1–2 sedmice kratak dnevnik stresa: okidači, tjelesni simptomi, misli, san, kofein i alkohol te šta je pomoglo.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Odvojite probleme na koje možete uticati od onih na koje ne možete: kod prvih napravite mali korak, a kod drugih vježbajte prihvatanje i preusmjeravanje pažnje.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Razmislite o kognitivno-bihevioralnoj terapiji, terapiji zasnovanoj na svjesnosti ili strukturiranom programu samopomoći SZO; vođena samopomoć je korisna kada je terapija teško dostupna.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Ako posao znatno doprinosi stresu, razgovarajte o realnim prioritetima, granicama, obimu posla i periodima oporavka umjesto da se oslanjate samo na vlastito nošenje sa stresom.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>U naredne dvije sedmice dajte prednost redovnosti nad intenzitetom:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Stalno vrijeme odlaska na spavanje i buđenja.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Dvadeset minuta blagog do umjerenog kretanja većinu dana.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Pet minuta sporog disanja ili uzemljenja dva puta dnevno.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Jedan smislen društveni kontakt dnevno ili nekoliko puta sedmično.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Jedan jasno određen, izvodljiv korak u vezi s glavnim stresorom.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Kratak osvrt na kraju svake sedmice: san, doživljeni stres, raspoloženje, funkcionisanje i načini nošenja sa stresom.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Visok stres se ne rješava jednostavno &amp;laquo;pokušajem da se opustite&amp;raquo;. On odražava dugotrajnu aktivaciju stresnog odgovora i može uticati na san, koncentraciju, raspoloženje, krvni pritisak, probavu, imunitet i svakodnevno funkcionisanje. Najdjelotvorniji pristup spaja trenutne strategije smirivanja s dugoročnim promjenama i, kada je potrebno, stručnom podrškom.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Prvi prioriteti</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Dišite polako 2–5 minuta: nježno udišite oko 4 sekunde i izdišite oko 6; prestanite ako osjetite vrtoglavicu ili nelagodu.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Neko vrijeme smanjite podražaje: ekrane, obavještenja, kofein i stresne razgovore.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Kada ste iscrpljeni ili prenadraženi, izaberite mirnu šetnju ili lagano istezanje umjesto intenzivnog vježbanja.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Koristite tehniku uzemljenja: nabrojite pet stvari koje vidite, četiri koje osjećate, tri koje čujete, dvije koje mirišete i jednu čiji okus osjećate.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Ne koristite alkohol, nikotin ili sedative kao glavni način nošenja sa stresom.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Dnevne preporuke</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Držite se stalnog vremena spavanja i buđenja, uz mirno razdoblje opuštanja prije spavanja.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Tokom dana boravite na dnevnom svjetlu i blago se krećite.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Jedite redovne obroke s bjelančevinama, povrćem, integralnim žitaricama i dovoljno tečnosti, umjesto da se za energiju oslanjate na šećer ili previše kofeina.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Zahtjevne zadatke podijelite na manje korake i planirajte kratke pauze prije nego što nastupi iscrpljenost.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Čuvajte granice posla i komunikacije, posebno van radnog vremena.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Svaki dan posvetite jednoj okrepljujućoj aktivnosti koja nije vezana za učinak: priroda, muzika, druženje, svjesnost ili hobi.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Jednu do dvije sedmice bilježite okidače stresa, san, kofein, simptome i oporavak, a da bilješke same ne postanu novi izvor stresa.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Hitni znaci upozorenja</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Odmah potražite ljekarsku pomoć kod bola u grudima, teškog nedostatka zraka, nesvjestice, novih neuroloških simptoma ili misli o samopovređivanju. Ako ste u neposrednoj opasnosti, pozovite hitnu službu ili kriznu službu.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Praktični zaključak</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Razuman početni plan:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Ustalite vrijeme spavanja i obroka.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Dodajte svakodnevno lagano kretanje i kratke vježbe disanja.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Smanjite kofein i nepotrebne podražaje.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Prepoznajte i promijenite glavne stresore.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Zatražite stručnu procjenu ako simptomi traju, ozbiljni su ili se pogoršavaju.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Cilj nije ukloniti sav stres, već vratiti sposobnost oporavka između stresnih perioda.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Niska energija i visok stres međusobno se pojačavaju: stres narušava san, apetit, koncentraciju i oporavak, a nedovoljan oporavak čini uobičajene zahtjeve stresnijim. Dugotrajan ili neobjašnjiv umor nije automatski &amp;laquo;sagorijevanje&amp;raquo;: česti medicinski uzroci su anemija, bolesti štitne žlijezde, dijabetes, djelovanje lijekova, poremećaji raspoloženja, apneja u snu, nedostatak hranjivih tvari i nedavna infekcija.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Najprikladniji je medicinski utemeljen, postepen oporavak sna, aktivnosti, ishrane i psihičke ravnoteže, umjesto dodatnog forsiranja ili oslanjanja na stimulanse.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>San kao prvi cilj oporavka</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Budite se uvijek u isto vrijeme, i vikendom.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Uredite tihu, tamnu i hladnu spavaću sobu i smanjite stimulativnu upotrebu ekrana prije spavanja.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Izbjegavajte kasne teške obroke, alkohol i kofein pred spavanje.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Posebno pitajte za apneju u snu ako glasno hrčete, gušite se ili hvatate zrak u snu, budite se s glavoboljom ili ste tokom dana izrazito pospani.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Blaga, dozirana aktivnost</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Počnite s kretanjem koje možete savladati, poput 10–20 minuta hodanja, vježbi pokretljivosti ili lagane vožnje bicikla, i postepeno povećavajte ako se simptomi ne pogoršaju.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Izbjegavajte obrazac &amp;laquo;sve ili ništa&amp;raquo;: preopterećenje praćeno dugim oporavkom.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Redovna aktivnost podržava san, raspoloženje, koncentraciju i kvalitet života; prilagodite njen intenzitet svojim trenutnim mogućnostima.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Ustalite ishranu i unos tečnosti</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Jedite redovne obroke s bjelančevinama, povrćem ili voćem, ugljikohidratima bogatim vlaknima i zdravim mastima.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Ne koristite ponavljani kofein ili jako slatku hranu kao glavnu strategiju za energiju.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Pijte dovoljno tečnosti i restriktivne dijete provjerite s ljekarom ili nutricionistom, posebno nakon gubitka težine ili kod smanjenog apetita.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Smanjite stresno opterećenje, ne samo reakciju na stres</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Kod svakog od svoja dva ili tri najveća stresora napravite jednu konkretnu promjenu: manje nebitnih obaveza, granice u komunikaciji, delegiranje ili zaštićeno vrijeme za oporavak.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Svaki dan kratko usporite: sporo disanje, progresivna mišićna relaksacija, svjesnost, vrijeme u prirodi ili mirna šetnja.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Razmislite o psihoterapiji ili drugom naučno utemeljenom tretmanu mentalnog zdravlja ako anksioznost, potištenost, razdražljivost, beznađe ili gubitak interesovanja traju.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Počnite zapisivati svoje dnevne aktivnosti</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Bilježite vrijeme i kvalitet sna, energiju, jačinu stresa, obroke, kofein i alkohol, po potrebi menstrualne ili hormonske simptome, bol i poteškoće s razmišljanjem, kako biste otkrili svoje okidače.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Posavjetujte se sa stručnjakom</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Potražite hitnu pomoć</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Odmah potražite ljekarsku pomoć ako umor prate bol u grudima, težak nedostatak zraka, nesvjestica, nova neurološka slabost ili smetenost, dugotrajna visoka temperatura, značajan neobjašnjiv gubitak težine, crna ili krvava stolica ili misli o samopovređivanju. Dugotrajan umor s gubitkom težine, promjenama raspoloženja ili hvatanjem zraka u snu također zahtijeva ljekarski pregled, a ne samo samopomoć.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Praktičan prvi cilj je stabilna osnova, a ne vrhunska energija: stalno vrijeme spavanja i buđenja, redovni hranjivi obroci, kratko svakodnevno kretanje, jedan planirani period za smanjenje stresa i pravovremena procjena mogućih medicinskih uzroka.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Niska energija je često posljedica načina života, poput nedovoljno sna, loše ishrane, dehidracije, nedostatka kretanja i stresa, a može biti povezana i s bolestima poput anemije, nedostatka vitamina, problema sa štitnom žlijezdom ili hroničnih bolesti. Promjene načina života često pomažu; dugotrajan umor treba dovesti do ljekarskog pregleda.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Spavajte kvalitetno, najmanje 7 sati noću, i liječite poremećaje sna.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Tokom dana pijte dovoljno vode: i blaga dehidracija smanjuje energiju.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Hranite se uravnoteženo: neprerađena hrana, nemasne bjelančevine, integralne žitarice, voće i povrće.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Budite redovno fizički aktivni radi zdravlja srca i krvnih sudova i dobrog raspoloženja.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Savladavajte stres tehnikama opuštanja i prilagođavanjem načina života.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Koristite uređaj Restiva svake večeri prije spavanja.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Izbjegavajte teške obroke i dodani šećer koji izazivaju padove energije.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Pijte 1–2 litra vode dnevno.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Duga razdoblja sjedenja prekidajte kretanjem ili istezanjem.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Nestabilan autonomni nervni sistem (ANS)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Poremećaj ili nestabilnost ANS-a često je povezan s osnovnim bolestima, poput neuroloških bolesti, sistemskih bolesti ili povreda, s neprilagođenim odgovorima srčanog ritma, krvnog pritiska, disanja i drugih vitalnih procesa.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Može izazvati ortostatsku hipotenziju, vrtoglavicu, umor, nestabilnost krvotoka i probavne tegobe, a rizici rastu ako se ne liječi.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Često se ispoljava kao prekomjerna aktivnost simpatikusa u odnosu na tonus parasimpatikusa.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Preporuke kod nestabilnog ANS-a</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Izbjegavajte uobičajene okidače: vrućinu, dugo stajanje, dehidraciju, alkohol, vrlo obilne obroke i nagle promjene položaja; manji obroci se često bolje podnose.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Vježbajte oprezno: počnite s ležećim biciklom, plivanjem ili drugim vježbanjem koje nije u stojećem položaju, postepeno pređite na vježbe u stojećem položaju i nikada ne forsirajte uprkos izraženim simptomima.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Unos tečnosti: otprilike 2–3 l dnevno, individualno prilagođeno kod problema sa srcem, bubrezima ili krvnim pritiskom.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Posavjetujte se sa stručnjacima.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Odmah potražite ljekarsku pomoć kod nesvjestice s bolom u grudima, teškog nedostatka zraka, dugotrajnog ili vrlo nepravilnog srčanog ritma, novih neuroloških simptoma ili simptoma koji se brzo pogoršavaju.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Prevlast simpatičkog nervnog sistema (SNS) označava stanje u kojem je reakcija &amp;laquo;bori se ili bježi&amp;raquo; prekomjerno aktivna i narušava ravnotežu sa smirujućim parasimpatičkim nervnim sistemom (PNS). Ova dugotrajna prekomjerna aktivacija dovodi do tjelesnih, emocionalnih i hormonskih poremećaja.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Simptomi: ubrzan puls i povišen krvni pritisak, mišićna napetost, naročito u vratu, ramenima i vilici, probavne tegobe, glavobolje, pojačano znojenje, hladne ruke i stopala, drhtanje, anksioznost, nemir, razdražljivost, poteškoće s koncentracijom, problemi sa snom i pretjerana budnost.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Uzroci: hronični stres, loša ishrana, nedostatak sna, emocionalne traume, tjelesne povrede, upale i stresori iz okruženja.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Dugoročne posljedice: visok kortizol, poremećaji štitne žlijezde, oslabljen imunitet, oštećenja tkiva, hronične upale i neuropatski bol.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>San: okrepljujući san zahtijeva pomak prema prevlasti parasimpatikusa; prekomjerno aktivan SNS održava visokim puls, krvni pritisak, znojenje i uzbuđenje, pa je teško zaspati i prespavati noć.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Savladavajte stres svjesnošću, meditacijom, dubokim disanjem i opuštanjem kako biste smirili prekomjerno aktivan SNS.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Izaberite blagu fizičku aktivnost poput hodanja, joge, tai čija ili plivanja, protiv mišićne napetosti i za zdravlje srca i krvnih sudova.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Dajte prednost dobroj higijeni sna kako biste podržali parasimpatički oporavak.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Hranite se uravnoteženo i cjelovito i ograničite stimulanse poput kofeina i alkohola.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Rasporedite snagu i izbjegavajte prenaprezanje kako biste spriječili preopterećenje simpatikusa.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Uvrstite hobije i prijatne aktivnosti koje podstiču opuštanje i emocionalno blagostanje.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Promjene načina života za jači noćni tonus parasimpatikusa</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Držite se stalnog rasporeda spavanja i smirujućeg večernjeg rituala, izbjegavajte ekrane najmanje sat prije spavanja, spavajte u tamnoj, hladnoj i tihoj sobi s udobnom posteljinom i uveče prigušite svjetla kako biste podržali lučenje melatonina.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Tehnike disanja i opuštanja</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Vježbajte dijafragmalno (duboko trbušno) disanje kako biste aktivirali parasimpatički nervni sistem (PNS).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Prije spavanja koristite meditaciju svjesnosti ili vođene vježbe opuštanja.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Koristite uređaj &lt;b&gt;Restiva&lt;/b&gt; svake večeri u krevetu prije spavanja.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Isprobajte prakse uzemljenja, poput hodanja bosi po prirodnim površinama ili korištenja sistema za uzemljenje.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Za lakše opuštanje koristite umirujuće mirise poput lavande ili kamilice (aromaterapija).</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Fizička aktivnost</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Tokom dana ili rano uveče radite blage vježbe poput joge, tai čija ili meditacije kako biste smanjili prekomjernu aktivnost simpatikusa.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Svake večeri nakon večere prošetajte najmanje 20 minuta.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Prevlast parasimpatikusa znači da u tijelu preovladava stanje &amp;laquo;odmora i probave&amp;raquo;. Ono podržava smirenost, opuštanje i oporavak, ali može ukazivati i na usporene reakcije i smanjenu mentalnu aktivnost.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Ono podstiče tjelesno i mentalno blagostanje, djeluje protiv stresnih reakcija i podržava homeostazu, čuvanje energije, zacjeljivanje i imunološku otpornost; pretjerana prevlast može izazvati nizak krvni pritisak, umor ili usporenu probavu.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Ravnoteža između prevlasti parasimpatikusa i odgovarajućih reakcija simpatikusa ključna je za optimalno zdravlje i otpornost.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Ovo skeniranje ne sadrži zbirne rezultate, pa nema podataka za zaključke.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Nalazite se u optimalnoj zoni. Nastavite tako.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Ovo skeniranje ne sadrži vrijednosti autonomne ravnoteže, pa za ovaj odjeljak nema podataka.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Vaša autonomna ravnoteža je u optimalnom stanju. Nastavite tako.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Nalazite se u dobroj ravnoteži (homeostazi) s okruženjem. Vaše tjelesne probleme nadoknađuje snaga vašeg tijela i uma. Nastavite tako.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Vaša ravnoteža (homeostaza) s okruženjem je smanjena. Snaga vašeg tijela i uma ne nadoknađuje u potpunosti vaše tjelesne probleme. Provjerite nivo stresa i energije.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Vaša ravnoteža (homeostaza) s okruženjem je niska. Snaga vašeg tijela i uma ne nadoknađuje vaše tjelesne i psihičke probleme. Provjerite nivo stresa i energije. Obavite opšti pregled tjelesnog stanja. Obratite pažnju na bolove, umor i druge simptome.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Rezerva vaših mitohondrija je optimalna. Možete koristiti svu snagu svog tijela i uma. Nastavite tako.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Rezerva vaših mitohondrija je prosječna. Pokušajte izbjegavati jak stres i velika fizička opterećenja. Pazite na san i ishranu.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Rezerva vaših mitohondrija je smanjena. Pokušajte izbjegavati jak stres i velika fizička opterećenja. Pazite na san i ishranu. Provjerite nivo stresa i energije.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Rezerva vaših mitohondrija je niska. Da biste izbjegli negativne posljedice, morate pronaći uzrok. Posavjetujte se sa stručnjakom. Provjerite nivo stresa i energije. Obavite opšti pregled tjelesnog stanja. Obratite pažnju na bolove, umor i druge simptome.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Energetska rezerva</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odstupanje</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Ime</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organi</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Zub</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridijani</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Pršljenovi</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Način života</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Zaključci i preporuke o stilu života&lt;br&gt;&lt;i class="subhead"&gt;od tima Lumetra za stil života&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Sljedeće sfere vašeg života treba korigovati:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Vaš stil života je idealan! Kako ste to postigli? Podijelite svoje tajne s drugima.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Vaš stil života je gotovo idealan. Oduševljeni smo!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Imate uobičajen stil života, ali ima prostora za napredak. Možete i bolje.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Vaš stil života je uobičajen, ali možete i bolje!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Nizak</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normalan</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Visok</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balans</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Nivo energije: %1</translation>
         </message>
     </context>
     <context>
@@ -2816,6 +3697,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>Izazivač</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Tip 1 – Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatora pokreće želja da bude dobar, ispravan i cjelovit, a boji se da će biti iskvaren ili manjkav. Principijelan i samokontrolisan, ovaj tip stvara red oko sebe. Njegova energija povezana je s korijenskim centrom: stabilnost, sigurnost i uzemljenost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Tip 2 – Pomagač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pomagač čezne da bude voljen i potreban, a boji se da neće biti željen. Topao i velikodušan, ovaj tip drugima poklanja pažnju i brigu. Njegova energija povezana je sa srčanim centrom: ljubav, saosjećanje i povezanost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Tip 3 – Postigač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Postigač želi biti vrijedan i uspješan, a boji se da će biti bezvrijedan. Ambiciozan i prilagodljiv, ovaj tip postavlja ciljeve i ostvaruje ih. Njegova energija povezana je sa solarnim pleksusom: lična snaga, samopouzdanje i samopoštovanje.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Tip 4 – Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualista traži vlastiti identitet i smisao, a boji se da neće imati nikakav značaj. Izražajan i osjetljiv, ovaj tip cijeni ono što je izvorno. Njegova energija povezana je s grlenim centrom: autentično samoizražavanje, komunikacija i iskrenost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Tip 5 – Istraživač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Istraživač želi razumjeti i biti sposoban, a boji se bespomoćnosti. Pažljiv i nezavisan, ovaj tip prikuplja znanje. Njegova energija povezana je s čeonim centrom: uvid, opažanje i unutrašnje znanje.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Tip 6 – Lojalista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lojalista traži podršku i smjernice, a boji se da će ostati bez njih. Predan i odgovoran, ovaj tip predviđa probleme. Njegova energija povezana je s korijenskim centrom: osnovno povjerenje, sigurnost i zaštićenost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Tip 7 – Entuzijasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;Entuzijasta želi biti zadovoljan i slobodan, a boji se uskraćenosti i boli. Spontan i svestran, ovaj tip traži nova iskustva. Njegova energija povezana je sa sakralnim centrom: užitak, spontanost, kreativnost i emocionalna fleksibilnost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Tip 8 – Izazivač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Izazivač želi zaštititi sebe i zadržati kontrolu, a boji se da će ga drugi povrijediti ili kontrolisati. Odlučan i snažan, ovaj tip preuzima vođstvo. Njegova energija povezana je sa solarnim pleksusom: volja, samostalnost i asertivnost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Tip 9 – Mirotvorac&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mirotvorac čezne za unutrašnjom stabilnošću i duševnim mirom, a boji se gubitka i razdvajanja. Prijemčiv i umirujući, ovaj tip zbližava ljude. Njegova energija povezana je s tjemenim centrom: jedinstvo, transcendencija i duhovni mir.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Kada je ova energija blokirana, Reformator postaje krut i kritičan prema sebi i drugima. Iza kontrolisane površine gomila se ogorčenost, a perfekcionizam svaki zadatak pretvara u ispit koji se ne može položiti. Uzemljenje tijela, prihvatanje grešaka i dozvola za odmor pomažu da energija ponovo poteče.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Kada je ova energija u neravnoteži, Pomagač daje da bi bio voljen i osjeća se povrijeđeno kada mu briga nije uzvraćena. Vlastite potrebe zanemaruje dok ne nastupi iscrpljenost. Učenje primanja i blago postavljanje granica ponovo otvaraju srce.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Kada je ova energija u neravnoteži, Postigač se poistovjećuje s uspjehom i imidžom, radi bez odmora i gubi dodir sa stvarnim osjećanjima. Usporavanje i vrednovanje sebe izvan rezultata vraćaju unutrašnju vatru u ravnotežu.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Kada je ova energija blokirana, Individualista se povlači u raspoloženja, osjeća se neshvaćenim i zavidi drugima na onome što izgleda da imaju. Izražavanje postaje dramatično ili utihne. Jednostavno dijeljenje osjećanja i svakodnevno stvaranje oslobađaju napetost.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Kada je ova energija u neravnoteži, Istraživač se povlači u misli, gomila vrijeme i energiju i udaljava se od ljudi i tijela. Praktično djelovanje, kretanje i društvo od povjerenja vraćaju uvid u život.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Kada je ova energija blokirana, Lojalista postaje anksiozan i sumnjičav, koleba se između sumnje i prkosa i traži sigurnost izvana. Izgradnja povjerenja u vlastiti sud i u tijelo smiruje nemiran um.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Kada je ova energija u neravnoteži, Entuzijasta rasipa pažnju, izbjegava bol stalnim podražajima i teško završava ono što započne. Ostati uz jedno iskustvo i potpuno ga doživjeti vraća radost i dubinu.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Kada je ova energija preaktivna, Izazivač dominira, konfrontira se i odbija pokazati ranjivost. Ljutnja dolazi brzo, a odmor teško. Pustiti druge blizu i koristiti snagu da štiti, a ne da kontroliše, vraća volju u ravnotežu.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Kada je ova energija blokirana, Mirotvorac otupljuje, izbjegava sukobe i zaboravlja vlastite prioritete. Inertnost i tiha tvrdoglavost zamjenjuju pravi mir. Imenovati ono što želiš i djelovati u skladu s tim ponovo budi energiju.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>U ravnoteži je Reformator mudar, pravedan i pronicljiv, sa smirenim osjećajem svrhe i čvrstim, uzemljenim prisustvom koje druge nadahnjuje da dobro djeluju.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>U ravnoteži Pomagač voli bez uslova, brine se o sebi kao i o drugima i pruža toplinu od koje su ljudi slobodniji i jači.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>U ravnoteži je Postigač autentičan i samouvjeren, ulaže energiju u ciljeve koji su važni i ohrabruje druge da rastu.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>U ravnoteži je Individualista kreativan i emocionalno iskren, pretvara iskustvo u izraz i govori svoju istinu jasno i ljubazno.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>U ravnoteži je Istraživač pronicljiv i vizionarski, velikodušno dijeli svoje razumijevanje i spaja uvid s angažmanom u svijetu.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>U ravnoteži je Lojalista hrabar i pouzdan, osjeća se sigurno u sebi i oko sebe stvara sigurnost i saradnju.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>U ravnoteži je Entuzijasta radostan, zahvalan i kreativan, sposoban ostati prisutan i ideje pretvoriti u stvarna postignuća.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>U ravnoteži je Izazivač velikodušan i zaštitnički nastrojen, koristi svoju snagu odmjereno i vodi velikim srcem.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>U ravnoteži je Mirotvorac spokojan i prisutan, povezan sa sobom i s drugima, i donosi mir i jedinstvo gdje god ode.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3205,6 +4194,206 @@ PNG slike (*.png)</translation>
             <source>Whole image</source>
             <translation>Cijela slika</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Desno oko</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Desno uho, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Vilica, zubi desna strana</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Štitna žlijezda, grlo, grkljan, dušnik</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Vilica, zubi lijeva strana</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Lijevo uho, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Lijevo oko</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Moždana zona (kora)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Kičma – vratni dio</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Kičma – grudni dio</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Kičma – slabinski dio</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Krsna kost, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Krsna kost</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Trtična kost, mala karlica, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Trtična kost, mala karlica</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slijepo crijevo</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Crvuljak</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Uzlazno debelo crijevo</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Poprečno debelo crijevo</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Grudna zona, respiratorni sistem</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunološki sistem</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žučna kesa</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Jetra</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Desni bubreg</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Kardiovaskularni sistem</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Moždana zona (krvni sudovi)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Štitna žlijezda</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Gušterača</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Nadbubrežna žlijezda</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalni sistem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Slezena</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervni sistem</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiza</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanaestopalačno crijevo</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Vito crijevo</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Respiratorni sistem</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mliječne žlijezde, respiratorni sistem</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srce</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koronarni krvni sudovi</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Silazno debelo crijevo</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoidno crijevo</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Rektum, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rektum</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Lijevi bubreg</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Trbušna zona</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Lijevi dio srca</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tašto crijevo</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Desni dio srca</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3494,6 +4683,66 @@ PNG slike (*.png)</translation>
             <source>Report options</source>
             <translation>Opcije izvještaja</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>O programu Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Način života</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Energetsko polje</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Dijagram površine</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energetski dijagram</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Energetski balans</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Nervni centri</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Čakre</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doše</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Eneagram</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>opis</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Zubi</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Bioritmovi</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Jin – jang meridijani</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Funkcionalno stanje organa i sistema</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3763,51 +5012,51 @@ PNG slike (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Ova sfera je direktno povezana sa stanjem donjeg dijela leđa, karlice i donjeg dantiena (težišta). Budući da mnogi od nas tokom dana predugo sjede i premalo se kreću, najviše obično trpi kičma.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Prehrambene navike imaju tri glavna aspekta: kvalitet hrane, količinu i vrijeme svakog obroka. Ako vodite računa o sva tri, kvalitet života se poboljšava. Ovdje razmatramo organe koji učestvuju u probavi i u filtriranju unesene hrane i tečnosti.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Budući da mnogo vremena provodimo u zatvorenom, udišemo „mrtav“ zrak i izloženi smo prevelikim dozama elektromagnetnih polja, ponekad i radioaktivnosti i drugim otrovnim uticajima. Ovdje posmatramo respiratorni sistem i opšti „šum“ u sistemu.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Stalni stres, ubrzan tempo života i previše informacija utiču na naš nivo energije, stresa i balansa, kao i na rad nervnog sistema. Ovdje se uzima u obzir i psihička ravnoteža.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>San je danas jako poremećen plavim i vještačkim svjetlom te pretjeranom upotrebom računara i pametnih telefona. Neuravnotežen ritam spavanja najviše pogađa mozak i oči.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Hormoni upravljaju mnogim procesima u tijelu i regulišu nivo energije. Pretjerana seksualna aktivnost, endokrini poremećaji i mnogi drugi faktori mogu iscrpiti hormonsku energiju.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistički stil života za tjelesnu vitalnost &amp;amp; kretanje&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Neka kretanje postane vaša svakodnevna molitva.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Svakodnevno kretanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hodajte svaki dan:&lt;/b&gt; najmanje 30 minuta laganim, ujednačenim tempom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prekidajte dugo sjedenje:&lt;/b&gt; jednom na sat ustanite i istegnite se.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Koristite stepenice:&lt;/b&gt; mali napori se tokom sedmice saberu.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Terapijske vježbe:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Blago istezanje:&lt;/b&gt; svako jutro opustite donji dio leđa i kukove.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vježbe trupa:&lt;/b&gt; kratki, redovni treninzi štite kičmu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ravnoteža:&lt;/b&gt; stojte na jednoj nozi dok perete zube.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatni savjeti:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Prvo zagrijavanje:&lt;/b&gt; pripremite zglobove prije svakog napora.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dobro se odmarajte:&lt;/b&gt; mišići jačaju između treninga, a ne tokom njih.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Slušajte bol:&lt;/b&gt; nelagoda je znak da usporite, a ne da izdržite.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistički stil života za snažnu probavnu vatru &amp;amp; skladnu ishranu&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Šta, kada i kako jedete može hranu pretvoriti u čistu energiju.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vrijeme obroka (jedite sa suncem!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Glavni obrok u podne:&lt;/b&gt; tada je probava najjača.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lagana večera:&lt;/b&gt; završite s jelom tri sata prije spavanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Redovno vrijeme:&lt;/b&gt; jedite svaki dan u isto vrijeme.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Zlatna pravila:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Svježa hrana:&lt;/b&gt; birajte cjelovita, sezonska, domaća jela.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Umjerene porcije:&lt;/b&gt; stanite prije nego što se osjetite sitim.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jedite mirno:&lt;/b&gt; žvačite polako, bez ekrana.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podrška probavi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Topla voda:&lt;/b&gt; čaša ujutro budi probavu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Začini:&lt;/b&gt; đumbir, kumin i komorač podržavaju probavnu vatru.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kratka šetnja:&lt;/b&gt; deset minuta nakon obroka olakšava probavu.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistički stil života u skladu s vašim okruženjem&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Vaše okruženje oblikuje vaše iscjeljenje.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Uzemljenje &amp;amp; dodir sa zemljom:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bosi:&lt;/b&gt; kad god možete, hodajte po travi, pijesku ili zemlji.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauze na otvorenom:&lt;/b&gt; izađite napolje nekoliko puta dnevno.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Prirodni elementi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Svjež zrak:&lt;/b&gt; provjetravajte prostorije ujutro i uveče.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Biljke:&lt;/b&gt; zelene biljke poboljšavaju zrak u prostoriji i raspoloženje.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Životni prostor:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Manje uređaja:&lt;/b&gt; elektroniku držite van spavaće sobe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dnevno svjetlo:&lt;/b&gt; razmaknite zavjese i radite blizu prozora.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Red:&lt;/b&gt; uredan prostor smiruje um.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Hidroterapija:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Čista voda:&lt;/b&gt; tokom dana pijte filtriranu vodu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Naizmjenični tuševi:&lt;/b&gt; završite hladnom vodom da osvježite tijelo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistički stil života za bistar um &amp;amp; emocionalnu ravnotežu&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Duševni mir je temelj svih ostalih stubova dobrobiti.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vježbe disanja &amp;amp; uma:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sporo disanje:&lt;/b&gt; dva puta dnevno pet minuta mirnog disanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditacija:&lt;/b&gt; kratka svakodnevna praksa smiruje nervni sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Svjestan život:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Informacijska dijeta:&lt;/b&gt; ograničite vijesti i društvene mreže.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jedno po jedno:&lt;/b&gt; jedan zadatak u isto vrijeme smanjuje stres.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priroda:&lt;/b&gt; vrijeme na otvorenom vraća pažnju.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emocionalni detoks:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dnevnik:&lt;/b&gt; zapišite šta vas opterećuje.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Povezanost:&lt;/b&gt; razgovarajte s ljudima kojima vjerujete.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zahvalnost:&lt;/b&gt; završite dan s tri dobre stvari.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistički stil života za dubok, okrepljujući san&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;San je vaš ugrađeni sistem iscjeljenja. Poštujte njegov ritam.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimalno vrijeme:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rano u krevet:&lt;/b&gt; idite na spavanje prije 23 sata.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stalan ritam:&lt;/b&gt; budite se svaki dan u isto vrijeme, i vikendom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rituali prije spavanja:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ugašeni ekrani:&lt;/b&gt; sat prije spavanja prigušite svjetla.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hladna, tamna soba:&lt;/b&gt; tama podržava dubok san.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Miran večer:&lt;/b&gt; topao napitak, čitanje ili istezanje.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Jutarnje svjetlo:&lt;/b&gt; dnevno svjetlo ubrzo nakon buđenja podešava unutrašnji sat.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kratko dremanje:&lt;/b&gt; tokom dana najviše 20 minuta.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistički stil života za hormonsku ravnotežu &amp;amp; unutrašnje ritmove&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonski sklad je tihi arhitekta vaše vitalnosti.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Život u ritmu:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uredni dani:&lt;/b&gt; redovni obroci i san stabilizuju hormone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Manje stresa:&lt;/b&gt; hronični stres remeti cijeli endokrini sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Kretanje &amp;amp; praćenje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Umjerena vježba:&lt;/b&gt; redovna, ne iscrpljujuća.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; pratite svoje vrijednosti sa svojim ljekarom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodaci &amp;amp; podrška:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uravnotežene hranjive tvari:&lt;/b&gt; zdrave masti, minerali i vitamini prvenstveno iz cjelovite hrane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prvo pitajte:&lt;/b&gt; o dodacima ishrani razgovarajte sa stručnjakom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podrška polnim &amp;amp; reproduktivnim hormonima:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Umjerenost:&lt;/b&gt; poštujte potrebu tijela za oporavkom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Toplina:&lt;/b&gt; držite donji dio leđa i karlicu u toplom.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4185,6 +5434,118 @@ PNG slike (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Prikaz</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Početak</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Kraj</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hipoaktivno / geopatogeni stres</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Ne koristiti</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Drastično usporava, crpi energiju</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Niska aktivnost</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditacija</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Usporava metabolizam, smiruje</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Normalna aktivnost</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>San, obnova energije, odmor</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Održava normalnu funkcionalnu aktivnost</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Visoka aktivnost</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Posao, sportske aktivnosti</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Aktivira metabolizam</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hiperaktivno</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Hiperaktivacija, brza iscrpljenost</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Nenormalno</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Haotične promjene nivoa stresa</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Vrsta okruženja</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Upotreba</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Uticaj na čovjeka</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Nivo aktivnosti okruženja, rel. jed.</translation>
         </message>
     </context>
     <context>
@@ -5008,6 +6369,509 @@ PNG slike (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Kardiovaskularni sistem</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srce</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Debelo crijevo – silazno</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Debelo crijevo – sigmoidno</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rektum</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slijepo crijevo</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Debelo crijevo – uzlazno</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Debelo crijevo – poprečno</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanaestopalačno crijevo</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Vito crijevo</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tašto crijevo</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Gušterača</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Jetra</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žučna kesa</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Štitna žlijezda</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Nadbubrežne žlijezde</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Kičma – vratni dio</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Kičma – grudni dio</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Kičma – slabinski dio</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Krsna kost</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Trtična kost, mala karlica</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalni sistem</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Bubrezi</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Uši, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Grlo, grkljan, dušnik</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Crvuljak</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Moždana zona (krvni sudovi)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Respiratorni sistem</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koronarni krvni sudovi</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Grudna zona</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiza</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervni sistem</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunološki sistem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Slezena</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Desno oko</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Lijevo oko</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Vilica, zubi</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Moždana zona (kora)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Trbušna zona</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Oči</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Urogenitalni sistem (lijevo)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Urogenitalni sistem (desno)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Lijevi bubreg</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Desni bubreg</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Respiratorni sistem (lijevo)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Respiratorni sistem (desno)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Grudna zona (lijevo)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Grudna zona (desno)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Glava</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Endokrini sistem</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Mišićno-koštani sistem</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Probavni sistem</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Jin srca</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Jin pluća</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Jin jetre</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Jin slezine</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Jin bubrega</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Jin perikarda</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Jang tankog crijeva</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Jang debelog crijeva</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Jang žučnog mjehura</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Jang želuca</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Jang trostrukog grijača</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Jang mokraćnog mjehura</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Trtična kost</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Prvi sjekutić (gornji desni, centralni)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Drugi sjekutić (gornji desni, bočni)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Očnjak (gornji desni)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Prvi pretkutnjak (gornji desni)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Drugi pretkutnjak (gornji desni)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Prvi kutnjak (gornji desni)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Drugi kutnjak (gornji desni)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Treći kutnjak (umnjak)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Prvi sjekutić (gornji lijevi, centralni)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Prvi sjekutić (gornji lijevi, bočni)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Očnjak</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Prvi pretkutnjak (gornji lijevi)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Drugi pretkutnjak (gornji lijevi)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Prvi kutnjak (gornji lijevi)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Drugi kutnjak (gornji lijevi)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Sjekutić (donji lijevi, centralni)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Sjekutić (donji lijevi, bočni)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Očnjak (donji lijevi)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Prvi pretkutnjak (donji lijevi)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Drugi pretkutnjak (donji lijevi)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Prvi kutnjak (donji lijevi)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Drugi kutnjak (donji lijevi)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Sjekutić (donji desni, centralni)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Drugi sjekutić (donji desni, bočni)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Očnjak (donji desni)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Prvi pretkutnjak (donji desni)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Drugi pretkutnjak (donji desni)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Prvi kutnjak (donji desni)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Drugi kutnjak (donji desni)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mliječne žlijezde, respiratorni sistem</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5425,6 +7289,10 @@ PNG slike (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>U ravnoteži: izdržljivost, smirenost, postojana energija.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Kontrola:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5659,6 +7527,29 @@ PNG slike (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Označite bar jednu opciju</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parametri</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doše</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Jin Jang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organi i sistemi</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Prsti i sektori</translation>
         </message>
     </context>
     <context>
@@ -6257,6 +8148,121 @@ Provjerite internet vezu.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Kopiraj u međuspremnik</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Sačuvaj kao sliku</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Veličina slike</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Dimenzije elipse</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Poluprečnik unutrašnjeg kruga</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Površina</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Normalizovana površina</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Prosječan intenzitet sjaja</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Dužina unutrašnje konture</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Poluprečnik unutrašnje konture</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Dužina vanjske konture</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Poluprečnik vanjske konture</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Koeficijent entropije</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Koeficijent oblika</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Prikaži originalnu sliku</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Energetska paleta</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Kontrastna paleta</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Parametri spektra</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Najveći intenzitet</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Najmanji intenzitet:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Srednji intenzitet:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Vršni intenzitet:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Širina spektra:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Položaj histograma</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intenzitet:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Ne</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Broj piksela:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6543,6 +8549,37 @@ Provjerite internet vezu.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Greška pri čuvanju datoteke %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Potpuno skeniranje</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Skeniranje stresa</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Jedan prst</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Životna sredina</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analiza</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analiza energetskog skeniranja</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Pršljenovi</translation>
         </message>
     </context>
     <context>

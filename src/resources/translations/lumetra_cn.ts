@@ -1572,6 +1572,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>扇区</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>器官与系统</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系统</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>器官</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>能量</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>平衡</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1993,6 +2013,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>右眼</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>右耳、鼻、上颌窦</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>颌、牙齿右侧</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>甲状腺、咽喉、喉、气管</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>颌、牙齿左侧</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>左耳、鼻、上颌窦</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左眼</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>大脑区（皮层）</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊柱 – 颈段</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊柱 – 胸段</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊柱 – 腰段</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>骶骨、前列腺</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>骶骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>尾骨、小骨盆区、前列腺</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盆区</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲肠</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>阑尾</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>升结肠</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>横结肠</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>胸区、呼吸系统</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系统</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>胆囊</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝脏</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右肾</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系统</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>大脑区（血管）</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>垂体</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲状腺</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>胰腺</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>肾上腺</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖系统</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾脏</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神经系统</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>下丘脑</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果体</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指肠</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>回肠</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸系统</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸系统</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心脏</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠状血管</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>降结肠</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>乙状结肠</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>直肠、前列腺</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直肠</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左肾</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹区</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>左心</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空肠</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>右心</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2126,6 +2349,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>温热清淡的食物、规律运动，以及有助于激发活力与温暖身体的活动</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>能量偏差</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>对应的元素</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>主管</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>相关器官</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>失衡的表现可能包括</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>阿育吠陀建议的调理方法</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>阿育吠陀是起源于印度的古老医学体系，认为有三种基本能量，即督夏，支配着人体的生理和心理功能，它们是瓦塔、皮塔和卡法。根据阿育吠陀哲学，每个人都有这些督夏的独特组合，称为体质（Prakriti），它影响着人的身体、心理和情绪特征。督夏失衡被认为是各种健康问题的根本原因。</translation>
         </message>
     </context>
     <context>
@@ -2363,26 +2618,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>能量,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>对齐度</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>颜色</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS 左</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS 右</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>能量图</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>生活方式</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>能量</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>压力偏高是一个重要的健康信号，而不仅仅意味着您需要“放松”。最有效的方法通常是&lt;b&gt;多管齐下&lt;/b&gt;：找出主要压力源，恢复睡眠和日常节律，加入规律的适度运动，使用能让神经系统平静下来的简短技巧，并在症状持续或影响日常生活时寻求专业支持。世卫组织推荐的自助方法包括接地练习、与无益的想法保持距离、按照个人价值观行事、善待自己以及为困难情绪留出空间。</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>压力</translation>
+            <source>Recommendations</source>
+            <translation>建议</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>交感/副交感平衡</translation>
+            <source>Immediate measures</source>
+            <translation>立即措施</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>恢复力</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>缓慢呼吸3–5分钟，让呼气比吸气稍长一些，不要刻意深呼吸。</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>紧张感加剧时，短暂散步、伸展一下或换个环境。</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>减少同时面对的要求：选择一个自己能掌控的下一步行动，而不是试图一次解决所有问题。</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>减少反复接触令人不安的新闻、工作消息和社交媒体，尤其是在睡前。</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>夜间不要把手机放在床边。</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>日常基础</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>良好的睡眠最为重要：保持规律的作息，大多数成年人约需7–9小时睡眠。</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>逐步建立规律的适度体育活动；感到精疲力竭时，先从步行10–20分钟开始，再逐渐增加。</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>规律、均衡地进餐，不要把酒精、尼古丁、镇静剂或其他物质作为主要的应对方式。</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>安排真正的恢复时间，做一些与表现无关的愉快活动。</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>至少与一位支持您的人保持联系：社会联系能在长期压力中保护您。</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>心理策略</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>连续1–2周记录简短的压力日志：诱因、身体症状、想法、睡眠、咖啡因和酒精，以及哪些做法有帮助。</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>把能掌控的问题和无法掌控的问题分开：对前者采取一个小行动，对后者练习接纳并转移注意力。</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>可以考虑认知行为疗法、基于正念的疗法或世卫组织的结构化自助项目；在难以获得治疗时，有指导的自助很有用。</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>如果工作是主要原因，请讨论切实可行的优先事项、界限、工作量和恢复期，而不是只依靠个人应对。</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>在接下来的两周里，坚持比强度更重要：</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>固定的入睡和起床时间。</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>大多数日子进行20分钟轻度至中度运动。</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>每天两次，每次5分钟缓慢呼吸或接地练习。</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>每天或每周数次进行一次有意义的社交联系。</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>针对主要压力源采取一个明确、可行的行动。</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>每周末做一次简短回顾：睡眠、感受到的压力、情绪、日常功能和应对方式。</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>高压力并不只是“试着放松”就能解决。它反映了压力反应的持续激活，可能影响睡眠、注意力、情绪、血压、消化、免疫和日常生活。最有效的方法是把即时的平静策略与长期改变结合起来，必要时寻求专业支持。</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>优先事项</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>缓慢呼吸2–5分钟：轻轻吸气约4秒，呼气约6秒；如感到头晕或不适请停止。</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>暂时减少刺激：屏幕、通知、咖啡因和令人紧张的谈话。</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>在疲惫或受刺激过度时，选择轻松散步或轻度伸展，而不是高强度锻炼。</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>使用接地技巧：说出您看到的五样东西、感觉到的四样、听到的三样、闻到的两样和尝到的一样。</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>避免把酒精、尼古丁或镇静剂作为主要的应对方式。</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>日常建议</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>保持规律的睡眠和起床时间，睡前留出一段平静放松的时间。</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>白天多接触自然光，并进行温和的身体活动。</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>规律进餐，摄入蛋白质、蔬菜、全谷物和足够的水分，而不是依靠糖或过量咖啡因来获取能量。</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>把繁重的任务拆成小步骤，并在精疲力竭之前安排短暂休息。</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>守住工作和沟通的界限，尤其是在工作时间以外。</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>每天做一项与表现无关的恢复性活动：亲近自然、音乐、社交、正念或爱好。</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>连续一到两周记录您的压力诱因、睡眠、咖啡因、症状和恢复情况，但不要让记录本身成为新的压力来源。</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>紧急警示信号</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>如出现胸痛、严重气短、晕厥、新的神经系统症状或自伤念头，请立即就医。如处于紧急危险中，请联系当地急救服务或危机干预服务。</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>实用结论</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>合理的起步计划：</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>稳定睡眠和进餐时间。</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>每天增加轻度活动和简短的呼吸练习。</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>减少咖啡因和不必要的刺激。</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>识别并调整主要压力源。</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>如果症状持续、严重或加重，请寻求专业评估。</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>目标不是消除所有压力，而是恢复在压力期之间自我恢复的能力。</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>能量低和压力高会相互加强：压力损害睡眠、食欲、注意力和恢复，而恢复不足又会让日常要求显得更有压力。持续或无法解释的疲劳并不一定就是“倦怠”：常见的医学原因包括贫血、甲状腺疾病、糖尿病、药物影响、情绪障碍、睡眠呼吸暂停、营养缺乏以及近期感染。</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>最合适的做法是在医学指导下逐步恢复睡眠、活动、营养和心理状态，而不是更加逼迫自己或依赖兴奋剂。</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>把睡眠作为恢复的首要目标</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>保持固定的起床时间，周末也一样。</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>保持卧室安静、黑暗、凉爽，并减少睡前使用刺激性的屏幕。</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>临睡前避免吃得太晚太多，避免饮酒和摄入咖啡因。</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>如果您打鼾声大、睡眠中憋气或喘息、醒来时头痛或白天明显嗜睡，请专门咨询睡眠呼吸暂停问题。</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>温和、循序渐进的活动</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>从力所能及的活动开始，例如步行10–20分钟、灵活性练习或轻松骑车，如症状没有加重，再逐步增加。</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>避免“过度透支后长时间恢复”的循环模式。</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>规律活动有助于睡眠、情绪、注意力和生活质量；请根据当前的体能调整强度。</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>稳定营养和补水</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>规律进餐，摄入蛋白质、蔬菜或水果、富含膳食纤维的碳水化合物和健康脂肪。</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>不要把反复摄入咖啡因或高糖食物作为主要的能量来源。</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>喝足够的水，并与医生或营养师一起审视限制性饮食，尤其是在体重下降或食欲减退之后。</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>减轻压力负荷，而不仅仅是压力反应</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>针对两三个最大的压力源，各做一个具体改变：减少非必要的事务、设定沟通界限、委托他人或保留受保护的恢复时间。</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>每天做一次简短的放松练习：缓慢呼吸、渐进式肌肉放松、正念、亲近自然或安静散步。</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>如果焦虑、情绪低落、易怒、绝望或失去兴趣持续存在，请考虑心理治疗或其他有循证依据的心理健康干预。</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>开始记录您的日常活动</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>记录睡眠时间和质量、精力、压力强度、饮食、咖啡因和酒精、相关时的月经或激素症状、疼痛以及思维困难，以便找出您的诱因。</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>咨询专业人士</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>紧急求助</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>如疲劳伴有胸痛、严重气短、晕厥、新的神经系统无力或意识混乱、持续高烧、不明原因的明显体重下降、黑便或血便，或有自伤念头，请立即就医。伴有体重下降、情绪变化或睡眠中喘息的持续疲劳，也需要医学评估，而不能只靠自我调理。</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>切实的第一个目标是建立稳定的基础，而不是追求最高能量：规律的睡眠和起床时间、规律而有营养的饮食、每天短时活动、一段固定的减压时间，以及及时评估可能的医学原因。</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>能量低常由生活方式因素引起，如睡眠不足、饮食不良、脱水、缺乏运动和压力，也可能与贫血、维生素缺乏、甲状腺问题或慢性疾病等医学状况有关。改变生活方式往往有帮助；持续疲劳应及时就医评估。</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>保证每晚至少7小时的优质睡眠，并治疗睡眠障碍。</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>全天喝足够的水：即使轻度脱水也会降低精力。</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>均衡饮食，多吃未加工食品、瘦肉蛋白、全谷物、水果和蔬菜。</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>坚持规律的身体活动，有益心血管健康和情绪。</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>通过放松技巧和调整生活方式来管理压力。</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>每晚睡前使用 Restiva 设备。</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>避免会导致能量骤降的油腻大餐和添加糖。</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>每天喝1–2升水。</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>久坐时要穿插活动或拉伸。</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>自主神经系统（ANS）不稳定</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>自主神经系统功能障碍或不稳定常与潜在疾病有关，如神经系统疾病、全身性疾病或外伤，表现为心率、血压、呼吸和其他生命过程的反应失调。</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>它可能引起体位性低血压、头晕、疲劳、心血管不稳定和消化问题，若不治疗，风险会增加。</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>它常表现为交感神经相对于副交感张力过度活跃。</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>自主神经系统不稳定的调理建议</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>避免常见诱因：炎热、久站、脱水、饮酒、过量进食和突然改变体位；少量多餐往往更容易耐受。</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>谨慎锻炼：从卧式自行车、游泳或其他非站立的运动开始，逐步过渡到站立运动，出现明显症状时切勿勉强坚持。</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>补水：每天约2–3升，如有心脏、肾脏或血压问题，请个体化调整。</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>请咨询专业人士。</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>如出现伴胸痛的晕厥、严重气短、持续或明显异常的心律、新的神经系统症状或迅速加重的症状，请立即就医。</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>交感神经系统（SNS）占优势是指“战斗或逃跑”反应过度活跃，与起平静作用的副交感神经系统（PNS）失去平衡的状态。这种长期的过度激活会导致身体、情绪和激素方面的紊乱。</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>症状：心率加快、血压升高，肌肉紧张（尤其是颈部、肩部和下颌），消化问题，头痛，多汗，手脚冰凉，颤抖，焦虑，坐立不安，易怒，注意力难以集中，睡眠问题和过度警觉。</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>原因：慢性压力、饮食不良、睡眠不足、情绪创伤、身体损伤、炎症和环境压力源。</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>长期影响：皮质醇升高、甲状腺功能紊乱、免疫力下降、组织损伤、慢性炎症和神经性疼痛。</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>睡眠：安稳的睡眠需要转向副交感神经占优势；过度活跃的交感神经会使心率、血压、出汗和兴奋水平居高不下，导致难以入睡和难以维持睡眠。</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>通过正念、冥想、深呼吸和放松来管理压力，使过度活跃的交感神经平静下来。</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>选择温和的身体活动，如散步、瑜伽、太极或游泳，以缓解肌肉紧张并有益心血管健康。</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>优先保持良好的睡眠卫生，以支持副交感神经的恢复。</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>以天然食物为主均衡饮食，并限制咖啡因和酒精等兴奋性物质。</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>合理分配体力，避免过度劳累，以防交感神经负荷过重。</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>安排一些爱好和愉快的活动，促进放松和情绪健康。</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>增强夜间副交感神经张力的生活方式调整</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>保持规律的作息和平静的睡前习惯，睡前至少一小时避免使用屏幕，在黑暗、凉爽、安静且寝具舒适的卧室睡觉，晚上调暗灯光以促进褪黑素分泌。</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>呼吸与放松技巧</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>练习膈式呼吸（深腹式呼吸），以激活副交感神经系统（PNS）。</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>睡前进行正念冥想或有指导的放松练习。</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>每晚睡前在床上使用 &lt;b&gt;Restiva&lt;/b&gt; 设备。</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>尝试接地练习，例如在天然地面上赤脚行走或使用接地设备。</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>使用薰衣草或洋甘菊等舒缓香气（芳香疗法）帮助放松。</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>身体活动</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>白天或傍晚做瑜伽、太极或冥想等温和练习，以减少交感神经过度活跃。</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>每天晚饭后至少散步20分钟。</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>副交感神经占优势意味着身体以“休息与消化”状态为主。它有助于平静、放松和恢复，但也可能提示反应迟缓和心理活动减弱。</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>它促进身心健康，抵消压力反应，支持内稳态、能量节约、愈合和免疫力；但优势过度可能导致低血压、疲劳或消化减慢。</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>在副交感神经优势与适当的交感神经反应之间保持平衡，是获得最佳健康和韧性的关键。</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>本次扫描没有汇总结果，因此没有可用于得出结论的数据。</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>您处于最佳区间。请继续保持。</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>本次扫描没有自主神经平衡的数值，因此本节没有数据。</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>您的自主神经平衡处于最佳状态。请继续保持。</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>您与环境处于良好的平衡（内稳态）状态。您的身体问题可由身心的力量得到补偿。请继续保持。</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>您与环境的平衡（内稳态）有所降低。您的身体问题未能完全由身心的力量得到补偿。请检查您的压力和能量水平。</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>您与环境的平衡（内稳态）较低。您的身体和心理问题未能由身心的力量得到补偿。请检查您的压力和能量水平。请对身体状况进行全面检查。请留意疼痛、疲劳和其他症状。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>您的线粒体储备处于最佳状态。您可以充分发挥身心的全部力量。请继续保持。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>您的线粒体储备处于中等水平。请尽量避免高压力和过大的体力负荷。注意睡眠和营养。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>您的线粒体储备有所降低。请尽量避免高压力和过大的体力负荷。注意睡眠和营养。请检查您的压力和能量水平。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>您的线粒体储备较低。为避免不良后果，您需要找出原因。请咨询专科医生。请检查您的压力和能量水平。请对身体状况进行全面检查。请留意疼痛、疲劳和其他症状。</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>能量储备</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>器官</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>牙齿</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>经络</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>椎骨</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>生活方式</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>生活方式结论与建议&lt;br&gt;&lt;i class="subhead"&gt;Lumetra 生活方式团队&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>您生活中的以下方面需要调整：</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>您的生活方式非常理想！您是怎么做到的？请与他人分享您的秘诀。</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>您的生活方式近乎理想。我们非常钦佩！</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>您的生活方式属于一般水平，但仍有提升空间。您可以做得更好。</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>您的生活方式属于一般水平，但还可以做得更好！</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>平衡</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>能量水平：%1</translation>
         </message>
     </context>
     <context>
@@ -2810,6 +3691,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>挑战者</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;第1型 – 改革者&lt;/b&gt;&lt;br&gt;&lt;br&gt;改革者渴望做一个善良、正确、完整的人，害怕自己堕落或有缺陷。这一类型有原则、能自律，会在周围建立秩序。其能量与海底轮中心相关：稳定、安全与扎根。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;第2型 – 助人者&lt;/b&gt;&lt;br&gt;&lt;br&gt;助人者渴望被爱、被需要，害怕不被需要。这一类型热情慷慨，给予他人关注和照顾。其能量与心轮中心相关：爱、慈悲与联结。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;第3型 – 成就者&lt;/b&gt;&lt;br&gt;&lt;br&gt;成就者希望有价值、有成就，害怕自己毫无价值。这一类型有抱负、适应力强，会设定目标并达成目标。其能量与太阳神经丛相关：个人力量、自信与自尊。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;第4型 – 个人主义者&lt;/b&gt;&lt;br&gt;&lt;br&gt;个人主义者寻找自己的身份与意义，害怕自己无足轻重。这一类型富于表现、敏感细腻，珍视真实的东西。其能量与喉轮中心相关：真实的自我表达、沟通与说真话。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;第5型 – 探索者&lt;/b&gt;&lt;br&gt;&lt;br&gt;探索者希望理解世界、具备能力，害怕无助。这一类型善于观察、独立自主，不断积累知识。其能量与眉心轮中心相关：洞察、感知与内在智慧。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;第6型 – 忠诚者&lt;/b&gt;&lt;br&gt;&lt;br&gt;忠诚者寻求支持与指引，害怕失去它们。这一类型投入、负责，能预见问题。其能量与海底轮中心相关：基本信任、安全感与保障。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;第7型 – 热情者&lt;/b&gt;&lt;br&gt;&lt;br&gt;热情者希望满足与自由，害怕匮乏和痛苦。这一类型自发、多才多艺，不断寻找新体验。其能量与脐轮中心相关：愉悦、自发、创造力与情感的流动。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;第8型 – 挑战者&lt;/b&gt;&lt;br&gt;&lt;br&gt;挑战者想保护自己、掌握主动，害怕被他人伤害或控制。这一类型果断有力，敢于担当。其能量与太阳神经丛相关：意志、自主与果敢的能量。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;第9型 – 和平者&lt;/b&gt;&lt;br&gt;&lt;br&gt;和平者渴望内在的稳定与心灵的平静，害怕失去和分离。这一类型包容、令人安心，能把人们团结在一起。其能量与顶轮中心相关：合一、超越与灵性的平和。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>当这股能量受阻时，改革者会变得僵化，对自己和他人都很苛刻。怨气在克制的外表下积聚，完美主义把每项任务都变成永远无法通过的考试。让身体扎根、接纳错误、允许自己休息，能让能量重新流动。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>当这股能量失衡时，助人者为了被爱而付出，当关怀得不到回报时就会受伤。自身需要一直被忽视，直到精疲力竭。学会接受并温和地设立界限，心扉会重新打开。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>当这股能量失衡时，成就者把自己等同于成功和形象，不停工作，与真实的感受失去联系。放慢脚步、在成果之外肯定自己，能让内在之火恢复平衡。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>当这股能量受阻时，个人主义者沉溺于情绪，觉得不被理解，羡慕别人看似拥有的一切。表达变得戏剧化或陷入沉默。简单地分享感受、每天创造一点东西，能释放紧张。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>当这股能量失衡时，探索者退缩到头脑中，吝惜时间和精力，疏离他人和身体。实际行动、身体活动和可信赖的陪伴，能让洞察重新回到生活中。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>当这股能量受阻时，忠诚者变得焦虑多疑，在怀疑与反抗之间摇摆，向外寻求确定性。建立对自己判断和身体的信任，能让不安的心平静下来。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>当这股能量失衡时，热情者注意力分散，用不断的刺激逃避痛苦，难以完成已开始的事情。停留在一种体验中并充分感受它，能找回喜悦与深度。</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>当这股能量过度活跃时，挑战者会支配、对抗，拒绝显露脆弱。怒气来得快，平静来得难。让他人走近，用力量去保护而不是控制，能让意志恢复平衡。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>当这股能量受阻时，和平者会麻木自己，回避冲突，忘记自己的优先事项。惰性和无声的固执取代了真正的平和。说出自己想要什么并付诸行动，能重新唤醒能量。</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>处于平衡时，改革者明智、公正、有判断力，带着平静的使命感和稳定扎实的存在感，激励他人向善而行。</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>处于平衡时，助人者无条件地爱，照顾他人也照顾自己，给予的温暖让人更自由、更有力量。</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>处于平衡时，成就者真实而自信，把能量用于真正重要的目标，并鼓励他人成长。</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>处于平衡时，个人主义者富有创造力、情感真诚，把经历化为表达，清晰而友善地说出自己的真实。</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>处于平衡时，探索者敏锐而有远见，慷慨分享自己的理解，把洞察与对世界的投入结合起来。</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>处于平衡时，忠诚者勇敢可靠，内心有安全感，并在周围营造安全与合作。</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>处于平衡时，热情者快乐、感恩、富有创造力，能够活在当下，把想法变成真正的成果。</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>处于平衡时，挑战者慷慨而有保护力，有节制地运用力量，以宽广的胸怀带领他人。</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>处于平衡时，和平者安详而专注当下，与自己和他人相连，走到哪里都带来平静与团结。</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3199,6 +4188,206 @@ PNG 图像 (*.png)</translation>
             <source>Whole image</source>
             <translation>整幅图像</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>右眼</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>右耳、鼻、上颌窦</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>颌、牙齿右侧</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>甲状腺、咽喉、喉、气管</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>颌、牙齿左侧</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>左耳、鼻、上颌窦</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左眼</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>大脑区（皮层）</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊柱 – 颈段</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊柱 – 胸段</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊柱 – 腰段</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>骶骨、前列腺</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>骶骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>尾骨、小骨盆区、前列腺</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盆区</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲肠</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>阑尾</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>升结肠</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>横结肠</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>胸区、呼吸系统</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系统</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>胆囊</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝脏</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右肾</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系统</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>大脑区（血管）</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>垂体</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲状腺</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>胰腺</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>肾上腺</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖系统</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾脏</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神经系统</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>下丘脑</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果体</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指肠</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>回肠</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸系统</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸系统</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心脏</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠状血管</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>降结肠</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>乙状结肠</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>直肠、前列腺</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直肠</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左肾</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹区</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>左心</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空肠</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>右心</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3488,6 +4677,66 @@ PNG 图像 (*.png)</translation>
             <source>Report options</source>
             <translation>报告选项</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>关于 Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>生活方式</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>能量场</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>面积图</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>能量图</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>能量平衡</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>神经中枢</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>脉轮</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>督夏</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>九型人格</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>说明</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>牙齿</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>生物节律</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>阴阳经络</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>器官和系统的功能状态</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3757,51 +5006,51 @@ PNG 图像 (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>这一方面与腰部、骨盆区域和下丹田（重心）的状态直接相关。由于我们许多人白天久坐、缺乏运动，脊柱往往受影响最大。</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>饮食习惯有三个主要方面：食物的质量、摄入的数量以及每餐的时间。兼顾这三点，可以提高生活质量。这里我们考察参与消化以及过滤所摄入食物和液体的器官。</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>由于我们大量时间待在室内，呼吸的是“死”空气，并暴露于过量的电磁场，有时还有放射性和其他有毒物质。这里我们考察呼吸系统以及系统中的整体“噪声”。</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>持续的压力、加快的生活节奏和过量的信息摄入，会影响我们的能量、压力和平衡水平，也会影响神经系统的功能。这里也考虑心理平衡。</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>当今的睡眠严重受到蓝光、电灯以及过度使用电脑和智能手机的干扰。睡眠规律失衡时，大脑和眼睛受影响最大。</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>激素控制着身体的许多过程并调节能量水平。性生活过度、内分泌紊乱以及许多其他因素都可能耗竭激素能量。</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;增强身体活力 &amp;amp; 运动的整体生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;让运动成为您每天的祈祷。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;日常运动：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;每天步行：&lt;/b&gt;以轻松、平稳的步伐至少走30分钟。&lt;/li&gt;&lt;li&gt;&lt;b&gt;打断久坐：&lt;/b&gt;每小时站起来伸展一次。&lt;/li&gt;&lt;li&gt;&lt;b&gt;走楼梯：&lt;/b&gt;小小的努力一周下来会累积起来。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;治疗性练习：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;轻柔拉伸：&lt;/b&gt;每天早晨放松腰部和髋部。&lt;/li&gt;&lt;li&gt;&lt;b&gt;核心训练：&lt;/b&gt;短时、规律的练习能保护脊柱。&lt;/li&gt;&lt;li&gt;&lt;b&gt;平衡练习：&lt;/b&gt;刷牙时单腿站立。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;更多建议：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;先热身：&lt;/b&gt;任何运动前先让关节做好准备。&lt;/li&gt;&lt;li&gt;&lt;b&gt;充分休息：&lt;/b&gt;肌肉是在训练之间变强的，而不是训练当中。&lt;/li&gt;&lt;li&gt;&lt;b&gt;倾听疼痛：&lt;/b&gt;不适是放慢速度的信号，而不是硬撑的理由。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;点燃消化之火 &amp;amp; 营养和谐的整体生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;吃什么、何时吃、怎么吃，能把食物变成纯粹的能量。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;进餐时间（随太阳而食！）：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;正餐在中午：&lt;/b&gt;此时消化力最强。&lt;/li&gt;&lt;li&gt;&lt;b&gt;清淡晚餐：&lt;/b&gt;睡前三小时吃完。&lt;/li&gt;&lt;li&gt;&lt;b&gt;定时：&lt;/b&gt;每天在相同时间进餐。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;黄金法则：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鲜食物：&lt;/b&gt;优先选择天然、应季、自己烹制的饭菜。&lt;/li&gt;&lt;li&gt;&lt;b&gt;适量：&lt;/b&gt;在感到饱之前停下。&lt;/li&gt;&lt;li&gt;&lt;b&gt;安静进食：&lt;/b&gt;细嚼慢咽，远离屏幕。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;助消化：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;温水：&lt;/b&gt;早晨一杯温水唤醒消化。&lt;/li&gt;&lt;li&gt;&lt;b&gt;香料：&lt;/b&gt;姜、孜然和茴香有助于消化之火。&lt;/li&gt;&lt;li&gt;&lt;b&gt;短暂散步：&lt;/b&gt;饭后散步十分钟有助消化。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;与居住环境和谐共处的整体生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;您周围的环境塑造着您的康复。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;接地 &amp;amp; 亲近大地：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;赤脚时间：&lt;/b&gt;有机会就在草地、沙滩或泥土上行走。&lt;/li&gt;&lt;li&gt;&lt;b&gt;户外休息：&lt;/b&gt;每天出门几次。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;自然元素：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鲜空气：&lt;/b&gt;早晚给房间通风。&lt;/li&gt;&lt;li&gt;&lt;b&gt;植物：&lt;/b&gt;绿色植物能改善室内空气和心情。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;居住空间：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;减少设备：&lt;/b&gt;电子产品不要放在卧室。&lt;/li&gt;&lt;li&gt;&lt;b&gt;自然光：&lt;/b&gt;拉开窗帘，在窗边工作。&lt;/li&gt;&lt;li&gt;&lt;b&gt;整洁：&lt;/b&gt;整齐的空间让头脑平静。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;水疗：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;干净的水：&lt;/b&gt;全天饮用过滤水。&lt;/li&gt;&lt;li&gt;&lt;b&gt;冷热交替淋浴：&lt;/b&gt;最后用凉水冲洗，让身体焕然一新。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;增强头脑清晰 &amp;amp; 情绪平衡的整体生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;内心的平静是其他所有健康支柱的基础。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;呼吸 &amp;amp; 心智练习：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;缓慢呼吸：&lt;/b&gt;每天两次，每次五分钟平静呼吸。&lt;/li&gt;&lt;li&gt;&lt;b&gt;冥想：&lt;/b&gt;每天短暂练习能安定神经系统。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;正念生活：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;信息节食：&lt;/b&gt;限制新闻和社交媒体。&lt;/li&gt;&lt;li&gt;&lt;b&gt;一次只做一件事：&lt;/b&gt;专注单一任务可减轻压力。&lt;/li&gt;&lt;li&gt;&lt;b&gt;自然：&lt;/b&gt;户外时光能恢复注意力。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;情绪排毒：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;写日记：&lt;/b&gt;写下让您感到沉重的事。&lt;/li&gt;&lt;li&gt;&lt;b&gt;联结：&lt;/b&gt;与您信任的人交谈。&lt;/li&gt;&lt;li&gt;&lt;b&gt;感恩：&lt;/b&gt;用三件好事结束一天。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;恢复深度、修复性睡眠的整体生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;睡眠是您与生俱来的疗愈系统。请尊重它的节律。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;最佳时间：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;早睡：&lt;/b&gt;晚上11点前上床。&lt;/li&gt;&lt;li&gt;&lt;b&gt;固定节律：&lt;/b&gt;每天同一时间起床，周末也不例外。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;睡前仪式：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;关闭屏幕：&lt;/b&gt;睡前一小时调暗灯光。&lt;/li&gt;&lt;li&gt;&lt;b&gt;凉爽、黑暗的房间：&lt;/b&gt;黑暗有助于深度睡眠。&lt;/li&gt;&lt;li&gt;&lt;b&gt;安静的夜晚：&lt;/b&gt;一杯热饮、阅读或拉伸。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;额外建议：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;晨光：&lt;/b&gt;起床后尽快接触日光，可校准生物钟。&lt;/li&gt;&lt;li&gt;&lt;b&gt;短暂午睡：&lt;/b&gt;白天午睡不超过20分钟。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;平衡激素 &amp;amp; 内在节律的整体生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;激素和谐是您活力背后沉默的建筑师。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;与节律同步：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;规律的日子：&lt;/b&gt;稳定的饮食和睡眠能使激素稳定。&lt;/li&gt;&lt;li&gt;&lt;b&gt;减轻压力：&lt;/b&gt;慢性压力会扰乱整个内分泌系统。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;运动 &amp;amp; 监测：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;适度运动：&lt;/b&gt;规律进行，不过度劳累。&lt;/li&gt;&lt;li&gt;&lt;b&gt;定期检查：&lt;/b&gt;与医生一起关注您的指标。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;补充剂 &amp;amp; 辅助：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;均衡营养：&lt;/b&gt;健康脂肪、矿物质和维生素首先从天然食物中获取。&lt;/li&gt;&lt;li&gt;&lt;b&gt;先咨询再服用：&lt;/b&gt;与专业人士讨论补充剂。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;性激素 &amp;amp; 生殖激素支持：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;节制：&lt;/b&gt;尊重身体恢复的需要。&lt;/li&gt;&lt;li&gt;&lt;b&gt;保暖：&lt;/b&gt;保持腰部和骨盆温暖。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4179,6 +5428,118 @@ PNG 图像 (*.png)</translation>
         <message>
             <source>View</source>
             <translation>查看</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>结束</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>低活性 / 地质致病性压力</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>不宜使用</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>急剧减缓，消耗能量</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>低活性</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>冥想</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>减缓新陈代谢，使人平静</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>正常活性</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>睡眠、恢复能量、休闲</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>维持正常功能活动</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>高活性</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>工作、体育活动</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>激活新陈代谢</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>过度活跃</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>过度激活，迅速耗竭</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>异常</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>压力水平的无序变化</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>环境类型</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>用途</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>对人的影响</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>环境活性水平，相对单位</translation>
         </message>
     </context>
     <context>
@@ -4996,6 +6357,509 @@ PNG 图像 (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系统</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心脏</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>结肠 – 降</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>结肠 – 乙状</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直肠</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲肠</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>结肠 – 升</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>结肠 – 横</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指肠</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>回肠</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空肠</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>胰腺</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝脏</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>胆囊</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>垂体</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲状腺</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>肾上腺</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊柱 – 颈段</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊柱 – 胸段</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊柱 – 腰段</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>骶骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盆区</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖系统</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>肾脏</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>耳、鼻、上颌窦</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>咽喉、喉、气管</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>阑尾</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>大脑区（血管）</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸系统</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠状血管</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>胸区</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果体</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>下丘脑</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神经系统</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系统</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾脏</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>右眼</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左眼</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>颌、牙齿</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>大脑区（皮层）</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹区</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>眼睛</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>前列腺</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>泌尿生殖系统（左）</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>泌尿生殖系统（右）</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左肾</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右肾</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>呼吸系统（左）</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>呼吸系统（右）</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>胸区（左）</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>胸区（右）</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>头部</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>内分泌系统</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>肌肉骨骼系统</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>消化系统</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>心之阴</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>肺之阴</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>肝之阴</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>脾之阴</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>肾之阴</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>心包之阴</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>小肠之阳</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>大肠之阳</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>胆之阳</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>胃之阳</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>三焦之阳</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>膀胱之阳</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>瓦塔</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>皮塔</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>卡法</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>尾骨</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>第一切牙（右上中切牙）</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>第二切牙（右上侧切牙）</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>尖牙（右上）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>第一前磨牙（右上）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>第二前磨牙（右上）</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>第一磨牙（右上）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>第二磨牙（右上）</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>第三磨牙（智齿）</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>第一切牙（左上中切牙）</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>第一切牙（左上侧切牙）</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>尖牙</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>第一前磨牙（左上）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>第二前磨牙（左上）</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>第一磨牙（左上）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>第二磨牙（左上）</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>切牙（左下中切牙）</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>切牙（左下侧切牙）</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>尖牙（左下）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>第一前磨牙（左下）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>第二前磨牙（左下）</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>第一磨牙（左下）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>第二磨牙（左下）</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>切牙（右下中切牙）</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>第二切牙（右下侧切牙）</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>尖牙（右下）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>第一前磨牙（右下）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>第二前磨牙（右下）</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>第一磨牙（右下）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>第二磨牙（右下）</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸系统</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5413,6 +7277,10 @@ PNG 图像 (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>平衡时：耐力、平静、精力稳定。</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>控制：</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5647,6 +7515,29 @@ PNG 图像 (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>请至少勾选一个选项</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>参数</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>督夏</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>阴阳</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>器官与系统</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>手指与扇区</translation>
         </message>
     </context>
     <context>
@@ -6245,6 +8136,121 @@ Please check internet connection.</source>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>复制到剪贴板</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>另存为图片</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>图像尺寸</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>椭圆尺寸</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>内圆半径</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>面积</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>归一化面积</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>能量，10&lt;sup&gt;-2&lt;/sup&gt; 焦耳</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>平均辉光强度</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>内轮廓长度</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>内轮廓半径</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>外轮廓长度</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>外轮廓半径</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>熵系数</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>形状系数</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>显示原始图像</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>能量调色板</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>对比调色板</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>光谱参数</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>最大强度</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>最小强度：</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>平均强度：</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>峰值强度：</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>光谱宽度：</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>直方图位置</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>强度：</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>像素数：</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6531,6 +8537,37 @@ Please check internet connection.</source>
         <message>
             <source>Error saving file %1</source>
             <translation>保存文件 %1 出错</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>全面扫描</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>压力扫描</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>单指</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>环境</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>分析</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>能量扫描分析</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>椎骨</translation>
         </message>
     </context>
     <context>

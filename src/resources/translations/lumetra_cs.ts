@@ -1576,6 +1576,26 @@ Chcete změny uložit?</translation>
             <source>Sector</source>
             <translation>Sektor</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Orgány a systémy</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Systém</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Orgán</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energie</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Rovnováha</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1999,6 +2019,209 @@ Chcete změny uložit?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Pravé oko</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Pravé ucho, nos, čelistní dutina</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Čelist, zuby vpravo</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Štítná žláza, hrdlo, hrtan, průdušnice</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Čelist, zuby vlevo</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Levé ucho, nos, čelistní dutina</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Levé oko</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Mozková zóna (kůra)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Páteř – krční oblast</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Páteř – hrudní oblast</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Páteř – bederní oblast</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Kost křížová, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Kost křížová</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Kostrč, malá pánev, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Kostrč, malá pánev</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slepé střevo</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Červovitý přívěsek</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Vzestupný tračník</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Příčný tračník</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Hrudní oblast, dýchací soustava</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunitní systém</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žlučník</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Játra</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Pravá ledvina</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Srdečně-cévní soustava</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Mozková zóna (cévy)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofýza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Štítná žláza</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Slinivka břišní</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Nadledvina</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Močopohlavní soustava</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Slezina</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervová soustava</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifýza</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanáctník</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Kyčelník</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Dýchací soustava</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mléčné žlázy, dýchací soustava</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srdce</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Věnčité cévy</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Sestupný tračník</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Esovitá klička</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Konečník, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Konečník</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Levá ledvina</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Břišní oblast</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Levá část srdce</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Lačník</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Pravá část srdce</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2132,6 +2355,38 @@ Chcete změny uložit?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>teplá a lehká jídla, pravidelný pohyb a činnosti podporující povzbuzení a zahřátí</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Odchylka energie</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odchylka</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Spojena s živly</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Řídí</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Spojena s těmito orgány</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Projevy nerovnováhy mohou zahrnovat</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>K vyrovnání ájurvéda doporučuje</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Ájurvéda, starobylý lékařský systém pocházející z Indie, rozlišuje tři základní energie neboli dóši, které řídí fyziologické a psychické funkce lidského těla: Vata, Pitta a Kapha. Podle ájurvédské filozofie má každý člověk jedinečnou kombinaci těchto dóš, svou prakriti (konstituci), která ovlivňuje jeho tělesné, duševní a citové vlastnosti. Nerovnováha dóš se považuje za hlavní příčinu mnoha zdravotních potíží.</translation>
         </message>
     </context>
     <context>
@@ -2369,26 +2624,652 @@ Chcete změny uložit?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energie,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Název</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Vyrovnanost</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Barva</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS vlevo</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS vpravo</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energetický diagram</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odchylka</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Životní styl</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energie</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Zvýšený stres je důležitý zdravotní signál, nejen znamení, že se potřebujete &amp;laquo;uvolnit&amp;raquo;. Nejúčinnější bývá &lt;b&gt;komplexní&lt;/b&gt; přístup: najít hlavní stresory, obnovit spánek a denní rytmus, zařadit pravidelný přiměřený pohyb, používat krátké techniky zklidňující nervovou soustavu a vyhledat odbornou pomoc, pokud potíže přetrvávají nebo narušují běžný život. Mezi svépomocné postupy doporučené WHO patří uzemnění, odstup od neužitečných myšlenek, jednání podle vlastních hodnot, laskavost k sobě a prostor pro obtížné emoce.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stres</translation>
+            <source>Recommendations</source>
+            <translation>Doporučení</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Rovnováha sympatikus/parasympatikus</translation>
+            <source>Immediate measures</source>
+            <translation>Okamžitá opatření</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Odolnost</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Dýchejte 3–5 minut pomalu a nechte výdech trvat o něco déle než nádech, aniž byste si vynucovali hluboké nádechy.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Když napětí roste, krátce se projděte, protáhněte se nebo změňte prostředí.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Omezte souběžné požadavky: vyberte si jeden další krok, který máte ve svých rukou, místo abyste řešili všechno najednou.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Omezte opakované sledování znepokojivých zpráv, pracovních zpráv a sociálních sítí, zvláště před spaním.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Nenechávejte si telefon v noci u postele.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Každodenní základy</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Nejdůležitější je dobrý spánek: dodržujte pravidelný čas spánku a vstávání, u většiny dospělých zhruba 7–9 hodin.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Postupně se dopracujte k pravidelnému přiměřenému pohybu; když se cítíte vyčerpaní, začněte 10–20 minutami chůze a pomalu přidávejte.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Jezte pravidelně a vyváženě a nepoužívejte alkohol, nikotin, sedativa ani jiné látky jako hlavní způsob zvládání.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Naplánujte si skutečný čas na zotavení s příjemnými činnostmi, které nejsou o výkonu.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Udržujte kontakt alespoň s jedním člověkem, který vás podporuje: sociální vazby chrání při dlouhodobém stresu.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Psychologické strategie</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Veďte 1–2 týdny krátký deník stresu: spouštěče, tělesné příznaky, myšlenky, spánek, kofein a alkohol a co pomohlo.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Oddělte problémy, které můžete ovlivnit, od těch, které ovlivnit nemůžete: u prvních udělejte malý krok, u druhých cvičte přijetí a přesměrování pozornosti.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Zvažte kognitivně-behaviorální terapii, terapii založenou na všímavosti nebo strukturovaný svépomocný program WHO; vedená svépomoc je užitečná, když je terapie těžko dostupná.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Pokud se na stresu výrazně podílí práce, proberte realistické priority, hranice, pracovní zátěž a čas na zotavení, místo abyste spoléhali jen na vlastní zvládání.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>V příštích dvou týdnech upřednostněte pravidelnost před intenzitou:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Pevný čas usínání a vstávání.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Dvacet minut mírného až středního pohybu většinu dní.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Pět minut pomalého dýchání nebo uzemnění dvakrát denně.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Jeden smysluplný společenský kontakt denně nebo několikrát týdně.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Jeden jasně vymezený, zvládnutelný krok proti hlavnímu stresoru.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Krátké ohlédnutí na konci každého týdne: spánek, prožívaný stres, nálada, fungování a způsoby zvládání.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Silný stres není jen otázkou &amp;laquo;snahy se uvolnit&amp;raquo;. Odráží dlouhodobou aktivaci stresové reakce a může ovlivnit spánek, soustředění, náladu, krevní tlak, trávení, imunitu i každodenní fungování. Nejúčinnější je spojit okamžité zklidňující postupy s dlouhodobějšími změnami a v případě potřeby s odbornou podporou.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Okamžité priority</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Dýchejte 2–5 minut pomalu: jemně se nadechujte asi 4 sekundy a vydechujte asi 6; přestaňte, pokud se vám zatočí hlava nebo se necítíte dobře.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Na nějaký čas omezte podněty: obrazovky, upozornění, kofein a stresující rozhovory.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Když jste vyčerpaní nebo přetížení podněty, zvolte místo náročného cvičení klidnou procházku nebo lehké protažení.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Použijte techniku uzemnění: vyjmenujte pět věcí, které vidíte, čtyři, které cítíte dotykem, tři, které slyšíte, dvě, které cítíte čichem, a jednu, kterou cítíte chutí.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Nepoužívejte alkohol, nikotin ani sedativa jako hlavní způsob zvládání.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Denní doporučení</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Dodržujte pravidelný čas spánku a vstávání s klidnou chvílí na zklidnění před spaním.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Přes den pobývejte na denním světle a jemně se hýbejte.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Jezte pravidelně s bílkovinami, zeleninou, celozrnnými potravinami a dostatkem tekutin, místo abyste energii čerpali z cukru nebo nadměrného kofeinu.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Rozdělte náročné úkoly na menší kroky a naplánujte krátké přestávky dřív, než přijde vyčerpání.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Chraňte hranice práce a komunikace, zvláště mimo pracovní dobu.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Věnujte se každý den jedné obnovující činnosti, která není o výkonu: příroda, hudba, společnost, všímavost nebo koníček.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Jeden až dva týdny si zapisujte spouštěče stresu, spánek, kofein, příznaky a zotavení, aniž by se zápisky samy staly dalším zdrojem stresu.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Naléhavé varovné příznaky</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Při bolesti na hrudi, silné dušnosti, mdlobě, nových neurologických příznacích nebo myšlenkách na sebepoškození vyhledejte okamžitě lékařskou pomoc. Při bezprostředním ohrožení volejte tísňovou linku nebo krizovou službu.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Praktický závěr</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Rozumný plán pro začátek:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Ustálit dobu spánku a jídla.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Přidat každodenní lehký pohyb a krátká dechová cvičení.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Omezit kofein a zbytečné podněty.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Rozpoznat a změnit hlavní stresory.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Nechte se odborně vyšetřit, pokud potíže přetrvávají, jsou závažné nebo se zhoršují.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Cílem není odstranit veškerý stres, ale obnovit schopnost zotavit se mezi náročnými obdobími.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Nízká energie a vysoký stres se navzájem posilují: stres zhoršuje spánek, chuť k jídlu, soustředění a zotavení a nedostatečné zotavení dělá běžné nároky stresujícími. Přetrvávající nebo nevysvětlitelná únava není automaticky &amp;laquo;vyhoření&amp;raquo;: častými zdravotními příčinami jsou chudokrevnost, onemocnění štítné žlázy, cukrovka, účinky léků, poruchy nálady, spánková apnoe, nedostatek živin a nedávná infekce.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Nejvhodnější je lékařsky podložená, postupná obnova spánku, aktivity, výživy a psychického zotavení, místo přemáhání se nebo spoléhání na povzbuzující látky.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Spánek jako první cíl zotavení</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Vstávejte každý den ve stejnou dobu, i o víkendech.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Zajistěte si tichou, tmavou a chladnou ložnici a omezte povzbuzující používání obrazovek před spaním.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Vyhněte se pozdním těžkým jídlům, alkoholu a kofeinu krátce před spaním.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Zeptejte se výslovně na spánkovou apnoe, pokud hlasitě chrápete, ve spánku se dusíte nebo lapáte po dechu, budíte se s bolestí hlavy nebo jste přes den výrazně ospalí.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Šetrná, dávkovaná aktivita</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Začněte zvládnutelným pohybem, například 10–20minutovou chůzí, cviky na pohyblivost nebo klidnou jízdou na kole, a postupně přidávejte, pokud se potíže nezhorší.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Vyhněte se vzorci &amp;laquo;všechno, nebo nic&amp;raquo;: přetížení a po něm dlouhé zotavování.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Pravidelná aktivita podporuje spánek, náladu, soustředění a kvalitu života; přizpůsobte její intenzitu své současné kapacitě.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Ustálit výživu a pitný režim</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Jezte pravidelně s bílkovinami, zeleninou nebo ovocem, sacharidy bohatými na vlákninu a zdravými tuky.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Nespoléhejte na opakovaný kofein nebo velmi sladká jídla jako hlavní zdroj energie.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Pijte dostatek tekutin a restriktivní diety proberte s lékařem nebo nutričním terapeutem, zvláště po úbytku hmotnosti nebo při snížené chuti k jídlu.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Snižovat stresovou zátěž, nejen reakci na stres</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>U každého ze svých dvou nebo tří největších stresorů udělejte jednu konkrétní změnu: méně nepodstatných závazků, hranice v komunikaci, delegování nebo chráněný čas na zotavení.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Každý den si krátce zvolněte: pomalé dýchání, progresivní svalová relaxace, všímavost, čas v přírodě nebo klidná procházka.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Pokud přetrvává úzkost, skleslá nálada, podrážděnost, beznaděj nebo ztráta zájmu, zvažte psychoterapii nebo jinou vědecky podloženou péči o duševní zdraví.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Začněte si zapisovat své denní aktivity</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Zaznamenávejte čas a kvalitu spánku, energii, sílu stresu, jídla, kofein a alkohol, případně menstruační nebo hormonální příznaky, bolest a potíže s myšlením, abyste odhalili své spouštěče.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Poraďte se s odborníkem</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Vyhledejte naléhavou pomoc</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Vyhledejte okamžitě lékařskou pomoc, pokud únavu provází bolest na hrudi, silná dušnost, mdloba, nová neurologická slabost nebo zmatenost, přetrvávající vysoká horečka, výrazný nevysvětlitelný úbytek hmotnosti, černá nebo krvavá stolice nebo myšlenky na sebepoškození. Přetrvávající únava s úbytkem hmotnosti, změnami nálady nebo lapáním po dechu ve spánku také vyžaduje lékařské vyšetření, ne jen svépomoc.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Praktickým prvním cílem je stabilní základ, ne špičková energie: pravidelný čas spánku a vstávání, pravidelná výživná jídla, krátký denní pohyb, jeden pevně daný čas na snižování stresu a včasné vyšetření možných zdravotních příčin.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Nízká energie má často příčinu v životním stylu – nedostatek spánku, špatná strava, nedostatek tekutin, málo pohybu a stres – a může souviset i s nemocemi, jako je chudokrevnost, nedostatek vitaminů, potíže se štítnou žlázou nebo chronická onemocnění. Změny životního stylu často pomáhají; přetrvávající únava by měla vést k lékařskému vyšetření.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Dopřejte si kvalitní spánek alespoň 7 hodin za noc a nechte řešit poruchy spánku.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Během dne pijte dostatek vody: i mírný nedostatek tekutin snižuje energii.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Jezte vyváženě: nezpracované potraviny, libové bílkoviny, celozrnné obiloviny, ovoce a zeleninu.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Buďte pravidelně fyzicky aktivní kvůli zdraví srdce a cév i dobré náladě.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Zvládejte stres pomocí relaxačních technik a úprav životního stylu.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Používejte přístroj Restiva každý večer před spaním.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Vyhněte se těžkým jídlům a přidanému cukru, které způsobují propady energie.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Pijte 1–2 litry vody denně.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Dlouhé sezení přerušujte pohybem nebo protažením.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Nestabilní autonomní nervový systém (ANS)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Porucha nebo nestabilita ANS často souvisí se základními onemocněními, jako jsou neurologické nemoci, celková onemocnění nebo úrazy, a projevuje se nepřiměřenými reakcemi srdeční frekvence, krevního tlaku, dýchání a dalších životních funkcí.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Může způsobit ortostatickou hypotenzi, závratě, únavu, nestabilitu oběhu a trávicí potíže; bez léčby rizika rostou.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Často se projevuje jako nadměrná aktivita sympatiku vůči tonu parasympatiku.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Doporučení při nestabilním ANS</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Vyhýbejte se běžným spouštěčům: horku, dlouhému stání, nedostatku tekutin, alkoholu, velmi velkým jídlům a náhlým změnám polohy; menší porce se často snášejí lépe.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Cvičte opatrně: začněte na lehokole, plaváním nebo jiným cvičením, které není vestoje, postupně přejděte ke cvičení vestoje a nikdy nepřekonávejte výrazné potíže silou.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Příjem tekutin: zhruba 2–3 l denně, individuálně upravený při potížích se srdcem, ledvinami nebo krevním tlakem.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Poraďte se s odborníky.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Vyhledejte okamžitě lékařskou pomoc při mdlobě s bolestí na hrudi, silné dušnosti, trvalém nebo velmi nepravidelném srdečním rytmu, nových neurologických příznacích nebo rychle se zhoršujících potížích.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Převaha sympatického nervového systému (SNS) znamená stav, kdy je reakce &amp;laquo;útok, nebo útěk&amp;raquo; nadměrně aktivní a vzniká nerovnováha vůči zklidňujícímu parasympatickému nervovému systému (PNS). Tato dlouhodobá nadměrná aktivace vede k tělesným, citovým i hormonálním poruchám.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Příznaky: zrychlený tep a vyšší krevní tlak, svalové napětí zejména v šíji, ramenou a čelisti, trávicí potíže, bolesti hlavy, nadměrné pocení, studené ruce a nohy, třes, úzkost, neklid, podrážděnost, potíže se soustředěním, poruchy spánku a přehnaná ostražitost.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Příčiny: chronický stres, špatná strava, nedostatek spánku, citová traumata, tělesná zranění, záněty a stresory z prostředí.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Dlouhodobé následky: vysoký kortizol, poruchy štítné žlázy, oslabená imunita, poškození tkání, chronické záněty a neuropatická bolest.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Spánek: osvěžující spánek vyžaduje posun k převaze parasympatiku; přehnaně aktivní SNS udržuje vysoko tep, krevní tlak, pocení i vzrušení, takže je těžké usnout a spát bez přerušení.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Zvládejte stres pomocí všímavosti, meditace, hlubokého dýchání a relaxace, abyste zklidnili přehnaně aktivní SNS.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Zvolte jemnou pohybovou aktivitu, jako je chůze, jóga, tai-či nebo plavání, proti svalovému napětí a pro zdraví srdce a cév.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Dbejte především na dobrou spánkovou hygienu, abyste podpořili parasympatické zotavení.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Stravujte se vyváženě a celistvě a omezte povzbuzující látky, jako je kofein a alkohol.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Rozkládejte síly a vyhýbejte se přetěžování, abyste předešli přetížení sympatiku.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Zařaďte koníčky a příjemné činnosti, které podporují uvolnění a citovou pohodu.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Změny životního stylu pro posílení nočního tonu parasympatiku</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Dodržujte pravidelný spánkový režim a zklidňující večerní rituál, vyhněte se obrazovkám alespoň hodinu před spaním, spěte v tmavé, chladné a tiché ložnici s pohodlným povlečením a večer ztlumte světla, abyste podpořili tvorbu melatoninu.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Dechové a relaxační techniky</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Cvičte bráničné (hluboké břišní) dýchání, abyste aktivovali parasympatický nervový systém (PNS).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Před spaním využívejte meditaci všímavosti nebo vedená relaxační cvičení.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Používejte přístroj &lt;b&gt;Restiva&lt;/b&gt; každý večer v posteli před spaním.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Vyzkoušejte uzemňovací postupy, například chůzi naboso po přírodním povrchu nebo uzemňovací systémy.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Pro snazší uvolnění používejte zklidňující vůně, například levanduli nebo heřmánek (aromaterapie).</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Tělesná aktivita</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Během dne nebo podvečer cvičte jemná cvičení jako jógu, tai-či nebo meditaci, abyste snížili nadměrnou aktivitu sympatiku.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Každý večer po večeři se alespoň 20 minut projděte.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Převaha parasympatiku znamená, že v těle převládá stav &amp;laquo;odpočinek a trávení&amp;raquo;. Podporuje klid, uvolnění a zotavení, ale může také ukazovat na zpomalené reakce a utlumenou duševní činnost.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Podporuje tělesnou i duševní pohodu, působí proti stresovým reakcím a podporuje homeostázu, šetření energií, hojení a imunitní odolnost; nadměrná převaha může způsobit nízký krevní tlak, únavu nebo zpomalené trávení.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Rovnováha mezi převahou parasympatiku a přiměřenými reakcemi sympatiku je pro optimální zdraví a odolnost nezbytná.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Tento sken neobsahuje souhrnné výsledky, a proto nejsou k dispozici data pro závěry.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Jste v optimální zóně. Pokračujte tak dál.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Tento sken neobsahuje hodnoty autonomní rovnováhy, a proto nejsou k dispozici data pro tuto část.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Vaše autonomní rovnováha je v optimálním stavu. Pokračujte tak dál.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Jste v dobré rovnováze (homeostáze) s prostředím. Vaše tělesné potíže vyrovnává síla vašeho těla a mysli. Pokračujte tak dál.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Vaše rovnováha (homeostáza) s prostředím je snížená. Síla vašeho těla a mysli vaše tělesné potíže plně nevyrovnává. Zkontrolujte svou úroveň stresu a energie.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Vaše rovnováha (homeostáza) s prostředím je nízká. Síla vašeho těla a mysli vaše tělesné a psychické potíže nevyrovnává. Zkontrolujte svou úroveň stresu a energie. Nechte si udělat celkovou prohlídku tělesného stavu. Všímejte si bolestí, únavy a dalších příznaků.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Rezerva vašich mitochondrií je optimální. Můžete využít veškerou sílu svého těla a mysli. Pokračujte tak dál.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Rezerva vašich mitochondrií je průměrná. Snažte se vyhnout silnému stresu a velké tělesné zátěži. Dbejte na spánek a výživu.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Rezerva vašich mitochondrií je snížená. Snažte se vyhnout silnému stresu a velké tělesné zátěži. Dbejte na spánek a výživu. Zkontrolujte svou úroveň stresu a energie.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Rezerva vašich mitochondrií je nízká. Abyste předešli negativním následkům, musíte najít příčinu. Poraďte se s odborníkem. Zkontrolujte svou úroveň stresu a energie. Nechte si udělat celkovou prohlídku tělesného stavu. Všímejte si bolestí, únavy a dalších příznaků.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Energetická rezerva</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odchylka</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Název</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Orgány</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Zub</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridiány</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Obratle</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Životní styl</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Závěry a doporučení k životnímu stylu&lt;br&gt;&lt;i class="subhead"&gt;od týmu Lumetra pro životní styl&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Tyto oblasti vašeho života je třeba upravit:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Váš životní styl je ideální! Jak jste to dokázali? Podělte se o svá tajemství s ostatními.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Váš životní styl je téměř ideální. Jsme ohromeni!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Máte běžný životní styl, ale je co zlepšovat. Můžete to zvládnout ještě lépe.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Váš životní styl je průměrný, ale můžete to zvládnout lépe!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Nízký</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normální</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Vysoký</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Rovnováha</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Úroveň energie: %1</translation>
         </message>
     </context>
     <context>
@@ -2816,6 +3697,114 @@ Chcete změny uložit?</translation>
             <source>Challenger</source>
             <translation>Vyzyvatel</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Typ 1 – Reformátor&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformátora pohání touha být dobrý, správný a celistvý a bojí se, že bude zkažený nebo chybný. Zásadový a ukázněný typ, který kolem sebe vytváří řád. Jeho energie souvisí s kořenovým centrem: stabilita, bezpečí a ukotvenost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Typ 2 – Pomocník&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pomocník touží být milován a potřebný a bojí se, že nebude chtěný. Vřelý a štědrý typ, který druhým věnuje pozornost a péči. Jeho energie souvisí se srdečním centrem: láska, soucit a blízkost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Typ 3 – Výkonný typ&lt;/b&gt;&lt;br&gt;&lt;br&gt;Výkonný typ chce být hodnotný a úspěšný a bojí se, že bude bezcenný. Ctižádostivý a přizpůsobivý, stanovuje si cíle a dosahuje jich. Jeho energie souvisí se solárním plexem: osobní síla, sebedůvěra a sebeúcta.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Typ 4 – Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualista hledá vlastní identitu a smysl a bojí se, že nebude mít žádný význam. Výrazný a citlivý typ, který si cení opravdovosti. Jeho energie souvisí s krčním centrem: autentické sebevyjádření, komunikace a pravdivost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Typ 5 – Zkoumající&lt;/b&gt;&lt;br&gt;&lt;br&gt;Zkoumající chce rozumět a být schopný a bojí se bezmoci. Všímavý a nezávislý typ, který shromažďuje znalosti. Jeho energie souvisí s čelním centrem: vhled, vnímání a vnitřní poznání.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Typ 6 – Loajalista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Loajalista hledá oporu a vedení a bojí se, že o ně přijde. Oddaný a zodpovědný typ, který předvídá problémy. Jeho energie souvisí s kořenovým centrem: základní důvěra, jistota a bezpečí.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Typ 7 – Nadšenec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Nadšenec chce být spokojený a svobodný a bojí se strádání a bolesti. Spontánní a všestranný typ, který hledá nové zážitky. Jeho energie souvisí se sakrálním centrem: potěšení, spontánnost, tvořivost a citová plynulost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Typ 8 – Vyzyvatel&lt;/b&gt;&lt;br&gt;&lt;br&gt;Vyzyvatel se chce chránit a mít věci pod kontrolou a bojí se, že mu druzí ublíží nebo ho ovládnou. Rozhodný a silný typ, který přebírá vedení. Jeho energie souvisí se solárním plexem: vůle, samostatnost a průbojnost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Typ 9 – Mírotvůrce&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mírotvůrce touží po vnitřní stabilitě a duševním klidu a bojí se ztráty a odloučení. Vnímavý a uklidňující typ, který sbližuje lidi. Jeho energie souvisí s korunním centrem: jednota, přesah a duchovní mír.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Když je tato energie zablokovaná, Reformátor zkostnatí a je kritický k sobě i k druhým. Za ovládaným povrchem se hromadí zášť a perfekcionismus z každého úkolu dělá zkoušku, kterou nelze složit. Uzemnění těla, přijetí chyb a dovolení si odpočinku pomáhají energii znovu proudit.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Když je tato energie v nerovnováze, Pomocník dává, aby byl milován, a cítí se zraněný, když se mu péče nevrací. Vlastní potřeby přehlíží, až přijde vyčerpání. Naučit se přijímat a jemně stanovovat hranice znovu otevírá srdce.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Když je tato energie v nerovnováze, Výkonný typ se ztotožňuje s úspěchem a image, pracuje bez odpočinku a ztrácí kontakt se skutečnými pocity. Zpomalení a sebeúcta nezávislá na výsledcích vracejí vnitřní oheň do rovnováhy.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Když je tato energie zablokovaná, Individualista se stahuje do nálad, cítí se nepochopený a závidí druhým, co se zdá, že mají. Projev se stává dramatickým, nebo utichne. Prosté sdílení pocitů a každodenní tvoření uvolňují napětí.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Když je tato energie v nerovnováze, Zkoumající se uzavírá do hlavy, šetří časem i energií a odpoutává se od lidí i od těla. Praktické jednání, pohyb a důvěrná společnost vracejí poznání do života.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Když je tato energie zablokovaná, Loajalista je úzkostný a podezíravý, kolísá mezi pochybnostmi a vzdorem a hledá jistotu venku. Budování důvěry ve vlastní úsudek a ve vlastní tělo uklidňuje neklidnou mysl.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Když je tato energie v nerovnováze, Nadšenec tříští pozornost, vyhýbá se bolesti neustálými podněty a jen těžko dokončuje, co začal. Zůstat u jednoho zážitku a plně ho prožít vrací radost a hloubku.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Když je tato energie přehnaně aktivní, Vyzyvatel dominuje, konfrontuje a odmítá ukázat zranitelnost. Hněv přichází rychle, klid ztěžka. Pustit druhé blíž a používat sílu k ochraně, ne k ovládání, vrací vůli do rovnováhy.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Když je tato energie zablokovaná, Mírotvůrce se otupuje, vyhýbá se konfliktům a zapomíná na vlastní priority. Místo skutečného míru nastupuje setrvačnost a tichá umíněnost. Pojmenovat, co chci, a podle toho jednat znovu probouzí energii.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>V rovnováze je Reformátor moudrý, spravedlivý a soudný, s klidným smyslem pro poslání a pevnou, ukotvenou přítomností, která druhé inspiruje jednat dobře.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>V rovnováze Pomocník miluje bez podmínek, pečuje o sebe stejně jako o druhé a dává vřelost, díky níž jsou lidé svobodnější a silnější.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>V rovnováze je Výkonný typ opravdový a sebejistý, věnuje energii cílům, na kterých záleží, a povzbuzuje druhé k růstu.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>V rovnováze je Individualista tvořivý a citově upřímný, proměňuje zkušenost ve výraz a říká svou pravdu jasně a laskavě.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>V rovnováze je Zkoumající bystrý a prozíravý, velkoryse sdílí své porozumění a spojuje vhled se zapojením do světa.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>V rovnováze je Loajalista odvážný a spolehlivý, cítí se v sobě bezpečně a vytváří kolem sebe jistotu a spolupráci.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>V rovnováze je Nadšenec radostný, vděčný a tvořivý, dokáže zůstat v přítomnosti a proměňovat nápady ve skutečné úspěchy.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>V rovnováze je Vyzyvatel štědrý a ochranitelský, používá svou sílu s mírou a vede s velkým srdcem.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>V rovnováze je Mírotvůrce klidný a přítomný, spojený se sebou i s druhými, a přináší klid a jednotu, kamkoli přijde.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3205,6 +4194,206 @@ Obrázky PNG (*.png)</translation>
             <source>Whole image</source>
             <translation>Celý obrázek</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Pravé oko</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Pravé ucho, nos, čelistní dutina</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Čelist, zuby vpravo</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Štítná žláza, hrdlo, hrtan, průdušnice</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Čelist, zuby vlevo</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Levé ucho, nos, čelistní dutina</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Levé oko</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Mozková zóna (kůra)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Páteř – krční oblast</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Páteř – hrudní oblast</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Páteř – bederní oblast</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Kost křížová, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Kost křížová</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Kostrč, malá pánev, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Kostrč, malá pánev</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slepé střevo</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Červovitý přívěsek</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Vzestupný tračník</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Příčný tračník</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Hrudní oblast, dýchací soustava</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunitní systém</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žlučník</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Játra</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Pravá ledvina</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Srdečně-cévní soustava</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Mozková zóna (cévy)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofýza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Štítná žláza</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Slinivka břišní</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Nadledvina</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Močopohlavní soustava</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Slezina</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervová soustava</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifýza</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanáctník</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Kyčelník</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Dýchací soustava</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mléčné žlázy, dýchací soustava</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srdce</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Věnčité cévy</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Sestupný tračník</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Esovitá klička</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Konečník, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Konečník</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Levá ledvina</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Břišní oblast</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Levá část srdce</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Lačník</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Pravá část srdce</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3494,6 +4683,66 @@ Obrázky PNG (*.png)</translation>
             <source>Report options</source>
             <translation>Možnosti zprávy</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>O programu Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Životní styl</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Energetické pole</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Plošný diagram</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energetický diagram</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Energetická rovnováha</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Nervová centra</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Čakry</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dóši</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Enneagram</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>popis</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Zuby</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorytmy</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Meridiány jin – jang</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Funkční stav orgánů a systémů</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3763,51 +5012,51 @@ Obrázky PNG (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Tato oblast přímo souvisí se stavem bederní části zad, pánve a dolního dantianu (těžiště). Protože mnozí z nás během dne příliš dlouho sedí a málo se hýbou, nejvíce obvykle trpí páteř.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Stravovací návyky mají tři hlavní stránky: kvalitu jídla, jeho množství a načasování každého jídla. Když dbáte na všechny tři, zlepší se kvalita vašeho života. Zde sledujeme orgány, které se podílejí na trávení a na filtraci přijaté potravy a tekutin.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Protože trávíme mnoho času uvnitř, dýcháme „mrtvý“ vzduch a jsme vystaveni nadměrným dávkám elektromagnetických polí, někdy i radioaktivitě a dalším toxickým vlivům. Zde sledujeme dýchací soustavu a celkový „šum“ v systému.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Neustálý stres, zrychlené tempo života a nadměrný příjem informací ovlivňují naši úroveň energie, stresu a rovnováhy i fungování nervové soustavy. Zde se bere v úvahu i psychická rovnováha.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Spánek je dnes silně narušován modrým a umělým světlem a nadměrným používáním počítačů a chytrých telefonů. Nevyvážený spánkový režim nejvíce zatěžuje mozek a oči.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Hormony řídí mnoho procesů v těle a regulují úroveň energie. Nadměrná sexuální aktivita, endokrinní poruchy a řada dalších faktorů mohou hormonální energii vyčerpat.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celostní životní styl pro tělesnou vitalitu &amp;amp; pohyb&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ať se pohyb stane vaší každodenní modlitbou.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Každodenní pohyb:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Choďte každý den:&lt;/b&gt; alespoň 30 minut lehkým, rovnoměrným tempem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přerušujte dlouhé sezení:&lt;/b&gt; jednou za hodinu vstaňte a protáhněte se.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Choďte po schodech:&lt;/b&gt; malá úsilí se za týden sčítají.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Léčebná cvičení:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Jemné protažení:&lt;/b&gt; každé ráno uvolněte bederní část zad a kyčle.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Posilování středu těla:&lt;/b&gt; krátká pravidelná cvičení chrání páteř.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rovnováha:&lt;/b&gt; při čištění zubů stůjte na jedné noze.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Další tipy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nejdřív se zahřejte:&lt;/b&gt; před každou zátěží připravte klouby.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dobře odpočívejte:&lt;/b&gt; svaly sílí mezi tréninky, ne během nich.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Naslouchejte bolesti:&lt;/b&gt; nepohodlí je signál zpomalit, ne se přemáhat.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celostní životní styl pro silný trávicí oheň &amp;amp; vyváženou výživu&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Co, kdy a jak jíte, může proměnit jídlo v čistou energii.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Časování jídel (jezte se sluncem!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hlavní jídlo v poledne:&lt;/b&gt; tehdy je trávení nejsilnější.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lehká večeře:&lt;/b&gt; dojezte tři hodiny před spaním.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pravidelnost:&lt;/b&gt; jezte každý den ve stejnou dobu.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Zlatá pravidla:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Čerstvé jídlo:&lt;/b&gt; dávejte přednost celistvým, sezónním, doma vařeným pokrmům.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Střídmé porce:&lt;/b&gt; přestaňte dřív, než se budete cítit plní.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jezte v klidu:&lt;/b&gt; pomalu žvýkejte, bez obrazovek.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora trávení:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Teplá voda:&lt;/b&gt; sklenice ráno probudí trávení.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Koření:&lt;/b&gt; zázvor, kmín a fenykl podporují trávicí oheň.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Krátká procházka:&lt;/b&gt; deset minut po jídle usnadní trávení.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celostní životní styl v souladu s vaším prostředím&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Vaše okolí utváří vaše uzdravení.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Uzemnění &amp;amp; kontakt se zemí:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Naboso:&lt;/b&gt; kdykoli můžete, choďte po trávě, písku nebo hlíně.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přestávky venku:&lt;/b&gt; vyjděte ven několikrát denně.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Přírodní prvky:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Čerstvý vzduch:&lt;/b&gt; větrejte místnosti ráno i večer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rostliny:&lt;/b&gt; zelené rostliny zlepšují vzduch v místnosti i náladu.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Obytný prostor:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Méně přístrojů:&lt;/b&gt; elektroniku do ložnice nedávejte.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Denní světlo:&lt;/b&gt; roztáhněte závěsy a pracujte u okna.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pořádek:&lt;/b&gt; uklizený prostor zklidňuje mysl.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vodoléčba:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Čistá voda:&lt;/b&gt; během dne pijte filtrovanou vodu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Střídavé sprchy:&lt;/b&gt; končete chladnou vodou pro osvěžení těla.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celostní životní styl pro jasnou mysl &amp;amp; citovou rovnováhu&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Duševní klid je základem všech ostatních pilířů zdraví.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Dechová &amp;amp; duševní cvičení:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pomalé dýchání:&lt;/b&gt; dvakrát denně pět minut klidného dechu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditace:&lt;/b&gt; krátké každodenní cvičení zklidní nervovou soustavu.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vědomý život:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Informační dieta:&lt;/b&gt; omezte zprávy a sociální sítě.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jedna věc po druhé:&lt;/b&gt; jediný úkol snižuje stres.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Příroda:&lt;/b&gt; čas venku obnovuje pozornost.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Citový detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Deník:&lt;/b&gt; zapište si, co vás tíží.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Blízkost:&lt;/b&gt; mluvte s lidmi, kterým důvěřujete.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vděčnost:&lt;/b&gt; zakončete den třemi dobrými věcmi.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celostní životní styl pro hluboký, osvěžující spánek&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Spánek je váš vestavěný léčivý systém. Respektujte jeho rytmus.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimální časy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Brzy do postele:&lt;/b&gt; choďte spát před 23. hodinou.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pevný rytmus:&lt;/b&gt; vstávejte každý den ve stejnou dobu, i o víkendu.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rituály před spaním:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Obrazovky vypnout:&lt;/b&gt; hodinu před spaním ztlumte světla.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Chladná, tmavá ložnice:&lt;/b&gt; tma podporuje hluboký spánek.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Klidný večer:&lt;/b&gt; teplý nápoj, čtení nebo protažení.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ranní světlo:&lt;/b&gt; denní světlo brzy po probuzení nastaví vnitřní hodiny.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Krátké zdřímnutí:&lt;/b&gt; přes den nejvýše 20 minut.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celostní životní styl pro hormonální rovnováhu &amp;amp; vnitřní rytmy&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonální harmonie je tichým architektem vaší vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Život v rytmu:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pravidelné dny:&lt;/b&gt; stálá jídla a spánek stabilizují hormony.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Méně stresu:&lt;/b&gt; chronický stres narušuje celý endokrinní systém.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Pohyb &amp;amp; kontrola:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Přiměřený pohyb:&lt;/b&gt; pravidelný, ne vyčerpávající.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prohlídky:&lt;/b&gt; sledujte své hodnoty se svým lékařem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Doplňky &amp;amp; podpora:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Vyvážené živiny:&lt;/b&gt; zdravé tuky, minerály a vitaminy především z celistvé stravy.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nejdřív se zeptejte:&lt;/b&gt; doplňky stravy proberte s odborníkem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora pohlavních &amp;amp; reprodukčních hormonů:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Střídmost:&lt;/b&gt; respektujte potřebu těla zotavit se.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Teplo:&lt;/b&gt; udržujte bedra a pánev v teple.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4185,6 +5434,118 @@ Obrázky PNG (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Zobrazení</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Začátek</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Konec</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hypoaktivní / geopatogenní stres</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Nepoužívat</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Drasticky zpomaluje, vysává energii</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Nízká aktivita</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditace</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Zpomaluje metabolismus, uklidňuje</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Normální aktivita</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Spánek, obnova energie, volný čas</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Udržuje normální funkční aktivitu</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Vysoká aktivita</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Práce, sport</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Aktivuje metabolismus</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hyperaktivní</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Hyperaktivace, rychlé vyčerpání</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Abnormální</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Chaotické změny úrovně stresu</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Typ prostředí</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Využití</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Vliv na člověka</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Úroveň aktivity prostředí, r. j.</translation>
         </message>
     </context>
     <context>
@@ -5008,6 +6369,509 @@ Obrázky PNG (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Srdečně-cévní soustava</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srdce</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Tračník – sestupný</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Tračník – esovitý</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Konečník</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slepé střevo</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Tračník – vzestupný</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Tračník – příčný</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanáctník</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Kyčelník</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Lačník</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Slinivka břišní</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Játra</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žlučník</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofýza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Štítná žláza</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Nadledviny</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Páteř – krční oblast</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Páteř – hrudní oblast</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Páteř – bederní oblast</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Kost křížová</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Kostrč, malá pánev</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Močopohlavní soustava</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Ledviny</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Uši, nos, čelistní dutina</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Hrdlo, hrtan, průdušnice</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Červovitý přívěsek</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Mozková zóna (cévy)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Dýchací soustava</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Věnčité cévy</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Hrudní oblast</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifýza</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypotalamus</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervová soustava</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunitní systém</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Slezina</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Pravé oko</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Levé oko</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Čelist, zuby</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Mozková zóna (kůra)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Břišní oblast</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Oči</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Močopohlavní soustava (vlevo)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Močopohlavní soustava (vpravo)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Levá ledvina</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Pravá ledvina</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Dýchací soustava (vlevo)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Dýchací soustava (vpravo)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Hrudní oblast (vlevo)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Hrudní oblast (vpravo)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Hlava</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Endokrinní systém</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Pohybový aparát</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Trávicí soustava</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Jin srdce</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Jin plic</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Jin jater</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Jin sleziny</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Jin ledvin</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Jin osrdečníku</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Jang tenkého střeva</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Jang tlustého střeva</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Jang žlučníku</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Jang žaludku</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Jang trojitého ohřívače</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Jang močového měchýře</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Váta</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Kostrč</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>První řezák (pravý horní, střední)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Druhý řezák (pravý horní, postranní)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Špičák (pravý horní)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>První premolár (pravý horní)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Druhý premolár (pravý horní)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>První molár (pravý horní)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Druhý molár (pravý horní)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Třetí molár (zub moudrosti)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>První řezák (levý horní, střední)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>První řezák (levý horní, postranní)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Špičák</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>První premolár (levý horní)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Druhý premolár (levý horní)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>První molár (levý horní)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Druhý molár (levý horní)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Řezák (levý dolní, střední)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Řezák (levý dolní, postranní)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Špičák (levý dolní)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>První premolár (levý dolní)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Druhý premolár (levý dolní)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>První molár (levý dolní)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Druhý molár (levý dolní)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Řezák (pravý dolní, střední)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Druhý řezák (pravý dolní, postranní)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Špičák (pravý dolní)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>První premolár (pravý dolní)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Druhý premolár (pravý dolní)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>První molár (pravý dolní)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Druhý molár (pravý dolní)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mléčné žlázy, dýchací soustava</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5425,6 +7289,10 @@ Obrázky PNG (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>V rovnováze: vytrvalost, klid, stálá energie.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Kontrola:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5659,6 +7527,29 @@ Obrázky PNG (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Zaškrtněte alespoň jednu možnost</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parametry</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dóši</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Jin jang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Orgány a systémy</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Prsty a sektory</translation>
         </message>
     </context>
     <context>
@@ -6257,6 +8148,121 @@ Zkontrolujte připojení k internetu.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Kopírovat do schránky</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Uložit jako obrázek</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Velikost obrázku</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Rozměry elipsy</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Poloměr vnitřního kruhu</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Plocha</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Normalizovaná plocha</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Průměrná intenzita záře</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Délka vnitřního obrysu</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Poloměr vnitřního obrysu</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Délka vnějšího obrysu</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Poloměr vnějšího obrysu</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Koeficient entropie</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Koeficient tvaru</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Zobrazit původní obrázek</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Energetická paleta</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Kontrastní paleta</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Parametry spektra</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Maximální intenzita</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Minimální intenzita:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Střední intenzita:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Špičková intenzita:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Šířka spektra:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Poloha histogramu</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intenzita:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Ne</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Počet pixelů:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6543,6 +8549,37 @@ Zkontrolujte připojení k internetu.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Chyba při ukládání souboru %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Úplný sken</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Stresový sken</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Jeden prst</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Prostředí</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analýza</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analýza energetického skenu</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Obratle</translation>
         </message>
     </context>
     <context>

@@ -1574,6 +1574,26 @@ Möchten Sie die Änderungen speichern?</translation>
             <source>Sector</source>
             <translation>Sektor</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organe und Systeme</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Organ</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energie</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balance</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1996,6 +2016,209 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Rechtes Auge</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Rechtes Ohr, Nase, Kieferhöhle</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Kiefer, Zähne rechte Seite</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Schilddrüse, Rachen, Kehlkopf, Luftröhre</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Kiefer, Zähne linke Seite</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Linkes Ohr, Nase, Kieferhöhle</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Linkes Auge</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Gehirnzone (Kortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Wirbelsäule – Halsbereich</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Wirbelsäule – Brustbereich</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Wirbelsäule – Lendenbereich</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Kreuzbein, Prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Kreuzbein</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Steißbein, kleines Becken, Prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Steißbein, kleines Becken</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blinddarm</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Wurmfortsatz</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Aufsteigender Dickdarm</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Querkolon</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Brustbereich, Atmungssystem</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunsystem</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Gallenblase</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Leber</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rechte Niere</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Herz-Kreislauf-System</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Gehirnzone (Gefäße)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypophyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Schilddrüse</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Bauchspeicheldrüse</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Nebenniere</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalsystem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milz</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervensystem</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Zirbeldrüse</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Zwölffingerdarm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Krummdarm</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Atmungssystem</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Brustdrüsen, Atmungssystem</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Herz</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Herzkranzgefäße</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Absteigender Dickdarm</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoid</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Mastdarm, Prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Mastdarm</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Linke Niere</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Bauchraum</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Linke Herzhälfte</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Leerdarm</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Rechte Herzhälfte</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2129,6 +2352,38 @@ Möchten Sie die Änderungen speichern?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>Warme und leichte Speisen, regelmäßige Bewegung und Aktivitäten, die anregen und wärmen</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Energieabweichung</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Abweichung</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Zugeordnete Elemente</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Steuert</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Verbunden mit den folgenden Organen</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Mögliche Anzeichen eines Ungleichgewichts</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Zum Ausgleich empfiehlt der Ayurveda</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Ayurveda, ein altes Heilsystem aus Indien, kennt drei grundlegende Energien oder Doshas, die die körperlichen und seelischen Funktionen des Menschen steuern: Vata, Pitta und Kapha. Nach ayurvedischer Lehre hat jeder Mensch eine einzigartige Kombination dieser Doshas, seine Prakriti (Konstitution), die seine körperlichen, geistigen und emotionalen Eigenschaften prägt. Ungleichgewichte der Doshas gelten als die eigentliche Ursache vieler Gesundheitsprobleme.</translation>
         </message>
     </context>
     <context>
@@ -2366,26 +2621,652 @@ Möchten Sie die Änderungen speichern?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energie,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS links</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS rechts</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energiediagramm</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Abweichung</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Lebensstil</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energie</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Erhöhter Stress ist ein ernst zu nehmendes Gesundheitssignal und nicht bloß ein Zeichen, dass Sie sich &amp;laquo;entspannen&amp;raquo; müssen. Am wirksamsten ist meist ein &lt;b&gt;multimodales&lt;/b&gt; Vorgehen: die wichtigsten Stressoren erkennen, Schlaf und Tagesrhythmus wiederherstellen, regelmäßige moderate Bewegung einbauen, kurze Techniken zur Beruhigung des Nervensystems nutzen und sich fachliche Unterstützung holen, wenn Beschwerden anhalten oder den Alltag beeinträchtigen. Zu den von der WHO empfohlenen Selbsthilfeansätzen gehören Erdung, Abstand von wenig hilfreichen Gedanken, Handeln nach den eigenen Werten, Freundlichkeit sich selbst gegenüber und Raum für schwierige Gefühle.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stress</translation>
+            <source>Recommendations</source>
+            <translation>Empfehlungen</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Balance Sympathikus/Parasympathikus</translation>
+            <source>Immediate measures</source>
+            <translation>Sofortmaßnahmen</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Resilienz</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Atmen Sie 3–5 Minuten langsam und lassen Sie die Ausatmung etwas länger dauern als die Einatmung, ohne tiefe Atemzüge zu erzwingen.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Gehen Sie kurz spazieren, dehnen Sie sich oder wechseln Sie die Umgebung, wenn die Anspannung steigt.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Verringern Sie gleichzeitige Anforderungen: Wählen Sie einen nächsten Schritt, den Sie beeinflussen können, statt alles auf einmal lösen zu wollen.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Begrenzen Sie belastende Nachrichten, Arbeitsnachrichten und soziale Medien, besonders vor dem Schlafen.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Lassen Sie Ihr Telefon nachts nicht neben dem Bett liegen.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Tägliche Grundlagen</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Guter Schlaf ist das Wichtigste: Halten Sie feste Schlafens- und Aufstehzeiten ein, für die meisten Erwachsenen etwa 7–9 Stunden.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Bauen Sie schrittweise regelmäßige moderate Bewegung auf; wenn Sie erschöpft sind, beginnen Sie mit 10–20 Minuten Gehen und steigern Sie langsam.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Essen Sie regelmäßig und ausgewogen und nutzen Sie Alkohol, Nikotin, Beruhigungsmittel oder andere Substanzen nicht als wichtigstes Mittel zur Bewältigung.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Planen Sie echte Erholungszeit mit angenehmen Tätigkeiten ein, bei denen es nicht um Leistung geht.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Halten Sie Kontakt zu mindestens einem unterstützenden Menschen: Soziale Verbundenheit schützt Sie bei anhaltendem Stress.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Psychologische Strategien</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Führen Sie 1–2 Wochen lang ein kurzes Stresstagebuch: Auslöser, körperliche Beschwerden, Gedanken, Schlaf, Koffein und Alkohol und was geholfen hat.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Trennen Sie Probleme, die Sie beeinflussen können, von denen, die Sie nicht beeinflussen können: Gehen Sie bei den ersten einen kleinen Schritt, üben Sie bei den zweiten Akzeptanz und lenken Sie Ihre Aufmerksamkeit um.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Erwägen Sie eine kognitive Verhaltenstherapie, eine achtsamkeitsbasierte Therapie oder ein strukturiertes Selbsthilfeprogramm der WHO; angeleitete Selbsthilfe ist nützlich, wenn eine Therapie schwer erreichbar ist.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Wenn die Arbeit wesentlich beiträgt, besprechen Sie realistische Prioritäten, Grenzen, Arbeitsmenge und Erholungszeiten, statt sich allein auf die eigene Bewältigung zu verlassen.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Setzen Sie in den nächsten zwei Wochen auf Regelmäßigkeit statt auf Intensität:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Feste Schlafens- und Aufstehzeiten.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>An den meisten Tagen zwanzig Minuten sanfte bis mäßige Bewegung.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Zweimal täglich fünf Minuten langsames Atmen oder Erdungsübungen.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Ein bedeutsamer sozialer Kontakt täglich oder mehrmals pro Woche.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Ein klar umrissener, machbarer Schritt gegen den Hauptstressor.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Ein kurzer Rückblick am Ende jeder Woche: Schlaf, empfundener Stress, Stimmung, Leistungsfähigkeit und Bewältigungsverhalten.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Starker Stress lässt sich nicht einfach durch &amp;laquo;Entspannungsversuche&amp;raquo; lösen. Er spiegelt eine anhaltende Aktivierung der Stressreaktion wider und kann Schlaf, Konzentration, Stimmung, Blutdruck, Verdauung, Immunsystem und Alltag beeinträchtigen. Am wirksamsten ist die Verbindung von sofort beruhigenden Strategien mit längerfristigen Veränderungen und, wenn nötig, fachlicher Unterstützung.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Vorrangige Maßnahmen</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Atmen Sie 2–5 Minuten langsam: etwa 4 Sekunden sanft ein und etwa 6 Sekunden aus; hören Sie auf, wenn Ihnen schwindlig oder unwohl wird.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Verringern Sie eine Zeit lang die Reize: Bildschirme, Benachrichtigungen, Koffein und belastende Gespräche.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Wenn Sie erschöpft oder überreizt sind, wählen Sie einen ruhigen Spaziergang oder leichtes Dehnen statt intensiven Trainings.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Nutzen Sie eine Erdungstechnik: Nennen Sie fünf Dinge, die Sie sehen, vier, die Sie spüren, drei, die Sie hören, zwei, die Sie riechen, und eines, das Sie schmecken.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Nutzen Sie Alkohol, Nikotin oder Beruhigungsmittel nicht als wichtigstes Mittel zur Bewältigung.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Tägliche Empfehlungen</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Halten Sie feste Schlafens- und Aufstehzeiten ein und gönnen Sie sich vor dem Schlafengehen eine ruhige Phase zum Abschalten.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Gehen Sie tagsüber ans Tageslicht und bewegen Sie sich sanft.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Essen Sie regelmäßig mit Eiweiß, Gemüse, Vollkornprodukten und ausreichend Flüssigkeit, statt sich für Energie auf Zucker oder viel Koffein zu verlassen.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Teilen Sie anspruchsvolle Aufgaben in kleinere Schritte und planen Sie kurze Pausen ein, bevor Erschöpfung entsteht.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Schützen Sie Grenzen bei Arbeit und Erreichbarkeit, besonders außerhalb der Arbeitszeit.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Gönnen Sie sich täglich eine erholsame Tätigkeit, bei der es nicht um Leistung geht: Natur, Musik, Kontakt mit anderen, Achtsamkeit oder ein Hobby.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Notieren Sie ein bis zwei Wochen lang Ihre Stressauslöser, Schlaf, Koffein, Beschwerden und Erholung, ohne dass die Notizen selbst zur Stressquelle werden.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Dringende Warnzeichen</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Suchen Sie sofort ärztliche Hilfe bei Brustschmerzen, starker Atemnot, Ohnmacht, neuen neurologischen Symptomen oder Gedanken an Selbstverletzung. Bei unmittelbarer Gefahr wenden Sie sich an den örtlichen Notruf oder einen Krisendienst.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Praktisches Fazit</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Ein sinnvoller Plan für den Anfang:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Schlaf- und Essenszeiten stabilisieren.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Täglich leichte Bewegung und kurze Atemübungen einbauen.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Koffein und unnötige Reize reduzieren.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Die wichtigsten Stressoren erkennen und verändern.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Lassen Sie sich fachlich untersuchen, wenn die Beschwerden anhalten, stark sind oder sich verschlimmern.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Ziel ist nicht, jeden Stress zu beseitigen, sondern die Fähigkeit wiederherzustellen, sich zwischen belastenden Phasen zu erholen.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Niedrige Energie und hoher Stress verstärken sich gegenseitig: Stress beeinträchtigt Schlaf, Appetit, Konzentration und Erholung, und mangelnde Erholung lässt alltägliche Anforderungen belastender erscheinen. Anhaltende oder unerklärliche Müdigkeit ist nicht automatisch ein &amp;laquo;Burnout&amp;raquo;: Häufige medizinische Ursachen sind Blutarmut, Schilddrüsenerkrankungen, Diabetes, Nebenwirkungen von Medikamenten, affektive Störungen, Schlafapnoe, Nährstoffmängel und eine kürzlich durchgemachte Infektion.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Am sinnvollsten ist eine medizinisch begleitete, schrittweise Wiederherstellung von Schlaf, Aktivität, Ernährung und seelischer Erholung, statt sich stärker anzutreiben oder auf Aufputschmittel zu setzen.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Schlaf als erstes Erholungsziel behandeln</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Halten Sie eine feste Aufstehzeit ein, auch am Wochenende.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Sorgen Sie für ein ruhiges, dunkles, kühles Schlafzimmer und verringern Sie anregende Bildschirmnutzung vor dem Schlafengehen.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Vermeiden Sie späte schwere Mahlzeiten, Alkohol und Koffein kurz vor dem Schlafengehen.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Fragen Sie gezielt nach Schlafapnoe, wenn Sie laut schnarchen, im Schlaf nach Luft ringen oder sich verschlucken, mit Kopfschmerzen aufwachen oder tagsüber auffallend schläfrig sind.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Sanfte, dosierte Aktivität</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Beginnen Sie mit machbarer Bewegung, etwa 10–20 Minuten Gehen, Mobilisationsübungen oder gemütlichem Radfahren, und steigern Sie langsam, wenn sich Ihre Beschwerden nicht verschlechtern.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Vermeiden Sie das &amp;laquo;Alles-oder-nichts&amp;raquo;-Muster aus Überanstrengung und anschließender langer Erholung.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Regelmäßige Aktivität fördert Schlaf, Stimmung, Konzentration und Lebensqualität; passen Sie die Intensität Ihrer aktuellen Belastbarkeit an.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Ernährung und Flüssigkeitszufuhr stabilisieren</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Essen Sie regelmäßig mit Eiweiß, Gemüse oder Obst, ballaststoffreichen Kohlenhydraten und gesunden Fetten.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Setzen Sie nicht auf wiederholtes Koffein oder stark zuckerhaltige Lebensmittel als wichtigste Energiequelle.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Trinken Sie ausreichend und besprechen Sie einschränkende Diäten mit Ärztin, Arzt oder Ernährungsfachkraft, besonders nach Gewichtsverlust oder bei vermindertem Appetit.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Die Stressbelastung verringern, nicht nur die Stressreaktion</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Ändern Sie bei jedem Ihrer zwei oder drei größten Stressoren eine konkrete Sache: weniger unwichtige Verpflichtungen, Grenzen in der Kommunikation, Delegieren oder geschützte Erholungszeit.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Üben Sie täglich kurz das Herunterfahren: langsames Atmen, progressive Muskelentspannung, Achtsamkeit, Zeit in der Natur oder ein ruhiger Spaziergang.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Erwägen Sie eine Psychotherapie oder eine andere wissenschaftlich belegte Behandlung, wenn Angst, gedrückte Stimmung, Reizbarkeit, Hoffnungslosigkeit oder Interessenverlust anhalten.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Beginnen Sie, Ihre täglichen Aktivitäten aufzuschreiben</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Notieren Sie Schlafzeiten und -qualität, Energie, Stressstärke, Mahlzeiten, Koffein und Alkohol, gegebenenfalls Zyklus- oder Hormonbeschwerden, Schmerzen und Denkschwierigkeiten, um Ihre Auslöser zu erkennen.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Fachlichen Rat einholen</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Dringend Hilfe suchen</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Suchen Sie sofort ärztliche Hilfe bei Erschöpfung mit Brustschmerzen, starker Atemnot, Ohnmacht, neuer neurologischer Schwäche oder Verwirrtheit, anhaltendem hohem Fieber, deutlichem unerklärlichem Gewichtsverlust, schwarzem oder blutigem Stuhl oder Gedanken an Selbstverletzung. Anhaltende Müdigkeit mit Gewichtsverlust, Stimmungsänderungen oder Atemaussetzern im Schlaf erfordert ebenfalls eine ärztliche Abklärung statt reiner Selbsthilfe.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Ein praktisches erstes Ziel ist eine stabile Grundlage statt Höchstleistung: feste Schlafens- und Aufstehzeiten, regelmäßige nahrhafte Mahlzeiten, tägliche kurze Bewegung, eine feste Zeit zum Stressabbau und eine rechtzeitige Abklärung möglicher medizinischer Ursachen.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Niedrige Energie hat häufig Ursachen im Lebensstil wie zu wenig Schlaf, ungesunde Ernährung, Flüssigkeitsmangel, Bewegungsmangel und Stress und kann mit Erkrankungen wie Blutarmut, Vitaminmangel, Schilddrüsenproblemen oder chronischen Krankheiten zusammenhängen. Änderungen im Lebensstil helfen oft; anhaltende Müdigkeit sollte ärztlich abgeklärt werden.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Schlafen Sie gut und mindestens 7 Stunden pro Nacht und lassen Sie Schlafstörungen behandeln.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Trinken Sie über den Tag verteilt genug Wasser: Schon leichter Flüssigkeitsmangel mindert die Energie.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Ernähren Sie sich ausgewogen mit unverarbeiteten Lebensmitteln, magerem Eiweiß, Vollkorn, Obst und Gemüse.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Bleiben Sie regelmäßig körperlich aktiv – für Ihr Herz-Kreislauf-System und Ihre Stimmung.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Bewältigen Sie Stress mit Entspannungstechniken und Anpassungen Ihres Lebensstils.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Verwenden Sie das Restiva-Gerät jeden Abend vor dem Schlafengehen.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Meiden Sie schwere Mahlzeiten und zugesetzten Zucker, die zu Energieeinbrüchen führen.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Trinken Sie 1–2 Liter Wasser pro Tag.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Unterbrechen Sie langes Sitzen durch Bewegung oder Dehnübungen.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Instabiles autonomes Nervensystem (ANS)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Eine Funktionsstörung oder Instabilität des ANS hängt oft mit zugrunde liegenden Erkrankungen zusammen, etwa neurologischen Erkrankungen, Allgemeinerkrankungen oder Verletzungen, und zeigt sich in fehlangepassten Reaktionen von Herzfrequenz, Blutdruck, Atmung und anderen lebenswichtigen Vorgängen.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Sie kann zu orthostatischer Hypotonie, Schwindel, Müdigkeit, Kreislaufinstabilität und Verdauungsproblemen führen; unbehandelt steigen die Risiken.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Sie zeigt sich oft als Überaktivität des Sympathikus im Verhältnis zum Parasympathikus.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Empfehlungen bei instabilem ANS</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Meiden Sie typische Auslöser: Hitze, langes Stehen, Flüssigkeitsmangel, Alkohol, sehr große Mahlzeiten und plötzliche Lagewechsel; kleinere Mahlzeiten werden oft besser vertragen.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Trainieren Sie vorsichtig: Beginnen Sie mit Liegeradfahren, Schwimmen oder anderen Übungen im Liegen oder Sitzen, gehen Sie schrittweise zu Übungen im Stehen über und überwinden Sie deutliche Beschwerden nie mit Gewalt.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Flüssigkeit: etwa 2–3 Liter pro Tag, individuell angepasst bei Herz-, Nieren- oder Blutdruckproblemen.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Holen Sie fachlichen Rat ein.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Suchen Sie sofort ärztliche Hilfe bei Ohnmacht mit Brustschmerzen, starker Atemnot, anhaltendem oder stark unregelmäßigem Herzrhythmus, neuen neurologischen Symptomen oder sich rasch verschlechternden Beschwerden.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Eine Dominanz des sympathischen Nervensystems (SNS) bezeichnet einen Zustand, in dem die &amp;laquo;Kampf-oder-Flucht&amp;raquo;-Reaktion überaktiv ist und ein Ungleichgewicht zum beruhigenden parasympathischen Nervensystem (PNS) entsteht. Diese anhaltende Überaktivierung führt zu körperlichen, emotionalen und hormonellen Störungen.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Symptome: erhöhter Puls und Blutdruck, Muskelverspannungen besonders in Nacken, Schultern und Kiefer, Verdauungsprobleme, Kopfschmerzen, starkes Schwitzen, kalte Hände und Füße, Zittern, Angst, Unruhe, Reizbarkeit, Konzentrationsschwierigkeiten, Schlafprobleme und übersteigerte Wachsamkeit.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Ursachen: chronischer Stress, ungesunde Ernährung, Schlafmangel, seelische Traumata, körperliche Verletzungen, Entzündungen und Stressoren aus der Umwelt.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Langfristige Folgen: erhöhtes Cortisol, Schilddrüsenfunktionsstörungen, geschwächte Abwehr, Gewebeschäden, chronische Entzündungen und neuropathische Schmerzen.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Schlaf: Erholsamer Schlaf braucht eine Verschiebung hin zur parasympathischen Dominanz; ein überaktives SNS hält Puls, Blutdruck, Schwitzen und Erregung hoch, sodass Ein- und Durchschlafen schwerfallen.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Bewältigen Sie Stress mit Achtsamkeit, Meditation, tiefer Atmung und Entspannung, um das überaktive SNS zu beruhigen.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Wählen Sie sanfte Bewegung wie Gehen, Yoga, Tai Chi oder Schwimmen – gegen Muskelverspannungen und für Ihr Herz-Kreislauf-System.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Achten Sie besonders auf gute Schlafhygiene, um die parasympathische Erholung zu unterstützen.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Ernähren Sie sich ausgewogen und vollwertig und begrenzen Sie anregende Mittel wie Koffein und Alkohol.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Teilen Sie Ihre Kräfte ein und vermeiden Sie Überanstrengung, um eine sympathische Überlastung zu verhindern.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Pflegen Sie Hobbys und angenehme Tätigkeiten, die Entspannung und seelisches Wohlbefinden fördern.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Lebensstiländerungen für einen stärkeren parasympathischen Tonus in der Nacht</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Halten Sie feste Schlafzeiten und ein beruhigendes Abendritual ein, meiden Sie Bildschirme mindestens eine Stunde vor dem Schlafengehen, schlafen Sie in einem dunklen, kühlen und ruhigen Schlafzimmer mit bequemem Bettzeug und dimmen Sie abends das Licht, um die Melatoninbildung zu unterstützen.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Atem- und Entspannungstechniken</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Üben Sie die Zwerchfellatmung (tiefe Bauchatmung), um das parasympathische Nervensystem (PNS) zu aktivieren.</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Nutzen Sie vor dem Schlafengehen Achtsamkeitsmeditation oder angeleitete Entspannungsübungen.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Verwenden Sie das &lt;b&gt;Restiva&lt;/b&gt;-Gerät jeden Abend im Bett vor dem Einschlafen.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Probieren Sie Erdungsübungen wie Barfußgehen auf natürlichem Untergrund oder Erdungssysteme aus.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Nutzen Sie beruhigende Düfte wie Lavendel oder Kamille (Aromatherapie) zur Entspannung.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Körperliche Aktivität</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Machen Sie tagsüber oder am frühen Abend sanfte Übungen wie Yoga, Tai Chi oder Meditation, um die sympathische Überaktivität zu verringern.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Gehen Sie jeden Abend nach dem Essen mindestens 20 Minuten spazieren.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Parasympathische Dominanz bedeutet, dass der Körperzustand &amp;laquo;Ruhe und Verdauung&amp;raquo; überwiegt. Sie fördert Gelassenheit, Entspannung und Erholung, kann aber auch auf verlangsamte Reaktionen und eine gedämpfte geistige Aktivität hinweisen.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Sie fördert körperliches und seelisches Wohlbefinden, wirkt Stressreaktionen entgegen und unterstützt Homöostase, Energieeinsparung, Heilung und Abwehrkraft; eine übermäßige Dominanz kann niedrigen Blutdruck, Müdigkeit oder eine verlangsamte Verdauung verursachen.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Ein Gleichgewicht zwischen parasympathischer Dominanz und angemessenen sympathischen Reaktionen ist für optimale Gesundheit und Resilienz unerlässlich.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Dieser Scan enthält keine zusammenfassenden Ergebnisse, daher gibt es keine Daten für Schlussfolgerungen.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Sie befinden sich im optimalen Bereich. Machen Sie so weiter.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Dieser Scan enthält keine Werte zur autonomen Balance, daher gibt es keine Daten für diesen Abschnitt.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Ihre autonome Balance ist in optimalem Zustand. Machen Sie so weiter.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Sie befinden sich in einem guten Gleichgewicht (Homöostase) mit der Umwelt. Ihre körperlichen Probleme werden durch die Kraft von Körper und Geist ausgeglichen. Machen Sie so weiter.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Ihr Gleichgewicht (Homöostase) mit der Umwelt ist vermindert. Ihre körperlichen Probleme werden durch die Kraft von Körper und Geist nicht vollständig ausgeglichen. Überprüfen Sie Ihr Stress- und Energieniveau.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Ihr Gleichgewicht (Homöostase) mit der Umwelt ist niedrig. Ihre körperlichen und psychischen Probleme werden durch die Kraft von Körper und Geist nicht ausgeglichen. Überprüfen Sie Ihr Stress- und Energieniveau. Lassen Sie Ihren körperlichen Zustand umfassend untersuchen. Achten Sie auf Schmerzen, Müdigkeit und andere Beschwerden.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Die Reserve Ihrer Mitochondrien ist optimal. Sie können die ganze Kraft Ihres Körpers und Geistes nutzen. Machen Sie so weiter.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Die Reserve Ihrer Mitochondrien ist durchschnittlich. Vermeiden Sie starken Stress und große körperliche Belastungen. Achten Sie auf Schlaf und Ernährung.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Die Reserve Ihrer Mitochondrien ist vermindert. Vermeiden Sie starken Stress und große körperliche Belastungen. Achten Sie auf Schlaf und Ernährung. Überprüfen Sie Ihr Stress- und Energieniveau.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Die Reserve Ihrer Mitochondrien ist niedrig. Um negative Folgen zu vermeiden, müssen Sie die Ursache finden. Wenden Sie sich an eine Fachperson. Überprüfen Sie Ihr Stress- und Energieniveau. Lassen Sie Ihren körperlichen Zustand umfassend untersuchen. Achten Sie auf Schmerzen, Müdigkeit und andere Beschwerden.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Energiereserve</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Abweichung</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organe</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Zahn</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridiane</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Wirbel</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Lebensstil</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Schlussfolgerungen und Empfehlungen zum Lebensstil&lt;br&gt;&lt;i class="subhead"&gt;vom Lebensstil-Team von Lumetra&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Folgende Lebensbereiche sollten Sie verbessern:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Ihr Lebensstil ist ideal! Wie haben Sie das geschafft?!? Teilen Sie Ihre Geheimnisse mit anderen.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Ihr Lebensstil ist nahezu ideal. Wir sind beeindruckt!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Sie haben einen normalen Lebensstil, aber es gibt Raum für Verbesserungen. Sie können es noch besser machen.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Ihr Lebensstil entspricht dem Durchschnitt, aber Sie können es besser machen!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Niedrig</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balance</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Energieniveau: %1</translation>
         </message>
     </context>
     <context>
@@ -2813,6 +3694,114 @@ Möchten Sie die Änderungen speichern?</translation>
             <source>Challenger</source>
             <translation>Herausforderer</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Typ 1 – Der Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Reformer möchte gut, richtig und ganz sein und fürchtet, verdorben oder fehlerhaft zu sein. Prinzipientreu und beherrscht schafft dieser Typ Ordnung um sich herum. Seine Energie ist mit dem Wurzelzentrum verbunden: Stabilität, Sicherheit und Erdung.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Typ 2 – Der Helfer&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Helfer sehnt sich danach, geliebt und gebraucht zu werden, und fürchtet, unerwünscht zu sein. Warmherzig und großzügig schenkt dieser Typ anderen Aufmerksamkeit und Fürsorge. Seine Energie ist mit dem Herzzentrum verbunden: Liebe, Mitgefühl und Verbundenheit.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Typ 3 – Der Macher&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Macher will wertvoll und erfolgreich sein und fürchtet, wertlos zu sein. Ehrgeizig und anpassungsfähig setzt sich dieser Typ Ziele und erreicht sie. Seine Energie ist mit dem Solarplexus verbunden: persönliche Kraft, Selbstvertrauen und Selbstwert.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Typ 4 – Der Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Individualist sucht nach eigener Identität und Bedeutung und fürchtet, bedeutungslos zu sein. Ausdrucksstark und feinfühlig schätzt dieser Typ das Echte. Seine Energie ist mit dem Halszentrum verbunden: authentischer Selbstausdruck, Kommunikation und Wahrhaftigkeit.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Typ 5 – Der Forscher&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Forscher will verstehen und fähig sein und fürchtet, hilflos zu sein. Aufmerksam und unabhängig sammelt dieser Typ Wissen. Seine Energie ist mit dem Stirnzentrum verbunden: Einsicht, Wahrnehmung und inneres Wissen.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Typ 6 – Der Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Loyalist sucht Halt und Orientierung und fürchtet, ohne sie dazustehen. Engagiert und verantwortungsbewusst sieht dieser Typ Probleme voraus. Seine Energie ist mit dem Wurzelzentrum verbunden: Urvertrauen, Sicherheit und Geborgenheit.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Typ 7 – Der Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Enthusiast will zufrieden und frei sein und fürchtet Mangel und Schmerz. Spontan und vielseitig sucht dieser Typ neue Erfahrungen. Seine Energie ist mit dem Sakralzentrum verbunden: Freude, Spontaneität, Kreativität und emotionale Beweglichkeit.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Typ 8 – Der Herausforderer&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Herausforderer will sich schützen und die Kontrolle behalten und fürchtet, von anderen verletzt oder beherrscht zu werden. Entschlossen und stark übernimmt dieser Typ die Führung. Seine Energie ist mit dem Solarplexus verbunden: Wille, Eigenständigkeit und Durchsetzungskraft.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Typ 9 – Der Friedensstifter&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Friedensstifter sehnt sich nach innerer Stabilität und Seelenfrieden und fürchtet Verlust und Trennung. Empfänglich und beruhigend bringt dieser Typ Menschen zusammen. Seine Energie ist mit dem Kronenzentrum verbunden: Einheit, Transzendenz und spiritueller Frieden.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Ist diese Energie blockiert, wird der Reformer starr und kritisch gegenüber sich selbst und anderen. Hinter einer beherrschten Fassade staut sich Groll, und Perfektionismus macht jede Aufgabe zu einer Prüfung, die nie bestanden werden kann. Den Körper erden, Fehler annehmen und Ruhe zulassen bringt die Energie wieder zum Fließen.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Ist diese Energie aus dem Gleichgewicht, gibt der Helfer, um geliebt zu werden, und ist gekränkt, wenn die Fürsorge nicht erwidert wird. Eigene Bedürfnisse werden übergangen, bis Erschöpfung folgt. Annehmen lernen und sanfte Grenzen setzen öffnet das Herz wieder.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Ist diese Energie aus dem Gleichgewicht, identifiziert sich der Macher mit Erfolg und Image, arbeitet ohne Pause und verliert den Kontakt zu echten Gefühlen. Langsamer werden und sich unabhängig von Ergebnissen wertschätzen bringt das innere Feuer wieder ins Gleichgewicht.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Ist diese Energie blockiert, zieht sich der Individualist in Stimmungen zurück, fühlt sich missverstanden und beneidet andere um das, was sie zu haben scheinen. Der Ausdruck wird dramatisch oder verstummt. Gefühle schlicht teilen und jeden Tag etwas erschaffen löst die Spannung.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Ist diese Energie aus dem Gleichgewicht, zieht sich der Forscher in den Kopf zurück, hortet Zeit und Energie und löst sich von Menschen und vom Körper. Praktisches Handeln, Bewegung und vertraute Gesellschaft bringen die Einsicht zurück ins Leben.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Ist diese Energie blockiert, wird der Loyalist ängstlich und misstrauisch, schwankt zwischen Zweifel und Trotz und sucht Gewissheit im Außen. Vertrauen in das eigene Urteil und in den Körper beruhigt den rastlosen Geist.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Ist diese Energie aus dem Gleichgewicht, zerstreut der Enthusiast seine Aufmerksamkeit, weicht Schmerz durch ständige Reize aus und bringt Begonnenes nur schwer zu Ende. Bei einer Erfahrung bleiben und sie ganz erleben stellt Freude und Tiefe wieder her.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Ist diese Energie überaktiv, dominiert der Herausforderer, geht auf Konfrontation und zeigt keine Verletzlichkeit. Wut kommt schnell, Ruhe nur schwer. Andere an sich heranlassen und Stärke zum Schützen statt zum Kontrollieren einsetzen bringt den Willen wieder ins Gleichgewicht.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Ist diese Energie blockiert, betäubt sich der Friedensstifter, meidet Konflikte und vergisst seine eigenen Prioritäten. Trägheit und stiller Starrsinn treten an die Stelle echten Friedens. Benennen, was man will, und danach handeln weckt die Energie wieder.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>Im Gleichgewicht ist der Reformer weise, gerecht und urteilsfähig, mit einem ruhigen Sinn für seine Aufgabe und einer festen, geerdeten Präsenz, die andere zu gutem Handeln ermutigt.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>Im Gleichgewicht liebt der Helfer bedingungslos, sorgt für sich ebenso wie für andere und schenkt eine Wärme, die Menschen freier und stärker macht.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>Im Gleichgewicht ist der Macher authentisch und selbstsicher, setzt seine Energie für Ziele ein, die wirklich zählen, und ermutigt andere zu wachsen.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>Im Gleichgewicht ist der Individualist kreativ und emotional ehrlich, verwandelt Erfahrung in Ausdruck und spricht seine Wahrheit klar und freundlich aus.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>Im Gleichgewicht ist der Forscher scharfsinnig und visionär, teilt sein Verständnis großzügig und verbindet Einsicht mit Engagement in der Welt.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>Im Gleichgewicht ist der Loyalist mutig und vertrauenswürdig, fühlt sich in sich selbst sicher und schafft Sicherheit und Zusammenarbeit um sich herum.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>Im Gleichgewicht ist der Enthusiast fröhlich, dankbar und kreativ, kann im Moment bleiben und Ideen in echte Erfolge verwandeln.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>Im Gleichgewicht ist der Herausforderer großzügig und beschützend, setzt seine Stärke mit Zurückhaltung ein und führt mit großem Herzen.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>Im Gleichgewicht ist der Friedensstifter gelassen und präsent, mit sich und anderen verbunden, und bringt Ruhe und Einheit, wohin er auch geht.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3202,6 +4191,206 @@ PNG-Dateien (*.png)</translation>
             <source>Whole image</source>
             <translation>Gesamtbild</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Rechtes Auge</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Rechtes Ohr, Nase, Kieferhöhle</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Kiefer, Zähne rechte Seite</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Schilddrüse, Rachen, Kehlkopf, Luftröhre</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Kiefer, Zähne linke Seite</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Linkes Ohr, Nase, Kieferhöhle</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Linkes Auge</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Gehirnzone (Kortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Wirbelsäule – Halsbereich</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Wirbelsäule – Brustbereich</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Wirbelsäule – Lendenbereich</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Kreuzbein, Prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Kreuzbein</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Steißbein, kleines Becken, Prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Steißbein, kleines Becken</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blinddarm</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Wurmfortsatz</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Aufsteigender Dickdarm</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Querkolon</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Brustbereich, Atmungssystem</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunsystem</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Gallenblase</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Leber</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rechte Niere</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Herz-Kreislauf-System</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Gehirnzone (Gefäße)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypophyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Schilddrüse</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Bauchspeicheldrüse</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Nebenniere</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalsystem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milz</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervensystem</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Zirbeldrüse</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Zwölffingerdarm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Krummdarm</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Atmungssystem</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Brustdrüsen, Atmungssystem</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Herz</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Herzkranzgefäße</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Absteigender Dickdarm</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoid</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Mastdarm, Prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Mastdarm</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Linke Niere</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Bauchraum</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Linke Herzhälfte</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Leerdarm</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Rechte Herzhälfte</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3491,6 +4680,66 @@ PNG-Dateien (*.png)</translation>
             <source>Report options</source>
             <translation>Berichtsoptionen</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Über Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Lebensstil</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Energiefeld</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Flächendiagramm</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energiediagramm</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Energiebalance</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Nervenzentren</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakren</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Enneagramm</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Zähne</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorhythmen</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Yin-Yang-Meridiane</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Funktioneller Zustand der Organe und Systeme</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3760,51 +5009,51 @@ PNG-Dateien (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Bereich hängt direkt mit dem Zustand des unteren Rückens, des Beckens und des unteren Dantian (des Schwerpunkts) zusammen. Weil viele von uns tagsüber zu lange sitzen und sich zu wenig bewegen, leidet oft die Wirbelsäule am stärksten.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Ernährungsgewohnheiten haben drei Hauptaspekte: die Qualität der Nahrung, die Menge und den Zeitpunkt jeder Mahlzeit. Wer alle drei beachtet, gewinnt an Lebensqualität. Hier betrachten wir die Organe, die an der Verdauung und an der Filterung von Speisen und Getränken beteiligt sind.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Da wir viel Zeit in Innenräumen verbringen, atmen wir „tote“ Luft und sind übermäßig elektromagnetischen Feldern, manchmal auch Radioaktivität und anderen Schadstoffen ausgesetzt. Hier betrachten wir das Atmungssystem und das allgemeine „Rauschen“ im System.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Dauerstress, das hohe Lebenstempo und die Flut an Informationen wirken sich auf Energie, Stress und Balance sowie auf die Funktion unseres Nervensystems aus. Auch das psychische Gleichgewicht wird hier berücksichtigt.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Der Schlaf ist heute stark gestört – durch blaues Licht und Kunstlicht sowie durch die übermäßige Nutzung von Computern und Smartphones. Ein unausgewogener Schlafrhythmus belastet vor allem Gehirn und Augen.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Hormone steuern viele Vorgänge im Körper und regulieren das Energieniveau. Übermäßige sexuelle Aktivität, endokrine Störungen und viele andere Faktoren können die hormonelle Energie erschöpfen.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ganzheitlicher Lebensstil für mehr körperliche Vitalität &amp;amp; Bewegung&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Lassen Sie Bewegung zu Ihrem täglichen Gebet werden.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Tägliche Bewegung:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Jeden Tag gehen:&lt;/b&gt; mindestens 30 Minuten in ruhigem, gleichmäßigem Tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Langes Sitzen unterbrechen:&lt;/b&gt; einmal pro Stunde aufstehen und sich strecken.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Treppe nehmen:&lt;/b&gt; kleine Anstrengungen summieren sich über die Woche.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutische Übungen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sanftes Dehnen:&lt;/b&gt; jeden Morgen den unteren Rücken und die Hüften lockern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rumpftraining:&lt;/b&gt; kurze, regelmäßige Einheiten schützen die Wirbelsäule.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gleichgewichtsübung:&lt;/b&gt; beim Zähneputzen auf einem Bein stehen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Weitere Tipps:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zuerst aufwärmen:&lt;/b&gt; die Gelenke vor jeder Belastung vorbereiten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gut erholen:&lt;/b&gt; Muskeln werden zwischen den Einheiten stärker, nicht währenddessen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Auf Schmerz hören:&lt;/b&gt; Beschwerden sind ein Zeichen, langsamer zu werden, nicht durchzuhalten.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ganzheitlicher Lebensstil für ein starkes Verdauungsfeuer &amp;amp; harmonische Ernährung&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Was, wann und wie Sie essen, kann Nahrung in reine Energie verwandeln.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Essenszeiten (mit der Sonne essen!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hauptmahlzeit am Mittag:&lt;/b&gt; dann ist die Verdauung am stärksten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Leichtes Abendessen:&lt;/b&gt; drei Stunden vor dem Schlafen fertig gegessen haben.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Feste Zeiten:&lt;/b&gt; Mahlzeiten jeden Tag zur gleichen Zeit.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Goldene Regeln:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Frische Kost:&lt;/b&gt; vollwertige, saisonale, selbst gekochte Mahlzeiten bevorzugen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Maßvolle Portionen:&lt;/b&gt; aufhören, bevor Sie sich satt fühlen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;In Ruhe essen:&lt;/b&gt; langsam kauen, ohne Bildschirm.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Verdauungshelfer:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warmes Wasser:&lt;/b&gt; ein Glas am Morgen weckt die Verdauung.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gewürze:&lt;/b&gt; Ingwer, Kreuzkümmel und Fenchel stärken das Verdauungsfeuer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ein kurzer Spaziergang:&lt;/b&gt; zehn Minuten nach dem Essen erleichtern die Verdauung.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ganzheitlicher Lebensstil im Einklang mit Ihrer Wohnumgebung&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ihre Umgebung prägt Ihre Heilung.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Erdung &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barfußzeit:&lt;/b&gt; gehen Sie, wann immer möglich, über Gras, Sand oder Erde.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausen im Freien:&lt;/b&gt; mehrmals am Tag nach draußen gehen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natürliche Elemente:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Frische Luft:&lt;/b&gt; die Räume morgens und abends lüften.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pflanzen:&lt;/b&gt; Grünpflanzen verbessern Raumluft und Stimmung.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Wohnraum:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Weniger Geräte:&lt;/b&gt; Elektronik aus dem Schlafzimmer verbannen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tageslicht:&lt;/b&gt; Vorhänge öffnen und nahe am Fenster arbeiten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ordnung:&lt;/b&gt; ein aufgeräumter Raum beruhigt den Geist.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Wassertherapie:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sauberes Wasser:&lt;/b&gt; über den Tag gefiltertes Wasser trinken.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wechselduschen:&lt;/b&gt; mit kühlem Wasser enden, um den Körper zu erfrischen.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ganzheitlicher Lebensstil für geistige Klarheit &amp;amp; emotionale Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Seelenfrieden ist das Fundament aller anderen Säulen des Wohlbefindens.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Atem- &amp;amp; Achtsamkeitsübungen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Langsames Atmen:&lt;/b&gt; zweimal täglich fünf Minuten ruhig atmen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; eine kurze tägliche Übung beruhigt das Nervensystem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Achtsam leben:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Informationsdiät:&lt;/b&gt; Nachrichten und soziale Medien begrenzen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eins nach dem anderen:&lt;/b&gt; einzelne Aufgaben senken den Stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Natur:&lt;/b&gt; Zeit im Freien stellt die Aufmerksamkeit wieder her.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotionale Entgiftung:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tagebuch:&lt;/b&gt; aufschreiben, was Sie belastet.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Verbundenheit:&lt;/b&gt; mit Menschen sprechen, denen Sie vertrauen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dankbarkeit:&lt;/b&gt; den Tag mit drei guten Dingen beenden.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ganzheitlicher Lebensstil für tiefen, erholsamen Schlaf&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Schlaf ist Ihr eingebautes Heilsystem. Respektieren Sie seinen Rhythmus.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimale Zeiten:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Früh ins Bett:&lt;/b&gt; vor 23 Uhr schlafen gehen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fester Rhythmus:&lt;/b&gt; jeden Tag zur gleichen Zeit aufstehen, auch am Wochenende.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rituale vor dem Schlafen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bildschirme aus:&lt;/b&gt; eine Stunde vor dem Schlafengehen das Licht dimmen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kühler, dunkler Raum:&lt;/b&gt; Dunkelheit fördert den Tiefschlaf.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ruhiger Abend:&lt;/b&gt; ein warmes Getränk, Lesen oder Dehnen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Extra:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morgenlicht:&lt;/b&gt; Tageslicht kurz nach dem Aufwachen stellt die innere Uhr.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kurze Nickerchen:&lt;/b&gt; tagsüber nicht länger als 20 Minuten schlafen.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ganzheitlicher Lebensstil für hormonelle Balance &amp;amp; innere Rhythmen&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonelle Harmonie ist die stille Architektin Ihrer Vitalität.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Im Takt leben:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Geregelte Tage:&lt;/b&gt; feste Mahlzeiten und Schlafzeiten stabilisieren die Hormone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Weniger Stress:&lt;/b&gt; Dauerstress stört das gesamte Hormonsystem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bewegung &amp;amp; Kontrolle:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Maßvoller Sport:&lt;/b&gt; regelmäßig, nicht erschöpfend.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vorsorge:&lt;/b&gt; Ihre Werte gemeinsam mit Ihrem Arzt verfolgen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Nahrungsergänzung &amp;amp; Extras:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ausgewogene Nährstoffe:&lt;/b&gt; gesunde Fette, Mineralstoffe und Vitamine zuerst aus vollwertiger Kost.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Erst fragen, dann nehmen:&lt;/b&gt; Nahrungsergänzungsmittel mit einer Fachperson besprechen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Unterstützung der Sexual- &amp;amp; Fortpflanzungshormone:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Maß halten:&lt;/b&gt; das Erholungsbedürfnis des Körpers respektieren.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wärme:&lt;/b&gt; unteren Rücken und Becken warm halten.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4182,6 +5431,118 @@ PNG-Dateien (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Ansicht</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Beginn</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Ende</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hypoaktiv / geopathogener Stress</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Nicht nutzen</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Bremst drastisch, entzieht Energie</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Geringe Aktivität</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditation</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Verlangsamt den Stoffwechsel, beruhigt</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Normale Aktivität</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Schlaf, Energieauffüllung, Freizeit</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Erhält die normale Funktionsfähigkeit</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Hohe Aktivität</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Arbeit, Sport</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Aktiviert den Stoffwechsel</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hyperaktiv</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Überaktivierung, rasche Erschöpfung</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Anormal</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Chaotische Schwankungen des Stressniveaus</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Art der Umgebung</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Nutzung</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Wirkung auf den Menschen</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Aktivitätsniveau der Umgebung, r. E.</translation>
         </message>
     </context>
     <context>
@@ -5002,6 +6363,509 @@ PNG-Dateien (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Herz-Kreislauf-System</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Herz</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Dickdarm – absteigend</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Dickdarm – Sigmoid</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Mastdarm</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blinddarm</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Dickdarm – aufsteigend</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Dickdarm – quer</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Zwölffingerdarm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Krummdarm</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Leerdarm</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Bauchspeicheldrüse</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Leber</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Gallenblase</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypophyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Schilddrüse</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Nebennieren</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Wirbelsäule – Halsbereich</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Wirbelsäule – Brustbereich</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Wirbelsäule – Lendenbereich</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Kreuzbein</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Steißbein, kleines Becken</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalsystem</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Nieren</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Ohren, Nase, Kieferhöhle</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Rachen, Kehlkopf, Luftröhre</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Wurmfortsatz</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Gehirnzone (Gefäße)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Atmungssystem</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Herzkranzgefäße</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Brustbereich</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Zirbeldrüse</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervensystem</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunsystem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milz</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Rechtes Auge</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Linkes Auge</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Kiefer, Zähne</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Gehirnzone (Kortex)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Bauchraum</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Augen</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Urogenitalsystem (links)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Urogenitalsystem (rechts)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Linke Niere</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rechte Niere</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Atmungssystem (links)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Atmungssystem (rechts)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Brustbereich (links)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Brustbereich (rechts)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Kopf</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Hormonsystem</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Bewegungsapparat</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Verdauungssystem</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin des Herzens</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin der Lunge</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin der Leber</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin der Milz</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin der Nieren</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin des Perikards</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang des Dünndarms</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang des Dickdarms</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang der Gallenblase</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang des Magens</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang des Dreifachen Erwärmers</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang der Blase</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Steißbein</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Erster Schneidezahn (rechts oben, mittlerer)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Zweiter Schneidezahn (rechts oben, seitlicher)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Eckzahn (rechts oben)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Erster Prämolar (rechts oben)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Zweiter Prämolar (rechts oben)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Erster Molar (rechts oben)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Zweiter Molar (rechts oben)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Dritter Molar (Weisheitszahn)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Erster Schneidezahn (links oben, mittlerer)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Erster Schneidezahn (links oben, seitlicher)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Eckzahn</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Erster Prämolar (links oben)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Zweiter Prämolar (links oben)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Erster Molar (links oben)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Zweiter Molar (links oben)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Schneidezahn (links unten, mittlerer)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Schneidezahn (links unten, seitlicher)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Eckzahn (links unten)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Erster Prämolar (links unten)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Zweiter Prämolar (links unten)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Erster Molar (links unten)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Zweiter Molar (links unten)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Schneidezahn (rechts unten, mittlerer)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Zweiter Schneidezahn (rechts unten, seitlicher)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Eckzahn (rechts unten)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Erster Prämolar (rechts unten)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Zweiter Prämolar (rechts unten)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Erster Molar (rechts unten)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Zweiter Molar (rechts unten)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Brustdrüsen, Atmungssystem</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5419,6 +7283,10 @@ PNG-Dateien (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>Im Gleichgewicht: Ausdauer, Ruhe, gleichmäßige Energie.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Kontrolle:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5653,6 +7521,29 @@ PNG-Dateien (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Bitte wählen Sie mindestens eine Option aus</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organe und Systeme</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Finger und Sektoren</translation>
         </message>
     </context>
     <context>
@@ -6251,6 +8142,121 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>In die Zwischenablage kopieren</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Als Bild speichern</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Bildgröße</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Ellipsenmaße</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Radius des Innenkreises</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Fläche</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Normierte Fläche</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; Joule</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Mittlere Leuchtintensität</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Länge der inneren Kontur</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Radius der inneren Kontur</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Länge der äußeren Kontur</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Radius der äußeren Kontur</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Entropiekoeffizient</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Formkoeffizient</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Originalbild anzeigen</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Energiepalette</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Kontrastpalette</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Spektrumparameter</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Maximale Intensität</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Minimale Intensität:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Mittlere Intensität:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Spitzenintensität:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Spektrumbreite:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Histogrammposition</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensität:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Pixelanzahl:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6537,6 +8543,37 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Fehler beim Speichern der Datei %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Vollscan</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Stressscan</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Ein Finger</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Umgebung</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analyse</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Energiescan-Analyse</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Wirbel</translation>
         </message>
     </context>
     <context>

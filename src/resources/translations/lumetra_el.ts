@@ -1574,6 +1574,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>Τομέας</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Όργανα και συστήματα</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Σύστημα</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Όργανο</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Ενέργεια</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Ισορροπία</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1996,6 +2016,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Δεξί μάτι</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Δεξί αυτί, μύτη, ιγμόρειο</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Γνάθος, δόντια δεξιά πλευρά</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Θυρεοειδής, φάρυγγας, λάρυγγας, τραχεία</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Γνάθος, δόντια αριστερή πλευρά</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Αριστερό αυτί, μύτη, ιγμόρειο</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Αριστερό μάτι</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Εγκεφαλική ζώνη (φλοιός)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Σπονδυλική στήλη – αυχενική μοίρα</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Σπονδυλική στήλη – θωρακική μοίρα</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Σπονδυλική στήλη – οσφυϊκή μοίρα</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Ιερό οστό, προστάτης</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Ιερό οστό</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Κόκκυγας, ελάσσων πύελος, προστάτης</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Κόκκυγας, ελάσσων πύελος</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Τυφλό έντερο</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Σκωληκοειδής απόφυση</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Ανιόν κόλον</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Εγκάρσιο κόλον</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Θωρακική ζώνη, αναπνευστικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Ανοσοποιητικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Χοληδόχος κύστη</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Ήπαρ</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Δεξιός νεφρός</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Καρδιαγγειακό σύστημα</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Εγκεφαλική ζώνη (αγγεία)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Υπόφυση</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Θυρεοειδής</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Πάγκρεας</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Επινεφρίδιο</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Ουρογεννητικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Σπλήνας</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Νευρικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Υποθάλαμος</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Επίφυση</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Δωδεκαδάκτυλο</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ειλεός</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Αναπνευστικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Μαστικοί αδένες, αναπνευστικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Καρδιά</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Στεφανιαία αγγεία</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Κατιόν κόλον</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Σιγμοειδές κόλον</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Ορθό, προστάτης</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ορθό</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Αριστερός νεφρός</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Κοιλιακή ζώνη</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Αριστερό τμήμα της καρδιάς</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Νήστιδα</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Δεξί τμήμα της καρδιάς</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2129,6 +2352,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>ζεστές και ελαφριές τροφές, τακτική άσκηση και δραστηριότητες που ευνοούν τη διέγερση και τη θερμότητα</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Ενεργειακή απόκλιση</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Απόκλιση</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Συνδέεται με τα στοιχεία</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Διέπει</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Συνδέεται με τα εξής όργανα</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Σημάδια ανισορροπίας μπορεί να είναι</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Για εξισορρόπηση, η Αγιουρβέδα συνιστά</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Η Αγιουρβέδα, ένα αρχαίο ιατρικό σύστημα που γεννήθηκε στην Ινδία, αναγνωρίζει τρεις θεμελιώδεις ενέργειες, τα ντόσα, που διέπουν τις φυσιολογικές και ψυχολογικές λειτουργίες του ανθρώπινου σώματος: Βάτα, Πίττα και Κάφα. Σύμφωνα με την αγιουρβεδική φιλοσοφία, κάθε άνθρωπος έχει έναν μοναδικό συνδυασμό αυτών των ντόσα, την Πρακρίτι του (ιδιοσυγκρασία), που επηρεάζει τα σωματικά, νοητικά και συναισθηματικά του χαρακτηριστικά. Οι ανισορροπίες των ντόσα θεωρούνται η βαθύτερη αιτία πολλών προβλημάτων υγείας.</translation>
         </message>
     </context>
     <context>
@@ -2366,26 +2621,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Ενέργεια,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Όνομα</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Ευθυγράμμιση</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Χρώμα</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS αριστερά</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS δεξιά</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Ενεργειακό διάγραμμα</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Απόκλιση</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Τρόπος ζωής</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Ενέργεια</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Το αυξημένο στρες είναι σημαντικό σήμα για την υγεία, όχι απλώς ένδειξη ότι χρειάζεται να &amp;laquo;χαλαρώσετε&amp;raquo;. Η πιο αποτελεσματική προσέγγιση είναι συνήθως &lt;b&gt;πολυπαραγοντική&lt;/b&gt;: εντοπισμός των κύριων στρεσογόνων παραγόντων, αποκατάσταση του ύπνου και των καθημερινών ρυθμών, τακτική μέτρια κίνηση, σύντομες τεχνικές που ηρεμούν το νευρικό σύστημα και επαγγελματική υποστήριξη όταν τα συμπτώματα επιμένουν ή δυσκολεύουν την καθημερινότητα. Στις προσεγγίσεις αυτοβοήθειας που προτείνει ο ΠΟΥ περιλαμβάνονται η γείωση, η απόσταση από άχρηστες σκέψεις, η δράση σύμφωνα με τις προσωπικές αξίες, η καλοσύνη προς τον εαυτό και η αποδοχή των δύσκολων συναισθημάτων.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Στρες</translation>
+            <source>Recommendations</source>
+            <translation>Συστάσεις</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Ισορροπία συμπαθητικού/παρασυμπαθητικού</translation>
+            <source>Immediate measures</source>
+            <translation>Άμεσα μέτρα</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Ανθεκτικότητα</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Αναπνέετε αργά για 3-5 λεπτά, κάνοντας την εκπνοή λίγο μεγαλύτερη από την εισπνοή, χωρίς να πιέζετε για βαθιές αναπνοές.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Κάντε έναν σύντομο περίπατο, τεντωθείτε ή αλλάξτε περιβάλλον όταν η ένταση αυξάνεται.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Μειώστε τις ταυτόχρονες απαιτήσεις: επιλέξτε μία επόμενη ενέργεια που ελέγχετε αντί να προσπαθείτε να λύσετε τα πάντα μαζί.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Περιορίστε την επαναλαμβανόμενη έκθεση σε ανησυχητικές ειδήσεις, επαγγελματικά μηνύματα και μέσα κοινωνικής δικτύωσης, ιδίως πριν από τον ύπνο.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Μην κρατάτε το τηλέφωνο δίπλα στο κρεβάτι τη νύχτα.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Καθημερινές βάσεις</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Ο καλός ύπνος είναι το κυριότερο: τηρείτε σταθερό πρόγραμμα ύπνου και αφύπνισης, περίπου 7-9 ώρες για τους περισσότερους ενήλικες.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Φτάστε σταδιακά σε τακτική μέτρια σωματική δραστηριότητα· όταν νιώθετε εξαντλημένοι, ξεκινήστε με 10-20 λεπτά περπάτημα και αυξήστε σιγά σιγά.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Τρώτε τακτικά και ισορροπημένα και μη χρησιμοποιείτε αλκοόλ, νικοτίνη, ηρεμιστικά ή άλλες ουσίες ως κύριο τρόπο αντιμετώπισης.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Προγραμματίστε πραγματικό χρόνο αποκατάστασης με ευχάριστες δραστηριότητες που δεν αφορούν την απόδοση.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Διατηρήστε επαφή με τουλάχιστον ένα άτομο που σας στηρίζει: η κοινωνική σύνδεση σας προστατεύει στο παρατεταμένο στρες.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Ψυχολογικές στρατηγικές</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Κρατήστε για 1-2 εβδομάδες ένα σύντομο ημερολόγιο στρες: εκλυτικοί παράγοντες, σωματικά συμπτώματα, σκέψεις, ύπνος, καφεΐνη και αλκοόλ, και τι βοήθησε.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Ξεχωρίστε τα προβλήματα που μπορείτε να ελέγξετε από όσα δεν μπορείτε: κάντε ένα μικρό βήμα για τα πρώτα και ασκηθείτε στην αποδοχή και στη μετατόπιση της προσοχής για τα δεύτερα.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Εξετάστε τη γνωσιακή-συμπεριφορική θεραπεία, μια θεραπεία βασισμένη στην ενσυνειδητότητα ή ένα δομημένο πρόγραμμα αυτοβοήθειας του ΠΟΥ· η καθοδηγούμενη αυτοβοήθεια είναι χρήσιμη όταν η θεραπεία είναι δυσπρόσιτη.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Όταν η εργασία συμβάλλει σημαντικά, συζητήστε ρεαλιστικές προτεραιότητες, όρια, φόρτο εργασίας και περιόδους αποκατάστασης αντί να βασίζεστε μόνο στις δικές σας αντοχές.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Τις επόμενες δύο εβδομάδες δώστε προτεραιότητα στη συνέπεια αντί για την ένταση:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Σταθερές ώρες ύπνου και αφύπνισης.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Είκοσι λεπτά ήπιας έως μέτριας κίνησης τις περισσότερες ημέρες.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Πέντε λεπτά αργής αναπνοής ή γείωσης δύο φορές την ημέρα.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Μία ουσιαστική κοινωνική επαφή κάθε μέρα ή αρκετές φορές την εβδομάδα.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Μία σαφής, εφικτή ενέργεια για τον κύριο στρεσογόνο παράγοντα.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Μια σύντομη ανασκόπηση στο τέλος κάθε εβδομάδας: ύπνος, αισθητό στρες, διάθεση, λειτουργικότητα και τρόποι αντιμετώπισης.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Το υψηλό στρες δεν λύνεται απλώς &amp;laquo;προσπαθώντας να χαλαρώσετε&amp;raquo;. Αντανακλά παρατεταμένη ενεργοποίηση της αντίδρασης στρες και μπορεί να επηρεάσει τον ύπνο, τη συγκέντρωση, τη διάθεση, την αρτηριακή πίεση, την πέψη, την ανοσία και την καθημερινή λειτουργικότητα. Η πιο αποτελεσματική προσέγγιση συνδυάζει άμεσες στρατηγικές ηρεμίας με μακροπρόθεσμες αλλαγές και, όταν χρειάζεται, επαγγελματική υποστήριξη.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Άμεσες προτεραιότητες</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Αναπνέετε αργά για 2-5 λεπτά: εισπνεύστε απαλά για περίπου 4 δευτερόλεπτα και εκπνεύστε για περίπου 6· σταματήστε αν ζαλιστείτε ή νιώσετε δυσφορία.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Μειώστε για λίγο τα ερεθίσματα: οθόνες, ειδοποιήσεις, καφεΐνη και αγχωτικές συζητήσεις.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Όταν είστε εξαντλημένοι ή υπερδιεγερμένοι, επιλέξτε έναν ήρεμο περίπατο ή ελαφριές διατάσεις αντί για έντονη άσκηση.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Χρησιμοποιήστε μια τεχνική γείωσης: ονομάστε πέντε πράγματα που βλέπετε, τέσσερα που αισθάνεστε, τρία που ακούτε, δύο που μυρίζετε και ένα που γεύεστε.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Αποφύγετε να χρησιμοποιείτε αλκοόλ, νικοτίνη ή ηρεμιστικά ως κύριο τρόπο αντιμετώπισης.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Καθημερινές συστάσεις</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Τηρείτε σταθερό πρόγραμμα ύπνου και αφύπνισης, με ένα ήρεμο διάστημα χαλάρωσης πριν από τον ύπνο.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Εκτεθείτε στο φως της ημέρας και κάντε ήπια σωματική δραστηριότητα κατά τη διάρκεια της ημέρας.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Τρώτε τακτικά γεύματα με πρωτεΐνη, λαχανικά, δημητριακά ολικής άλεσης και αρκετά υγρά, αντί να βασίζεστε στη ζάχαρη ή σε πολλή καφεΐνη για ενέργεια.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Χωρίστε τις απαιτητικές εργασίες σε μικρότερα βήματα και προγραμματίστε σύντομα διαλείμματα πριν εμφανιστεί εξάντληση.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Προστατέψτε τα όρια γύρω από την εργασία και την επικοινωνία, ιδίως εκτός ωραρίου.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Κάντε καθημερινά μία αναζωογονητική δραστηριότητα που δεν αφορά την απόδοση: φύση, μουσική, κοινωνική επαφή, ενσυνειδητότητα ή ένα χόμπι.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Για μία έως δύο εβδομάδες, σημειώνετε τους στρεσογόνους παράγοντες, τον ύπνο, την καφεΐνη, τα συμπτώματα και την αποκατάσταση, χωρίς οι σημειώσεις να γίνουν άλλη μία πηγή στρες.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Επείγοντα προειδοποιητικά σημάδια</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Ζητήστε επειγόντως ιατρική βοήθεια για πόνο στο στήθος, σοβαρή δύσπνοια, λιποθυμία, νέα νευρολογικά συμπτώματα ή σκέψεις αυτοτραυματισμού. Αν βρίσκεστε σε άμεσο κίνδυνο, επικοινωνήστε με τις υπηρεσίες έκτακτης ανάγκης ή με μια γραμμή υποστήριξης σε κρίση.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Πρακτικό συμπέρασμα</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Ένα λογικό πλάνο για αρχή:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Σταθεροποιήστε τις ώρες ύπνου και γευμάτων.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Προσθέστε καθημερινή ήπια κίνηση και σύντομες ασκήσεις αναπνοής.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Μειώστε την καφεΐνη και τα περιττά ερεθίσματα.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Εντοπίστε και τροποποιήστε τους κύριους στρεσογόνους παράγοντες.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Ζητήστε επαγγελματική αξιολόγηση αν τα συμπτώματα επιμένουν, είναι σοβαρά ή επιδεινώνονται.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Ο στόχος δεν είναι να εξαλειφθεί κάθε στρες, αλλά να αποκατασταθεί η ικανότητα ανάκαμψης ανάμεσα στις στρεσογόνες περιόδους.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Η χαμηλή ενέργεια και το υψηλό στρες ενισχύουν το ένα το άλλο: το στρες επιβαρύνει τον ύπνο, την όρεξη, τη συγκέντρωση και την αποκατάσταση, και η ανεπαρκής αποκατάσταση κάνει τις συνηθισμένες απαιτήσεις πιο αγχωτικές. Η επίμονη ή ανεξήγητη κόπωση δεν είναι αυτόματα &amp;laquo;επαγγελματική εξουθένωση&amp;raquo;: συχνές ιατρικές αιτίες είναι η αναιμία, οι παθήσεις του θυρεοειδούς, ο διαβήτης, οι επιδράσεις φαρμάκων, οι διαταραχές της διάθεσης, η άπνοια ύπνου, οι διατροφικές ελλείψεις και μια πρόσφατη λοίμωξη.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Η καταλληλότερη προσέγγιση είναι η σταδιακή, ιατρικά τεκμηριωμένη αποκατάσταση του ύπνου, της δραστηριότητας, της διατροφής και της ψυχικής ανάκαμψης, αντί να πιέζεστε περισσότερο ή να βασίζεστε σε διεγερτικά.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Ο ύπνος πρώτος στόχος της αποκατάστασης</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Ξυπνάτε την ίδια ώρα κάθε μέρα, και τα Σαββατοκύριακα.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Φροντίστε για ένα ήσυχο, σκοτεινό και δροσερό υπνοδωμάτιο και μειώστε τη διεγερτική χρήση οθονών πριν από τον ύπνο.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Αποφύγετε τα αργά βαριά γεύματα, το αλκοόλ και την καφεΐνη κοντά στην ώρα του ύπνου.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Ρωτήστε συγκεκριμένα για άπνοια ύπνου αν ροχαλίζετε δυνατά, πνίγεστε ή λαχανιάζετε στον ύπνο, ξυπνάτε με πονοκέφαλο ή νυστάζετε έντονα κατά τη διάρκεια της ημέρας.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Ήπια, δοσολογημένη δραστηριότητα</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Ξεκινήστε με διαχειρίσιμη κίνηση, όπως 10-20 λεπτά περπάτημα, ασκήσεις κινητικότητας ή ήπια ποδηλασία, και αυξήστε σταδιακά αν τα συμπτώματα δεν επιδεινωθούν.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Αποφύγετε το μοτίβο &amp;laquo;όλα ή τίποτα&amp;raquo;: υπερπροσπάθεια που ακολουθείται από παρατεταμένη αποκατάσταση.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Η τακτική δραστηριότητα υποστηρίζει τον ύπνο, τη διάθεση, τη συγκέντρωση και την ποιότητα ζωής· προσαρμόστε την ένταση στις τωρινές σας δυνατότητες.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Σταθεροποιήστε τη διατροφή και την ενυδάτωση</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Τρώτε τακτικά γεύματα με πρωτεΐνη, λαχανικά ή φρούτα, υδατάνθρακες πλούσιους σε φυτικές ίνες και υγιή λιπαρά.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Μη χρησιμοποιείτε την επαναλαμβανόμενη καφεΐνη ή τα πολύ γλυκά τρόφιμα ως κύρια στρατηγική ενέργειας.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Πίνετε αρκετά υγρά και συζητήστε τις περιοριστικές δίαιτες με γιατρό ή διαιτολόγο, ιδίως μετά από απώλεια βάρους ή μειωμένη όρεξη.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Μειώστε το φορτίο στρες, όχι μόνο την αντίδραση στο στρες</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Κάντε μία συγκεκριμένη αλλαγή σε καθέναν από τους δύο ή τρεις μεγαλύτερους στρεσογόνους παράγοντες: λιγότερες μη απαραίτητες δεσμεύσεις, όρια στην επικοινωνία, ανάθεση εργασιών ή προστατευμένο χρόνο αποκατάστασης.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Ασκηθείτε καθημερινά σε μια σύντομη χαλάρωση: αργή αναπνοή, προοδευτική μυϊκή χαλάρωση, ενσυνειδητότητα, χρόνο στη φύση ή έναν ήρεμο περίπατο.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Εξετάστε την ψυχοθεραπεία ή άλλη τεκμηριωμένη παρέμβαση ψυχικής υγείας αν το άγχος, η πεσμένη διάθεση, η ευερεθιστότητα, η απελπισία ή η απώλεια ενδιαφέροντος επιμένουν.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Αρχίστε να καταγράφετε την καθημερινή σας δραστηριότητα</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Καταγράψτε την ώρα και την ποιότητα του ύπνου, την ενέργεια, την ένταση του στρες, τα γεύματα, την καφεΐνη και το αλκοόλ, τα εμμηνορροϊκά ή ορμονικά συμπτώματα όπου ισχύει, τον πόνο και τις δυσκολίες σκέψης, για να εντοπίσετε τους εκλυτικούς σας παράγοντες.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Συμβουλευτείτε έναν επαγγελματία</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Ζητήστε επείγουσα βοήθεια</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Ζητήστε επειγόντως ιατρική φροντίδα αν η κόπωση συνοδεύεται από πόνο στο στήθος, σοβαρή δύσπνοια, λιποθυμία, νέα νευρολογική αδυναμία ή σύγχυση, επίμονο υψηλό πυρετό, σημαντική ανεξήγητη απώλεια βάρους, μαύρα ή αιματηρά κόπρανα ή σκέψεις αυτοτραυματισμού. Η επίμονη κούραση με απώλεια βάρους, αλλαγές στη διάθεση ή λαχάνιασμα στον ύπνο χρειάζεται επίσης ιατρική εκτίμηση και όχι μόνο αυτοδιαχείριση.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Ένας πρακτικός πρώτος στόχος είναι μια σταθερή βάση και όχι η μέγιστη ενέργεια: σταθερές ώρες ύπνου και αφύπνισης, τακτικά θρεπτικά γεύματα, σύντομη καθημερινή κίνηση, ένα οργανωμένο διάστημα μείωσης του στρες και έγκαιρη εκτίμηση πιθανών ιατρικών αιτιών.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Η χαμηλή ενέργεια οφείλεται συχνά σε παράγοντες του τρόπου ζωής, όπως ανεπαρκής ύπνος, κακή διατροφή, αφυδάτωση, έλλειψη άσκησης και στρες, και μπορεί να σχετίζεται με παθήσεις όπως αναιμία, ελλείψεις βιταμινών, προβλήματα θυρεοειδούς ή χρόνιες ασθένειες. Οι αλλαγές στον τρόπο ζωής συχνά βοηθούν· η επίμονη κόπωση πρέπει να οδηγεί σε ιατρική εκτίμηση.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Κοιμάστε ποιοτικά τουλάχιστον 7 ώρες κάθε νύχτα και αντιμετωπίστε τις διαταραχές ύπνου.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Πίνετε αρκετό νερό όλη την ημέρα: ακόμη και η ήπια αφυδάτωση μειώνει την ενέργεια.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Ακολουθήστε ισορροπημένη διατροφή με ανεπεξέργαστα τρόφιμα, άπαχες πρωτεΐνες, δημητριακά ολικής άλεσης, φρούτα και λαχανικά.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Μένετε τακτικά σωματικά δραστήριοι για την καρδιαγγειακή σας υγεία και τη διάθεσή σας.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Διαχειριστείτε το στρες με τεχνικές χαλάρωσης και προσαρμογές στον τρόπο ζωής σας.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Χρησιμοποιείτε τη συσκευή Restiva κάθε βράδυ πριν από τον ύπνο.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Αποφύγετε τα βαριά γεύματα και την πρόσθετη ζάχαρη που προκαλούν πτώσεις ενέργειας.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Πίνετε 1–2 λίτρα νερό την ημέρα.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Διακόπτετε το πολύωρο κάθισμα με κίνηση ή διατάσεις.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Ασταθές αυτόνομο νευρικό σύστημα (ΑΝΣ)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Η δυσλειτουργία ή αστάθεια του ΑΝΣ συνδέεται συχνά με υποκείμενες παθήσεις, όπως νευρολογικές νόσους, συστηματικές ασθένειες ή τραυματισμούς, με δυσπροσαρμοστικές αντιδράσεις του καρδιακού ρυθμού, της αρτηριακής πίεσης, της αναπνοής και άλλων ζωτικών λειτουργιών.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Μπορεί να προκαλέσει ορθοστατική υπόταση, ζάλη, κόπωση, καρδιαγγειακή αστάθεια και πεπτικά προβλήματα, και οι κίνδυνοι αυξάνονται αν δεν αντιμετωπιστεί.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Συχνά εκδηλώνεται ως συμπαθητική υπερδραστηριότητα σε σχέση με τον παρασυμπαθητικό τόνο.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Συστάσεις για ασταθές ΑΝΣ</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Αποφύγετε τους συνήθεις εκλυτικούς παράγοντες: ζέστη, παρατεταμένη ορθοστασία, αφυδάτωση, αλκοόλ, πολύ μεγάλα γεύματα και απότομες αλλαγές θέσης· τα μικρότερα γεύματα συχνά γίνονται καλύτερα ανεκτά.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Ασκηθείτε προσεκτικά: ξεκινήστε με ποδήλατο σε ημικατακεκλιμένη θέση, κολύμπι ή άλλη άσκηση που δεν γίνεται όρθια, περάστε σταδιακά σε όρθια άσκηση και μην πιέζεστε ποτέ παρά τα σημαντικά συμπτώματα.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Ενυδάτωση: περίπου 2-3 λίτρα την ημέρα, εξατομικευμένα αν έχετε προβλήματα καρδιάς, νεφρών ή αρτηριακής πίεσης.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Συμβουλευτείτε επαγγελματίες.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Ζητήστε επειγόντως ιατρική βοήθεια για λιποθυμία με πόνο στο στήθος, σοβαρή δύσπνοια, παρατεταμένο ή πολύ ανώμαλο καρδιακό ρυθμό, νέα νευρολογικά συμπτώματα ή ταχέως επιδεινούμενα συμπτώματα.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Η κυριαρχία του συμπαθητικού νευρικού συστήματος (ΣΝΣ) αναφέρεται σε μια κατάσταση όπου η αντίδραση &amp;laquo;μάχης ή φυγής&amp;raquo; είναι υπερδραστήρια και δημιουργεί ανισορροπία με το ηρεμιστικό παρασυμπαθητικό νευρικό σύστημα (ΠΝΣ). Αυτή η παρατεταμένη υπερδιέγερση οδηγεί σε σωματικές, συναισθηματικές και ορμονικές διαταραχές.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Συμπτώματα: αυξημένος καρδιακός ρυθμός και αρτηριακή πίεση, μυϊκή ένταση ιδίως στον αυχένα, τους ώμους και τη γνάθο, πεπτικά προβλήματα, πονοκέφαλοι, υπερβολική εφίδρωση, κρύα χέρια και πόδια, τρέμουλο, άγχος, ανησυχία, ευερεθιστότητα, δυσκολία συγκέντρωσης, προβλήματα ύπνου και υπερεγρήγορση.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Αιτίες: χρόνιο στρες, κακή διατροφή, έλλειψη ύπνου, συναισθηματικά τραύματα, σωματικοί τραυματισμοί, φλεγμονή και περιβαλλοντικοί στρεσογόνοι παράγοντες.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Μακροπρόθεσμες επιπτώσεις: υψηλή κορτιζόλη, δυσλειτουργία του θυρεοειδούς, εξασθενημένη ανοσία, βλάβη ιστών, χρόνια φλεγμονή και νευροπαθητικός πόνος.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Ύπνος: ο ξεκούραστος ύπνος χρειάζεται μετατόπιση προς την παρασυμπαθητική κυριαρχία· ένα υπερδραστήριο ΣΝΣ κρατά ψηλά τον καρδιακό ρυθμό, την αρτηριακή πίεση, την εφίδρωση και τη διέγερση, ώστε είναι δύσκολο να αποκοιμηθείτε και να κοιμηθείτε χωρίς διακοπές.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Διαχειριστείτε το στρες με ενσυνειδητότητα, διαλογισμό, βαθιά αναπνοή και χαλάρωση για να ηρεμήσει το υπερδραστήριο ΣΝΣ.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Επιλέξτε ήπια σωματική δραστηριότητα, όπως περπάτημα, γιόγκα, τάι τσι ή κολύμπι, κατά της μυϊκής έντασης και για την καρδιαγγειακή σας υγεία.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Δώστε προτεραιότητα στην καλή υγιεινή του ύπνου για να υποστηρίξετε την παρασυμπαθητική αποκατάσταση.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Ακολουθήστε ισορροπημένη διατροφή με ανεπεξέργαστα τρόφιμα και περιορίστε τα διεγερτικά, όπως η καφεΐνη και το αλκοόλ.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Κατανείμετε τις δυνάμεις σας και αποφύγετε την υπερκόπωση για να προλάβετε τη συμπαθητική υπερφόρτωση.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Εντάξτε χόμπι και ευχάριστες δραστηριότητες που ενισχύουν τη χαλάρωση και τη συναισθηματική ευεξία.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Αλλαγές στον τρόπο ζωής για ενίσχυση του νυχτερινού παρασυμπαθητικού τόνου</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Τηρείτε σταθερό πρόγραμμα ύπνου και μια χαλαρωτική βραδινή ρουτίνα, αποφεύγετε τις οθόνες τουλάχιστον μία ώρα πριν από τον ύπνο, κοιμάστε σε σκοτεινό, δροσερό και ήσυχο υπνοδωμάτιο με άνετα κλινοσκεπάσματα και χαμηλώνετε τα φώτα το βράδυ για να υποστηρίξετε τη μελατονίνη.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Τεχνικές αναπνοής και χαλάρωσης</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Ασκηθείτε στη διαφραγματική (βαθιά κοιλιακή) αναπνοή για να ενεργοποιήσετε το παρασυμπαθητικό νευρικό σύστημα (ΠΝΣ).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Χρησιμοποιήστε διαλογισμό ενσυνειδητότητας ή καθοδηγούμενες ασκήσεις χαλάρωσης πριν από τον ύπνο.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Χρησιμοποιείτε τη συσκευή &lt;b&gt;Restiva&lt;/b&gt; κάθε βράδυ στο κρεβάτι πριν κοιμηθείτε.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Δοκιμάστε πρακτικές γείωσης, όπως το περπάτημα ξυπόλυτοι σε φυσικές επιφάνειες ή τη χρήση συστημάτων γείωσης.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Χρησιμοποιήστε ηρεμιστικά αρώματα όπως λεβάντα ή χαμομήλι (αρωματοθεραπεία) για να χαλαρώσετε.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Σωματική δραστηριότητα</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Κάντε ήπιες ασκήσεις όπως γιόγκα, τάι τσι ή διαλογισμό κατά τη διάρκεια της ημέρας ή νωρίς το απόγευμα για να μειώσετε τη συμπαθητική υπερδραστηριότητα.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Περπατάτε τουλάχιστον 20 λεπτά κάθε βράδυ μετά το δείπνο.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Η παρασυμπαθητική κυριαρχία σημαίνει ότι επικρατεί η κατάσταση &amp;laquo;ξεκούρασης και πέψης&amp;raquo; του σώματος. Ευνοεί την ηρεμία, τη χαλάρωση και την αποκατάσταση, αλλά μπορεί επίσης να υποδηλώνει αργές αντιδράσεις και μειωμένη πνευματική δραστηριότητα.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Ενισχύει τη σωματική και ψυχική ευεξία, αντισταθμίζει τις αντιδράσεις στρες και υποστηρίζει την ομοιόσταση, την εξοικονόμηση ενέργειας, την ίαση και την ανοσολογική ανθεκτικότητα· η υπερβολική κυριαρχία μπορεί να προκαλέσει χαμηλή αρτηριακή πίεση, κόπωση ή αργή πέψη.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Η ισορροπία ανάμεσα στην παρασυμπαθητική κυριαρχία και σε κατάλληλες συμπαθητικές αντιδράσεις είναι απαραίτητη για βέλτιστη υγεία και ανθεκτικότητα.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Αυτή η σάρωση δεν περιέχει συνοπτικά αποτελέσματα, οπότε δεν υπάρχουν δεδομένα για συμπεράσματα.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Βρίσκεστε στη βέλτιστη ζώνη. Συνεχίστε έτσι.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Αυτή η σάρωση δεν περιέχει τιμές της αυτόνομης ισορροπίας, οπότε δεν υπάρχουν δεδομένα για αυτή την ενότητα.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Η αυτόνομη ισορροπία σας βρίσκεται σε βέλτιστη κατάσταση. Συνεχίστε έτσι.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Βρίσκεστε σε καλή ισορροπία (ομοιόσταση) με το περιβάλλον. Τα σωματικά σας προβλήματα αντισταθμίζονται από τη δύναμη του σώματος και του νου σας. Συνεχίστε έτσι.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Η ισορροπία σας (ομοιόσταση) με το περιβάλλον είναι μειωμένη. Τα σωματικά σας προβλήματα δεν αντισταθμίζονται πλήρως από τη δύναμη του σώματος και του νου σας. Ελέγξτε τα επίπεδα στρες και ενέργειας.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Η ισορροπία σας (ομοιόσταση) με το περιβάλλον είναι χαμηλή. Τα σωματικά και ψυχικά σας προβλήματα δεν αντισταθμίζονται από τη δύναμη του σώματος και του νου σας. Ελέγξτε τα επίπεδα στρες και ενέργειας. Κάντε έναν γενικό έλεγχο της σωματικής σας κατάστασης. Δώστε προσοχή στους πόνους, την κόπωση και άλλα συμπτώματα.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Το απόθεμα των μιτοχονδρίων σας είναι βέλτιστο. Μπορείτε να αξιοποιήσετε όλη τη δύναμη του σώματος και του νου σας. Συνεχίστε έτσι.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Το απόθεμα των μιτοχονδρίων σας είναι μέτριο. Προσπαθήστε να αποφεύγετε το υψηλό στρες και τις μεγάλες σωματικές καταπονήσεις. Προσέξτε τον ύπνο και τη διατροφή σας.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Το απόθεμα των μιτοχονδρίων σας είναι μειωμένο. Προσπαθήστε να αποφεύγετε το υψηλό στρες και τις μεγάλες σωματικές καταπονήσεις. Προσέξτε τον ύπνο και τη διατροφή σας. Ελέγξτε τα επίπεδα στρες και ενέργειας.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Το απόθεμα των μιτοχονδρίων σας είναι χαμηλό. Για να αποφύγετε αρνητικές συνέπειες, πρέπει να βρείτε την αιτία. Συμβουλευτείτε ειδικό. Ελέγξτε τα επίπεδα στρες και ενέργειας. Κάντε έναν γενικό έλεγχο της σωματικής σας κατάστασης. Δώστε προσοχή στους πόνους, την κόπωση και άλλα συμπτώματα.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Ενεργειακό απόθεμα</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Απόκλιση</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Όνομα</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Όργανα</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Δόντι</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Μεσημβρινοί</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Σπόνδυλοι</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Τρόπος ζωής</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Συμπεράσματα και συστάσεις για τον τρόπο ζωής&lt;br&gt;&lt;i class="subhead"&gt;από την ομάδα τρόπου ζωής της Lumetra&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Οι παρακάτω τομείς της ζωής σας χρειάζονται διόρθωση:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Ο τρόπος ζωής σας είναι ιδανικός! Πώς το καταφέρατε; Μοιραστείτε τα μυστικά σας με τους άλλους.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Ο τρόπος ζωής σας είναι σχεδόν ιδανικός. Μας εντυπωσιάσατε!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Έχετε έναν φυσιολογικό τρόπο ζωής, αλλά υπάρχουν περιθώρια βελτίωσης. Μπορείτε ακόμη καλύτερα.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Ο τρόπος ζωής σας είναι συνηθισμένος, αλλά μπορείτε καλύτερα!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Χαμηλό</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Φυσιολογικό</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Υψηλό</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Ισορροπία</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Επίπεδο ενέργειας: %1</translation>
         </message>
     </context>
     <context>
@@ -2813,6 +3694,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>Προκλητικός</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Τύπος 1 – Ο Τελειομανής&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Τελειομανής κινείται από την επιθυμία να είναι καλός, σωστός και ακέραιος και φοβάται ότι είναι διεφθαρμένος ή ελαττωματικός. Με αρχές και αυτοέλεγχο, αυτός ο τύπος δημιουργεί τάξη γύρω του. Η ενέργειά του συνδέεται με το κέντρο της ρίζας: σταθερότητα, ασφάλεια και γείωση.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Τύπος 2 – Ο Βοηθός&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Βοηθός λαχταρά να τον αγαπούν και να τον χρειάζονται και φοβάται ότι δεν είναι επιθυμητός. Ζεστός και γενναιόδωρος, αυτός ο τύπος προσφέρει στους άλλους προσοχή και φροντίδα. Η ενέργειά του συνδέεται με το κέντρο της καρδιάς: αγάπη, συμπόνια και σύνδεση.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Τύπος 3 – Ο Επιτυχημένος&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Επιτυχημένος θέλει να έχει αξία και επιτυχία και φοβάται ότι δεν αξίζει τίποτα. Φιλόδοξος και ευπροσάρμοστος, αυτός ο τύπος θέτει στόχους και τους πετυχαίνει. Η ενέργειά του συνδέεται με το ηλιακό πλέγμα: προσωπική δύναμη, αυτοπεποίθηση και αυτοεκτίμηση.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Τύπος 4 – Ο Ατομικιστής&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Ατομικιστής αναζητά τη δική του ταυτότητα και νόημα και φοβάται ότι δεν έχει καμία σημασία. Εκφραστικός και ευαίσθητος, αυτός ο τύπος εκτιμά το γνήσιο. Η ενέργειά του συνδέεται με το κέντρο του λαιμού: αυθεντική αυτοέκφραση, επικοινωνία και ειλικρίνεια.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Τύπος 5 – Ο Ερευνητής&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Ερευνητής θέλει να κατανοεί και να είναι ικανός και φοβάται την αδυναμία. Παρατηρητικός και ανεξάρτητος, αυτός ο τύπος συγκεντρώνει γνώση. Η ενέργειά του συνδέεται με το κέντρο του μετώπου: ενόραση, αντίληψη και εσωτερική γνώση.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Τύπος 6 – Ο Πιστός&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Πιστός αναζητά στήριξη και καθοδήγηση και φοβάται ότι θα μείνει χωρίς αυτές. Αφοσιωμένος και υπεύθυνος, αυτός ο τύπος προβλέπει τα προβλήματα. Η ενέργειά του συνδέεται με το κέντρο της ρίζας: βασική εμπιστοσύνη, σιγουριά και ασφάλεια.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Τύπος 7 – Ο Ενθουσιώδης&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Ενθουσιώδης θέλει να είναι ικανοποιημένος και ελεύθερος και φοβάται τη στέρηση και τον πόνο. Αυθόρμητος και πολυσχιδής, αυτός ο τύπος αναζητά νέες εμπειρίες. Η ενέργειά του συνδέεται με το ιερό κέντρο: ευχαρίστηση, αυθορμητισμός, δημιουργικότητα και συναισθηματική ευελιξία.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Τύπος 8 – Ο Προκλητικός&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Προκλητικός θέλει να προστατεύει τον εαυτό του και να διατηρεί τον έλεγχο και φοβάται ότι οι άλλοι θα τον βλάψουν ή θα τον ελέγξουν. Αποφασιστικός και δυνατός, αυτός ο τύπος αναλαμβάνει την ηγεσία. Η ενέργειά του συνδέεται με το ηλιακό πλέγμα: θέληση, αυτονομία και διεκδικητική ενέργεια.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Τύπος 9 – Ο Ειρηνοποιός&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο Ειρηνοποιός λαχταρά εσωτερική σταθερότητα και γαλήνη και φοβάται την απώλεια και τον χωρισμό. Δεκτικός και καθησυχαστικός, αυτός ο τύπος φέρνει τους ανθρώπους κοντά. Η ενέργειά του συνδέεται με το κέντρο του στέμματος: ενότητα, υπέρβαση και πνευματική γαλήνη.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Όταν αυτή η ενέργεια μπλοκάρεται, ο Τελειομανής γίνεται άκαμπτος και επικριτικός με τον εαυτό του και τους άλλους. Πίσω από μια ελεγχόμενη επιφάνεια συσσωρεύεται δυσαρέσκεια, και η τελειομανία κάνει κάθε εργασία μια εξέταση που δεν περνιέται ποτέ. Η γείωση του σώματος, η αποδοχή των λαθών και η άδεια για ξεκούραση βοηθούν την ενέργεια να ρέει ξανά.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Όταν αυτή η ενέργεια χάνει την ισορροπία της, ο Βοηθός δίνει για να τον αγαπήσουν και πληγώνεται όταν η φροντίδα δεν ανταποδίδεται. Αγνοεί τις δικές του ανάγκες μέχρι να εξαντληθεί. Η μάθηση του να δέχεται και να θέτει ήπια όρια ανοίγει ξανά την καρδιά.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Όταν αυτή η ενέργεια χάνει την ισορροπία της, ο Επιτυχημένος ταυτίζεται με την επιτυχία και την εικόνα, δουλεύει χωρίς ανάπαυση και χάνει την επαφή με τα αληθινά του συναισθήματα. Η επιβράδυνση και η εκτίμηση του εαυτού πέρα από τα αποτελέσματα επαναφέρουν την εσωτερική φωτιά σε ισορροπία.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Όταν αυτή η ενέργεια μπλοκάρεται, ο Ατομικιστής αποσύρεται στις διαθέσεις του, νιώθει παρεξηγημένος και ζηλεύει ό,τι φαίνεται να έχουν οι άλλοι. Η έκφραση γίνεται δραματική ή σωπαίνει. Η απλή κοινοποίηση των συναισθημάτων και η καθημερινή δημιουργία απελευθερώνουν την ένταση.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Όταν αυτή η ενέργεια χάνει την ισορροπία της, ο Ερευνητής αποσύρεται στο μυαλό, φυλάει χρόνο και ενέργεια και αποκόπτεται από τους ανθρώπους και το σώμα. Η πρακτική δράση, η κίνηση και η έμπιστη συντροφιά φέρνουν την κατανόηση πίσω στη ζωή.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Όταν αυτή η ενέργεια μπλοκάρεται, ο Πιστός γίνεται αγχώδης και καχύποπτος, ταλαντεύεται ανάμεσα στην αμφιβολία και την αντίδραση και αναζητά βεβαιότητα έξω από τον εαυτό του. Η εμπιστοσύνη στην κρίση του και στο σώμα του ηρεμεί τον ανήσυχο νου.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Όταν αυτή η ενέργεια χάνει την ισορροπία της, ο Ενθουσιώδης σκορπά την προσοχή του, αποφεύγει τον πόνο με συνεχή ερεθίσματα και δυσκολεύεται να ολοκληρώσει ό,τι ξεκινά. Η παραμονή σε μία εμπειρία και το να τη ζει πλήρως επαναφέρουν τη χαρά και το βάθος.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Όταν αυτή η ενέργεια είναι υπερδραστήρια, ο Προκλητικός κυριαρχεί, συγκρούεται και αρνείται να δείξει ευαλωτότητα. Ο θυμός έρχεται γρήγορα και η ηρεμία δύσκολα. Το να αφήνει τους άλλους να τον πλησιάσουν και να χρησιμοποιεί τη δύναμη για να προστατεύει και όχι για να ελέγχει επαναφέρει τη θέληση σε ισορροπία.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Όταν αυτή η ενέργεια μπλοκάρεται, ο Ειρηνοποιός μουδιάζει, αποφεύγει τις συγκρούσεις και ξεχνά τις δικές του προτεραιότητες. Η αδράνεια και το σιωπηλό πείσμα παίρνουν τη θέση της αληθινής γαλήνης. Το να ονομάζει κανείς αυτό που θέλει και να πράττει ανάλογα ξυπνά ξανά την ενέργεια.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>Σε ισορροπία, ο Τελειομανής είναι σοφός, δίκαιος και διορατικός, με ήρεμη αίσθηση σκοπού και σταθερή, γειωμένη παρουσία που εμπνέει τους άλλους να πράττουν σωστά.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>Σε ισορροπία, ο Βοηθός αγαπά χωρίς όρους, φροντίζει τον εαυτό του όσο και τους άλλους και προσφέρει ζεστασιά που κάνει τους ανθρώπους πιο ελεύθερους και πιο δυνατούς.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>Σε ισορροπία, ο Επιτυχημένος είναι αυθεντικός και σίγουρος για τον εαυτό του, αφιερώνει την ενέργειά του σε στόχους που μετρούν και ενθαρρύνει τους άλλους να εξελιχθούν.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>Σε ισορροπία, ο Ατομικιστής είναι δημιουργικός και συναισθηματικά ειλικρινής, μετατρέπει την εμπειρία σε έκφραση και λέει την αλήθεια του με σαφήνεια και καλοσύνη.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>Σε ισορροπία, ο Ερευνητής είναι οξυδερκής και οραματιστής, μοιράζεται γενναιόδωρα την κατανόησή του και συνδυάζει την ενόραση με τη συμμετοχή στον κόσμο.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>Σε ισορροπία, ο Πιστός είναι θαρραλέος και αξιόπιστος, νιώθει ασφαλής μέσα του και δημιουργεί γύρω του ασφάλεια και συνεργασία.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>Σε ισορροπία, ο Ενθουσιώδης είναι χαρούμενος, ευγνώμων και δημιουργικός, μπορεί να μένει στο παρόν και να μετατρέπει τις ιδέες σε πραγματικά επιτεύγματα.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>Σε ισορροπία, ο Προκλητικός είναι γενναιόδωρος και προστατευτικός, χρησιμοποιεί τη δύναμή του με μέτρο και ηγείται με μεγάλη καρδιά.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>Σε ισορροπία, ο Ειρηνοποιός είναι γαλήνιος και παρών, συνδεδεμένος με τον εαυτό του και με τους άλλους, και φέρνει ηρεμία και ενότητα όπου κι αν πάει.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3202,6 +4191,206 @@ PNG (*.png)</source>
             <source>Whole image</source>
             <translation>Ολόκληρη εικόνα</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Δεξί μάτι</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Δεξί αυτί, μύτη, ιγμόρειο</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Γνάθος, δόντια δεξιά πλευρά</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Θυρεοειδής, φάρυγγας, λάρυγγας, τραχεία</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Γνάθος, δόντια αριστερή πλευρά</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Αριστερό αυτί, μύτη, ιγμόρειο</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Αριστερό μάτι</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Εγκεφαλική ζώνη (φλοιός)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Σπονδυλική στήλη – αυχενική μοίρα</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Σπονδυλική στήλη – θωρακική μοίρα</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Σπονδυλική στήλη – οσφυϊκή μοίρα</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Ιερό οστό, προστάτης</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Ιερό οστό</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Κόκκυγας, ελάσσων πύελος, προστάτης</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Κόκκυγας, ελάσσων πύελος</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Τυφλό έντερο</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Σκωληκοειδής απόφυση</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Ανιόν κόλον</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Εγκάρσιο κόλον</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Θωρακική ζώνη, αναπνευστικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Ανοσοποιητικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Χοληδόχος κύστη</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Ήπαρ</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Δεξιός νεφρός</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Καρδιαγγειακό σύστημα</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Εγκεφαλική ζώνη (αγγεία)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Υπόφυση</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Θυρεοειδής</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Πάγκρεας</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Επινεφρίδιο</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Ουρογεννητικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Σπλήνας</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Νευρικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Υποθάλαμος</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Επίφυση</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Δωδεκαδάκτυλο</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ειλεός</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Αναπνευστικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Μαστικοί αδένες, αναπνευστικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Καρδιά</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Στεφανιαία αγγεία</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Κατιόν κόλον</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Σιγμοειδές κόλον</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Ορθό, προστάτης</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ορθό</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Αριστερός νεφρός</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Κοιλιακή ζώνη</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Αριστερό τμήμα της καρδιάς</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Νήστιδα</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Δεξί τμήμα της καρδιάς</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3491,6 +4680,66 @@ PNG (*.png)</source>
             <source>Report options</source>
             <translation>Επιλογές αναφοράς</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Σχετικά με το Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Τρόπος ζωής</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Ενεργειακό πεδίο</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Διάγραμμα εμβαδού</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Ενεργειακό διάγραμμα</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Ενεργειακή ισορροπία</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Νευρικά κέντρα</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Τσάκρα</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Ντόσα</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Εννεάγραμμα</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>περιγραφή</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Δόντια</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Βιορυθμοί</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Μεσημβρινοί Γιν – Γιανγκ</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Λειτουργική κατάσταση οργάνων και συστημάτων</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3760,51 +5009,51 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Αυτός ο τομέας συνδέεται άμεσα με την κατάσταση της οσφύος, της λεκάνης και του κάτω ντάντιεν (του κέντρου βάρους). Επειδή πολλοί από εμάς κάθονται υπερβολικά πολύ κατά τη διάρκεια της ημέρας και κινούνται ελάχιστα, η σπονδυλική στήλη υποφέρει συνήθως περισσότερο.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Οι διατροφικές συνήθειες έχουν τρεις βασικές πτυχές: την ποιότητα της τροφής, την ποσότητα και την ώρα κάθε γεύματος. Αν τις λαμβάνετε όλες υπόψη, η ποιότητα ζωής σας βελτιώνεται. Εδώ εξετάζουμε τα όργανα που συμμετέχουν στην πέψη και στο φιλτράρισμα των τροφών και υγρών που καταναλώνονται.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Επειδή περνάμε πολύ χρόνο σε κλειστούς χώρους, αναπνέουμε «νεκρό» αέρα και εκτιθέμεθα σε υπερβολικές δόσεις ηλεκτρομαγνητικών πεδίων, μερικές φορές και σε ραδιενέργεια και άλλες τοξικές επιδράσεις. Εδώ εξετάζουμε το αναπνευστικό σύστημα και τον συνολικό «θόρυβο» στο σύστημα.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Το συνεχές στρες, οι γρήγοροι ρυθμοί ζωής και η υπερβολική κατανάλωση πληροφοριών επηρεάζουν τα επίπεδα ενέργειας, στρες και ισορροπίας μας, καθώς και τη λειτουργία του νευρικού μας συστήματος. Εδώ λαμβάνεται υπόψη και η ψυχολογική ισορροπία.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Ο ύπνος σήμερα διαταράσσεται έντονα από το μπλε και το τεχνητό φως και από την υπερβολική χρήση υπολογιστών και κινητών. Ο εγκέφαλος και τα μάτια πλήττονται περισσότερο από ένα ανισόρροπο πρόγραμμα ύπνου.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Οι ορμόνες ελέγχουν πολλές διεργασίες του οργανισμού και ρυθμίζουν τα επίπεδα ενέργειας. Η υπερβολική σεξουαλική δραστηριότητα, οι ενδοκρινικές διαταραχές και πολλοί άλλοι παράγοντες μπορούν να εξαντλήσουν την ορμονική ενέργεια.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ολιστικός τρόπος ζωής για σωματική ζωτικότητα &amp;amp; κίνηση&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Κάντε την κίνηση καθημερινή σας προσευχή.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Καθημερινή κίνηση:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Περπατάτε κάθε μέρα:&lt;/b&gt; τουλάχιστον 30 λεπτά με άνετο, σταθερό ρυθμό.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Διακόπτετε το κάθισμα:&lt;/b&gt; σηκωθείτε και τεντωθείτε μία φορά την ώρα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Προτιμήστε τις σκάλες:&lt;/b&gt; οι μικρές προσπάθειες αθροίζονται μέσα στην εβδομάδα.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Θεραπευτικές ασκήσεις:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ήπιες διατάσεις:&lt;/b&gt; χαλαρώστε κάθε πρωί τη μέση και τους γοφούς.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ενδυνάμωση κορμού:&lt;/b&gt; σύντομες, τακτικές ασκήσεις προστατεύουν τη σπονδυλική στήλη.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ισορροπία:&lt;/b&gt; σταθείτε στο ένα πόδι ενώ βουρτσίζετε τα δόντια.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Επιπλέον συμβουλές:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Πρώτα ζέσταμα:&lt;/b&gt; προετοιμάστε τις αρθρώσεις πριν από κάθε προσπάθεια.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ξεκουραστείτε καλά:&lt;/b&gt; οι μύες δυναμώνουν ανάμεσα στις προπονήσεις, όχι κατά τη διάρκειά τους.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ακούστε τον πόνο:&lt;/b&gt; η δυσφορία είναι σήμα να επιβραδύνετε, όχι να πιέσετε.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ολιστικός τρόπος ζωής για δυνατή πεπτική φωτιά &amp;amp; διατροφική αρμονία&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Τι, πότε και πώς τρώτε μπορεί να μετατρέψει την τροφή σε καθαρή ενέργεια.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ώρες γευμάτων (φάτε με τον ήλιο!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Κύριο γεύμα το μεσημέρι:&lt;/b&gt; τότε η πέψη είναι πιο δυνατή.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ελαφρύ δείπνο:&lt;/b&gt; ολοκληρώστε το φαγητό τρεις ώρες πριν από τον ύπνο.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Σταθερές ώρες:&lt;/b&gt; τρώτε κάθε μέρα τις ίδιες ώρες.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Χρυσοί κανόνες:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Φρέσκια τροφή:&lt;/b&gt; προτιμήστε ολικά, εποχικά, σπιτικά γεύματα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Μέτριες μερίδες:&lt;/b&gt; σταματήστε πριν νιώσετε χορτάτοι.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Τρώτε ήρεμα:&lt;/b&gt; μασάτε αργά, χωρίς οθόνες.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Βοηθοί της πέψης:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Χλιαρό νερό:&lt;/b&gt; ένα ποτήρι το πρωί ξυπνά την πέψη.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Μπαχαρικά:&lt;/b&gt; τζίντζερ, κύμινο και μάραθο ενισχύουν την πεπτική φωτιά.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ένας σύντομος περίπατος:&lt;/b&gt; δέκα λεπτά μετά το φαγητό διευκολύνουν την πέψη.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ολιστικός τρόπος ζωής σε αρμονία με το περιβάλλον σας&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ο περίγυρός σας διαμορφώνει τη θεραπεία σας.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Γείωση &amp;amp; επαφή με τη γη:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ξυπόλυτοι:&lt;/b&gt; περπατήστε σε γρασίδι, άμμο ή χώμα όποτε μπορείτε.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Διαλείμματα έξω:&lt;/b&gt; βγείτε έξω αρκετές φορές την ημέρα.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Φυσικά στοιχεία:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Καθαρός αέρας:&lt;/b&gt; αερίζετε τα δωμάτια πρωί και βράδυ.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Φυτά:&lt;/b&gt; τα πράσινα φυτά βελτιώνουν τον αέρα του σπιτιού και τη διάθεση.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Χώρος διαβίωσης:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Λιγότερες συσκευές:&lt;/b&gt; κρατήστε τα ηλεκτρονικά έξω από την κρεβατοκάμαρα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Φως της ημέρας:&lt;/b&gt; ανοίξτε τις κουρτίνες και δουλεύετε κοντά σε παράθυρο.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Τάξη:&lt;/b&gt; ένας τακτοποιημένος χώρος ηρεμεί το μυαλό.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Υδροθεραπεία:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Καθαρό νερό:&lt;/b&gt; πίνετε φιλτραρισμένο νερό όλη την ημέρα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Εναλλασσόμενα ντους:&lt;/b&gt; τελειώστε με δροσερό νερό για να αναζωογονηθεί το σώμα.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ολιστικός τρόπος ζωής για πνευματική διαύγεια &amp;amp; συναισθηματική ισορροπία&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Η γαλήνη του νου είναι το θεμέλιο κάθε άλλου πυλώνα ευεξίας.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ασκήσεις αναπνοής &amp;amp; νου:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Αργή αναπνοή:&lt;/b&gt; πέντε λεπτά ήρεμης αναπνοής δύο φορές την ημέρα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Διαλογισμός:&lt;/b&gt; μια σύντομη καθημερινή άσκηση ηρεμεί το νευρικό σύστημα.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ενσυνείδητη ζωή:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Δίαιτα πληροφοριών:&lt;/b&gt; περιορίστε τις ειδήσεις και τα μέσα κοινωνικής δικτύωσης.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ένα πράγμα τη φορά:&lt;/b&gt; μία εργασία τη φορά μειώνει το στρες.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Φύση:&lt;/b&gt; ο χρόνος στο ύπαιθρο αποκαθιστά την προσοχή.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Συναισθηματική αποτοξίνωση:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ημερολόγιο:&lt;/b&gt; γράψτε ό,τι σας βαραίνει.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Σύνδεση:&lt;/b&gt; μιλήστε με ανθρώπους που εμπιστεύεστε.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ευγνωμοσύνη:&lt;/b&gt; κλείστε τη μέρα με τρία καλά πράγματα.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ολιστικός τρόπος ζωής για βαθύ, αναζωογονητικό ύπνο&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ο ύπνος είναι το ενσωματωμένο σύστημα ίασής σας. Σεβαστείτε τον ρυθμό του.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ιδανικές ώρες:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Νωρίς στο κρεβάτι:&lt;/b&gt; ξαπλώστε πριν από τις 11 το βράδυ.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Σταθερός ρυθμός:&lt;/b&gt; ξυπνάτε την ίδια ώρα κάθε μέρα, και τα Σαββατοκύριακα.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Τελετουργίες πριν τον ύπνο:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Οθόνες κλειστές:&lt;/b&gt; μία ώρα πριν τον ύπνο χαμηλώστε τα φώτα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Δροσερό, σκοτεινό δωμάτιο:&lt;/b&gt; το σκοτάδι ευνοεί τον βαθύ ύπνο.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ήρεμο βράδυ:&lt;/b&gt; ένα ζεστό ρόφημα, διάβασμα ή διατάσεις.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Μπόνους:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Πρωινό φως:&lt;/b&gt; το φως της ημέρας λίγο μετά το ξύπνημα ρυθμίζει το εσωτερικό ρολόι.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Σύντομος μεσημεριανός ύπνος:&lt;/b&gt; όχι πάνω από 20 λεπτά.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ολιστικός τρόπος ζωής για ισορροπία ορμονών &amp;amp; εσωτερικών ρυθμών&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Η ορμονική αρμονία είναι ο σιωπηλός αρχιτέκτονας της ζωτικότητάς σας.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ζωή σε ρυθμό:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Τακτικές ημέρες:&lt;/b&gt; σταθερά γεύματα και ύπνος σταθεροποιούν τις ορμόνες.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Λιγότερο στρες:&lt;/b&gt; το χρόνιο στρες διαταράσσει όλο το ενδοκρινικό σύστημα.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Κίνηση &amp;amp; παρακολούθηση:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Μέτρια άσκηση:&lt;/b&gt; τακτική, όχι εξαντλητική.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Εξετάσεις:&lt;/b&gt; παρακολουθείτε τις τιμές σας με τον γιατρό σας.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Συμπληρώματα &amp;amp; προσθήκες:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ισορροπημένα θρεπτικά συστατικά:&lt;/b&gt; υγιή λιπαρά, μέταλλα και βιταμίνες πρώτα από ολικές τροφές.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ρωτήστε πριν πάρετε:&lt;/b&gt; συζητήστε τα συμπληρώματα με έναν επαγγελματία.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Υποστήριξη σεξουαλικών &amp;amp; αναπαραγωγικών ορμονών:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Μέτρο:&lt;/b&gt; σεβαστείτε την ανάγκη του σώματος για αποκατάσταση.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ζεστασιά:&lt;/b&gt; κρατάτε ζεστή τη μέση και τη λεκάνη.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4182,6 +5431,118 @@ PNG (*.png)</source>
         <message>
             <source>View</source>
             <translation>Προβολή</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Αρχή</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Τέλος</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Υποδραστήριο / γεωπαθογόνο στρες</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Να αποφεύγεται</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Επιβραδύνει δραστικά, απορροφά την ενέργεια</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Χαμηλή δραστηριότητα</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Διαλογισμός</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Επιβραδύνει τον μεταβολισμό, ηρεμεί</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Κανονική δραστηριότητα</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Ύπνος, αναπλήρωση ενέργειας, ελεύθερος χρόνος</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Διατηρεί την κανονική λειτουργική δραστηριότητα</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Υψηλή δραστηριότητα</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Εργασία, αθλητικές δραστηριότητες</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Ενεργοποιεί τον μεταβολισμό</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Υπερδραστήριο</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Υπερδιέγερση, γρήγορη εξάντληση</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Μη φυσιολογικό</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Χαοτικές μεταβολές του επιπέδου στρες</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Τύπος περιβάλλοντος</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Χρήση</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Επίδραση στον άνθρωπο</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Επίπεδο δραστηριότητας περιβάλλοντος, σχ. μον.</translation>
         </message>
     </context>
     <context>
@@ -5002,6 +6363,509 @@ PNG (*.png)</source>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Καρδιαγγειακό σύστημα</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Καρδιά</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Κόλον – κατιόν</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Κόλον – σιγμοειδές</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ορθό</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Τυφλό έντερο</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Κόλον – ανιόν</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Κόλον – εγκάρσιο</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Δωδεκαδάκτυλο</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ειλεός</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Νήστιδα</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Πάγκρεας</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Ήπαρ</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Χοληδόχος κύστη</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Υπόφυση</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Θυρεοειδής</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Επινεφρίδια</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Σπονδυλική στήλη – αυχενική μοίρα</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Σπονδυλική στήλη – θωρακική μοίρα</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Σπονδυλική στήλη – οσφυϊκή μοίρα</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Ιερό οστό</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Κόκκυγας, ελάσσων πύελος</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Ουρογεννητικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Νεφρά</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Αυτιά, μύτη, ιγμόρειο</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Φάρυγγας, λάρυγγας, τραχεία</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Σκωληκοειδής απόφυση</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Εγκεφαλική ζώνη (αγγεία)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Αναπνευστικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Στεφανιαία αγγεία</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Θωρακική ζώνη</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Επίφυση</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Υποθάλαμος</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Νευρικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Ανοσοποιητικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Σπλήνας</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Δεξί μάτι</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Αριστερό μάτι</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Γνάθος, δόντια</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Εγκεφαλική ζώνη (φλοιός)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Κοιλιακή ζώνη</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Μάτια</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Προστάτης</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Ουρογεννητικό σύστημα (αριστερά)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Ουρογεννητικό σύστημα (δεξιά)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Αριστερός νεφρός</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Δεξιός νεφρός</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Αναπνευστικό σύστημα (αριστερά)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Αναπνευστικό σύστημα (δεξιά)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Θωρακική ζώνη (αριστερά)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Θωρακική ζώνη (δεξιά)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Κεφαλή</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Ενδοκρινικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Μυοσκελετικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Πεπτικό σύστημα</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin της Καρδιάς</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin των Πνευμόνων</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin του Ήπατος</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin της Σπλήνας</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin των Νεφρών</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin του Περικαρδίου</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang του Λεπτού εντέρου</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang του Παχέος εντέρου</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang της Χοληδόχου κύστης</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang του Στομάχου</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang του Τριπλού θερμαστή</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang της Ουροδόχου κύστης</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Βάτα</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Πίττα</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Κάφα</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Κόκκυγας</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Πρώτος τομέας (άνω δεξιά, κεντρικός)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Δεύτερος τομέας (άνω δεξιά, πλάγιος)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Κυνόδοντας (άνω δεξιά)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Πρώτος προγόμφιος (άνω δεξιά)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Δεύτερος προγόμφιος (άνω δεξιά)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Πρώτος γομφίος (άνω δεξιά)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Δεύτερος γομφίος (άνω δεξιά)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Τρίτος γομφίος (φρονιμίτης)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Πρώτος τομέας (άνω αριστερά, κεντρικός)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Πρώτος τομέας (άνω αριστερά, πλάγιος)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Κυνόδοντας</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Πρώτος προγόμφιος (άνω αριστερά)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Δεύτερος προγόμφιος (άνω αριστερά)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Πρώτος γομφίος (άνω αριστερά)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Δεύτερος γομφίος (άνω αριστερά)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Τομέας (κάτω αριστερά, κεντρικός)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Τομέας (κάτω αριστερά, πλάγιος)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Κυνόδοντας (κάτω αριστερά)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Πρώτος προγόμφιος (κάτω αριστερά)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Δεύτερος προγόμφιος (κάτω αριστερά)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Πρώτος γομφίος (κάτω αριστερά)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Δεύτερος γομφίος (κάτω αριστερά)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Τομέας (κάτω δεξιά, κεντρικός)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Δεύτερος τομέας (κάτω δεξιά, πλάγιος)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Κυνόδοντας (κάτω δεξιά)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Πρώτος προγόμφιος (κάτω δεξιά)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Δεύτερος προγόμφιος (κάτω δεξιά)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Πρώτος γομφίος (κάτω δεξιά)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Δεύτερος γομφίος (κάτω δεξιά)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Μαστικοί αδένες, αναπνευστικό σύστημα</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5419,6 +7283,10 @@ PNG (*.png)</source>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>Σε ισορροπία: αντοχή, ηρεμία, σταθερή ενέργεια.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Έλεγχος:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5653,6 +7521,29 @@ PNG (*.png)</source>
         <message>
             <source>Please check at least one option</source>
             <translation>Επιλέξτε τουλάχιστον μία επιλογή</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Παράμετροι</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Ντόσα</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Όργανα και συστήματα</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Δάκτυλα και τομείς</translation>
         </message>
     </context>
     <context>
@@ -6251,6 +8142,121 @@ Please check internet connection.</source>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Αντιγραφή στο πρόχειρο</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Αποθήκευση ως εικόνα</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Μέγεθος εικόνας</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Διαστάσεις έλλειψης</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Ακτίνα εσωτερικού κύκλου</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Εμβαδόν</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Κανονικοποιημένο εμβαδόν</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Ενέργεια, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Μέση ένταση λάμψης</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Μήκος εσωτερικού περιγράμματος</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Ακτίνα εσωτερικού περιγράμματος</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Μήκος εξωτερικού περιγράμματος</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Ακτίνα εξωτερικού περιγράμματος</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Συντελεστής εντροπίας</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Συντελεστής σχήματος</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Εμφάνιση αρχικής εικόνας</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Ενεργειακή παλέτα</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Παλέτα αντίθεσης</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Παράμετροι φάσματος</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Μέγιστη ένταση</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Ελάχιστη ένταση:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Μέση ένταση:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Ένταση κορυφής:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Πλάτος φάσματος:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Θέση ιστογράμματος</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Ένταση:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Όχι</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Πλήθος εικονοστοιχείων:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6537,6 +8543,37 @@ Please check internet connection.</source>
         <message>
             <source>Error saving file %1</source>
             <translation>Σφάλμα κατά την αποθήκευση του αρχείου %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Πλήρης σάρωση</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Σάρωση στρες</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Ένα δάκτυλο</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Περιβάλλον</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Ανάλυση</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Ανάλυση ενεργειακής σάρωσης</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Σπόνδυλοι</translation>
         </message>
     </context>
     <context>

@@ -1574,6 +1574,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>Sector</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Órganos y sistemas</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Órgano</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energía</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilibrio</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1996,6 +2016,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Ojo derecho</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Oído derecho, nariz, seno maxilar</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Mandíbula, dientes lado derecho</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Glándula tiroides, garganta, laringe, tráquea</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Mandíbula, dientes lado izquierdo</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Oído izquierdo, nariz, seno maxilar</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Ojo izquierdo</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebral (corteza)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Columna – zona cervical</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Columna – zona torácica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Columna – zona lumbar</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Sacro, próstata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Cóccix, pelvis menor, próstata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Cóccix, pelvis menor</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Ciego</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apéndice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Colon ascendente</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Colon transverso</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zona torácica, sistema respiratorio</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema inmunitario</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Hígado</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Riñón derecho</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascular</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebral (vasos)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipófisis</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glándula tiroides</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Páncreas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Glándula suprarrenal</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sistema urogenital</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Bazo</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervioso</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotálamo</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epífisis</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Íleon</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Sistema respiratorio</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glándulas mamarias, sistema respiratorio</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Corazón</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasos coronarios</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Colon descendente</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Colon sigmoide</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Recto, próstata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Recto</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Riñón izquierdo</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominal</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Parte izquierda del corazón</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Yeyuno</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Parte derecha del corazón</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2129,6 +2352,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>alimentos calientes y ligeros, ejercicio regular y actividades que favorecen la estimulación y el calor</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Desviación energética</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Desviación</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Elementos asociados</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Rige</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Relacionado con los siguientes órganos</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Signos posibles de desequilibrio</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Para equilibrar, el Ayurveda recomienda</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>El ayurveda, un antiguo sistema de medicina originario de la India, reconoce tres energías fundamentales o doshas que gobiernan las funciones fisiológicas y psicológicas del cuerpo humano: Vata, Pitta y Kapha. Según la filosofía ayurvédica, cada persona tiene una combinación única de estos doshas, su Prakriti (constitución), que influye en sus características físicas, mentales y emocionales. Se considera que los desequilibrios de los doshas son la causa raíz de diversos problemas de salud.</translation>
         </message>
     </context>
     <context>
@@ -2366,26 +2621,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energía,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alineación</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS izquierda</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS derecha</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagrama de energía</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Desviación</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energía</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>El estrés elevado es una señal de salud importante, no solo un indicio de que necesita &amp;laquo;relajarse&amp;raquo;. El enfoque más eficaz suele ser &lt;b&gt;multimodal&lt;/b&gt;: identificar los principales factores de estrés, recuperar el sueño y los ritmos diarios, añadir movimiento moderado y regular, usar técnicas breves que calmen el sistema nervioso y buscar apoyo profesional cuando los síntomas persisten o afectan a la vida diaria. Entre las estrategias de autoayuda que recomienda la OMS están el anclaje, tomar distancia de los pensamientos poco útiles, actuar según los propios valores, tratarse con amabilidad y dar espacio a las emociones difíciles.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Estrés</translation>
+            <source>Recommendations</source>
+            <translation>Recomendaciones</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Equilibrio simpático/parasimpático</translation>
+            <source>Immediate measures</source>
+            <translation>Medidas inmediatas</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Resiliencia</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Respire despacio durante 3-5 minutos, haciendo la espiración algo más larga que la inspiración, sin forzar respiraciones profundas.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Dé un paseo corto, estírese o cambie de entorno cuando aumente la tensión.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Reduzca las exigencias simultáneas: elija una próxima acción que pueda controlar en lugar de intentar resolverlo todo a la vez.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Limite la exposición repetida a noticias angustiosas, mensajes de trabajo y redes sociales, sobre todo antes de dormir.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>No deje el teléfono junto a la cama por la noche.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Bases diarias</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Dormir bien es lo principal: mantenga un horario regular de sueño y vigilia de unas 7-9 horas, como la mayoría de los adultos.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Avance hacia una actividad física moderada y regular; si se siente agotado, empiece con 10-20 minutos de caminata y aumente poco a poco.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Haga comidas regulares y equilibradas y no use el alcohol, la nicotina, los sedantes u otras sustancias como principal forma de afrontamiento.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Reserve tiempo real de recuperación con actividades agradables que no tengan que ver con el rendimiento.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Mantenga el contacto con al menos una persona que le apoye: la conexión social le protege durante el estrés prolongado.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Estrategias psicológicas</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Lleve un breve registro del estrés durante 1-2 semanas: desencadenantes, síntomas corporales, pensamientos, sueño, cafeína y alcohol, y lo que le ayudó.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Separe los problemas que puede controlar de los que no: dé un pequeño paso con los primeros y practique la aceptación y la reorientación de la atención con los segundos.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Considere la terapia cognitivo-conductual, una terapia basada en mindfulness o un programa estructurado de autoayuda de la OMS; la autoayuda guiada es útil cuando es difícil acceder a terapia.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Si el trabajo contribuye mucho, hable de prioridades realistas, límites, carga de trabajo y periodos de recuperación en lugar de depender solo de su propia capacidad de afrontamiento.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Durante las próximas dos semanas, priorice la constancia sobre la intensidad:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Horarios fijos para dormir y despertarse.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Veinte minutos de movimiento suave a moderado casi todos los días.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Cinco minutos de respiración lenta o de anclaje dos veces al día.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Un contacto social significativo al día o varias veces por semana.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Una acción clara y asumible sobre el principal factor de estrés.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Un breve repaso al final de cada semana: sueño, estrés percibido, estado de ánimo, funcionamiento y conductas de afrontamiento.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>El estrés alto no es simplemente cuestión de &amp;laquo;intentar relajarse&amp;raquo;. Refleja una activación sostenida de la respuesta al estrés y puede afectar al sueño, la concentración, el estado de ánimo, la presión arterial, la digestión, la inmunidad y la vida diaria. Lo más eficaz es combinar estrategias inmediatas para calmarse con cambios a largo plazo y, cuando sea necesario, apoyo profesional.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Prioridades inmediatas</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Respire despacio durante 2-5 minutos: inspire suavemente durante unos 4 segundos y espire durante unos 6; pare si nota mareo o malestar.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Reduzca los estímulos durante un tiempo: pantallas, notificaciones, cafeína y conversaciones estresantes.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Cuando esté agotado o sobreestimulado, elija un paseo tranquilo o estiramientos suaves en lugar de ejercicio intenso.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Use una técnica de anclaje: nombre cinco cosas que ve, cuatro que siente, tres que oye, dos que huele y una que saborea.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>No use el alcohol, la nicotina ni los sedantes como principal forma de afrontamiento.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Recomendaciones diarias</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Mantenga un horario regular de sueño y vigilia, con un periodo tranquilo de desconexión antes de acostarse.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Expóngase a la luz del día y haga actividad física suave durante el día.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Haga comidas regulares con proteínas, verduras, cereales integrales y suficiente líquido, en lugar de depender del azúcar o del exceso de cafeína para tener energía.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Divida las tareas exigentes en pasos más pequeños y programe pausas breves antes de que aparezca el agotamiento.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Proteja los límites del trabajo y de la comunicación, sobre todo fuera del horario laboral.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Haga cada día una actividad reparadora que no tenga que ver con el rendimiento: naturaleza, música, contacto social, mindfulness o una afición.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Durante una o dos semanas, anote sus desencadenantes de estrés, el sueño, la cafeína, los síntomas y la recuperación, sin que las notas se conviertan en otra fuente de estrés.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Señales de alarma urgentes</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Busque atención médica urgente ante dolor en el pecho, dificultad grave para respirar, desmayo, síntomas neurológicos nuevos o pensamientos de autolesión. Si está en peligro inmediato, contacte con los servicios de emergencia o con un servicio de crisis.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Conclusión práctica</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Un plan inicial razonable:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Estabilizar los horarios de sueño y de comidas.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Añadir cada día movimiento ligero y breves ejercicios de respiración.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Reducir la cafeína y los estímulos innecesarios.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Identificar y modificar los principales factores de estrés.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Pida una valoración profesional si los síntomas persisten, son graves o empeoran.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>El objetivo no es eliminar todo el estrés, sino recuperar la capacidad de reponerse entre los periodos de estrés.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>La energía baja y el estrés alto se refuerzan mutuamente: el estrés perjudica el sueño, el apetito, la concentración y la recuperación, y una recuperación insuficiente hace que las exigencias cotidianas resulten más estresantes. La fatiga persistente o sin explicación no es automáticamente &amp;laquo;burnout&amp;raquo;: entre las causas médicas frecuentes están la anemia, las enfermedades de tiroides, la diabetes, los efectos de medicamentos, los trastornos del estado de ánimo, la apnea del sueño, las carencias nutricionales y una infección reciente.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Lo más adecuado es una recuperación gradual y con criterio médico del sueño, la actividad, la alimentación y el equilibrio psicológico, en lugar de exigirse más o recurrir a estimulantes.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>El sueño, primer objetivo de la recuperación</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Mantenga una hora fija de despertar, también los fines de semana.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Procure un dormitorio tranquilo, oscuro y fresco y reduzca el uso estimulante de pantallas antes de acostarse.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Evite las comidas copiosas tardías, el alcohol y la cafeína cerca de la hora de dormir.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Pregunte expresamente por la apnea del sueño si ronca fuerte, se atraganta o jadea durante el sueño, se despierta con dolor de cabeza o tiene mucho sueño durante el día.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Actividad suave y dosificada</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Empiece con un movimiento asumible, como una caminata de 10-20 minutos, ejercicios de movilidad o bicicleta suave, y auméntelo poco a poco si los síntomas no empeoran.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Evite el patrón de &amp;laquo;todo o nada&amp;raquo;: sobreesfuerzo seguido de una recuperación prolongada.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>La actividad regular favorece el sueño, el estado de ánimo, la concentración y la calidad de vida; ajuste su intensidad a su capacidad actual.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Estabilizar la alimentación y la hidratación</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Haga comidas regulares con proteínas, verduras o fruta, hidratos de carbono ricos en fibra y grasas saludables.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>No use la cafeína repetida ni los alimentos muy azucarados como principal estrategia de energía.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Beba suficiente líquido y revise las dietas restrictivas con un médico o dietista, sobre todo tras una pérdida de peso o si tiene menos apetito.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Reducir la carga de estrés, no solo la respuesta al estrés</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Haga un cambio concreto en cada uno de sus dos o tres mayores factores de estrés: menos compromisos no esenciales, límites en la comunicación, delegar o tiempo de recuperación protegido.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Practique cada día una breve desactivación: respiración lenta, relajación muscular progresiva, mindfulness, tiempo en la naturaleza o un paseo tranquilo.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Considere la psicoterapia u otra intervención de salud mental basada en la evidencia si persisten la ansiedad, el ánimo bajo, la irritabilidad, la desesperanza o la pérdida de interés.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Empiece a anotar su actividad diaria</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Anote el horario y la calidad del sueño, la energía, la intensidad del estrés, las comidas, la cafeína y el alcohol, los síntomas menstruales u hormonales si procede, el dolor y los problemas para pensar, para descubrir sus desencadenantes.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Consultar a un profesional</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Buscar ayuda urgente</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Busque atención médica urgente si el cansancio se acompaña de dolor en el pecho, dificultad grave para respirar, desmayo, debilidad neurológica nueva o confusión, fiebre alta persistente, pérdida de peso importante sin explicación, heces negras o con sangre o pensamientos de autolesión. El cansancio persistente con pérdida de peso, cambios de humor o jadeo durante el sueño también requiere una valoración médica y no solo autocuidado.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Un primer objetivo práctico es una base estable más que la máxima energía: horarios regulares de sueño y vigilia, comidas nutritivas regulares, movimiento breve a diario, un periodo estructurado de reducción del estrés y una valoración a tiempo de las posibles causas médicas.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>La energía baja se debe con frecuencia a factores del estilo de vida como dormir poco, una mala alimentación, la deshidratación, la falta de ejercicio y el estrés, y puede estar relacionada con problemas médicos como anemia, carencias vitamínicas, problemas de tiroides o enfermedades crónicas. Los cambios en el estilo de vida suelen ayudar; la fatiga persistente debe llevar a una valoración médica.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Duerma bien, al menos 7 horas por noche, y trate los trastornos del sueño.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Beba suficiente agua a lo largo del día: incluso una deshidratación leve reduce la energía.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Siga una dieta equilibrada con alimentos sin procesar, proteínas magras, cereales integrales, fruta y verdura.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Manténgase físicamente activo de forma regular por su salud cardiovascular y su estado de ánimo.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Controle el estrés con técnicas de relajación y ajustes en su estilo de vida.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Use el dispositivo Restiva todas las noches antes de dormir.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Evite las comidas pesadas y los azúcares añadidos que provocan bajones de energía.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Beba de 1 a 2 litros de agua al día.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Interrumpa los periodos largos sentado con movimiento o estiramientos.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Sistema nervioso autónomo (SNA) inestable</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>La disfunción o inestabilidad del SNA suele estar relacionada con enfermedades de base, como enfermedades neurológicas, enfermedades sistémicas o lesiones, con respuestas inadecuadas de la frecuencia cardiaca, la presión arterial, la respiración y otros procesos vitales.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Puede causar hipotensión ortostática, mareos, fatiga, inestabilidad cardiovascular y problemas digestivos, y los riesgos aumentan si no se trata.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>A menudo se manifiesta como hiperactividad simpática en relación con el tono parasimpático.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Recomendaciones para un SNA inestable</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Evite los desencadenantes habituales: calor, estar mucho tiempo de pie, deshidratación, alcohol, comidas muy abundantes y cambios bruscos de postura; las comidas más pequeñas suelen tolerarse mejor.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Haga ejercicio con cuidado: empiece con bicicleta reclinada, natación u otro ejercicio que no sea de pie, pase gradualmente al ejercicio de pie y nunca fuerce ante síntomas importantes.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Hidratación: unos 2-3 litros al día, ajustados individualmente si tiene problemas de corazón, riñón o presión arterial.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Consulte a profesionales.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Busque atención médica urgente ante un desmayo con dolor en el pecho, dificultad grave para respirar, un ritmo cardiaco mantenido o muy anormal, síntomas neurológicos nuevos o síntomas que empeoran rápidamente.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>El predominio del sistema nervioso simpático (SNS) es un estado en el que la respuesta de &amp;laquo;lucha o huida&amp;raquo; está hiperactiva y se desequilibra frente al sistema nervioso parasimpático (SNP), que calma. Esta sobreactivación prolongada provoca alteraciones físicas, emocionales y hormonales.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Síntomas: aumento de la frecuencia cardiaca y de la presión arterial, tensión muscular sobre todo en el cuello, los hombros y la mandíbula, problemas digestivos, dolores de cabeza, sudoración excesiva, manos y pies fríos, temblores, ansiedad, inquietud, irritabilidad, dificultad para concentrarse, problemas de sueño e hipervigilancia.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Causas: estrés crónico, mala alimentación, falta de sueño, traumas emocionales, lesiones físicas, inflamación y factores de estrés del entorno.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Efectos a largo plazo: cortisol alto, alteraciones del tiroides, inmunidad debilitada, daño tisular, inflamación crónica y dolor neuropático.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Sueño: un sueño reparador requiere un cambio hacia el predominio parasimpático; un SNS hiperactivo mantiene elevados la frecuencia cardiaca, la presión arterial, la sudoración y la activación, por lo que cuesta conciliar y mantener el sueño.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Controle el estrés con mindfulness, meditación, respiración profunda y relajación para calmar el SNS hiperactivo.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Elija una actividad física suave, como caminar, yoga, taichí o natación, contra la tensión muscular y por su salud cardiovascular.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Dé prioridad a una buena higiene del sueño para favorecer la recuperación parasimpática.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Siga una dieta equilibrada a base de alimentos integrales y limite los estimulantes como la cafeína y el alcohol.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Dosifique sus esfuerzos y evite el sobreesfuerzo para prevenir la sobrecarga simpática.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Incorpore aficiones y actividades agradables que favorezcan la relajación y el bienestar emocional.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Cambios en el estilo de vida para favorecer el tono parasimpático nocturno</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Mantenga un horario de sueño regular y una rutina relajante antes de acostarse, evite las pantallas al menos una hora antes, duerma en un dormitorio oscuro, fresco y silencioso con ropa de cama cómoda y atenúe las luces por la tarde para favorecer la melatonina.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Técnicas de respiración y relajación</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Practique la respiración diafragmática (respiración abdominal profunda) para activar el sistema nervioso parasimpático (SNP).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Use la meditación mindfulness o ejercicios de relajación guiada antes de acostarse.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Use el dispositivo &lt;b&gt;Restiva&lt;/b&gt; todas las noches en la cama antes de dormir.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Pruebe prácticas de conexión con la tierra, como caminar descalzo sobre superficies naturales o usar sistemas de grounding.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Use aromas relajantes como la lavanda o la manzanilla (aromaterapia) para favorecer la relajación.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Actividad física</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Haga ejercicios suaves como yoga, taichí o meditación durante el día o a primera hora de la tarde para reducir la hiperactividad simpática.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Camine al menos 20 minutos cada noche después de cenar.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>El predominio parasimpático significa que prevalece el estado de &amp;laquo;reposo y digestión&amp;raquo; del cuerpo. Favorece la calma, la relajación y la recuperación, pero también puede indicar reacciones lentas y una actividad mental disminuida.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Favorece el bienestar físico y mental, contrarresta las respuestas al estrés y apoya la homeostasis, la conservación de energía, la curación y la resistencia inmunitaria; un predominio excesivo puede causar presión arterial baja, fatiga o digestión lenta.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Equilibrar el predominio parasimpático con respuestas simpáticas adecuadas es esencial para una salud y una resiliencia óptimas.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Este escaneo no contiene resultados resumidos, por lo que no hay datos para las conclusiones.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Se encuentra en la zona óptima. Siga así.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Este escaneo no contiene cifras del equilibrio autónomo, por lo que no hay datos para esta sección.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Su equilibrio autónomo está en condiciones óptimas. Siga así.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Se encuentra en un buen estado de equilibrio (homeostasis) con el entorno. Sus problemas físicos están compensados por la fuerza de su cuerpo y su mente. Siga así.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Se encuentra en un estado de equilibrio (homeostasis) reducido con el entorno. Sus problemas físicos no están totalmente compensados por la fuerza de su cuerpo y su mente. Revise sus niveles de estrés y energía.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Se encuentra en un estado de equilibrio (homeostasis) bajo con el entorno. Sus problemas físicos y psicológicos no están compensados por la fuerza de su cuerpo y su mente. Revise sus niveles de estrés y energía. Hágase un chequeo general de su estado físico. Preste atención a sus dolores, su fatiga y otros síntomas.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>La reserva de sus mitocondrias es óptima. Puede usar toda la fuerza de su cuerpo y su mente. Siga así.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>La reserva de sus mitocondrias es media. Intente evitar el estrés alto y las cargas físicas excesivas. Cuide su sueño y su alimentación.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>La reserva de sus mitocondrias está reducida. Intente evitar el estrés alto y las cargas físicas excesivas. Cuide su sueño y su alimentación. Revise sus niveles de estrés y energía.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>La reserva de sus mitocondrias es baja. Para evitar consecuencias negativas, debe encontrar la causa. Consulte a un especialista. Revise sus niveles de estrés y energía. Hágase un chequeo general de su estado físico. Preste atención a sus dolores, su fatiga y otros síntomas.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Reserva de energía</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Desviación</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Órganos</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Diente</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridianos</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vértebras</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Conclusiones y recomendaciones sobre el estilo de vida&lt;br&gt;&lt;i class="subhead"&gt;del equipo de estilo de vida de Lumetra&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Conviene corregir las siguientes esferas de su vida:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>¡Su estilo de vida es ideal! ¿Cómo lo ha conseguido? Comparta sus secretos con los demás.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Su estilo de vida es casi ideal. ¡Estamos impresionados!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Tiene un estilo de vida normal, pero hay margen de mejora. Puede hacerlo aún mejor.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Su estilo de vida es normal, ¡pero puede hacerlo mejor!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Bajo</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilibrio</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Nivel de energía: %1</translation>
         </message>
     </context>
     <context>
@@ -2813,6 +3694,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>Desafiador</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Tipo 1 – El Reformador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Reformador se mueve por el deseo de ser bueno, correcto e íntegro, y teme ser corrupto o imperfecto. Con principios y autocontrol, este tipo crea orden a su alrededor. Su energía se asocia al centro raíz: estabilidad, seguridad y arraigo.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Tipo 2 – El Ayudador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Ayudador anhela ser amado y necesitado, y teme no ser querido. Cálido y generoso, este tipo brinda atención y cuidado a los demás. Su energía se asocia al centro del corazón: amor, compasión y conexión.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Tipo 3 – El Triunfador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Triunfador quiere ser valioso y tener éxito, y teme no valer nada. Ambicioso y adaptable, este tipo se fija metas y las alcanza. Su energía se asocia al plexo solar: poder personal, confianza y autoestima.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Tipo 4 – El Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Individualista busca su propia identidad y sentido, y teme no tener importancia. Expresivo y sensible, este tipo valora lo auténtico. Su energía se asocia al centro de la garganta: expresión auténtica, comunicación y sinceridad.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Tipo 5 – El Investigador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Investigador quiere comprender y ser capaz, y teme sentirse indefenso. Observador e independiente, este tipo acumula conocimiento. Su energía se asocia al centro del entrecejo: intuición, percepción y conocimiento interior.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Tipo 6 – El Leal&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Leal busca apoyo y orientación, y teme quedarse sin ellos. Comprometido y responsable, este tipo se anticipa a los problemas. Su energía se asocia al centro raíz: confianza básica, seguridad y protección.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Tipo 7 – El Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Entusiasta quiere sentirse satisfecho y libre, y teme la privación y el dolor. Espontáneo y versátil, este tipo busca experiencias nuevas. Su energía se asocia al centro sacro: placer, espontaneidad, creatividad y fluidez emocional.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Tipo 8 – El Desafiador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Desafiador quiere protegerse y mantener el control, y teme que otros lo dañen o lo dominen. Decidido y fuerte, este tipo toma las riendas. Su energía se asocia al plexo solar: voluntad, autonomía y energía asertiva.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Tipo 9 – El Pacificador&lt;/b&gt;&lt;br&gt;&lt;br&gt;El Pacificador anhela estabilidad interior y paz mental, y teme la pérdida y la separación. Receptivo y tranquilizador, este tipo une a las personas. Su energía se asocia al centro de la coronilla: unidad, trascendencia y paz espiritual.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Cuando esta energía se bloquea, el Reformador se vuelve rígido y crítico consigo mismo y con los demás. El resentimiento se acumula tras una superficie controlada, y el perfeccionismo convierte cada tarea en un examen imposible de aprobar. Enraizar el cuerpo, aceptar los errores y permitirse descansar ayudan a que la energía vuelva a fluir.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Cuando esta energía se desequilibra, el Ayudador da para ser amado y se siente herido cuando su cuidado no es correspondido. Ignora sus propias necesidades hasta agotarse. Aprender a recibir y a poner límites con suavidad vuelve a abrir el corazón.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Cuando esta energía se desequilibra, el Triunfador se identifica con el éxito y la imagen, trabaja sin descanso y pierde el contacto con sus sentimientos reales. Bajar el ritmo y valorarse más allá de los resultados devuelven el equilibrio al fuego interior.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Cuando esta energía se bloquea, el Individualista se encierra en sus estados de ánimo, se siente incomprendido y envidia lo que otros parecen tener. La expresión se vuelve dramática o enmudece. Compartir los sentimientos con sencillez y crear algo cada día liberan la tensión.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Cuando esta energía se desequilibra, el Investigador se refugia en la mente, acapara tiempo y energía y se desconecta de las personas y del cuerpo. La acción práctica, el movimiento y la compañía de confianza devuelven la comprensión a la vida.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Cuando esta energía se bloquea, el Leal se vuelve ansioso y desconfiado, oscila entre la duda y el desafío y busca certezas fuera de sí. Confiar en el propio juicio y en el cuerpo calma la mente inquieta.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Cuando esta energía se desequilibra, el Entusiasta dispersa su atención, evita el dolor con estímulos constantes y le cuesta terminar lo que empieza. Quedarse con una experiencia y vivirla plenamente devuelve la alegría y la profundidad.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Cuando esta energía está hiperactiva, el Desafiador domina, confronta y se niega a mostrar vulnerabilidad. La ira llega rápido y el descanso cuesta. Dejar entrar a los demás y usar la fuerza para proteger en lugar de controlar devuelven el equilibrio a la voluntad.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Cuando esta energía se bloquea, el Pacificador se adormece, evita los conflictos y olvida sus propias prioridades. La inercia y una terquedad silenciosa sustituyen a la verdadera paz. Nombrar lo que uno quiere y actuar en consecuencia despiertan de nuevo la energía.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>En equilibrio, el Reformador es sabio, justo y perspicaz, con un sereno sentido de propósito y una presencia firme y arraigada que inspira a otros a actuar bien.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>En equilibrio, el Ayudador ama sin condiciones, se cuida a sí mismo tanto como a los demás y ofrece una calidez que hace a las personas más libres y fuertes.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>En equilibrio, el Triunfador es auténtico y seguro de sí mismo, dedica su energía a metas que importan y anima a otros a crecer.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>En equilibrio, el Individualista es creativo y emocionalmente honesto, transforma la experiencia en expresión y dice su verdad con claridad y amabilidad.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>En equilibrio, el Investigador es perspicaz y visionario, comparte generosamente su comprensión y une la reflexión con el compromiso con el mundo.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>En equilibrio, el Leal es valiente y digno de confianza, se siente seguro en sí mismo y crea seguridad y cooperación a su alrededor.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>En equilibrio, el Entusiasta es alegre, agradecido y creativo, capaz de permanecer presente y de convertir las ideas en logros reales.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>En equilibrio, el Desafiador es generoso y protector, usa su fuerza con mesura y lidera con un gran corazón.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>En equilibrio, el Pacificador es sereno y presente, está conectado consigo mismo y con los demás, y lleva calma y unidad allá donde va.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3202,6 +4191,206 @@ Imágenes PNG (*.png)</translation>
             <source>Whole image</source>
             <translation>Imagen completa</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Ojo derecho</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Oído derecho, nariz, seno maxilar</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Mandíbula, dientes lado derecho</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Glándula tiroides, garganta, laringe, tráquea</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Mandíbula, dientes lado izquierdo</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Oído izquierdo, nariz, seno maxilar</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Ojo izquierdo</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebral (corteza)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Columna – zona cervical</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Columna – zona torácica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Columna – zona lumbar</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Sacro, próstata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Cóccix, pelvis menor, próstata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Cóccix, pelvis menor</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Ciego</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apéndice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Colon ascendente</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Colon transverso</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zona torácica, sistema respiratorio</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema inmunitario</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Hígado</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Riñón derecho</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascular</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebral (vasos)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipófisis</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glándula tiroides</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Páncreas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Glándula suprarrenal</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sistema urogenital</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Bazo</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervioso</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotálamo</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epífisis</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Íleon</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Sistema respiratorio</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glándulas mamarias, sistema respiratorio</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Corazón</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasos coronarios</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Colon descendente</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Colon sigmoide</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Recto, próstata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Recto</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Riñón izquierdo</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominal</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Parte izquierda del corazón</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Yeyuno</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Parte derecha del corazón</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3491,6 +4680,66 @@ Imágenes PNG (*.png)</translation>
             <source>Report options</source>
             <translation>Opciones del informe</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Acerca de Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Campo energético</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagrama de área</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagrama de energía</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Equilibrio energético</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centros nerviosos</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Eneagrama</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>descripción</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Dientes</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorritmos</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Meridianos Yin – Yang</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Estado funcional de órganos y sistemas</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3760,51 +5009,51 @@ Imágenes PNG (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Esta esfera está directamente relacionada con el estado de la zona lumbar, la pelvis y el dantian inferior (el centro de gravedad). Como muchos pasamos demasiado tiempo sentados durante el día y nos movemos poco, la columna suele ser la que más sufre.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Los hábitos alimentarios tienen tres aspectos principales: la calidad de los alimentos, la cantidad que se consume y el horario de cada comida. Tenerlos en cuenta mejora la calidad de vida. Aquí consideramos los órganos que intervienen en la digestión y en el filtrado de los alimentos y líquidos consumidos.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Como pasamos mucho tiempo en interiores, respiramos aire «muerto» y nos exponemos a dosis excesivas de campos electromagnéticos y, a veces, a radiactividad y otras sustancias tóxicas. Aquí analizamos el sistema respiratorio y el «ruido» general del organismo.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>El estrés constante, el ritmo de vida acelerado y el exceso de información afectan a nuestros niveles de energía, estrés y equilibrio, así como al funcionamiento del sistema nervioso. Aquí también se tiene en cuenta el equilibrio psicológico.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Hoy el sueño se ve muy alterado por la luz azul y la luz eléctrica, y por el uso excesivo de ordenadores y teléfonos móviles. El cerebro y los ojos son los más afectados por un ritmo de sueño desequilibrado.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Las hormonas controlan muchos procesos del cuerpo y regulan los niveles de energía. La actividad sexual excesiva, los trastornos endocrinos y muchos otros factores pueden agotar la energía hormonal.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para mejorar la vitalidad física &amp;amp; el movimiento&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Haga del movimiento su oración diaria.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimiento diario:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Camine cada día:&lt;/b&gt; al menos 30 minutos a un ritmo suave y constante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Interrumpa el tiempo sentado:&lt;/b&gt; levántese y estírese una vez por hora.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use las escaleras:&lt;/b&gt; los pequeños esfuerzos suman a lo largo de la semana.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ejercicios terapéuticos:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Estiramientos suaves:&lt;/b&gt; relaje la zona lumbar y las caderas cada mañana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trabajo del core:&lt;/b&gt; sesiones cortas y regulares protegen la columna.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Equilibrio:&lt;/b&gt; apóyese en una sola pierna mientras se cepilla los dientes.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Consejos adicionales:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Caliente primero:&lt;/b&gt; prepare las articulaciones antes de cualquier esfuerzo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Descanse bien:&lt;/b&gt; los músculos se fortalecen entre sesiones, no durante ellas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escuche al dolor:&lt;/b&gt; la molestia es una señal para bajar el ritmo, no para forzar.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para avivar el fuego digestivo &amp;amp; la armonía nutricional&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Qué, cuándo y cómo come puede convertir la comida en energía pura.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Horario de comidas (¡coma con el sol!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Comida principal a mediodía:&lt;/b&gt; es cuando la digestión es más fuerte.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cena ligera:&lt;/b&gt; termine de comer tres horas antes de dormir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Horarios regulares:&lt;/b&gt; coma a las mismas horas cada día.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Reglas de oro:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Comida fresca:&lt;/b&gt; prefiera platos integrales, de temporada y caseros.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Raciones moderadas:&lt;/b&gt; pare antes de sentirse lleno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Coma con calma:&lt;/b&gt; mastique despacio y sin pantallas.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Aliados de la digestión:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Agua tibia:&lt;/b&gt; un vaso por la mañana despierta la digestión.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Especias:&lt;/b&gt; jengibre, comino e hinojo apoyan el fuego digestivo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Un paseo corto:&lt;/b&gt; diez minutos después de comer facilitan la digestión.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico en armonía con su entorno&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Su entorno moldea su curación.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Conexión con la tierra &amp;amp; earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tiempo descalzo:&lt;/b&gt; camine sobre hierba, arena o tierra siempre que pueda.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas al aire libre:&lt;/b&gt; salga varias veces al día.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Elementos naturales:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aire fresco:&lt;/b&gt; ventile las habitaciones por la mañana y por la noche.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plantas:&lt;/b&gt; las plantas verdes mejoran el aire interior y el ánimo.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Espacio vital:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Menos aparatos:&lt;/b&gt; mantenga los dispositivos electrónicos fuera del dormitorio.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz natural:&lt;/b&gt; abra las cortinas y trabaje cerca de una ventana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Orden:&lt;/b&gt; un espacio ordenado calma la mente.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Hidroterapia:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Agua limpia:&lt;/b&gt; beba agua filtrada a lo largo del día.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Duchas de contraste:&lt;/b&gt; termine con agua fría para refrescar el cuerpo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para fortalecer la claridad mental &amp;amp; el equilibrio emocional&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;La paz mental es la base de todos los demás pilares del bienestar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Prácticas de respiración &amp;amp; mente:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Respiración lenta:&lt;/b&gt; cinco minutos de respiración tranquila dos veces al día.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditación:&lt;/b&gt; una breve práctica diaria calma el sistema nervioso.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vivir con atención plena:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dieta informativa:&lt;/b&gt; limite las noticias y las redes sociales.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Una cosa cada vez:&lt;/b&gt; hacer una sola tarea reduce el estrés.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Naturaleza:&lt;/b&gt; el tiempo al aire libre restaura la atención.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Desintoxicación emocional:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Diario:&lt;/b&gt; escriba lo que le pesa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Conexión:&lt;/b&gt; hable con personas de confianza.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitud:&lt;/b&gt; termine el día con tres cosas buenas.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para recuperar un sueño profundo y reparador&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;El sueño es su sistema de curación integrado. Respete su ritmo.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Horario óptimo:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Acostarse pronto:&lt;/b&gt; vaya a la cama antes de las 23:00.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ritmo fijo:&lt;/b&gt; levántese a la misma hora cada día, fines de semana incluidos.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rituales para dormir:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pantallas apagadas:&lt;/b&gt; una hora antes de acostarse, atenúe las luces.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Habitación fresca y oscura:&lt;/b&gt; la oscuridad favorece el sueño profundo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Noche tranquila:&lt;/b&gt; una bebida caliente, lectura o estiramientos.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Extra:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Luz matinal:&lt;/b&gt; la luz del día poco después de despertar ajusta el reloj interno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Siestas cortas:&lt;/b&gt; que las siestas no pasen de 20 minutos.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para equilibrar las hormonas &amp;amp; los ritmos internos&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;La armonía hormonal es la arquitecta silenciosa de su vitalidad.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vivir en sintonía:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Días regulares:&lt;/b&gt; comidas y sueño estables equilibran las hormonas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Menos estrés:&lt;/b&gt; el estrés crónico altera todo el sistema endocrino.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movimiento &amp;amp; seguimiento:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ejercicio moderado:&lt;/b&gt; regular, no agotador.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Revisiones:&lt;/b&gt; siga sus valores con su médico.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Suplementos &amp;amp; complementos:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutrientes equilibrados:&lt;/b&gt; grasas saludables, minerales y vitaminas, primero de alimentos integrales.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregunte antes de tomar:&lt;/b&gt; consulte los suplementos con un profesional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Apoyo a las hormonas sexuales &amp;amp; reproductivas:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderación:&lt;/b&gt; respete la necesidad de recuperación del cuerpo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calor:&lt;/b&gt; mantenga abrigadas la zona lumbar y la pelvis.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4182,6 +5431,118 @@ Imágenes PNG (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Ver</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hipoactivo / estrés geopatógeno</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>No usar</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Ralentiza drásticamente, absorbe la energía</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Actividad baja</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditación</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Ralentiza el metabolismo, calma</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Actividad normal</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Sueño, recuperación de energía, ocio</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Mantiene la actividad funcional normal</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Actividad alta</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Trabajo, actividades deportivas</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Activa el metabolismo</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hiperactivo</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Hiperactivación, agotamiento rápido</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Anormal</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Cambios caóticos del nivel de estrés</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Tipo de entorno</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Uso</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Influencia en la persona</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Nivel de actividad del entorno, u. r.</translation>
         </message>
     </context>
     <context>
@@ -5002,6 +6363,509 @@ Imágenes PNG (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascular</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Corazón</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Colon – descendente</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Colon – sigmoide</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Recto</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Ciego</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Colon – ascendente</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Colon – transverso</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Íleon</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Yeyuno</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Páncreas</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Hígado</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipófisis</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glándula tiroides</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Glándulas suprarrenales</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Columna – zona cervical</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Columna – zona torácica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Columna – zona lumbar</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Cóccix, pelvis menor</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sistema urogenital</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Riñones</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Oídos, nariz, seno maxilar</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Garganta, laringe, tráquea</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apéndice</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebral (vasos)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Sistema respiratorio</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasos coronarios</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Zona torácica</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epífisis</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotálamo</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervioso</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema inmunitario</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Bazo</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Ojo derecho</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Ojo izquierdo</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Mandíbula, dientes</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebral (corteza)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominal</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Ojos</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Próstata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Sistema urogenital (izquierdo)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Sistema urogenital (derecho)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Riñón izquierdo</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Riñón derecho</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Sistema respiratorio (izquierdo)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Sistema respiratorio (derecho)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Zona torácica (izquierda)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Zona torácica (derecha)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Cabeza</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Sistema endocrino</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Sistema musculoesquelético</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Sistema digestivo</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin del Corazón</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin de los Pulmones</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin del Hígado</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin del Bazo</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin de los Riñones</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin del Pericardio</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang del Intestino delgado</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang del Intestino grueso</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang de la Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang del Estómago</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang del Triple calentador</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang de la Vejiga</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Cóccix</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Primer incisivo (superior derecho, central)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Segundo incisivo (superior derecho, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Canino (superior derecho)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Primer premolar (superior derecho)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Segundo premolar (superior derecho)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Primer molar (superior derecho)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Segundo molar (superior derecho)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Tercer molar (muela del juicio)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Primer incisivo (superior izquierdo, central)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Primer incisivo (superior izquierdo, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Canino</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Primer premolar (superior izquierdo)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Segundo premolar (superior izquierdo)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Primer molar (superior izquierdo)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Segundo molar (superior izquierdo)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Incisivo (inferior izquierdo, central)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Incisivo (inferior izquierdo, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Canino (inferior izquierdo)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Primer premolar (inferior izquierdo)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Segundo premolar (inferior izquierdo)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Primer molar (inferior izquierdo)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Segundo molar (inferior izquierdo)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Incisivo (inferior derecho, central)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Segundo incisivo (inferior derecho, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Canino (inferior derecho)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Primer premolar (inferior derecho)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Segundo premolar (inferior derecho)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Primer molar (inferior derecho)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Segundo molar (inferior derecho)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glándulas mamarias, sistema respiratorio</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5419,6 +7283,10 @@ Imágenes PNG (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>En equilibrio: resistencia, calma, energía estable.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Control:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5653,6 +7521,29 @@ Imágenes PNG (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Marque al menos una opción</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parámetros</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Órganos y sistemas</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Dedos y sectores</translation>
         </message>
     </context>
     <context>
@@ -6251,6 +8142,121 @@ Compruebe la conexión a Internet.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Copiar al portapapeles</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagen</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Tamaño de la imagen</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Dimensiones de la elipse</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Radio del círculo interior</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Área normalizada</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energía, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensidad media del resplandor</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Longitud del contorno interior</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Radio del contorno interior</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Longitud del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Radio del contorno exterior</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Coeficiente de entropía</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Coeficiente de forma</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Mostrar la imagen original</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Paleta de energía</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Paleta de contraste</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Parámetros del espectro</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Intensidad máxima</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Intensidad mínima:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Intensidad media:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Intensidad de pico:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Anchura del espectro:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Posición del histograma</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensidad:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Número de píxeles:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6537,6 +8543,37 @@ Compruebe la conexión a Internet.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Error al guardar el archivo %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Escaneo completo</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Escaneo de estrés</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Un dedo</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Entorno</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Análisis</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Análisis del escaneo energético</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vértebras</translation>
         </message>
     </context>
     <context>

@@ -1574,6 +1574,26 @@ Voulez-vous enregistrer les modifications ?</translation>
             <source>Sector</source>
             <translation>Secteur</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organes et systèmes</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Système</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Organe</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Équilibre</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1996,6 +2016,209 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Œil droit</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Oreille droite, nez, sinus maxillaire</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Mâchoire, dents côté droit</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Glande thyroïde, gorge, larynx, trachée</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Mâchoire, dents côté gauche</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Oreille gauche, nez, sinus maxillaire</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Œil gauche</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zone cérébrale (cortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Colonne vertébrale – zone cervicale</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Colonne vertébrale – zone thoracique</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Colonne vertébrale – zone lombaire</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Sacrum, prostate</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacrum</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Coccyx, petit bassin, prostate</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccyx, petit bassin</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Cæcum</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Côlon ascendant</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Côlon transverse</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zone thoracique, système respiratoire</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Système immunitaire</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vésicule biliaire</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Foie</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rein droit</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Système cardiovasculaire</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zone cérébrale (vaisseaux)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypophyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glande thyroïde</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancréas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Glande surrénale</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Système urogénital</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Rate</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Système nerveux</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Épiphyse</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodénum</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Iléon</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Système respiratoire</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glandes mammaires, système respiratoire</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Cœur</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vaisseaux coronaires</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Côlon descendant</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Côlon sigmoïde</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Rectum, prostate</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rectum</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rein gauche</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zone abdominale</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Partie gauche du cœur</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jéjunum</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Partie droite du cœur</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2129,6 +2352,38 @@ Voulez-vous enregistrer les modifications ?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>aliments chauds et légers, exercice régulier et activités favorisant la stimulation et la chaleur</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Écart énergétique</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Écart</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Éléments associés</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Régit</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Lié aux organes suivants</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Signes de déséquilibre possibles</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Pour rééquilibrer, l'Ayurveda recommande</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>L’ayurveda, un système de médecine ancien né en Inde, reconnaît trois énergies fondamentales, ou doshas, qui gouvernent les fonctions physiologiques et psychologiques du corps humain : Vata, Pitta et Kapha. Selon la philosophie ayurvédique, chacun possède une combinaison unique de ces doshas, sa Prakriti (constitution), qui influence ses caractéristiques physiques, mentales et émotionnelles. Les déséquilibres des doshas sont considérés comme la cause profonde de nombreux problèmes de santé.</translation>
         </message>
     </context>
     <context>
@@ -2366,26 +2621,652 @@ Voulez-vous enregistrer les modifications ?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Énergie,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alignement</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS gauche</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS droite</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagramme d'énergie</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Écart</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Mode de vie</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Énergie</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Un stress élevé est un signal de santé important, pas seulement le signe qu’il faut &amp;laquo;se détendre&amp;raquo;. L’approche la plus efficace est généralement &lt;b&gt;multimodale&lt;/b&gt; : identifier les principaux facteurs de stress, rétablir le sommeil et les rythmes quotidiens, ajouter une activité modérée régulière, utiliser de courtes techniques qui apaisent le système nerveux et se faire aider par un professionnel lorsque les symptômes persistent ou gênent la vie quotidienne. Parmi les approches d’auto-assistance recommandées par l’OMS figurent l’ancrage, la prise de distance avec les pensées inutiles, l’action selon ses valeurs, la bienveillance envers soi-même et l’accueil des émotions difficiles.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stress</translation>
+            <source>Recommendations</source>
+            <translation>Recommandations</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Équilibre sympathique/parasympathique</translation>
+            <source>Immediate measures</source>
+            <translation>Mesures immédiates</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Résilience</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Respirez lentement pendant 3 à 5 minutes en rendant l’expiration un peu plus longue que l’inspiration, sans forcer de grandes inspirations.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Faites une courte marche, étirez-vous ou changez d’environnement quand la tension monte.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Réduisez les sollicitations simultanées : choisissez une prochaine action que vous pouvez maîtriser au lieu de tout vouloir résoudre en même temps.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Limitez l’exposition répétée aux informations angoissantes, aux messages professionnels et aux réseaux sociaux, surtout avant de dormir.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Ne gardez pas votre téléphone près du lit la nuit.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Bases quotidiennes</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Un bon sommeil est l’essentiel : gardez des horaires de coucher et de lever réguliers, environ 7 à 9 heures pour la plupart des adultes.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Progressez vers une activité physique modérée régulière ; si vous êtes épuisé, commencez par 10 à 20 minutes de marche et augmentez progressivement.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Prenez des repas réguliers et équilibrés et n’utilisez pas l’alcool, la nicotine, les sédatifs ou d’autres substances comme principal moyen de faire face.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Prévoyez de vrais temps de récupération avec des activités agréables qui ne sont pas une question de performance.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Restez en contact avec au moins une personne qui vous soutient : le lien social vous protège en période de stress prolongé.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Stratégies psychologiques</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Tenez un bref journal du stress pendant 1 à 2 semaines : déclencheurs, symptômes physiques, pensées, sommeil, caféine et alcool, et ce qui vous a aidé.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Séparez les problèmes sur lesquels vous avez prise de ceux sur lesquels vous n’en avez pas : faites un petit pas pour les premiers, pratiquez l’acceptation et réorientez votre attention pour les seconds.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Envisagez une thérapie cognitivo-comportementale, une thérapie basée sur la pleine conscience ou un programme d’auto-assistance structuré de l’OMS ; l’auto-assistance guidée est utile lorsqu’une thérapie est difficile d’accès.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Si le travail y contribue fortement, discutez de priorités réalistes, de limites, de charge de travail et de temps de récupération plutôt que de compter uniquement sur vos propres ressources.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Pendant les deux prochaines semaines, privilégiez la régularité plutôt que l’intensité :</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Des heures fixes de coucher et de lever.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Vingt minutes d’activité douce à modérée la plupart des jours.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Cinq minutes de respiration lente ou d’ancrage deux fois par jour.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Un contact social qui compte, chaque jour ou plusieurs fois par semaine.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Une action claire et réalisable sur le principal facteur de stress.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Un bref bilan à la fin de chaque semaine : sommeil, stress ressenti, humeur, fonctionnement et façons de faire face.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Un stress élevé ne se règle pas simplement en &amp;laquo;essayant de se détendre&amp;raquo;. Il traduit une activation durable de la réponse au stress et peut affecter le sommeil, la concentration, l’humeur, la tension artérielle, la digestion, l’immunité et la vie quotidienne. L’approche la plus efficace associe des stratégies d’apaisement immédiat à des changements à plus long terme et, si nécessaire, à un soutien professionnel.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Priorités immédiates</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Respirez lentement pendant 2 à 5 minutes : inspirez doucement pendant environ 4 secondes et expirez pendant environ 6 ; arrêtez si vous avez des vertiges ou un malaise.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Réduisez les stimulations pendant un temps : écrans, notifications, caféine et conversations stressantes.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Si vous êtes épuisé ou surstimulé, préférez une marche tranquille ou des étirements légers à un exercice intense.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Utilisez une technique d’ancrage : nommez cinq choses que vous voyez, quatre que vous ressentez, trois que vous entendez, deux que vous sentez et une que vous goûtez.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Évitez d’utiliser l’alcool, la nicotine ou les sédatifs comme principal moyen de faire face.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Recommandations quotidiennes</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Gardez des horaires de coucher et de lever réguliers, avec un moment calme pour décompresser avant d’aller au lit.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Exposez-vous à la lumière du jour et pratiquez une activité physique douce pendant la journée.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Prenez des repas réguliers avec des protéines, des légumes, des céréales complètes et suffisamment de liquide, plutôt que de compter sur le sucre ou trop de caféine pour avoir de l’énergie.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Découpez les tâches exigeantes en petites étapes et prévoyez de courtes pauses avant que l’épuisement ne s’installe.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Protégez les limites autour du travail et de la communication, surtout en dehors des heures de travail.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Faites chaque jour une activité ressourçante qui n’est pas une question de performance : nature, musique, lien social, pleine conscience ou loisir.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Pendant une à deux semaines, notez vos déclencheurs de stress, votre sommeil, la caféine, vos symptômes et votre récupération, sans que ces notes deviennent une nouvelle source de stress.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Signes d’alerte urgents</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Consultez d’urgence en cas de douleur thoracique, d’essoufflement important, d’évanouissement, de nouveaux symptômes neurologiques ou d’idées d’automutilation. En cas de danger immédiat, contactez les services d’urgence ou un service d’aide en situation de crise.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Conclusion pratique</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Un plan de départ raisonnable :</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Stabiliser les horaires de sommeil et de repas.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Ajouter chaque jour une activité légère et de courts exercices respiratoires.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Réduire la caféine et les stimulations inutiles.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Identifier et modifier les principaux facteurs de stress.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Faites-vous évaluer par un professionnel si les symptômes persistent, sont sévères ou s’aggravent.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Le but n’est pas d’éliminer tout stress, mais de retrouver la capacité de récupérer entre les périodes stressantes.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Une faible énergie et un stress élevé se renforcent mutuellement : le stress altère le sommeil, l’appétit, la concentration et la récupération, et une récupération insuffisante rend les exigences ordinaires plus stressantes. Une fatigue persistante ou inexpliquée n’est pas automatiquement un &amp;laquo;burn-out&amp;raquo; : parmi les causes médicales fréquentes figurent l’anémie, les maladies de la thyroïde, le diabète, les effets de médicaments, les troubles de l’humeur, l’apnée du sommeil, les carences nutritionnelles et une infection récente.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>L’approche la plus adaptée est un rétablissement progressif, encadré médicalement, du sommeil, de l’activité, de l’alimentation et de la récupération psychologique, plutôt que de forcer davantage ou de compter sur des stimulants.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Faire du sommeil la première cible de récupération</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Gardez une heure de lever régulière, y compris le week-end.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Aménagez une chambre calme, sombre et fraîche et réduisez l’usage stimulant des écrans avant le coucher.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Évitez les repas lourds tardifs, l’alcool et la caféine à l’approche du coucher.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Posez précisément la question de l’apnée du sommeil si vous ronflez fort, vous étouffez ou cherchez votre souffle pendant le sommeil, vous réveillez avec des maux de tête ou êtes très somnolent dans la journée.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Une activité douce et dosée</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Commencez par une activité réalisable, comme 10 à 20 minutes de marche, des exercices de mobilité ou du vélo tranquille, et augmentez progressivement si vos symptômes ne s’aggravent pas.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Évitez le schéma du &amp;laquo;tout ou rien&amp;raquo; : un surmenage suivi d’une longue récupération.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Une activité régulière favorise le sommeil, l’humeur, la concentration et la qualité de vie ; adaptez son intensité à vos capacités du moment.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Stabiliser l’alimentation et l’hydratation</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Prenez des repas réguliers avec des protéines, des légumes ou des fruits, des glucides riches en fibres et de bonnes graisses.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Ne faites pas de la caféine à répétition ni des aliments très sucrés votre principale source d’énergie.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Buvez suffisamment et revoyez les régimes restrictifs avec un médecin ou un diététicien, surtout après une perte de poids ou une baisse d’appétit.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Réduire la charge de stress, pas seulement la réaction au stress</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Apportez un changement concret à chacun de vos deux ou trois principaux facteurs de stress : moins d’engagements non essentiels, des limites dans la communication, la délégation ou un temps de récupération protégé.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Pratiquez chaque jour une brève détente : respiration lente, relaxation musculaire progressive, pleine conscience, temps dans la nature ou marche tranquille.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Envisagez une psychothérapie ou une autre intervention de santé mentale fondée sur des preuves si l’anxiété, la déprime, l’irritabilité, le désespoir ou la perte d’intérêt persistent.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Commencez à noter vos activités quotidiennes</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Notez les horaires et la qualité du sommeil, l’énergie, l’intensité du stress, les repas, la caféine et l’alcool, les symptômes menstruels ou hormonaux le cas échéant, la douleur et les difficultés de réflexion, afin de repérer vos déclencheurs.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Consulter un professionnel</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Demander une aide urgente</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Consultez d’urgence si la fatigue s’accompagne de douleur thoracique, d’essoufflement important, d’évanouissement, d’une faiblesse neurologique nouvelle ou d’une confusion, d’une forte fièvre persistante, d’une perte de poids importante inexpliquée, de selles noires ou sanglantes ou d’idées d’automutilation. Une fatigue persistante avec perte de poids, changements d’humeur ou pauses respiratoires pendant le sommeil nécessite aussi une évaluation médicale, et pas seulement une prise en charge personnelle.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Un premier objectif pratique est une base stable plutôt qu’un pic d’énergie : des horaires de sommeil réguliers, des repas nourrissants réguliers, un peu de mouvement chaque jour, un moment structuré de réduction du stress et une évaluation rapide des causes médicales possibles.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Une faible énergie est souvent due à des facteurs liés au mode de vie comme un sommeil insuffisant, une alimentation déséquilibrée, la déshydratation, le manque d’exercice et le stress, et peut être liée à des problèmes médicaux comme l’anémie, les carences en vitamines, les troubles thyroïdiens ou une maladie chronique. Les changements de mode de vie aident souvent ; une fatigue persistante doit conduire à une évaluation médicale.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Dormez bien, au moins 7 heures par nuit, et faites traiter les troubles du sommeil.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Buvez suffisamment d’eau tout au long de la journée : même une légère déshydratation diminue l’énergie.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Adoptez une alimentation équilibrée à base d’aliments non transformés, de protéines maigres, de céréales complètes, de fruits et de légumes.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Restez physiquement actif régulièrement pour votre santé cardiovasculaire et votre humeur.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Gérez le stress par des techniques de relaxation et des ajustements de votre mode de vie.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Utilisez l’appareil Restiva chaque soir avant de dormir.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Évitez les repas lourds et les sucres ajoutés qui provoquent des coups de fatigue.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Buvez 1 à 2 litres d’eau par jour.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Interrompez les longues périodes assises par du mouvement ou des étirements.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Système nerveux autonome (SNA) instable</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Un dysfonctionnement ou une instabilité du SNA est souvent lié à des affections sous-jacentes comme des maladies neurologiques, des maladies générales ou des blessures, avec des réponses inadaptées de la fréquence cardiaque, de la tension artérielle, de la respiration et d’autres processus vitaux.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Il peut entraîner une hypotension orthostatique, des vertiges, de la fatigue, une instabilité cardiovasculaire et des troubles digestifs, et les risques augmentent sans traitement.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Il se manifeste souvent par une hyperactivité sympathique par rapport au tonus parasympathique.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Recommandations en cas de SNA instable</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Évitez les déclencheurs courants : chaleur, station debout prolongée, déshydratation, alcool, repas très copieux et changements brusques de position ; des repas plus petits sont souvent mieux tolérés.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Faites de l’exercice avec prudence : commencez par le vélo couché, la natation ou d’autres exercices qui ne se font pas debout, passez progressivement aux exercices debout et ne forcez jamais malgré des symptômes importants.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Hydratation : environ 2 à 3 L par jour, à adapter individuellement en cas de problèmes cardiaques, rénaux ou de tension artérielle.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Consultez des professionnels.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Consultez d’urgence en cas d’évanouissement avec douleur thoracique, d’essoufflement important, de rythme cardiaque soutenu ou très anormal, de nouveaux symptômes neurologiques ou de symptômes qui s’aggravent rapidement.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Une dominance du système nerveux sympathique (SNS) désigne un état où la réponse de &amp;laquo;combat ou fuite&amp;raquo; est suractive et crée un déséquilibre avec le système nerveux parasympathique (SNP), qui apaise. Cette suractivation prolongée entraîne des perturbations physiques, émotionnelles et hormonales.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Symptômes : fréquence cardiaque et tension artérielle élevées, tensions musculaires surtout dans la nuque, les épaules et la mâchoire, troubles digestifs, maux de tête, transpiration excessive, mains et pieds froids, tremblements, anxiété, agitation, irritabilité, difficultés de concentration, troubles du sommeil et hypervigilance.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Causes : stress chronique, alimentation déséquilibrée, manque de sommeil, traumatismes émotionnels, blessures physiques, inflammation et facteurs de stress de l’environnement.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Effets à long terme : cortisol élevé, troubles de la thyroïde, immunité affaiblie, lésions tissulaires, inflammation chronique et douleurs neuropathiques.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Sommeil : un sommeil réparateur exige un passage vers la dominance parasympathique ; un SNS suractif maintient élevés la fréquence cardiaque, la tension, la transpiration et l’éveil, si bien qu’il est difficile de s’endormir et de rester endormi.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Gérez le stress par la pleine conscience, la méditation, la respiration profonde et la relaxation pour calmer le SNS suractif.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Choisissez une activité physique douce comme la marche, le yoga, le tai-chi ou la natation, contre les tensions musculaires et pour votre santé cardiovasculaire.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Donnez la priorité à une bonne hygiène de sommeil pour soutenir la récupération parasympathique.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Suivez une alimentation équilibrée à base d’aliments complets et limitez les excitants comme la caféine et l’alcool.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Dosez vos efforts et évitez le surmenage pour prévenir la surcharge sympathique.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Intégrez des loisirs et des activités agréables qui favorisent la détente et le bien-être émotionnel.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Changements de mode de vie pour favoriser le tonus parasympathique nocturne</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Gardez des horaires de sommeil réguliers et un rituel apaisant du coucher, évitez les écrans au moins une heure avant d’aller au lit, dormez dans une chambre sombre, fraîche et calme avec une literie confortable et tamisez les lumières le soir pour favoriser la mélatonine.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Techniques de respiration et de relaxation</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Pratiquez la respiration diaphragmatique (respiration abdominale profonde) pour activer le système nerveux parasympathique (SNP).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Pratiquez la méditation de pleine conscience ou des exercices de relaxation guidée avant le coucher.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Utilisez l’appareil &lt;b&gt;Restiva&lt;/b&gt; chaque soir au lit avant de dormir.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Essayez des pratiques d’ancrage, comme marcher pieds nus sur des surfaces naturelles ou utiliser des systèmes de mise à la terre.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Utilisez des senteurs apaisantes comme la lavande ou la camomille (aromathérapie) pour favoriser la détente.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Activité physique</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Faites des exercices doux comme le yoga, le tai-chi ou la méditation dans la journée ou en début de soirée pour réduire la suractivité sympathique.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Marchez au moins 20 minutes chaque soir après le dîner.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>La dominance parasympathique signifie que l’état de &amp;laquo;repos et digestion&amp;raquo; du corps prévaut. Elle favorise le calme, la détente et la récupération, mais peut aussi traduire des réactions lentes et une activité mentale ralentie.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Elle favorise le bien-être physique et mental, contrecarre les réactions de stress et soutient l’homéostasie, l’économie d’énergie, la guérison et la résistance immunitaire ; une dominance excessive peut provoquer une tension basse, de la fatigue ou une digestion ralentie.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Équilibrer la dominance parasympathique avec des réponses sympathiques adaptées est essentiel pour une santé et une résilience optimales.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Ce scan ne contient aucun résultat de synthèse ; il n’y a donc pas de données pour des conclusions.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Vous êtes dans la zone optimale. Continuez ainsi.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Ce scan ne contient aucune valeur de l’équilibre autonome ; il n’y a donc pas de données pour cette section.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Votre équilibre autonome est dans un état optimal. Continuez ainsi.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Vous êtes en bon équilibre (homéostasie) avec votre environnement. Vos problèmes physiques sont compensés par la force de votre corps et de votre esprit. Continuez ainsi.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Votre équilibre (homéostasie) avec l’environnement est diminué. Vos problèmes physiques ne sont pas entièrement compensés par la force de votre corps et de votre esprit. Vérifiez vos niveaux de stress et d’énergie.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Votre équilibre (homéostasie) avec l’environnement est faible. Vos problèmes physiques et psychologiques ne sont pas compensés par la force de votre corps et de votre esprit. Vérifiez vos niveaux de stress et d’énergie. Faites un bilan complet de votre état physique. Soyez attentif à vos douleurs, à votre fatigue et à vos autres symptômes.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>La réserve de vos mitochondries est optimale. Vous pouvez utiliser toute la force de votre corps et de votre esprit. Continuez ainsi.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>La réserve de vos mitochondries est moyenne. Essayez d’éviter un stress élevé et des charges physiques importantes. Veillez à votre sommeil et à votre alimentation.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>La réserve de vos mitochondries est diminuée. Essayez d’éviter un stress élevé et des charges physiques importantes. Veillez à votre sommeil et à votre alimentation. Vérifiez vos niveaux de stress et d’énergie.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>La réserve de vos mitochondries est faible. Pour éviter des conséquences négatives, vous devez en trouver la cause. Consultez un spécialiste. Vérifiez vos niveaux de stress et d’énergie. Faites un bilan complet de votre état physique. Soyez attentif à vos douleurs, à votre fatigue et à vos autres symptômes.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Réserve d'énergie</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Écart</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organes</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Dent</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Méridiens</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vertèbres</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Mode de vie</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Conclusions et recommandations sur le mode de vie&lt;br&gt;&lt;i class="subhead"&gt;par l’équipe mode de vie de Lumetra&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Les domaines de votre vie suivants sont à corriger :</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Votre mode de vie est idéal ! Comment avez-vous fait ? Partagez vos secrets avec les autres.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Votre mode de vie est presque idéal. Nous sommes impressionnés !</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Votre mode de vie est normal, mais il reste une marge de progrès. Vous pouvez faire encore mieux.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Votre mode de vie est dans la moyenne, mais vous pouvez faire mieux !</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Faible</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Élevé</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Équilibre</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Niveau d’énergie : %1</translation>
         </message>
     </context>
     <context>
@@ -2813,6 +3694,114 @@ Voulez-vous enregistrer les modifications ?</translation>
             <source>Challenger</source>
             <translation>Chef</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Type 1 – Le Réformateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Réformateur est animé par le désir d’être bon, juste et entier, et craint d’être corrompu ou imparfait. Fidèle à ses principes et maître de lui, ce type crée de l’ordre autour de lui. Son énergie est liée au centre racine : stabilité, sécurité et ancrage.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Type 2 – L’Altruiste&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Altruiste aspire à être aimé et nécessaire, et craint d’être rejeté. Chaleureux et généreux, ce type offre attention et soins aux autres. Son énergie est liée au centre du cœur : amour, compassion et lien.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Type 3 – Le Battant&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Battant veut avoir de la valeur et réussir, et craint d’être sans valeur. Ambitieux et adaptable, ce type se fixe des objectifs et les atteint. Son énergie est liée au plexus solaire : pouvoir personnel, confiance et estime de soi.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Type 4 – L’Individualiste&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Individualiste cherche sa propre identité et un sens, et craint de n’avoir aucune importance. Expressif et sensible, ce type apprécie ce qui est authentique. Son énergie est liée au centre de la gorge : expression authentique de soi, communication et parole vraie.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Type 5 – L’Observateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Observateur veut comprendre et être compétent, et craint d’être impuissant. Attentif et indépendant, ce type accumule les connaissances. Son énergie est liée au centre du front : intuition, perception et connaissance intérieure.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Type 6 – Le Loyaliste&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Loyaliste cherche soutien et repères, et craint d’en être privé. Engagé et responsable, ce type anticipe les problèmes. Son énergie est liée au centre racine : confiance fondamentale, sécurité et protection.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Type 7 – L’Épicurien&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Épicurien veut être comblé et libre, et craint le manque et la douleur. Spontané et polyvalent, ce type recherche de nouvelles expériences. Son énergie est liée au centre sacré : plaisir, spontanéité, créativité et fluidité émotionnelle.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Type 8 – Le Chef&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Chef veut se protéger et garder le contrôle, et craint d’être blessé ou dominé par les autres. Décidé et fort, ce type prend les choses en main. Son énergie est liée au plexus solaire : volonté, autonomie et affirmation de soi.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Type 9 – Le Médiateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Le Médiateur aspire à la stabilité intérieure et à la paix de l’esprit, et craint la perte et la séparation. Réceptif et rassurant, ce type rassemble les gens. Son énergie est liée au centre coronal : unité, transcendance et paix spirituelle.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Quand cette énergie est bloquée, le Réformateur devient rigide et critique envers lui-même et les autres. La rancœur s’accumule sous une surface maîtrisée, et le perfectionnisme transforme chaque tâche en examen impossible à réussir. Ancrer le corps, accepter les erreurs et s’autoriser le repos aident l’énergie à circuler de nouveau.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Quand cette énergie est déséquilibrée, l’Altruiste donne pour être aimé et se sent blessé lorsque ses soins ne lui sont pas rendus. Ses propres besoins sont ignorés jusqu’à l’épuisement. Apprendre à recevoir et poser des limites en douceur rouvre le cœur.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Quand cette énergie est déséquilibrée, le Battant s’identifie à la réussite et à l’image, travaille sans repos et perd le contact avec ses vrais sentiments. Ralentir et s’estimer au-delà des résultats rééquilibrent le feu intérieur.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Quand cette énergie est bloquée, l’Individualiste se replie dans ses humeurs, se sent incompris et envie ce que les autres semblent avoir. L’expression devient théâtrale ou se tait. Partager simplement ses sentiments et créer quelque chose chaque jour relâchent la tension.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Quand cette énergie est déséquilibrée, l’Observateur se réfugie dans sa tête, économise son temps et son énergie et se détache des autres et de son corps. L’action concrète, le mouvement et une compagnie de confiance ramènent la compréhension dans la vie.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Quand cette énergie est bloquée, le Loyaliste devient anxieux et méfiant, oscille entre doute et défi et cherche des certitudes à l’extérieur. Bâtir la confiance en son propre jugement et en son corps apaise l’esprit agité.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Quand cette énergie est déséquilibrée, l’Épicurien disperse son attention, fuit la douleur par une stimulation permanente et peine à terminer ce qu’il commence. Rester avec une seule expérience et la vivre pleinement rend la joie et la profondeur.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Quand cette énergie est suractive, le Chef domine, affronte et refuse de montrer sa vulnérabilité. La colère vient vite, le repos difficilement. Laisser entrer les autres et utiliser sa force pour protéger plutôt que pour contrôler rééquilibrent la volonté.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Quand cette énergie est bloquée, le Médiateur s’engourdit, évite les conflits et oublie ses propres priorités. L’inertie et un entêtement silencieux remplacent la vraie paix. Nommer ce que l’on veut et agir en conséquence réveillent l’énergie.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>En équilibre, le Réformateur est sage, juste et perspicace, avec un sens paisible de sa mission et une présence stable et ancrée qui incite les autres à bien agir.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>En équilibre, l’Altruiste aime sans conditions, prend soin de lui comme des autres et offre une chaleur qui rend les gens plus libres et plus forts.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>En équilibre, le Battant est authentique et sûr de lui, met son énergie au service d’objectifs qui comptent et encourage les autres à grandir.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>En équilibre, l’Individualiste est créatif et émotionnellement honnête, transforme l’expérience en expression et dit sa vérité avec clarté et bienveillance.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>En équilibre, l’Observateur est perspicace et visionnaire, partage généreusement sa compréhension et allie réflexion et engagement dans le monde.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>En équilibre, le Loyaliste est courageux et digne de confiance, se sent en sécurité en lui-même et crée sécurité et coopération autour de lui.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>En équilibre, l’Épicurien est joyeux, reconnaissant et créatif, capable de rester présent et de transformer ses idées en réalisations concrètes.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>En équilibre, le Chef est généreux et protecteur, use de sa force avec retenue et dirige avec un grand cœur.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>En équilibre, le Médiateur est serein et présent, relié à lui-même et aux autres, et apporte calme et unité partout où il va.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3202,6 +4191,206 @@ Images PNG (*.png)</translation>
             <source>Whole image</source>
             <translation>Image entière</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Œil droit</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Oreille droite, nez, sinus maxillaire</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Mâchoire, dents côté droit</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Glande thyroïde, gorge, larynx, trachée</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Mâchoire, dents côté gauche</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Oreille gauche, nez, sinus maxillaire</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Œil gauche</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zone cérébrale (cortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Colonne vertébrale – zone cervicale</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Colonne vertébrale – zone thoracique</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Colonne vertébrale – zone lombaire</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Sacrum, prostate</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacrum</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Coccyx, petit bassin, prostate</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccyx, petit bassin</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Cæcum</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Côlon ascendant</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Côlon transverse</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zone thoracique, système respiratoire</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Système immunitaire</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vésicule biliaire</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Foie</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rein droit</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Système cardiovasculaire</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zone cérébrale (vaisseaux)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypophyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glande thyroïde</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancréas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Glande surrénale</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Système urogénital</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Rate</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Système nerveux</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Épiphyse</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodénum</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Iléon</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Système respiratoire</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glandes mammaires, système respiratoire</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Cœur</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vaisseaux coronaires</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Côlon descendant</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Côlon sigmoïde</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Rectum, prostate</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rectum</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rein gauche</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zone abdominale</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Partie gauche du cœur</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jéjunum</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Partie droite du cœur</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3491,6 +4680,66 @@ Images PNG (*.png)</translation>
             <source>Report options</source>
             <translation>Options du rapport</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>À propos de Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Mode de vie</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Champ énergétique</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagramme de surface</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagramme d'énergie</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Équilibre énergétique</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centres nerveux</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Ennéagramme</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>description</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Dents</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorythmes</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Méridiens Yin – Yang</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>État fonctionnel des organes et systèmes</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3760,51 +5009,51 @@ Images PNG (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Ce domaine est directement lié à l’état du bas du dos, de la zone du bassin et du dantian inférieur (le centre de gravité). Comme beaucoup d’entre nous restent assis trop longtemps dans la journée et manquent de mouvement, c’est souvent la colonne vertébrale qui en souffre le plus.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Les habitudes alimentaires reposent sur trois aspects : la qualité des aliments, la quantité consommée et l’heure de chaque repas. En tenir compte améliore la qualité de vie. Nous examinons ici les organes qui participent à la digestion et à la filtration des aliments et des boissons.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Comme nous passons beaucoup de temps à l’intérieur, nous respirons un air « mort » et sommes exposés à des doses excessives de champs électromagnétiques, parfois à la radioactivité et à d’autres substances toxiques. Nous examinons ici le système respiratoire et le « bruit » général dans l’organisme.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Le stress permanent, le rythme de vie accéléré et l’excès d’informations affectent nos niveaux d’énergie, de stress et d’équilibre, ainsi que le fonctionnement de notre système nerveux. L’équilibre psychologique est également pris en compte ici.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Aujourd’hui, le sommeil est fortement perturbé par la lumière bleue et l’éclairage électrique, ainsi que par l’usage excessif des ordinateurs et des smartphones. Le cerveau et les yeux sont les plus touchés par un rythme de sommeil déséquilibré.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Les hormones contrôlent de nombreux processus de l’organisme et régulent le niveau d’énergie. Une activité sexuelle excessive, des perturbations endocriniennes et bien d’autres facteurs peuvent épuiser l’énergie hormonale.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Mode de vie holistique pour renforcer la vitalité physique &amp;amp; le mouvement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Faites du mouvement votre prière quotidienne.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Mouvement quotidien :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Marchez chaque jour :&lt;/b&gt; au moins 30 minutes à un rythme facile et régulier.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Interrompez la position assise :&lt;/b&gt; levez-vous et étirez-vous une fois par heure.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prenez l’escalier :&lt;/b&gt; les petits efforts s’additionnent au fil de la semaine.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercices thérapeutiques :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Étirements doux :&lt;/b&gt; assouplissez le bas du dos et les hanches chaque matin.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gainage :&lt;/b&gt; des séances courtes et régulières protègent la colonne.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Équilibre :&lt;/b&gt; tenez-vous sur une jambe en vous brossant les dents.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Conseils supplémentaires :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Échauffez-vous d’abord :&lt;/b&gt; préparez les articulations avant tout effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Récupérez bien :&lt;/b&gt; les muscles se renforcent entre les séances, pas pendant.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Écoutez la douleur :&lt;/b&gt; une gêne est un signal pour ralentir, pas pour forcer.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Mode de vie holistique pour raviver le feu digestif &amp;amp; l’harmonie alimentaire&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ce que vous mangez, quand et comment, peut transformer la nourriture en énergie pure.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Horaires des repas (mangez avec le soleil !) :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Repas principal à midi :&lt;/b&gt; c’est là que la digestion est la plus forte.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dîner léger :&lt;/b&gt; finissez de manger trois heures avant de dormir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Horaires réguliers :&lt;/b&gt; prenez vos repas aux mêmes heures chaque jour.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Règles d’or :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aliments frais :&lt;/b&gt; privilégiez les plats complets, de saison et faits maison.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Portions modérées :&lt;/b&gt; arrêtez-vous avant de vous sentir rassasié.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mangez au calme :&lt;/b&gt; mâchez lentement, sans écran.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Soutiens de la digestion :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Eau tiède :&lt;/b&gt; un verre le matin réveille la digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Épices :&lt;/b&gt; gingembre, cumin et fenouil soutiennent le feu digestif.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Une courte marche :&lt;/b&gt; dix minutes après le repas facilitent la digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Mode de vie holistique en harmonie avec votre lieu de vie&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Votre environnement façonne votre guérison.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ancrage &amp;amp; contact avec la terre :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pieds nus :&lt;/b&gt; marchez sur l’herbe, le sable ou la terre dès que possible.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses dehors :&lt;/b&gt; sortez plusieurs fois par jour.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Éléments naturels :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Air frais :&lt;/b&gt; aérez vos pièces matin et soir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plantes :&lt;/b&gt; les plantes vertes améliorent l’air intérieur et l’humeur.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Espace de vie :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moins d’appareils :&lt;/b&gt; gardez l’électronique hors de la chambre.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lumière du jour :&lt;/b&gt; ouvrez les rideaux et travaillez près d’une fenêtre.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ordre :&lt;/b&gt; un espace rangé apaise l’esprit.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Hydrothérapie :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Eau propre :&lt;/b&gt; buvez de l’eau filtrée tout au long de la journée.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Douches contrastées :&lt;/b&gt; terminez à l’eau fraîche pour revigorer le corps.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Mode de vie holistique pour la clarté mentale &amp;amp; l’équilibre émotionnel&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;La paix de l’esprit est le fondement de tous les autres piliers du bien-être.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Pratiques du souffle &amp;amp; de l’esprit :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Respiration lente :&lt;/b&gt; cinq minutes de respiration calme deux fois par jour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Méditation :&lt;/b&gt; une courte pratique quotidienne apaise le système nerveux.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vivre en pleine conscience :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Diète d’informations :&lt;/b&gt; limitez les actualités et les réseaux sociaux.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Une chose à la fois :&lt;/b&gt; faire une seule tâche réduit le stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature :&lt;/b&gt; le temps passé dehors restaure l’attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Détox émotionnelle :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journal :&lt;/b&gt; écrivez ce qui vous pèse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lien :&lt;/b&gt; parlez avec des personnes de confiance.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude :&lt;/b&gt; terminez la journée par trois bonnes choses.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Mode de vie holistique pour retrouver un sommeil profond et réparateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Le sommeil est votre système de guérison intégré. Respectez son rythme.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Horaires optimaux :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Couchers tôt :&lt;/b&gt; allez au lit avant 23 h.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rythme fixe :&lt;/b&gt; levez-vous à la même heure chaque jour, week-end compris.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rituels du coucher :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Écrans éteints :&lt;/b&gt; une heure avant le coucher, tamisez les lumières.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Chambre fraîche et sombre :&lt;/b&gt; l’obscurité favorise le sommeil profond.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Soirée calme :&lt;/b&gt; une boisson chaude, la lecture ou des étirements.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;En bonus :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Lumière du matin :&lt;/b&gt; la lumière du jour peu après le réveil règle l’horloge interne.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Siestes courtes :&lt;/b&gt; limitez les siestes à 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Mode de vie holistique pour équilibrer les hormones &amp;amp; les rythmes internes&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;L’harmonie hormonale est l’architecte silencieuse de votre vitalité.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vivre en rythme :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journées régulières :&lt;/b&gt; des repas et un sommeil réguliers stabilisent les hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moins de stress :&lt;/b&gt; le stress chronique perturbe tout le système endocrinien.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mouvement &amp;amp; suivi :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Exercice modéré :&lt;/b&gt; régulier, sans épuisement.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bilans :&lt;/b&gt; suivez vos valeurs avec votre médecin.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Compléments &amp;amp; extras :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutriments équilibrés :&lt;/b&gt; bonnes graisses, minéraux et vitamines, d’abord issus d’aliments complets.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Demandez avant de prendre :&lt;/b&gt; parlez des compléments avec un professionnel.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Soutien des hormones sexuelles &amp;amp; reproductives :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Modération :&lt;/b&gt; respectez le besoin de récupération du corps.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Chaleur :&lt;/b&gt; gardez le bas du dos et le bassin au chaud.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4182,6 +5431,118 @@ Images PNG (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hypoactif / stress géopathogène</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>À éviter</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Ralentit fortement, épuise l’énergie</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Activité faible</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Méditation</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Ralentit le métabolisme, apaise</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Activité normale</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Sommeil, récupération d’énergie, loisirs</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Maintient l’activité fonctionnelle normale</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Activité élevée</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Travail, activités sportives</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Active le métabolisme</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hyperactif</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Suractivation, épuisement rapide</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Anormal</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Variations chaotiques du niveau de stress</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Type d’environnement</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Usage</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Influence sur la personne</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Niveau d’activité de l’environnement, u. r.</translation>
         </message>
     </context>
     <context>
@@ -5002,6 +6363,509 @@ Images PNG (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Système cardiovasculaire</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Cœur</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Côlon – descendant</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Côlon – sigmoïde</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rectum</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Cæcum</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Côlon – ascendant</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Côlon – transverse</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodénum</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Iléon</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jéjunum</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancréas</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Foie</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vésicule biliaire</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypophyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glande thyroïde</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Glandes surrénales</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Colonne vertébrale – zone cervicale</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Colonne vertébrale – zone thoracique</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Colonne vertébrale – zone lombaire</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacrum</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccyx, petit bassin</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Système urogénital</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Reins</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Oreilles, nez, sinus maxillaire</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Gorge, larynx, trachée</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendice</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zone cérébrale (vaisseaux)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Système respiratoire</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vaisseaux coronaires</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Zone thoracique</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Épiphyse</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Système nerveux</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Système immunitaire</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Rate</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Œil droit</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Œil gauche</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Mâchoire, dents</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zone cérébrale (cortex)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zone abdominale</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Yeux</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostate</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Système urogénital (gauche)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Système urogénital (droite)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rein gauche</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rein droit</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Système respiratoire (gauche)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Système respiratoire (droite)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Zone thoracique (gauche)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Zone thoracique (droite)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Tête</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Système endocrinien</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Appareil locomoteur</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Système digestif</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin du Cœur</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin des Poumons</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin du Foie</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin de la Rate</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin des Reins</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin du Péricarde</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang de l'Intestin grêle</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang du Gros intestin</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang de la Vésicule biliaire</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang de l'Estomac</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang du Triple réchauffeur</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang de la Vessie</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Coccyx</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Première incisive (supérieure droite, centrale)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Deuxième incisive (supérieure droite, latérale)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Canine (supérieure droite)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Première prémolaire (supérieure droite)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Deuxième prémolaire (supérieure droite)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Première molaire (supérieure droite)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Deuxième molaire (supérieure droite)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Troisième molaire (dent de sagesse)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Première incisive (supérieure gauche, centrale)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Première incisive (supérieure gauche, latérale)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Canine</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Première prémolaire (supérieure gauche)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Deuxième prémolaire (supérieure gauche)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Première molaire (supérieure gauche)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Deuxième molaire (supérieure gauche)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Incisive (inférieure gauche, centrale)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Incisive (inférieure gauche, latérale)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Canine (inférieure gauche)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Première prémolaire (inférieure gauche)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Deuxième prémolaire (inférieure gauche)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Première molaire (inférieure gauche)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Deuxième molaire (inférieure gauche)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Incisive (inférieure droite, centrale)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Deuxième incisive (inférieure droite, latérale)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Canine (inférieure droite)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Première prémolaire (inférieure droite)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Deuxième prémolaire (inférieure droite)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Première molaire (inférieure droite)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Deuxième molaire (inférieure droite)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glandes mammaires, système respiratoire</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5419,6 +7283,10 @@ Images PNG (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>En équilibre : endurance, calme, énergie stable.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Contrôle :</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5653,6 +7521,29 @@ Images PNG (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Veuillez cocher au moins une option</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organes et systèmes</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Doigts et secteurs</translation>
         </message>
     </context>
     <context>
@@ -6251,6 +8142,121 @@ Veuillez vérifier la connexion Internet.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Copier dans le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Enregistrer comme image</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Taille de l'image</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Dimensions de l'ellipse</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Rayon du cercle intérieur</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Surface normalisée</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Énergie, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensité moyenne de la lueur</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Longueur du contour intérieur</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Rayon du contour intérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Longueur du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Rayon du contour extérieur</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Coefficient d'entropie</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Coefficient de forme</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Afficher l'image d'origine</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Palette énergétique</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Palette de contraste</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Paramètres du spectre</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Intensité maximale</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Intensité minimale :</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Intensité moyenne :</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Intensité de crête :</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Largeur du spectre :</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Position de l'histogramme</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensité :</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Nombre de pixels :</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6537,6 +8543,37 @@ Veuillez vérifier la connexion Internet.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Erreur lors de l'enregistrement du fichier %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Scan complet</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Scan de stress</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Un doigt</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Environnement</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analyse</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analyse du scan énergétique</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vertèbres</translation>
         </message>
     </context>
     <context>

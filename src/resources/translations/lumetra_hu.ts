@@ -1572,6 +1572,26 @@ Menti a módosításokat?</translation>
             <source>Sector</source>
             <translation>Szektor</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Szervek és rendszerek</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Rendszer</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Szerv</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energia</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Egyensúly</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1993,6 +2013,209 @@ Menti a módosításokat?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Jobb szem</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Jobb fül, orr, arcüreg</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Állkapocs, fogak jobb oldal</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Pajzsmirigy, torok, gége, légcső</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Állkapocs, fogak bal oldal</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Bal fül, orr, arcüreg</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Bal szem</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Agyi zóna (kéreg)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Gerinc – nyaki szakasz</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Gerinc – háti szakasz</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Gerinc – ágyéki szakasz</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Keresztcsont, prosztata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Keresztcsont</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Farokcsont, kismedence, prosztata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Farokcsont, kismedence</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Vakbél</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Féregnyúlvány</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Felszálló vastagbél</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Harántvastagbél</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Mellkasi zóna, légzőrendszer</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunrendszer</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Epehólyag</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Máj</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Jobb vese</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Szív- és érrendszer</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Agyi zóna (erek)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Agyalapi mirigy</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Pajzsmirigy</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Hasnyálmirigy</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Mellékvese</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Húgy-ivarszervi rendszer</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Lép</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Idegrendszer</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamusz</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Tobozmirigy</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Nyombél</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Csípőbél</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Légzőrendszer</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Emlőmirigyek, légzőrendszer</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Szív</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koszorúerek</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Leszálló vastagbél</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Szigmabél</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Végbél, prosztata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Végbél</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Bal vese</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Hasi zóna</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>A szív bal oldala</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Éhbél</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>A szív jobb oldala</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2126,6 +2349,38 @@ Menti a módosításokat?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>meleg, könnyű ételek, rendszeres testmozgás, valamint az élénkítő és melegítő tevékenységek</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Energiaeltérés</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Eltérés</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Kapcsolódó elemek</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Irányítja</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Kapcsolódó szervek</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Az egyensúlyhiány jelei lehetnek</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Az egyensúly helyreállítására az ájurvéda ajánlása</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Az ájurvéda, egy Indiából származó ősi orvoslási rendszer, három alapvető energiát, úgynevezett dósát különböztet meg, amelyek az emberi test élettani és lelki működését irányítják: ezek a Váta, a Pitta és a Kapha. Az ájurvédikus felfogás szerint mindenkiben e dósák egyedi kombinációja, a prakriti (alkat) él, amely meghatározza testi, szellemi és érzelmi jellemzőit. A dósák egyensúlyzavarát tartják számos egészségügyi probléma alapvető okának.</translation>
         </message>
     </context>
     <context>
@@ -2363,26 +2618,652 @@ Menti a módosításokat?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energia,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Név</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Kiegyenlítettség</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Szín</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS bal</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS jobb</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energiadiagram</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Eltérés</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Életmód</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energia</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>A fokozott stressz fontos egészségügyi jelzés, nem csupán annak jele, hogy &amp;laquo;lazítania&amp;raquo; kellene. A leghatékonyabb általában a &lt;b&gt;többirányú&lt;/b&gt; megközelítés: a fő stresszforrások azonosítása, az alvás és a napi ritmus helyreállítása, rendszeres mérsékelt mozgás, az idegrendszert megnyugtató rövid technikák alkalmazása, és szakember segítségének igénybevétele, ha a tünetek tartósak vagy zavarják a mindennapokat. A WHO által ajánlott önsegítő módszerek közé tartozik a földelés, a haszontalan gondolatoktól való eltávolodás, a saját értékek szerinti cselekvés, az önmagunkkal szembeni kedvesség és a nehéz érzelmek elfogadása.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stressz</translation>
+            <source>Recommendations</source>
+            <translation>Ajánlások</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Szimpatikus/paraszimpatikus egyensúly</translation>
+            <source>Immediate measures</source>
+            <translation>Azonnali teendők</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Ellenálló képesség</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Lélegezzen lassan 3–5 percig úgy, hogy a kilégzés kicsit hosszabb legyen a belégzésnél, a mély légvételek erőltetése nélkül.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Ha nő a feszültség, sétáljon egy rövidet, nyújtózzon, vagy változtasson környezetet.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Csökkentse az egyidejű elvárásokat: válasszon egy következő lépést, amelyet befolyásolni tud, ahelyett hogy mindent egyszerre akarna megoldani.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Korlátozza a nyugtalanító hírek, munkahelyi üzenetek és közösségi média ismételt követését, különösen lefekvés előtt.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Éjszaka ne tartsa a telefonját az ágy mellett.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Napi alapok</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>A jó alvás a legfontosabb: tartson állandó lefekvési és ébredési időt, a legtöbb felnőttnél körülbelül 7–9 órát.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Fokozatosan jusson el a rendszeres, mérsékelt testmozgásig; ha kimerültnek érzi magát, kezdje 10–20 perc sétával, és lassan növelje.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Étkezzen rendszeresen és kiegyensúlyozottan, és ne az alkohol, a nikotin, a nyugtatók vagy más szerek legyenek a fő megküzdési módjai.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Tervezzen be valódi pihenőidőt olyan kellemes tevékenységekkel, amelyek nem a teljesítményről szólnak.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Tartsa a kapcsolatot legalább egy támogató emberrel: a társas kapcsolatok védenek a tartós stressz idején.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Pszichológiai stratégiák</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Vezessen 1–2 hétig rövid stressznaplót: kiváltó okok, testi tünetek, gondolatok, alvás, koffein és alkohol, valamint hogy mi segített.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Válassza szét azokat a problémákat, amelyeket befolyásolni tud, azoktól, amelyeket nem: az előbbieknél tegyen egy kis lépést, az utóbbiaknál gyakorolja az elfogadást és a figyelem átirányítását.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Fontolja meg a kognitív viselkedésterápiát, a tudatosságon alapuló terápiát vagy a WHO strukturált önsegítő programját; a támogatott önsegítés hasznos, ha a terápia nehezen elérhető.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Ha a munka jelentősen hozzájárul, beszéljen reális prioritásokról, határokról, munkaterhelésről és pihenőidőről, ahelyett hogy csak a saját megküzdésére hagyatkozna.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>A következő két hétben a rendszeresség legyen fontosabb az intenzitásnál:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Állandó lefekvési és ébredési idő.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>A legtöbb napon húsz perc enyhe vagy mérsékelt mozgás.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Naponta kétszer öt perc lassú légzés vagy földelés.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Naponta vagy hetente többször egy értékes társas kapcsolat.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Egy világos, kivitelezhető lépés a fő stresszforrással kapcsolatban.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Rövid áttekintés minden hét végén: alvás, érzékelt stressz, hangulat, működőképesség és megküzdési szokások.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>A magas stresszt nem lehet egyszerűen &amp;laquo;lazítással&amp;raquo; megoldani. A stresszválasz tartós aktiválódását tükrözi, és hatással lehet az alvásra, a koncentrációra, a hangulatra, a vérnyomásra, az emésztésre, az immunrendszerre és a mindennapi működésre. A leghatékonyabb az azonnali nyugtató módszerek és a hosszabb távú változtatások együttese, szükség esetén szakmai támogatással.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Azonnali teendők elsőként</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Lélegezzen lassan 2–5 percig: lágyan lélegezzen be körülbelül 4 másodpercig, és fújja ki körülbelül 6 másodperc alatt; hagyja abba, ha szédül vagy rosszul érzi magát.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Egy ideig csökkentse az ingereket: képernyők, értesítések, koffein és feszült beszélgetések.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Ha kimerült vagy túlingerelt, intenzív edzés helyett válasszon nyugodt sétát vagy könnyű nyújtást.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Alkalmazzon földelő technikát: nevezzen meg öt dolgot, amit lát, négyet, amit érez, hármat, amit hall, kettőt, aminek az illatát érzi, és egyet, aminek az ízét érzi.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Ne az alkohol, a nikotin vagy a nyugtatók legyenek a fő megküzdési módjai.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Napi ajánlások</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Tartson állandó lefekvési és ébredési időt, lefekvés előtt nyugodt lecsendesedési idővel.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Napközben töltsön időt természetes fényen, és mozogjon kíméletesen.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Étkezzen rendszeresen fehérjével, zöldséggel, teljes kiőrlésű gabonával és elegendő folyadékkal, ahelyett hogy cukorra vagy sok koffeinre támaszkodna az energiáért.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Bontsa a megterhelő feladatokat kisebb lépésekre, és tervezzen be rövid szüneteket, mielőtt kimerülne.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Védje a munka és az elérhetőség határait, különösen munkaidőn kívül.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Végezzen naponta egy feltöltő tevékenységet, amely nem a teljesítményről szól: természet, zene, társaság, tudatos jelenlét vagy hobbi.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Egy-két hétig jegyezze fel a stresszt kiváltó helyzeteket, az alvást, a koffeint, a tüneteket és a regenerálódást, anélkül hogy a jegyzetelés újabb stresszforrássá válna.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Sürgős figyelmeztető jelek</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Azonnal kérjen orvosi segítséget mellkasi fájdalom, súlyos légszomj, ájulás, új neurológiai tünetek vagy önsértő gondolatok esetén. Közvetlen veszély esetén hívja a segélyhívó számot vagy egy krízisszolgálatot.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Gyakorlati következtetés</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Ésszerű kezdő terv:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Az alvás és az étkezések idejének rendezése.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Napi könnyű mozgás és rövid légzőgyakorlatok beiktatása.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>A koffein és a felesleges ingerek csökkentése.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>A fő stresszforrások felismerése és módosítása.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Kérjen szakmai kivizsgálást, ha a tünetek tartósak, súlyosak vagy rosszabbodnak.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>A cél nem minden stressz megszüntetése, hanem a stresszes időszakok közötti regenerálódás képességének helyreállítása.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Az alacsony energia és a magas stressz erősítik egymást: a stressz rontja az alvást, az étvágyat, a koncentrációt és a regenerálódást, a hiányos regenerálódás pedig a hétköznapi terheket is megterhelőbbé teszi. A tartós vagy megmagyarázhatatlan fáradtság nem automatikusan &amp;laquo;kiégés&amp;raquo;: gyakori egészségügyi okai a vérszegénység, a pajzsmirigybetegségek, a cukorbetegség, a gyógyszerek hatásai, a hangulatzavarok, az alvási apnoé, a tápanyaghiány és egy nemrég lezajlott fertőzés.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>A legmegfelelőbb az alvás, az aktivitás, a táplálkozás és a lelki regenerálódás orvosilag megalapozott, fokozatos helyreállítása, ahelyett hogy még jobban hajszolná magát vagy serkentőkre támaszkodna.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Az alvás legyen a regeneráció első célja</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Keljen mindig ugyanabban az időben, hétvégén is.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Legyen a hálószoba csendes, sötét és hűvös, és lefekvés előtt csökkentse a képernyők serkentő használatát.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Kerülje a késői nehéz étkezést, az alkoholt és a koffeint közvetlenül lefekvés előtt.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Kérdezzen rá kifejezetten az alvási apnoéra, ha hangosan horkol, alvás közben fuldoklik vagy levegő után kapkod, fejfájással ébred, vagy napközben feltűnően álmos.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Kíméletes, adagolt aktivitás</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Kezdje teljesíthető mozgással, például 10–20 perc sétával, mobilizáló gyakorlatokkal vagy könnyű kerékpározással, és fokozatosan növelje, ha a tünetei nem romlanak.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Kerülje a &amp;laquo;mindent vagy semmit&amp;raquo; mintát: a túlerőltetést, amelyet hosszú regenerálódás követ.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>A rendszeres mozgás segíti az alvást, a hangulatot, a koncentrációt és az életminőséget; intenzitását igazítsa jelenlegi teherbírásához.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Az étkezés és a folyadékbevitel rendezése</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Étkezzen rendszeresen fehérjével, zöldséggel vagy gyümölccsel, rostban gazdag szénhidrátokkal és egészséges zsírokkal.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Ne az ismételt koffein vagy a nagyon cukros ételek legyenek a fő energiaforrásai.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Igyon elegendő folyadékot, és a korlátozó diétákat beszélje meg orvossal vagy dietetikussal, különösen fogyás vagy csökkent étvágy után.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>A stresszterhelés csökkentése, nem csak a stresszreakcióé</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Két-három legnagyobb stresszforrása mindegyikén változtasson egy konkrét dolgot: kevesebb nem lényeges kötelezettség, határok a kommunikációban, feladatok átadása vagy védett pihenőidő.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Gyakorolja naponta röviden a lecsendesedést: lassú légzés, progresszív izomrelaxáció, tudatos jelenlét, idő a természetben vagy egy nyugodt séta.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Fontolja meg a pszichoterápiát vagy más, bizonyítékokon alapuló lelki egészségügyi segítséget, ha a szorongás, a lehangoltság, az ingerlékenység, a reménytelenség vagy az érdeklődés elvesztése tartós.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Kezdje el lejegyezni napi tevékenységeit</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Jegyezze fel az alvás idejét és minőségét, az energiát, a stressz erősségét, az étkezéseket, a koffeint és az alkoholt, adott esetben a menstruációs vagy hormonális tüneteket, a fájdalmat és a gondolkodási nehézségeket, hogy felismerje a kiváltó okokat.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Kérjen szakmai tanácsot</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Kérjen sürgős segítséget</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Azonnal kérjen orvosi segítséget, ha a fáradtsághoz mellkasi fájdalom, súlyos légszomj, ájulás, új neurológiai gyengeség vagy zavartság, tartós magas láz, jelentős megmagyarázhatatlan fogyás, fekete vagy véres széklet vagy önsértő gondolatok társulnak. A fogyással, hangulatváltozással vagy alvás közbeni légszomjjal járó tartós fáradtság szintén orvosi kivizsgálást igényel, nem csak önsegítést.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Gyakorlati első cél a stabil alap a csúcsenergia helyett: állandó lefekvési és ébredési idő, rendszeres tápláló étkezés, napi rövid mozgás, egy rendszeres stresszcsökkentő időszak és a lehetséges egészségügyi okok időben történő kivizsgálása.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Az alacsony energiát gyakran életmódbeli tényezők okozzák, például kevés alvás, rossz táplálkozás, folyadékhiány, mozgáshiány és stressz, de összefügghet olyan betegségekkel is, mint a vérszegénység, a vitaminhiány, a pajzsmirigyproblémák vagy krónikus betegségek. Az életmódváltás gyakran segít; tartós fáradtság esetén orvosi kivizsgálás szükséges.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Aludjon jól, éjszakánként legalább 7 órát, és kezeltesse az alvászavarokat.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Igyon napközben elegendő vizet: már az enyhe folyadékhiány is csökkenti az energiát.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Étkezzen kiegyensúlyozottan feldolgozatlan ételekkel, sovány fehérjékkel, teljes kiőrlésű gabonával, gyümölccsel és zöldséggel.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Mozogjon rendszeresen a szív- és érrendszere egészségéért és a jó hangulatért.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Kezelje a stresszt relaxációs technikákkal és az életmódja módosításával.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Használja a Restiva készüléket minden este lefekvés előtt.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Kerülje a nehéz ételeket és a hozzáadott cukrot, amelyek hirtelen energiazuhanást okoznak.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Igyon naponta 1–2 liter vizet.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>A hosszú ülést szakítsa meg mozgással vagy nyújtással.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Instabil vegetatív idegrendszer (VIR)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>A VIR működési zavara vagy instabilitása gyakran alapbetegségekkel függ össze, például neurológiai betegségekkel, szisztémás betegségekkel vagy sérülésekkel, és a szívritmus, a vérnyomás, a légzés és más létfontosságú folyamatok rosszul alkalmazkodó válaszaiban nyilvánul meg.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Okozhat ortosztatikus hipotóniát, szédülést, fáradtságot, keringési instabilitást és emésztési panaszokat, kezelés nélkül pedig nőnek a kockázatok.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Gyakran a szimpatikus rendszer túlműködéseként jelenik meg a paraszimpatikus tónushoz képest.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Ajánlások instabil VIR esetén</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Kerülje a gyakori kiváltó tényezőket: hőség, hosszú állás, folyadékhiány, alkohol, nagyon bőséges étkezés és hirtelen testhelyzet-változás; a kisebb adagokat gyakran jobban tolerálja a szervezet.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Eddzen óvatosan: kezdje fekvő kerékpárral, úszással vagy más, nem álló helyzetben végzett mozgással, fokozatosan térjen át az álló gyakorlatokra, és soha ne erőltesse jelentős tünetek ellenére.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Folyadékbevitel: naponta körülbelül 2–3 liter, egyénileg módosítva szív-, vese- vagy vérnyomásprobléma esetén.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Kérjen szakmai tanácsot.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Azonnal kérjen orvosi segítséget ájulás és mellkasi fájdalom, súlyos légszomj, tartós vagy nagyon rendellenes szívritmus, új neurológiai tünetek vagy gyorsan romló tünetek esetén.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>A szimpatikus idegrendszer (SZIR) dominanciája olyan állapot, amelyben a &amp;laquo;harcolj vagy menekülj&amp;raquo; válasz túlműködik, és felborul az egyensúly a nyugtató paraszimpatikus idegrendszerrel (PIR). Ez a tartós túlaktiválódás testi, érzelmi és hormonális zavarokhoz vezet.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Tünetek: emelkedett szívverés és vérnyomás, izomfeszülés főleg a nyakban, a vállban és az állkapocsban, emésztési panaszok, fejfájás, fokozott izzadás, hideg kéz és láb, remegés, szorongás, nyugtalanság, ingerlékenység, koncentrációs nehézség, alvászavar és fokozott éberség.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Okok: krónikus stressz, rossz táplálkozás, alváshiány, érzelmi trauma, testi sérülés, gyulladás és környezeti stresszorok.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Hosszú távú hatások: magas kortizolszint, pajzsmirigy-működési zavar, gyengült immunrendszer, szövetkárosodás, krónikus gyulladás és neuropátiás fájdalom.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Alvás: a pihentető alváshoz a paraszimpatikus dominancia felé kell elmozdulni; a túlműködő SZIR magasan tartja a szívverést, a vérnyomást, az izzadást és az izgalmi állapotot, így nehéz elaludni és átaludni az éjszakát.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Kezelje a stresszt tudatos jelenléttel, meditációval, mély légzéssel és relaxációval, hogy megnyugtassa a túlműködő SZIR-t.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Válasszon kíméletes testmozgást, például sétát, jógát, tajcsit vagy úszást, az izomfeszülés ellen és a szív- és érrendszer egészségéért.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Helyezze előtérbe a jó alváshigiénét, hogy támogassa a paraszimpatikus regenerálódást.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Kövessen kiegyensúlyozott, teljes értékű étrendet, és korlátozza az olyan serkentőket, mint a koffein és az alkohol.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Ossza be az erejét, és kerülje a túlerőltetést, hogy megelőzze a szimpatikus túlterhelést.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Építsen be hobbikat és kellemes tevékenységeket, amelyek elősegítik az ellazulást és az érzelmi jólétet.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Életmódbeli változtatások az éjszakai paraszimpatikus tónus erősítésére</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Tartson állandó alvásrendet és megnyugtató esti rutint, kerülje a képernyőket legalább egy órával lefekvés előtt, aludjon sötét, hűvös és csendes hálószobában kényelmes ágyneművel, és este tompítsa a fényeket a melatonintermelés támogatására.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Légzés- és relaxációs technikák</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Gyakorolja a rekeszizomlégzést (mély hasi légzést) a paraszimpatikus idegrendszer (PIR) aktiválására.</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Lefekvés előtt alkalmazzon tudatos jelenlét meditációt vagy vezetett relaxációs gyakorlatokat.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Használja a &lt;b&gt;Restiva&lt;/b&gt; készüléket minden este az ágyban, elalvás előtt.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Próbáljon ki földelő gyakorlatokat, például mezítlábas járást természetes talajon vagy földelő rendszerek használatát.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Használjon nyugtató illatokat, például levendulát vagy kamillát (aromaterápia), a könnyebb ellazulásért.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Testmozgás</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Napközben vagy kora este végezzen kíméletes gyakorlatokat, például jógát, tajcsit vagy meditációt, hogy csökkentse a szimpatikus túlműködést.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Minden este vacsora után sétáljon legalább 20 percet.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>A paraszimpatikus dominancia azt jelenti, hogy a szervezetben a &amp;laquo;pihenj és eméssz&amp;raquo; állapot van túlsúlyban. Elősegíti a nyugalmat, az ellazulást és a regenerálódást, de lassú reakciókra és csökkent szellemi aktivitásra is utalhat.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Elősegíti a testi és lelki jóllétet, ellensúlyozza a stresszválaszokat, és támogatja a homeosztázist, az energia megőrzését, a gyógyulást és az immunrendszer ellenálló képességét; a túlzott dominancia alacsony vérnyomást, fáradtságot vagy lassú emésztést okozhat.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>A paraszimpatikus dominancia és a megfelelő szimpatikus válaszok egyensúlya elengedhetetlen az optimális egészséghez és a rezilienciához.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Ez a szkennelés nem tartalmaz összesítő eredményeket, ezért nincsenek adatok a következtetésekhez.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Ön az optimális zónában van. Folytassa így.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Ez a szkennelés nem tartalmaz vegetatív egyensúlyi értékeket, ezért ehhez a részhez nincsenek adatok.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Vegetatív egyensúlya optimális állapotban van. Folytassa így.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Jó egyensúlyban (homeosztázisban) van a környezetével. Testi problémáit kiegyenlíti teste és elméje ereje. Folytassa így.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>A környezetével való egyensúlya (homeosztázisa) csökkent. Testi problémáit teste és elméje ereje nem egyenlíti ki teljesen. Ellenőrizze stressz- és energiaszintjét.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>A környezetével való egyensúlya (homeosztázisa) alacsony. Testi és lelki problémáit teste és elméje ereje nem egyenlíti ki. Ellenőrizze stressz- és energiaszintjét. Végeztessen általános kivizsgálást testi állapotáról. Figyeljen a fájdalmaira, a fáradtságra és egyéb tüneteire.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Mitokondriumainak tartaléka optimális. Teste és elméje teljes erejét kihasználhatja. Folytassa így.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Mitokondriumainak tartaléka átlagos. Próbálja elkerülni az erős stresszt és a nagy fizikai terhelést. Figyeljen az alvására és a táplálkozására.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Mitokondriumainak tartaléka csökkent. Próbálja elkerülni az erős stresszt és a nagy fizikai terhelést. Figyeljen az alvására és a táplálkozására. Ellenőrizze stressz- és energiaszintjét.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Mitokondriumainak tartaléka alacsony. A negatív következmények elkerülése érdekében meg kell találnia az okát. Forduljon szakemberhez. Ellenőrizze stressz- és energiaszintjét. Végeztessen általános kivizsgálást testi állapotáról. Figyeljen a fájdalmaira, a fáradtságra és egyéb tüneteire.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Energiatartalék</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Eltérés</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Név</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Szervek</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Fog</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridiánok</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Csigolyák</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Életmód</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Életmóddal kapcsolatos következtetések és ajánlások&lt;br&gt;&lt;i class="subhead"&gt;a Lumetra életmódcsapatától&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Életének alábbi területein érdemes változtatni:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Életmódja ideális! Hogyan sikerült? Ossza meg titkait másokkal is.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Életmódja szinte ideális. Le vagyunk nyűgözve!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Életmódja átlagos, de van hová fejlődni. Még jobban is csinálhatja.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Életmódja átlagos, de tud ennél jobbat is!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Alacsony</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normál</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Magas</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Egyensúly</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Energiaszint: %1</translation>
         </message>
     </context>
     <context>
@@ -2810,6 +3691,114 @@ Menti a módosításokat?</translation>
             <source>Challenger</source>
             <translation>Kihívó</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;1-es típus – A Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Reformert az a vágy hajtja, hogy jó, helyes és teljes legyen, és attól fél, hogy romlott vagy hibás. Elvhű és fegyelmezett típus, amely rendet teremt maga körül. Energiája a gyökércentrumhoz kapcsolódik: stabilitás, biztonság és földeltség.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;2-es típus – A Segítő&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Segítő arra vágyik, hogy szeressék és szükség legyen rá, és attól fél, hogy nem kívánják. Meleg szívű és nagylelkű típus, amely figyelmet és gondoskodást ad másoknak. Energiája a szívcentrumhoz kapcsolódik: szeretet, együttérzés és kapcsolódás.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;3-as típus – A Teljesítményorientált&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Teljesítményorientált értékes és sikeres akar lenni, és attól fél, hogy értéktelen. Ambiciózus és alkalmazkodó típus, amely célokat tűz ki és el is éri őket. Energiája a napfonathoz kapcsolódik: személyes erő, magabiztosság és önbecsülés.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;4-es típus – Az Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Az Individualista saját identitását és értelmet keres, és attól fél, hogy nincs jelentősége. Kifejező és érzékeny típus, amely a valódit becsüli. Energiája a torokcentrumhoz kapcsolódik: hiteles önkifejezés, kommunikáció és őszinteség.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;5-ös típus – A Kutató&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Kutató érteni akar és rátermett lenni, és a tehetetlenségtől fél. Megfigyelő és független típus, amely tudást gyűjt. Energiája a homlokcentrumhoz kapcsolódik: belátás, észlelés és belső tudás.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;6-os típus – A Lojális&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Lojális támaszt és iránymutatást keres, és attól fél, hogy ezek nélkül marad. Elkötelezett és felelősségteljes típus, amely előre látja a problémákat. Energiája a gyökércentrumhoz kapcsolódik: ősbizalom, biztonság és védettség.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;7-es típus – A Lelkes&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Lelkes elégedett és szabad akar lenni, és a nélkülözéstől és a fájdalomtól fél. Spontán és sokoldalú típus, amely új élményeket keres. Energiája a szakrális centrumhoz kapcsolódik: öröm, spontaneitás, kreativitás és érzelmi rugalmasság.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;8-as típus – A Kihívó&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Kihívó meg akarja védeni magát és kézben akarja tartani az irányítást, és attól fél, hogy mások bántják vagy irányítják. Határozott és erős típus, amely átveszi a vezetést. Energiája a napfonathoz kapcsolódik: akarat, önállóság és érvényesülő energia.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;9-es típus – A Békéltető&lt;/b&gt;&lt;br&gt;&lt;br&gt;A Békéltető belső stabilitásra és lelki békére vágyik, és a veszteségtől és az elválástól fél. Befogadó és megnyugtató típus, amely összehozza az embereket. Energiája a koronacentrumhoz kapcsolódik: egység, transzcendencia és spirituális béke.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Ha ez az energia elakad, a Reformer merevvé válik, és kritikus önmagával és másokkal szemben. A fegyelmezett felszín mögött neheztelés gyűlik, a perfekcionizmus pedig minden feladatot olyan vizsgává tesz, amelyen nem lehet átmenni. A test földelése, a hibák elfogadása és a pihenés megengedése segít, hogy az energia újra áramoljon.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Ha ez az energia kibillen, a Segítő azért ad, hogy szeressék, és megsértődik, ha a gondoskodást nem viszonozzák. Saját szükségleteit a kimerülésig figyelmen kívül hagyja. Ha megtanul elfogadni és szelíd határokat húzni, a szíve újra megnyílik.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Ha ez az energia kibillen, a Teljesítményorientált azonosul a sikerrel és az imázzsal, pihenés nélkül dolgozik, és elveszíti a kapcsolatot valódi érzéseivel. A lassítás és az eredményeken túli önbecsülés visszaállítja a belső tűz egyensúlyát.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Ha ez az energia elakad, az Individualista visszahúzódik a hangulataiba, félreértettnek érzi magát, és irigyli, ami másoknak látszólag megvan. Kifejezésmódja drámaivá válik vagy elnémul. Az érzések egyszerű megosztása és a mindennapi alkotás oldja a feszültséget.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Ha ez az energia kibillen, a Kutató a fejébe húzódik vissza, takarékoskodik az idejével és energiájával, és eltávolodik az emberektől és a testétől. A gyakorlati cselekvés, a mozgás és a megbízható társaság visszahozza a belátást az életbe.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Ha ez az energia elakad, a Lojális szorongóvá és gyanakvóvá válik, kétely és dac között ingadozik, és kívül keres bizonyosságot. A saját ítélőképességébe és testébe vetett bizalom megnyugtatja a nyugtalan elmét.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Ha ez az energia kibillen, a Lelkes szétszórja a figyelmét, állandó ingerekkel kerüli a fájdalmat, és nehezen fejezi be, amit elkezd. Ha egyetlen élménynél marad és azt teljesen átéli, visszatér az öröm és a mélység.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Ha ez az energia túlműködik, a Kihívó uralkodik, konfrontálódik, és nem hajlandó megmutatni a sebezhetőségét. A harag gyorsan jön, a nyugalom nehezen. Ha másokat is közel enged, és erejét védelemre, nem irányításra használja, akarata újra egyensúlyba kerül.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Ha ez az energia elakad, a Békéltető eltompul, kerüli a konfliktusokat, és megfeledkezik saját prioritásairól. A valódi béke helyét a tehetetlenség és a csendes makacsság veszi át. Ha kimondja, mit akar, és aszerint cselekszik, az energia újra felébred.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>Egyensúlyban a Reformer bölcs, igazságos és jó ítélőképességű, nyugodt céltudattal és szilárd, földelt jelenléttel, amely másokat is helyes cselekvésre ösztönöz.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>Egyensúlyban a Segítő feltétel nélkül szeret, ugyanúgy gondoskodik magáról, mint másokról, és olyan melegséget ad, amelytől az emberek szabadabbak és erősebbek lesznek.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>Egyensúlyban a Teljesítményorientált hiteles és magabiztos, energiáját fontos célokra fordítja, és másokat is fejlődésre bátorít.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>Egyensúlyban az Individualista kreatív és érzelmileg őszinte, tapasztalatait kifejezéssé formálja, és igazát világosan és kedvesen mondja ki.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>Egyensúlyban a Kutató éleslátó és előrelátó, nagylelkűen megosztja tudását, és a belátást a világban való részvétellel ötvözi.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>Egyensúlyban a Lojális bátor és megbízható, biztonságban érzi magát önmagában, és biztonságot és együttműködést teremt maga körül.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>Egyensúlyban a Lelkes vidám, hálás és kreatív, képes a jelenben maradni, és ötleteit valódi eredményekké alakítani.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>Egyensúlyban a Kihívó nagylelkű és oltalmazó, erejét mértékkel használja, és nagy szívvel vezet.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>Egyensúlyban a Békéltető derűs és jelen van, kapcsolatban áll önmagával és másokkal, és nyugalmat és egységet visz mindenhová.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3199,6 +4188,206 @@ PNG-képek (*.png)</translation>
             <source>Whole image</source>
             <translation>Teljes kép</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Jobb szem</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Jobb fül, orr, arcüreg</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Állkapocs, fogak jobb oldal</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Pajzsmirigy, torok, gége, légcső</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Állkapocs, fogak bal oldal</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Bal fül, orr, arcüreg</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Bal szem</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Agyi zóna (kéreg)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Gerinc – nyaki szakasz</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Gerinc – háti szakasz</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Gerinc – ágyéki szakasz</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Keresztcsont, prosztata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Keresztcsont</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Farokcsont, kismedence, prosztata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Farokcsont, kismedence</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Vakbél</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Féregnyúlvány</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Felszálló vastagbél</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Harántvastagbél</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Mellkasi zóna, légzőrendszer</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunrendszer</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Epehólyag</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Máj</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Jobb vese</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Szív- és érrendszer</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Agyi zóna (erek)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Agyalapi mirigy</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Pajzsmirigy</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Hasnyálmirigy</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Mellékvese</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Húgy-ivarszervi rendszer</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Lép</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Idegrendszer</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamusz</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Tobozmirigy</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Nyombél</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Csípőbél</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Légzőrendszer</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Emlőmirigyek, légzőrendszer</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Szív</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koszorúerek</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Leszálló vastagbél</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Szigmabél</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Végbél, prosztata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Végbél</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Bal vese</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Hasi zóna</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>A szív bal oldala</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Éhbél</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>A szív jobb oldala</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3488,6 +4677,66 @@ PNG-képek (*.png)</translation>
             <source>Report options</source>
             <translation>Jelentés beállításai</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>A Lumetra névjegye</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Életmód</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Energiamező</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Területdiagram</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energiadiagram</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Energiaegyensúly</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Idegközpontok</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Csakrák</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dósák</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Enneagram</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>leírás</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Fogak</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Bioritmusok</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Jin – jang meridiánok</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>A szervek és rendszerek funkcionális állapota</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3757,51 +5006,51 @@ PNG-képek (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Ez a terület közvetlenül összefügg a derék, a medence és az alsó dantien (a súlypont) állapotával. Mivel sokan túl sokat ülünk napközben és keveset mozgunk, leginkább a gerinc szenved.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Az étkezési szokásoknak három fő szempontja van: az étel minősége, a mennyisége és az egyes étkezések időpontja. Ha mindhármat figyelembe veszi, javulhat az életminősége. Itt az emésztésben, valamint az elfogyasztott ételek és folyadékok szűrésében részt vevő szerveket vizsgáljuk.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Mivel sok időt töltünk zárt térben, „halott” levegőt lélegzünk be, és túlzott mértékű elektromágneses térnek, néha radioaktivitásnak és más mérgező hatásoknak vagyunk kitéve. Itt a légzőrendszert és a rendszer általános „zaját” vizsgáljuk.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Az állandó stressz, a felgyorsult életritmus és a túlzott információfogyasztás hatással van energia-, stressz- és egyensúlyszintünkre, valamint idegrendszerünk működésére. Itt a lelki egyensúlyt is figyelembe vesszük.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Napjainkban az alvást erősen zavarja a kék fény és a mesterséges világítás, valamint a számítógépek és okostelefonok túlzott használata. A kiegyensúlyozatlan alvásrend leginkább az agyat és a szemet terheli.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>A hormonok számos folyamatot irányítanak a szervezetben, és szabályozzák az energiaszintet. A túlzott szexuális aktivitás, az endokrin zavarok és sok más tényező kimerítheti a hormonális energiát.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holisztikus életmód a testi vitalitásért &amp;amp; a mozgásért&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Legyen a mozgás a mindennapi imája.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Napi mozgás:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sétáljon minden nap:&lt;/b&gt; legalább 30 percet könnyű, egyenletes tempóban.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Szakítsa meg az ülést:&lt;/b&gt; óránként álljon fel és nyújtózzon.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Használja a lépcsőt:&lt;/b&gt; a kis erőfeszítések egy hét alatt összeadódnak.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Terápiás gyakorlatok:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gyengéd nyújtás:&lt;/b&gt; minden reggel lazítsa el a derekát és a csípőjét.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Törzserősítés:&lt;/b&gt; a rövid, rendszeres edzések védik a gerincet.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Egyensúly:&lt;/b&gt; fogmosás közben álljon egy lábon.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;További tippek:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Előbb bemelegítés:&lt;/b&gt; minden terhelés előtt készítse fel az ízületeket.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pihenjen jól:&lt;/b&gt; az izmok az edzések között erősödnek, nem közben.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Figyeljen a fájdalomra:&lt;/b&gt; a kellemetlenség jelzés a lassításra, nem a kitartásra.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holisztikus életmód az erős emésztési tűzért &amp;amp; a harmonikus táplálkozásért&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Az, hogy mit, mikor és hogyan eszik, az ételt tiszta energiává alakíthatja.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Az étkezések időzítése (egyen a nappal!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Főétkezés délben:&lt;/b&gt; ekkor a legerősebb az emésztés.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Könnyű vacsora:&lt;/b&gt; három órával lefekvés előtt fejezze be az evést.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rendszeresség:&lt;/b&gt; minden nap ugyanakkor étkezzen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Aranyszabályok:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Friss étel:&lt;/b&gt; részesítse előnyben a teljes értékű, szezonális, házi ételeket.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mértékletes adagok:&lt;/b&gt; hagyja abba, mielőtt jóllakottnak érzi magát.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Egyen nyugodtan:&lt;/b&gt; rágjon lassan, képernyő nélkül.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Az emésztés segítői:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Meleg víz:&lt;/b&gt; egy pohár reggel felébreszti az emésztést.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fűszerek:&lt;/b&gt; a gyömbér, a római kömény és az édeskömény támogatja az emésztési tüzet.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rövid séta:&lt;/b&gt; étkezés után tíz perc könnyíti az emésztést.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holisztikus életmód összhangban a környezetével&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;A környezete formálja a gyógyulását.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Földelés &amp;amp; kapcsolat a földdel:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Mezítláb:&lt;/b&gt; amikor csak lehet, járjon füvön, homokon vagy földön.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Szünetek a szabadban:&lt;/b&gt; naponta többször menjen ki.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Természetes elemek:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Friss levegő:&lt;/b&gt; reggel és este szellőztesse ki a helyiségeket.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Növények:&lt;/b&gt; a zöld növények javítják a beltéri levegőt és a hangulatot.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Élettér:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Kevesebb eszköz:&lt;/b&gt; ne tartson elektronikát a hálószobában.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nappali fény:&lt;/b&gt; húzza el a függönyt, és dolgozzon ablak közelében.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rend:&lt;/b&gt; a rendezett tér megnyugtatja az elmét.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vízterápia:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tiszta víz:&lt;/b&gt; napközben igyon szűrt vizet.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Váltózuhany:&lt;/b&gt; fejezze be hideg vízzel, hogy felfrissítse a testét.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holisztikus életmód a tiszta gondolkodásért &amp;amp; az érzelmi egyensúlyért&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;A lelki béke a jóllét minden más pillérének alapja.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Légzés- &amp;amp; elmegyakorlatok:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Lassú légzés:&lt;/b&gt; naponta kétszer öt perc nyugodt légzés.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditáció:&lt;/b&gt; egy rövid napi gyakorlás megnyugtatja az idegrendszert.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Tudatos élet:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Információdiéta:&lt;/b&gt; korlátozza a híreket és a közösségi médiát.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Egyszerre egy dolog:&lt;/b&gt; az egyetlen feladatra figyelés csökkenti a stresszt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Természet:&lt;/b&gt; a szabadban töltött idő helyreállítja a figyelmet.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Érzelmi méregtelenítés:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Napló:&lt;/b&gt; írja le, ami nyomasztja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kapcsolat:&lt;/b&gt; beszéljen olyanokkal, akikben megbízik.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hála:&lt;/b&gt; a napot három jó dologgal zárja.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holisztikus életmód a mély, pihentető alvásért&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Az alvás a beépített gyógyító rendszere. Tisztelje a ritmusát.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimális időzítés:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Korai lefekvés:&lt;/b&gt; feküdjön le 23 óra előtt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Állandó ritmus:&lt;/b&gt; minden nap ugyanakkor keljen, hétvégén is.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Elalvás előtti szokások:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Képernyők ki:&lt;/b&gt; lefekvés előtt egy órával tompítsa a fényeket.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hűvös, sötét szoba:&lt;/b&gt; a sötétség segíti a mély alvást.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nyugodt este:&lt;/b&gt; egy meleg ital, olvasás vagy nyújtás.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bónusz:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Reggeli fény:&lt;/b&gt; az ébredés utáni nappali fény beállítja a belső órát.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rövid szunyókálás:&lt;/b&gt; napközben legfeljebb 20 perc.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holisztikus életmód a hormonok &amp;amp; a belső ritmusok egyensúlyáért&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;A hormonális harmónia a vitalitása csendes építésze.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Élet ritmusban:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rendszeres napok:&lt;/b&gt; az állandó étkezés és alvás stabilizálja a hormonokat.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kevesebb stressz:&lt;/b&gt; a krónikus stressz az egész endokrin rendszert megzavarja.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mozgás &amp;amp; ellenőrzés:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Mérsékelt mozgás:&lt;/b&gt; rendszeres, nem kimerítő.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kivizsgálások:&lt;/b&gt; kövesse értékeit orvosával együtt.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Étrend-kiegészítők &amp;amp; kiegészítések:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Kiegyensúlyozott tápanyagok:&lt;/b&gt; egészséges zsírok, ásványi anyagok és vitaminok elsősorban teljes értékű ételekből.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kérdezzen előbb:&lt;/b&gt; az étrend-kiegészítőket beszélje meg szakemberrel.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;A nemi &amp;amp; szaporodási hormonok támogatása:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Mértékletesség:&lt;/b&gt; tisztelje a test regenerálódási igényét.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Melegség:&lt;/b&gt; tartsa melegen a derekát és a medencéjét.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4179,6 +5428,118 @@ PNG-képek (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Nézet</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Kezdet</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Vége</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hipoaktív / geopatogén stressz</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Kerülendő</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Drasztikusan lassít, elszívja az energiát</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Alacsony aktivitás</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditáció</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Lassítja az anyagcserét, megnyugtat</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Normál aktivitás</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Alvás, energia-visszatöltés, pihenés</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Fenntartja a normál működést</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Magas aktivitás</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Munka, sport</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Serkenti az anyagcserét</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hiperaktív</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Túlaktiválás, gyors kimerülés</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Rendellenes</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>A stresszszint kaotikus változásai</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>A környezet típusa</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Felhasználás</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Hatás az emberre</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>A környezet aktivitási szintje, r. e.</translation>
         </message>
     </context>
     <context>
@@ -4996,6 +6357,509 @@ PNG-képek (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Szív- és érrendszer</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Szív</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Vastagbél – leszálló</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Vastagbél – szigmabél</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Végbél</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Vakbél</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Vastagbél – felszálló</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Vastagbél – haránt</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Nyombél</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Csípőbél</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Éhbél</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Hasnyálmirigy</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Máj</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Epehólyag</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Agyalapi mirigy</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Pajzsmirigy</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Mellékvesék</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Gerinc – nyaki szakasz</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Gerinc – háti szakasz</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Gerinc – ágyéki szakasz</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Keresztcsont</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Farokcsont, kismedence</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Húgy-ivarszervi rendszer</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Vesék</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Fülek, orr, arcüreg</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Torok, gége, légcső</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Féregnyúlvány</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Agyi zóna (erek)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Légzőrendszer</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koszorúerek</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Mellkasi zóna</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Tobozmirigy</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamusz</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Idegrendszer</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunrendszer</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Lép</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Jobb szem</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Bal szem</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Állkapocs, fogak</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Agyi zóna (kéreg)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Hasi zóna</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Szemek</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prosztata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Húgy-ivarszervi rendszer (bal)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Húgy-ivarszervi rendszer (jobb)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Bal vese</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Jobb vese</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Légzőrendszer (bal)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Légzőrendszer (jobb)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Mellkasi zóna (bal)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Mellkasi zóna (jobb)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Fej</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Endokrin rendszer</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Mozgásszervrendszer</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Emésztőrendszer</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>A szív jinje</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>A tüdő jinje</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>A máj jinje</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>A lép jinje</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>A vese jinje</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>A szívburok jinje</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>A vékonybél jangja</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>A vastagbél jangja</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Az epehólyag jangja</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>A gyomor jangja</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>A hármas melegítő jangja</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>A húgyhólyag jangja</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Váta</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Farokcsont</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Első metszőfog (jobb felső, középső)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Második metszőfog (jobb felső, oldalsó)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Szemfog (jobb felső)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Első kisőrlő (jobb felső)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Második kisőrlő (jobb felső)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Első nagyőrlő (jobb felső)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Második nagyőrlő (jobb felső)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Harmadik nagyőrlő (bölcsességfog)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Első metszőfog (bal felső, középső)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Első metszőfog (bal felső, oldalsó)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Szemfog</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Első kisőrlő (bal felső)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Második kisőrlő (bal felső)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Első nagyőrlő (bal felső)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Második nagyőrlő (bal felső)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Metszőfog (bal alsó, középső)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Metszőfog (bal alsó, oldalsó)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Szemfog (bal alsó)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Első kisőrlő (bal alsó)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Második kisőrlő (bal alsó)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Első nagyőrlő (bal alsó)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Második nagyőrlő (bal alsó)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Metszőfog (jobb alsó, középső)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Második metszőfog (jobb alsó, oldalsó)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Szemfog (jobb alsó)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Első kisőrlő (jobb alsó)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Második kisőrlő (jobb alsó)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Első nagyőrlő (jobb alsó)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Második nagyőrlő (jobb alsó)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Emlőmirigyek, légzőrendszer</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5413,6 +7277,10 @@ PNG-képek (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>Egyensúlyban: állóképesség, nyugalom, egyenletes energia.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Ellenőrzés:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5647,6 +7515,29 @@ PNG-képek (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Jelöljön be legalább egy lehetőséget</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Paraméterek</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dósák</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Jin jang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Szervek és rendszerek</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Ujjak és szektorok</translation>
         </message>
     </context>
     <context>
@@ -6245,6 +8136,121 @@ Ellenőrizze az internetkapcsolatot.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Másolás a vágólapra</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Mentés képként</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Képméret</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Ellipszis méretei</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Belső kör sugara</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Terület</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Normált terület</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Átlagos fényintenzitás</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Belső kontúr hossza</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Belső kontúr sugara</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Külső kontúr hossza</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Külső kontúr sugara</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Entrópia-együttható</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Alakegyüttható</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Eredeti kép megjelenítése</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Energiapaletta</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Kontrasztpaletta</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Spektrumparaméterek</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Legnagyobb intenzitás</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Legkisebb intenzitás:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Átlagos intenzitás:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Csúcsintenzitás:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Spektrumszélesség:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Hisztogram helyzete</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intenzitás:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nincs</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Képpontok száma:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6531,6 +8537,37 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Hiba a(z) %1 fájl mentésekor</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Teljes szkennelés</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Stresszszkennelés</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Egy ujj</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Környezet</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Elemzés</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Energiaszkennelés elemzése</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Csigolyák</translation>
         </message>
     </context>
     <context>

@@ -1574,6 +1574,26 @@ Salvare le modifiche?</translation>
             <source>Sector</source>
             <translation>Settore</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organi e sistemi</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Organo</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energia</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilibrio</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1996,6 +2016,209 @@ Salvare le modifiche?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Occhio destro</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Orecchio destro, naso, seno mascellare</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Mandibola, denti lato destro</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Tiroide, gola, laringe, trachea</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Mandibola, denti lato sinistro</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Orecchio sinistro, naso, seno mascellare</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Occhio sinistro</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebrale (corteccia)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Colonna – zona cervicale</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Colonna – zona toracica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Colonna – zona lombare</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Osso sacro, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Osso sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Coccige, piccolo bacino, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccige, piccolo bacino</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Intestino cieco</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Colon ascendente</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Colon trasverso</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zona toracica, apparato respiratorio</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema immunitario</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Cistifellea</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Fegato</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rene destro</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascolare</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebrale (vasi)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Ipofisi</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Tiroide</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancreas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Ghiandola surrenale</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Apparato urogenitale</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milza</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervoso</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Ipotalamo</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifisi</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ileo</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Apparato respiratorio</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Ghiandole mammarie, apparato respiratorio</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Cuore</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasi coronarici</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Colon discendente</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Colon sigmoideo</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Retto, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Retto</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rene sinistro</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona addominale</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Parte sinistra del cuore</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Digiuno</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Parte destra del cuore</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2129,6 +2352,38 @@ Salvare le modifiche?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>cibi caldi e leggeri, attività fisica regolare e attività che favoriscono stimolo e calore</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Deviazione energetica</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Deviazione</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Associato agli elementi</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Governa</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Collegato ai seguenti organi</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Segni di squilibrio possono essere</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Per riequilibrare, l'Ayurveda consiglia</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>L’Ayurveda, un antico sistema di medicina nato in India, riconosce tre energie fondamentali, o dosha, che regolano le funzioni fisiologiche e psicologiche del corpo umano: Vata, Pitta e Kapha. Secondo la filosofia ayurvedica, ognuno ha una combinazione unica di questi dosha, la sua Prakriti (costituzione), che influenza le sue caratteristiche fisiche, mentali ed emotive. Gli squilibri dei dosha sono considerati la causa profonda di molti problemi di salute.</translation>
         </message>
     </context>
     <context>
@@ -2366,26 +2621,652 @@ Salvare le modifiche?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energia,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Allineamento</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS sinistra</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS destra</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagramma energetico</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Deviazione</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Stile di vita</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energia</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Uno stress elevato è un segnale di salute importante, non solo un segno che bisogna &amp;laquo;rilassarsi&amp;raquo;. L’approccio più efficace è di solito &lt;b&gt;multimodale&lt;/b&gt;: individuare i principali fattori di stress, ristabilire il sonno e i ritmi quotidiani, aggiungere movimento moderato e regolare, usare brevi tecniche che calmano il sistema nervoso e chiedere un supporto professionale quando i sintomi persistono o compromettono la vita quotidiana. Tra gli approcci di auto-aiuto raccomandati dall’OMS ci sono il radicamento, il distacco dai pensieri poco utili, l’agire secondo i propri valori, la gentilezza verso sé stessi e il fare spazio alle emozioni difficili.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stress</translation>
+            <source>Recommendations</source>
+            <translation>Raccomandazioni</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Equilibrio simpatico/parasimpatico</translation>
+            <source>Immediate measures</source>
+            <translation>Misure immediate</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Resilienza</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Respiri lentamente per 3-5 minuti, rendendo l’espirazione un po’ più lunga dell’inspirazione, senza forzare respiri profondi.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Faccia una breve passeggiata, si allunghi o cambi ambiente quando la tensione aumenta.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Riduca le richieste simultanee: scelga un’azione successiva che può controllare invece di cercare di risolvere tutto insieme.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Limiti l’esposizione ripetuta a notizie angoscianti, messaggi di lavoro e social media, soprattutto prima di dormire.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Di notte non tenga il telefono vicino al letto.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Basi quotidiane</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Dormire bene è la cosa principale: mantenga orari regolari di sonno e risveglio, circa 7-9 ore per la maggior parte degli adulti.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Arrivi gradualmente a un’attività fisica moderata e regolare; se si sente svuotato, inizi con 10-20 minuti di camminata e aumenti poco a poco.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Faccia pasti regolari ed equilibrati e non usi alcol, nicotina, sedativi o altre sostanze come principale modo per affrontare le difficoltà.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Programmi veri momenti di recupero con attività piacevoli che non riguardino la prestazione.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Resti in contatto con almeno una persona che La sostiene: il legame sociale protegge durante lo stress prolungato.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Strategie psicologiche</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Tenga per 1-2 settimane un breve diario dello stress: fattori scatenanti, sintomi fisici, pensieri, sonno, caffeina e alcol, e che cosa ha aiutato.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Separi i problemi che può controllare da quelli che non può: faccia un piccolo passo sui primi e pratichi l’accettazione e il riorientamento dell’attenzione sui secondi.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Valuti la terapia cognitivo-comportamentale, una terapia basata sulla mindfulness o un programma strutturato di auto-aiuto dell’OMS; l’auto-aiuto guidato è utile quando la terapia è difficile da raggiungere.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Se il lavoro contribuisce molto, discuta priorità realistiche, limiti, carico di lavoro e periodi di recupero invece di contare solo sulle proprie risorse.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Per le prossime due settimane dia priorità alla costanza rispetto all’intensità:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Orari fissi per dormire e svegliarsi.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Venti minuti di movimento da leggero a moderato quasi tutti i giorni.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Cinque minuti di respirazione lenta o di radicamento due volte al giorno.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Un contatto sociale significativo ogni giorno o più volte alla settimana.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Un’azione chiara e gestibile sul principale fattore di stress.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Un breve bilancio alla fine di ogni settimana: sonno, stress percepito, umore, funzionamento e modi di affrontare le difficoltà.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Uno stress elevato non si risolve semplicemente &amp;laquo;cercando di rilassarsi&amp;raquo;. Riflette un’attivazione prolungata della risposta allo stress e può influire su sonno, concentrazione, umore, pressione arteriosa, digestione, immunità e vita quotidiana. L’approccio più efficace unisce strategie di calma immediata a cambiamenti a lungo termine e, se necessario, a un supporto professionale.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Priorità immediate</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Respiri lentamente per 2-5 minuti: inspiri dolcemente per circa 4 secondi ed espiri per circa 6; si fermi se avverte capogiri o disagio.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Riduca per un po’ gli stimoli: schermi, notifiche, caffeina e conversazioni stressanti.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Quando è esausto o sovrastimolato, scelga una passeggiata tranquilla o uno stretching leggero invece di un esercizio intenso.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Usi una tecnica di radicamento: nomini cinque cose che vede, quattro che sente al tatto, tre che ode, due di cui percepisce l’odore e una di cui sente il sapore.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Eviti di usare alcol, nicotina o sedativi come principale modo per affrontare le difficoltà.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Raccomandazioni quotidiane</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Mantenga orari regolari di sonno e risveglio, con un momento tranquillo per rallentare prima di coricarsi.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Si esponga alla luce del giorno e faccia un’attività fisica leggera durante la giornata.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Faccia pasti regolari con proteine, verdure, cereali integrali e liquidi a sufficienza, invece di affidarsi allo zucchero o a troppa caffeina per avere energia.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Suddivida i compiti impegnativi in passi più piccoli e programmi brevi pause prima che sopraggiunga l’esaurimento.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Protegga i limiti tra lavoro e comunicazione, soprattutto fuori dall’orario di lavoro.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Faccia ogni giorno un’attività rigenerante che non riguardi la prestazione: natura, musica, rapporti con gli altri, mindfulness o un hobby.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Per una o due settimane annoti i fattori di stress, il sonno, la caffeina, i sintomi e il recupero, senza che gli appunti diventino un’altra fonte di stress.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Segnali d’allarme urgenti</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Chieda subito aiuto medico in caso di dolore al petto, grave mancanza di respiro, svenimento, nuovi sintomi neurologici o pensieri di autolesionismo. In caso di pericolo immediato contatti i servizi di emergenza o un servizio di crisi.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Conclusione pratica</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Un ragionevole piano di partenza:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Stabilizzare gli orari di sonno e dei pasti.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Aggiungere ogni giorno movimento leggero e brevi esercizi di respirazione.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Ridurre la caffeina e gli stimoli inutili.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Individuare e modificare i principali fattori di stress.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Si faccia valutare da un professionista se i sintomi persistono, sono gravi o peggiorano.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>L’obiettivo non è eliminare ogni stress, ma ritrovare la capacità di recuperare tra un periodo stressante e l’altro.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Bassa energia e stress elevato si rafforzano a vicenda: lo stress compromette sonno, appetito, concentrazione e recupero, e un recupero insufficiente rende più stressanti le richieste quotidiane. Una stanchezza persistente o inspiegabile non è automaticamente &amp;laquo;burnout&amp;raquo;: tra le cause mediche frequenti ci sono anemia, malattie della tiroide, diabete, effetti di farmaci, disturbi dell’umore, apnea notturna, carenze nutrizionali e un’infezione recente.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>L’approccio più adatto è un recupero graduale, con supervisione medica, di sonno, attività, alimentazione ed equilibrio psicologico, invece di sforzarsi di più o affidarsi a stimolanti.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Il sonno come primo obiettivo di recupero</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Mantenga un orario di risveglio costante, anche nei fine settimana.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Crei una camera da letto silenziosa, buia e fresca e riduca l’uso stimolante degli schermi prima di dormire.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Eviti pasti pesanti serali, alcol e caffeina a ridosso dell’ora di andare a letto.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Chieda espressamente dell’apnea notturna se russa forte, soffoca o ansima nel sonno, si sveglia con mal di testa o è molto assonnato durante il giorno.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Attività dolce e dosata</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Inizi con un movimento sostenibile, come una camminata di 10-20 minuti, esercizi di mobilità o una pedalata tranquilla, e aumenti gradualmente se i sintomi non peggiorano.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Eviti lo schema &amp;laquo;tutto o niente&amp;raquo;: sforzo eccessivo seguito da un lungo recupero.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>L’attività regolare favorisce sonno, umore, concentrazione e qualità della vita; adatti l’intensità alle Sue capacità attuali.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Stabilizzare alimentazione e idratazione</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Faccia pasti regolari con proteine, verdura o frutta, carboidrati ricchi di fibre e grassi sani.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Non usi caffeina ripetuta o cibi molto zuccherati come principale strategia per avere energia.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Beva a sufficienza e riveda le diete restrittive con un medico o un dietista, soprattutto dopo un calo di peso o una riduzione dell’appetito.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Ridurre il carico di stress, non solo la risposta allo stress</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Faccia un cambiamento concreto per ciascuno dei Suoi due o tre principali fattori di stress: meno impegni non essenziali, limiti nella comunicazione, delega o tempo di recupero protetto.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Pratichi ogni giorno un breve rallentamento: respirazione lenta, rilassamento muscolare progressivo, mindfulness, tempo nella natura o una passeggiata tranquilla.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Valuti una psicoterapia o un altro intervento di salute mentale basato su prove se ansia, umore basso, irritabilità, senso di impotenza o perdita di interesse persistono.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Inizi a annotare le Sue attività quotidiane</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Annoti orari e qualità del sonno, energia, intensità dello stress, pasti, caffeina e alcol, eventuali sintomi mestruali od ormonali, dolore e difficoltà di pensiero, per scoprire i Suoi fattori scatenanti.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Consultare un professionista</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Cercare aiuto urgente</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Chieda subito aiuto medico se la stanchezza si accompagna a dolore al petto, grave mancanza di respiro, svenimento, nuova debolezza neurologica o confusione, febbre alta persistente, importante calo di peso inspiegabile, feci nere o con sangue o pensieri di autolesionismo. Anche una stanchezza persistente con calo di peso, cambiamenti dell’umore o respiro affannoso nel sonno richiede una valutazione medica e non solo l’auto-gestione.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Un primo obiettivo pratico è una base stabile più che il picco di energia: orari regolari di sonno e risveglio, pasti nutrienti regolari, breve movimento quotidiano, un momento strutturato di riduzione dello stress e una valutazione tempestiva delle possibili cause mediche.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>La bassa energia è spesso dovuta a fattori dello stile di vita come sonno insufficiente, alimentazione scorretta, disidratazione, mancanza di esercizio e stress, e può essere legata a condizioni mediche come anemia, carenze vitaminiche, problemi alla tiroide o malattie croniche. Cambiare lo stile di vita spesso aiuta; una stanchezza persistente richiede una valutazione medica.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Dorma bene, almeno 7 ore per notte, e faccia trattare i disturbi del sonno.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Beva abbastanza acqua durante il giorno: anche una lieve disidratazione riduce l’energia.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Segua un’alimentazione equilibrata con cibi non trasformati, proteine magre, cereali integrali, frutta e verdura.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Resti fisicamente attivo con regolarità per la salute cardiovascolare e l’umore.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Gestisca lo stress con tecniche di rilassamento e aggiustamenti dello stile di vita.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Usi il dispositivo Restiva ogni sera prima di dormire.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Eviti pasti pesanti e zuccheri aggiunti che provocano cali di energia.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Beva 1–2 litri d’acqua al giorno.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Interrompa i lunghi periodi seduti con movimento o allungamenti.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Sistema nervoso autonomo (SNA) instabile</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>La disfunzione o l’instabilità del SNA è spesso legata a condizioni di base come malattie neurologiche, malattie sistemiche o lesioni, con risposte inadeguate di frequenza cardiaca, pressione arteriosa, respirazione e altri processi vitali.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Può causare ipotensione ortostatica, capogiri, stanchezza, instabilità cardiovascolare e disturbi digestivi, e i rischi aumentano se non viene trattata.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Si manifesta spesso come iperattività simpatica rispetto al tono parasimpatico.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Raccomandazioni per un SNA instabile</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Eviti i fattori scatenanti comuni: caldo, stare a lungo in piedi, disidratazione, alcol, pasti molto abbondanti e cambi improvvisi di postura; i pasti più piccoli sono spesso tollerati meglio.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Faccia esercizio con prudenza: inizi con la cyclette reclinata, il nuoto o altri esercizi non in piedi, passi gradualmente agli esercizi in piedi e non forzi mai in presenza di sintomi importanti.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Idratazione: circa 2-3 litri al giorno, da adattare individualmente in caso di problemi cardiaci, renali o di pressione.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Consulti dei professionisti.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Chieda subito aiuto medico in caso di svenimento con dolore al petto, grave mancanza di respiro, ritmo cardiaco sostenuto o molto anomalo, nuovi sintomi neurologici o sintomi che peggiorano rapidamente.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Il predominio del sistema nervoso simpatico (SNS) indica uno stato in cui la risposta &amp;laquo;combatti o fuggi&amp;raquo; è iperattiva e crea uno squilibrio con il sistema nervoso parasimpatico (SNP), che calma. Questa iperattivazione prolungata porta a disturbi fisici, emotivi e ormonali.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Sintomi: frequenza cardiaca e pressione elevate, tensione muscolare soprattutto a collo, spalle e mandibola, disturbi digestivi, mal di testa, sudorazione eccessiva, mani e piedi freddi, tremori, ansia, irrequietezza, irritabilità, difficoltà di concentrazione, disturbi del sonno e ipervigilanza.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Cause: stress cronico, alimentazione scorretta, mancanza di sonno, traumi emotivi, lesioni fisiche, infiammazione e fattori di stress ambientali.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Effetti a lungo termine: cortisolo alto, disfunzioni tiroidee, immunità indebolita, danni ai tessuti, infiammazione cronica e dolore neuropatico.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Sonno: un sonno ristoratore richiede uno spostamento verso il predominio parasimpatico; un SNS iperattivo mantiene alti frequenza cardiaca, pressione, sudorazione e attivazione, rendendo difficile addormentarsi e restare addormentati.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Gestisca lo stress con mindfulness, meditazione, respirazione profonda e rilassamento per calmare il SNS iperattivo.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Scelga un’attività fisica dolce come camminare, yoga, tai chi o nuoto, contro la tensione muscolare e per la salute cardiovascolare.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Dia priorità a una buona igiene del sonno per favorire il recupero parasimpatico.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Segua un’alimentazione equilibrata a base di cibi integrali e limiti gli stimolanti come caffeina e alcol.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Dosi le energie ed eviti gli sforzi eccessivi per prevenire il sovraccarico simpatico.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Inserisca hobby e attività piacevoli che favoriscano il rilassamento e il benessere emotivo.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Cambiamenti dello stile di vita per favorire il tono parasimpatico notturno</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Mantenga orari di sonno regolari e una routine serale rilassante, eviti gli schermi almeno un’ora prima di dormire, dorma in una camera buia, fresca e silenziosa con biancheria comoda e abbassi le luci la sera per favorire la melatonina.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Tecniche di respirazione e rilassamento</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Pratichi la respirazione diaframmatica (respirazione addominale profonda) per attivare il sistema nervoso parasimpatico (SNP).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Usi la meditazione mindfulness o esercizi di rilassamento guidato prima di coricarsi.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Usi il dispositivo &lt;b&gt;Restiva&lt;/b&gt; ogni sera a letto prima di dormire.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Provi pratiche di radicamento come camminare a piedi nudi su superfici naturali o usare sistemi di grounding.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Usi profumi calmanti come lavanda o camomilla (aromaterapia) per favorire il rilassamento.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Attività fisica</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Faccia esercizi dolci come yoga, tai chi o meditazione durante il giorno o nel primo pomeriggio per ridurre l’iperattività simpatica.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Cammini almeno 20 minuti ogni sera dopo cena.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Il predominio parasimpatico significa che prevale lo stato di &amp;laquo;riposo e digestione&amp;raquo; del corpo. Favorisce calma, rilassamento e recupero, ma può anche indicare reazioni lente e un’attività mentale ridotta.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Favorisce il benessere fisico e mentale, contrasta le risposte allo stress e sostiene l’omeostasi, il risparmio di energia, la guarigione e la resistenza immunitaria; un predominio eccessivo può causare pressione bassa, stanchezza o digestione rallentata.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Bilanciare il predominio parasimpatico con adeguate risposte simpatiche è essenziale per una salute e una resilienza ottimali.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Questa scansione non contiene risultati di sintesi, quindi non ci sono dati per le conclusioni.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Si trova nella zona ottimale. Continui così.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Questa scansione non contiene valori dell’equilibrio autonomo, quindi non ci sono dati per questa sezione.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Il Suo equilibrio autonomo è in condizioni ottimali. Continui così.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Si trova in un buono stato di equilibrio (omeostasi) con l’ambiente. I Suoi problemi fisici sono compensati dalla forza del corpo e della mente. Continui così.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Il Suo equilibrio (omeostasi) con l’ambiente è ridotto. I Suoi problemi fisici non sono del tutto compensati dalla forza del corpo e della mente. Controlli i Suoi livelli di stress e di energia.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Il Suo equilibrio (omeostasi) con l’ambiente è basso. I Suoi problemi fisici e psicologici non sono compensati dalla forza del corpo e della mente. Controlli i Suoi livelli di stress e di energia. Faccia un controllo generale del Suo stato fisico. Presti attenzione a dolori, stanchezza e altri sintomi.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>La riserva dei Suoi mitocondri è ottimale. Può usare tutta la forza del corpo e della mente. Continui così.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>La riserva dei Suoi mitocondri è nella media. Cerchi di evitare stress elevato e carichi fisici eccessivi. Curi il sonno e l’alimentazione.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>La riserva dei Suoi mitocondri è ridotta. Cerchi di evitare stress elevato e carichi fisici eccessivi. Curi il sonno e l’alimentazione. Controlli i Suoi livelli di stress e di energia.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>La riserva dei Suoi mitocondri è bassa. Per evitare conseguenze negative deve trovarne la causa. Consulti uno specialista. Controlli i Suoi livelli di stress e di energia. Faccia un controllo generale del Suo stato fisico. Presti attenzione a dolori, stanchezza e altri sintomi.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Riserva energetica</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Deviazione</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organi</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Dente</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridiani</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vertebre</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Stile di vita</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Conclusioni e raccomandazioni sullo stile di vita&lt;br&gt;&lt;i class="subhead"&gt;a cura del team stile di vita di Lumetra&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Le seguenti sfere della Sua vita vanno corrette:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Il Suo stile di vita è ideale! Come ci è riuscito? Condivida i Suoi segreti con gli altri.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Il Suo stile di vita è quasi ideale. Siamo davvero colpiti!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Ha uno stile di vita normale, ma c’è margine di miglioramento. Può fare ancora meglio.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Il Suo stile di vita è nella media, ma può fare di meglio!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Basso</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normale</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilibrio</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Livello di energia: %1</translation>
         </message>
     </context>
     <context>
@@ -2813,6 +3694,114 @@ Salvare le modifiche?</translation>
             <source>Challenger</source>
             <translation>Leader</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Tipo 1 – Il Riformatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Riformatore è spinto dal desiderio di essere buono, giusto e integro, e teme di essere corrotto o difettoso. Rigoroso e controllato, questo tipo crea ordine intorno a sé. La sua energia è associata al centro della radice: stabilità, sicurezza e radicamento.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Tipo 2 – L’Altruista&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Altruista desidera essere amato e necessario, e teme di non essere voluto. Caloroso e generoso, questo tipo dedica attenzione e cure agli altri. La sua energia è associata al centro del cuore: amore, compassione e legame.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Tipo 3 – Il Realizzatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Realizzatore vuole valere e avere successo, e teme di non valere nulla. Ambizioso e adattabile, questo tipo si pone obiettivi e li raggiunge. La sua energia è associata al plesso solare: potere personale, fiducia e autostima.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Tipo 4 – L’Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Individualista cerca la propria identità e un significato, e teme di non avere importanza. Espressivo e sensibile, questo tipo apprezza ciò che è autentico. La sua energia è associata al centro della gola: espressione autentica di sé, comunicazione e sincerità.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Tipo 5 – L’Osservatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Osservatore vuole capire ed essere capace, e teme di essere impotente. Attento e indipendente, questo tipo raccoglie conoscenze. La sua energia è associata al centro della fronte: intuizione, percezione e conoscenza interiore.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Tipo 6 – Il Leale&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Leale cerca sostegno e guida, e teme di restarne privo. Impegnato e responsabile, questo tipo prevede i problemi. La sua energia è associata al centro della radice: fiducia di base, sicurezza e protezione.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Tipo 7 – L’Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;L’Entusiasta vuole essere appagato e libero, e teme la privazione e il dolore. Spontaneo e versatile, questo tipo cerca nuove esperienze. La sua energia è associata al centro sacrale: piacere, spontaneità, creatività e fluidità emotiva.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Tipo 8 – Il Leader&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Leader vuole proteggersi e mantenere il controllo, e teme di essere ferito o dominato dagli altri. Deciso e forte, questo tipo prende in mano la situazione. La sua energia è associata al plesso solare: volontà, autonomia ed energia assertiva.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Tipo 9 – Il Mediatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il Mediatore desidera stabilità interiore e pace della mente, e teme la perdita e la separazione. Ricettivo e rassicurante, questo tipo unisce le persone. La sua energia è associata al centro della corona: unità, trascendenza e pace spirituale.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Quando questa energia è bloccata, il Riformatore diventa rigido e critico verso sé e gli altri. Il risentimento si accumula dietro una superficie controllata e il perfezionismo trasforma ogni compito in un esame impossibile da superare. Radicare il corpo, accettare gli errori e concedersi riposo aiutano l’energia a scorrere di nuovo.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Quando questa energia è squilibrata, l’Altruista dà per essere amato e si sente ferito quando le sue cure non vengono ricambiate. I propri bisogni vengono ignorati fino all’esaurimento. Imparare a ricevere e a porre limiti con gentilezza riapre il cuore.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Quando questa energia è squilibrata, il Realizzatore si identifica con il successo e l’immagine, lavora senza sosta e perde il contatto con i sentimenti veri. Rallentare e apprezzarsi al di là dei risultati riportano in equilibrio il fuoco interiore.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Quando questa energia è bloccata, l’Individualista si chiude nei suoi stati d’animo, si sente incompreso e invidia ciò che gli altri sembrano avere. L’espressione diventa teatrale o tace. Condividere i sentimenti con semplicità e creare qualcosa ogni giorno sciolgono la tensione.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Quando questa energia è squilibrata, l’Osservatore si ritira nella mente, accumula tempo ed energia e si distacca dalle persone e dal corpo. Azione pratica, movimento e compagnia fidata riportano la comprensione nella vita.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Quando questa energia è bloccata, il Leale diventa ansioso e sospettoso, oscilla tra dubbio e sfida e cerca certezze all’esterno. Costruire fiducia nel proprio giudizio e nel corpo calma la mente irrequieta.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Quando questa energia è squilibrata, l’Entusiasta disperde l’attenzione, evita il dolore con stimoli continui e fatica a portare a termine ciò che inizia. Restare in un’unica esperienza e viverla pienamente restituisce gioia e profondità.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Quando questa energia è iperattiva, il Leader domina, si scontra e rifiuta di mostrarsi vulnerabile. La rabbia arriva in fretta, il riposo a fatica. Lasciare entrare gli altri e usare la forza per proteggere anziché controllare riportano in equilibrio la volontà.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Quando questa energia è bloccata, il Mediatore si intorpidisce, evita i conflitti e dimentica le proprie priorità. Inerzia e silenziosa ostinazione prendono il posto della vera pace. Dire ciò che si vuole e agire di conseguenza risvegliano l’energia.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>In equilibrio, il Riformatore è saggio, giusto e capace di discernimento, con un sereno senso dello scopo e una presenza stabile e radicata che ispira gli altri ad agire bene.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>In equilibrio, l’Altruista ama senza condizioni, si prende cura di sé come degli altri e offre un calore che rende le persone più libere e più forti.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>In equilibrio, il Realizzatore è autentico e sicuro di sé, impiega la sua energia per obiettivi che contano e incoraggia gli altri a crescere.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>In equilibrio, l’Individualista è creativo ed emotivamente sincero, trasforma l’esperienza in espressione e dice la sua verità con chiarezza e gentilezza.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>In equilibrio, l’Osservatore è perspicace e visionario, condivide generosamente la sua comprensione e unisce intuizione e impegno nel mondo.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>In equilibrio, il Leale è coraggioso e affidabile, si sente sicuro dentro di sé e crea sicurezza e collaborazione intorno a sé.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>In equilibrio, l’Entusiasta è gioioso, grato e creativo, capace di restare presente e di trasformare le idee in risultati concreti.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>In equilibrio, il Leader è generoso e protettivo, usa la sua forza con misura e guida con un grande cuore.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>In equilibrio, il Mediatore è sereno e presente, in contatto con sé e con gli altri, e porta calma e unità ovunque vada.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3202,6 +4191,206 @@ File PNG (*.png)</translation>
             <source>Whole image</source>
             <translation>Immagine intera</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Occhio destro</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Orecchio destro, naso, seno mascellare</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Mandibola, denti lato destro</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Tiroide, gola, laringe, trachea</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Mandibola, denti lato sinistro</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Orecchio sinistro, naso, seno mascellare</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Occhio sinistro</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebrale (corteccia)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Colonna – zona cervicale</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Colonna – zona toracica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Colonna – zona lombare</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Osso sacro, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Osso sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Coccige, piccolo bacino, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccige, piccolo bacino</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Intestino cieco</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Colon ascendente</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Colon trasverso</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zona toracica, apparato respiratorio</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema immunitario</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Cistifellea</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Fegato</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rene destro</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascolare</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebrale (vasi)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Ipofisi</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Tiroide</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancreas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Ghiandola surrenale</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Apparato urogenitale</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milza</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervoso</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Ipotalamo</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifisi</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ileo</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Apparato respiratorio</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Ghiandole mammarie, apparato respiratorio</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Cuore</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasi coronarici</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Colon discendente</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Colon sigmoideo</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Retto, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Retto</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rene sinistro</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona addominale</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Parte sinistra del cuore</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Digiuno</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Parte destra del cuore</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3491,6 +4680,66 @@ File PNG (*.png)</translation>
             <source>Report options</source>
             <translation>Opzioni del report</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Informazioni su Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Stile di vita</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Campo energetico</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagramma delle aree</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagramma energetico</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Equilibrio energetico</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centri nervosi</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakra</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dosha</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Enneagramma</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>descrizione</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Denti</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Bioritmi</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Meridiani Yin – Yang</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Stato funzionale di organi e sistemi</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3760,51 +5009,51 @@ File PNG (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Questa sfera è direttamente legata allo stato della zona lombare, del bacino e del dantian inferiore (il baricentro). Poiché molti di noi stanno seduti troppo a lungo durante il giorno e si muovono poco, è spesso la colonna vertebrale a soffrirne di più.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Le abitudini alimentari hanno tre aspetti principali: la qualità del cibo, la quantità consumata e l’orario di ogni pasto. Tenerne conto migliora la qualità della vita. Qui consideriamo gli organi coinvolti nella digestione e nel filtraggio di cibi e liquidi.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Poiché trascorriamo molto tempo al chiuso, respiriamo aria «morta» e siamo esposti a dosi eccessive di campi elettromagnetici e talvolta a radioattività e ad altre sostanze tossiche. Qui esaminiamo l’apparato respiratorio e il «rumore» generale del sistema.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Lo stress costante, i ritmi di vita accelerati e l’eccesso di informazioni influiscono sui nostri livelli di energia, stress ed equilibrio, oltre che sul funzionamento del sistema nervoso. Qui si tiene conto anche dell’equilibrio psicologico.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Oggi il sonno è fortemente disturbato dalla luce blu e dall’illuminazione artificiale, e dall’uso eccessivo di computer e smartphone. Cervello e occhi sono i più colpiti da un ritmo del sonno squilibrato.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Gli ormoni controllano molti processi dell’organismo e regolano i livelli di energia. Un’attività sessuale eccessiva, disturbi endocrini e molti altri fattori possono esaurire l’energia ormonale.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stile di vita olistico per aumentare la vitalità fisica &amp;amp; il movimento&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Fate del movimento la vostra preghiera quotidiana.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimento quotidiano:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Cammini ogni giorno:&lt;/b&gt; almeno 30 minuti a passo tranquillo e costante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Interrompa la posizione seduta:&lt;/b&gt; si alzi e si allunghi una volta all’ora.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Usi le scale:&lt;/b&gt; i piccoli sforzi si sommano nel corso della settimana.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Esercizi terapeutici:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stretching dolce:&lt;/b&gt; sciolga ogni mattina la zona lombare e le anche.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lavoro sul core:&lt;/b&gt; sedute brevi e regolari proteggono la colonna.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Equilibrio:&lt;/b&gt; stia su una gamba sola mentre si lava i denti.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Altri consigli:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Prima il riscaldamento:&lt;/b&gt; prepari le articolazioni prima di ogni sforzo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recuperi bene:&lt;/b&gt; i muscoli si rafforzano tra una seduta e l’altra, non durante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ascolti il dolore:&lt;/b&gt; il fastidio è un segnale per rallentare, non per insistere.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stile di vita olistico per accendere il fuoco digestivo &amp;amp; l’armonia alimentare&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Cosa, quando e come mangia può trasformare il cibo in pura energia.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Orari dei pasti (mangiare con il sole!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pasto principale a mezzogiorno:&lt;/b&gt; è allora che la digestione è più forte.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cena leggera:&lt;/b&gt; finisca di mangiare tre ore prima di dormire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Orari regolari:&lt;/b&gt; mangi ogni giorno alle stesse ore.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Regole d’oro:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Cibo fresco:&lt;/b&gt; preferisca piatti integrali, di stagione e cucinati in casa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Porzioni moderate:&lt;/b&gt; si fermi prima di sentirsi sazio.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mangi con calma:&lt;/b&gt; mastichi lentamente, senza schermi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Aiuti per la digestione:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Acqua tiepida:&lt;/b&gt; un bicchiere al mattino risveglia la digestione.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spezie:&lt;/b&gt; zenzero, cumino e finocchio sostengono il fuoco digestivo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Una breve passeggiata:&lt;/b&gt; dieci minuti dopo i pasti facilitano la digestione.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stile di vita olistico in armonia con l’ambiente in cui vive&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ciò che La circonda plasma la Sua guarigione.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Radicamento &amp;amp; earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;A piedi nudi:&lt;/b&gt; cammini su erba, sabbia o terra quando può.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause all’aperto:&lt;/b&gt; esca più volte al giorno.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Elementi naturali:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aria fresca:&lt;/b&gt; arieggi le stanze mattina e sera.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piante:&lt;/b&gt; le piante verdi migliorano l’aria interna e l’umore.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Spazio abitativo:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Meno dispositivi:&lt;/b&gt; tenga l’elettronica fuori dalla camera da letto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luce naturale:&lt;/b&gt; apra le tende e lavori vicino a una finestra.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ordine:&lt;/b&gt; uno spazio ordinato calma la mente.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Idroterapia:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Acqua pulita:&lt;/b&gt; beva acqua filtrata durante la giornata.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Docce alternate:&lt;/b&gt; finisca con acqua fresca per rinvigorire il corpo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stile di vita olistico per rafforzare la lucidità mentale &amp;amp; l’equilibrio emotivo&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;La pace interiore è la base di ogni altro pilastro del benessere.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Pratiche di respiro &amp;amp; mente:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Respirazione lenta:&lt;/b&gt; cinque minuti di respiro calmo due volte al giorno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditazione:&lt;/b&gt; una breve pratica quotidiana calma il sistema nervoso.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vivere con consapevolezza:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dieta informativa:&lt;/b&gt; limiti notizie e social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Una cosa alla volta:&lt;/b&gt; un compito alla volta riduce lo stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Natura:&lt;/b&gt; il tempo all’aperto ripristina l’attenzione.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Detox emotivo:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Diario:&lt;/b&gt; scriva ciò che Le pesa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Relazioni:&lt;/b&gt; parli con persone di cui si fida.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitudine:&lt;/b&gt; chiuda la giornata con tre cose belle.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stile di vita olistico per ritrovare un sonno profondo e ristoratore&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Il sonno è il Suo sistema di guarigione integrato. Ne rispetti il ritmo.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Orari ottimali:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;A letto presto:&lt;/b&gt; vada a dormire prima delle 23.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ritmo fisso:&lt;/b&gt; si svegli ogni giorno alla stessa ora, fine settimana compresi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rituali della sera:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Schermi spenti:&lt;/b&gt; un’ora prima di coricarsi, abbassi le luci.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stanza fresca e buia:&lt;/b&gt; il buio favorisce il sonno profondo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Serata tranquilla:&lt;/b&gt; una bevanda calda, lettura o stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Luce del mattino:&lt;/b&gt; la luce del giorno subito dopo il risveglio regola l’orologio interno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sonnellini brevi:&lt;/b&gt; di giorno non oltre 20 minuti.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stile di vita olistico per equilibrare ormoni &amp;amp; ritmi interni&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;L’armonia ormonale è l’architetto silenzioso della Sua vitalità.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vivere in sintonia:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Giornate regolari:&lt;/b&gt; pasti e sonno costanti stabilizzano gli ormoni.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meno stress:&lt;/b&gt; lo stress cronico disturba l’intero sistema endocrino.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movimento &amp;amp; controlli:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Esercizio moderato:&lt;/b&gt; regolare, non sfiancante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controlli:&lt;/b&gt; segua i Suoi valori con il medico.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Integratori &amp;amp; aggiunte:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutrienti equilibrati:&lt;/b&gt; grassi sani, minerali e vitamine, prima di tutto da cibi integrali.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Chieda prima di assumere:&lt;/b&gt; parli degli integratori con un professionista.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sostegno agli ormoni sessuali &amp;amp; riproduttivi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderazione:&lt;/b&gt; rispetti il bisogno di recupero del corpo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calore:&lt;/b&gt; tenga al caldo la zona lombare e il bacino.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4182,6 +5431,118 @@ File PNG (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Visualizza</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Inizio</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fine</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Ipoattivo / stress geopatogeno</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Da evitare</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Rallenta drasticamente, sottrae energia</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Attività bassa</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditazione</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Rallenta il metabolismo, calma</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Attività normale</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Sonno, recupero dell’energia, tempo libero</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Mantiene la normale attività funzionale</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Attività alta</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Lavoro, attività sportive</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Attiva il metabolismo</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Iperattivo</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Iperattivazione, esaurimento rapido</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Anomalo</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Variazioni caotiche del livello di stress</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Tipo di ambiente</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Uso</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Influenza sulla persona</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Livello di attività dell’ambiente, u. r.</translation>
         </message>
     </context>
     <context>
@@ -5002,6 +6363,509 @@ File PNG (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascolare</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Cuore</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Colon – discendente</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Colon – sigmoideo</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Retto</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Intestino cieco</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Colon – ascendente</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Colon – trasverso</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ileo</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Digiuno</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancreas</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Fegato</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Cistifellea</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Ipofisi</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Tiroide</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Ghiandole surrenali</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Colonna – zona cervicale</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Colonna – zona toracica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Colonna – zona lombare</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Osso sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccige, piccolo bacino</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Apparato urogenitale</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Reni</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Orecchie, naso, seno mascellare</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Gola, laringe, trachea</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendice</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebrale (vasi)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Apparato respiratorio</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasi coronarici</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Zona toracica</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifisi</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Ipotalamo</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervoso</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema immunitario</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milza</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Occhio destro</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Occhio sinistro</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Mandibola, denti</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebrale (corteccia)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona addominale</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Occhi</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Apparato urogenitale (sinistro)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Apparato urogenitale (destro)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rene sinistro</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rene destro</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Apparato respiratorio (sinistro)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Apparato respiratorio (destro)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Zona toracica (sinistra)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Zona toracica (destra)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Testa</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Sistema endocrino</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Apparato muscolo-scheletrico</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Apparato digerente</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin del Cuore</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin dei Polmoni</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin del Fegato</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin della Milza</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin dei Reni</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin del Pericardio</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang dell'Intestino tenue</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang dell'Intestino crasso</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang della Cistifellea</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang dello Stomaco</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang del Triplice riscaldatore</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang della Vescica</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Coccige</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Primo incisivo (superiore destro, centrale)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Secondo incisivo (superiore destro, laterale)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Canino (superiore destro)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Primo premolare (superiore destro)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Secondo premolare (superiore destro)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Primo molare (superiore destro)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Secondo molare (superiore destro)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Terzo molare (dente del giudizio)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Primo incisivo (superiore sinistro, centrale)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Primo incisivo (superiore sinistro, laterale)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Canino</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Primo premolare (superiore sinistro)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Secondo premolare (superiore sinistro)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Primo molare (superiore sinistro)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Secondo molare (superiore sinistro)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Incisivo (inferiore sinistro, centrale)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Incisivo (inferiore sinistro, laterale)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Canino (inferiore sinistro)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Primo premolare (inferiore sinistro)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Secondo premolare (inferiore sinistro)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Primo molare (inferiore sinistro)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Secondo molare (inferiore sinistro)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Incisivo (inferiore destro, centrale)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Secondo incisivo (inferiore destro, laterale)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Canino (inferiore destro)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Primo premolare (inferiore destro)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Secondo premolare (inferiore destro)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Primo molare (inferiore destro)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Secondo molare (inferiore destro)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Ghiandole mammarie, apparato respiratorio</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5419,6 +7283,10 @@ File PNG (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>In equilibrio: resistenza, calma, energia costante.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Controllo:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5653,6 +7521,29 @@ File PNG (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Selezionare almeno un'opzione</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parametri</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dosha</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organi e sistemi</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Dita e settori</translation>
         </message>
     </context>
     <context>
@@ -6251,6 +8142,121 @@ Controllare la connessione a Internet.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Copia negli appunti</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Salva come immagine</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Dimensioni dell'immagine</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Dimensioni dell'ellisse</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Raggio del cerchio interno</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Area</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Area normalizzata</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensità media del bagliore</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Lunghezza del contorno interno</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Raggio del contorno interno</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Lunghezza del contorno esterno</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Raggio del contorno esterno</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Coefficiente di entropia</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Coefficiente di forma</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Mostra l'immagine originale</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Tavolozza energetica</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Tavolozza a contrasto</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Parametri dello spettro</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Intensità massima</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Intensità minima:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Intensità media:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Intensità di picco:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Larghezza dello spettro:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Posizione dell'istogramma</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensità:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Numero di pixel:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6537,6 +8543,37 @@ Controllare la connessione a Internet.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Errore durante il salvataggio del file %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Scansione completa</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Scansione dello stress</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Un dito</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Ambiente</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analisi</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analisi della scansione energetica</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vertebre</translation>
         </message>
     </context>
     <context>

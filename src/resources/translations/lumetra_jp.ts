@@ -1572,6 +1572,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>セクター</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>臓器とシステム</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>システム</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>臓器</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>エネルギー</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>バランス</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1993,6 +2013,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>右目</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>右耳、鼻、上顎洞</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>顎、歯（右側）</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>甲状腺、咽頭、喉頭、気管</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>顎、歯（左側）</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>左耳、鼻、上顎洞</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左目</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>脳ゾーン（皮質）</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊椎 – 頸部</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊椎 – 胸部</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊椎 – 腰部</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>仙骨、前立腺</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>仙骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>尾骨、小骨盤、前立腺</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盤</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲腸</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>虫垂</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>上行結腸</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>横行結腸</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>胸部ゾーン、呼吸器系</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>胆嚢</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝臓</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右腎臓</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>脳ゾーン（血管）</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>下垂体</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲状腺</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>膵臓</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>副腎</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖器系</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾臓</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神経系</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>視床下部</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果体</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指腸</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>回腸</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸器系</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸器系</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心臓</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠状血管</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>下行結腸</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>S状結腸</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>直腸、前立腺</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直腸</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左腎臓</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹部ゾーン</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>心臓の左側</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空腸</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>心臓の右側</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2126,6 +2349,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>温かく軽い食事、定期的な運動、刺激と温かさをもたらす活動</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>エネルギー偏差</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>関連するエレメント</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>つかさどるもの</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>関連する臓器</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>アンバランスの特徴</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>バランスを整えるためにアーユルヴェーダが勧めること</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>インド発祥の古代医学体系であるアーユルヴェーダでは、人体の生理的・心理的機能をつかさどる三つの基本的なエネルギー、ドーシャを認めています。それがヴァータ、ピッタ、カパです。アーユルヴェーダの考え方では、人は誰でもこれらのドーシャの独自の組み合わせであるプラクリティ（体質）を持ち、それが身体的・精神的・感情的な特徴に影響します。ドーシャの乱れは、さまざまな健康問題の根本原因と考えられています。</translation>
         </message>
     </context>
     <context>
@@ -2363,26 +2618,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>エネルギー,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>整列度</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS 左</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS 右</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>エネルギーダイアグラム</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>ライフスタイル</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>エネルギー</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>強いストレスは健康上の大切なサインであり、単に「リラックスが必要」という合図ではありません。最も効果的なのは多くの場合&lt;b&gt;多面的&lt;/b&gt;な取り組みです。主なストレス要因を見極め、睡眠と生活リズムを取り戻し、定期的な適度な運動を加え、神経系を落ち着かせる短いテクニックを使い、症状が続いたり日常生活に支障が出たりする場合は専門家の支援を受けましょう。WHO が推奨するセルフヘルプには、グラウンディング、役に立たない考えから距離を置くこと、自分の価値観に沿って行動すること、自分にやさしくすること、つらい感情の居場所をつくることが含まれます。</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>ストレス</translation>
+            <source>Recommendations</source>
+            <translation>推奨事項</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>交感神経/副交感神経バランス</translation>
+            <source>Immediate measures</source>
+            <translation>すぐにできる対策</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>回復力</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>3～5分間ゆっくり呼吸し、吐く息を吸う息より少し長くします。深呼吸を無理にしないでください。</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>緊張が高まったら、少し歩く、体を伸ばす、場所を変えるなどしましょう。</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>同時に抱える要求を減らしましょう。すべてを一度に解決しようとせず、自分で左右できる次の行動を一つ選びます。</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>不安をあおるニュース、仕事のメッセージ、SNS に繰り返し触れるのを控えましょう。特に寝る前は避けてください。</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>夜は電話をベッドのそばに置かないでください。</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>毎日の基本</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>何より大切なのは良い睡眠です。就寝と起床の時刻を一定にし、多くの成人では7～9時間を目安にします。</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>定期的な適度な運動を少しずつ習慣にしましょう。疲れ切っているときは10～20分の散歩から始め、徐々に増やします。</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>規則正しくバランスのよい食事をとり、アルコール、ニコチン、鎮静薬などを主な対処法にしないでください。</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>成果とは関係のない楽しい活動で、本当の意味での回復の時間を計画しましょう。</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>支えてくれる人と少なくとも一人はつながりを保ちましょう。人とのつながりは長引くストレスからあなたを守ります。</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>心理的な対処法</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>1～2週間、簡単なストレス日記をつけましょう。きっかけ、体の症状、考え、睡眠、カフェインとアルコール、そして何が役立ったかを書きます。</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>自分で変えられる問題と変えられない問題を分けましょう。前者には小さな一歩を踏み出し、後者には受け入れることと注意をほかへ向けることを練習します。</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>認知行動療法、マインドフルネスに基づく療法、または WHO の体系的なセルフヘルププログラムを検討してください。治療を受けにくい場合は、ガイド付きのセルフヘルプが役立ちます。</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>仕事が大きな要因であれば、個人の対処だけに頼らず、現実的な優先順位、境界線、業務量、回復期間について話し合いましょう。</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>これからの2週間は、強度よりも継続を優先しましょう：</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>就寝と起床の時刻を一定にする。</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>ほぼ毎日、軽度から中程度の運動を20分。</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>1日2回、5分間のゆっくりした呼吸またはグラウンディング。</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>毎日または週に数回、意味のある人とのつながりを一つ。</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>主なストレス要因に対する、明確で実行可能な行動を一つ。</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>毎週末に短い振り返り：睡眠、感じたストレス、気分、日常の働き、対処のしかた。</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>強いストレスは「リラックスしようとする」だけで解決するものではありません。ストレス反応が長く続いている状態であり、睡眠、集中力、気分、血圧、消化、免疫、日常生活に影響することがあります。最も効果的なのは、すぐに落ち着くための方法と長期的な変化を組み合わせ、必要に応じて専門家の支援を受けることです。</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>まず優先すること</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>2～5分間ゆっくり呼吸しましょう。約4秒かけてやさしく吸い、約6秒かけて吐きます。めまいや不快感があればやめてください。</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>しばらく刺激を減らしましょう：画面、通知、カフェイン、ストレスのかかる会話。</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>疲れ切っているときや刺激を受けすぎているときは、激しい運動ではなく穏やかな散歩や軽いストレッチを選びましょう。</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>グラウンディングの方法を使いましょう：見えるものを5つ、感じるものを4つ、聞こえるものを3つ、におうものを2つ、味わうものを1つ挙げます。</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>アルコール、ニコチン、鎮静薬を主な対処法にするのは避けましょう。</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>毎日のおすすめ</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>就寝と起床の時刻を一定にし、寝る前には落ち着いてくつろぐ時間をとりましょう。</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>日中は日光を浴び、穏やかに体を動かしましょう。</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>エネルギーを砂糖や過剰なカフェインに頼らず、たんぱく質、野菜、全粒穀物、十分な水分をとる規則正しい食事をしましょう。</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>負担の大きい作業は小さなステップに分け、疲れ切る前に短い休憩を予定に入れましょう。</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>特に勤務時間外は、仕事や連絡の境界線を守りましょう。</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>成果とは関係のない回復のための活動を毎日一つ行いましょう：自然、音楽、人とのつながり、マインドフルネス、趣味など。</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>1～2週間、ストレスのきっかけ、睡眠、カフェイン、症状、回復を記録しましょう。ただし、記録そのものが新たなストレス源にならないようにします。</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>緊急の警告サイン</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>胸の痛み、ひどい息切れ、失神、新たな神経症状、自傷の考えがある場合は、すぐに医療機関を受診してください。差し迫った危険がある場合は、救急サービスや危機相談窓口に連絡してください。</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>実践的なまとめ</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>妥当な最初の計画：</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>睡眠と食事の時間を安定させる。</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>毎日の軽い運動と短い呼吸法を取り入れる。</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>カフェインと不要な刺激を減らす。</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>主なストレス要因を見つけ、変える。</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>症状が続く、重い、または悪化している場合は専門家の評価を受けましょう。</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>目標はストレスをすべてなくすことではなく、ストレスのかかる時期の合間に回復する力を取り戻すことです。</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>エネルギーの低さと強いストレスは互いを強め合います。ストレスは睡眠、食欲、集中力、回復を損ない、回復が不十分だと普段の負担もよりつらく感じます。続く疲労や原因のわからない疲労が必ずしも「燃え尽き」とは限りません。よくある医学的な原因には、貧血、甲状腺の病気、糖尿病、薬の影響、気分障害、睡眠時無呼吸、栄養不足、最近の感染症などがあります。</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>最も適切なのは、さらに無理をしたり刺激物に頼ったりするのではなく、医学的な根拠に基づいて睡眠、活動、栄養、心の回復を少しずつ取り戻すことです。</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>睡眠を回復の第一目標に</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>週末も含め、毎日同じ時刻に起床してください。</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>寝室を静かで暗く涼しい環境にし、寝る前の刺激の強い画面の使用を減らしましょう。</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>就寝前の遅い時間の重い食事、アルコール、カフェインは避けましょう。</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>大きないびきをかく、睡眠中にむせたりあえいだりする、頭痛で目覚める、日中ひどく眠い、といった場合は睡眠時無呼吸について具体的に相談してください。</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>穏やかで段階的な活動</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>10～20分の散歩、可動域の運動、ゆっくりとしたサイクリングなど、無理のない運動から始め、症状が悪化しなければ少しずつ増やしましょう。</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>「やりすぎては長く休む」というパターンを避けましょう。</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>定期的な活動は睡眠、気分、集中力、生活の質を支えます。強度は今の体力に合わせましょう。</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>栄養と水分補給を安定させる</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>たんぱく質、野菜や果物、食物繊維の多い炭水化物、良質な脂質をとる規則正しい食事をしましょう。</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>カフェインの繰り返し摂取や甘いものを主なエネルギー源にしないでください。</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>水分を十分にとり、特に体重が減ったときや食欲が落ちたときは、制限の多い食事法を医師や栄養士と見直しましょう。</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>ストレス反応だけでなく、ストレス負荷そのものを減らす</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>大きなストレス要因2～3個それぞれについて、具体的な変化を一つ加えましょう：不要な予定を減らす、連絡の境界線を決める、人に任せる、回復の時間を確保するなど。</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>毎日短く心身を静める練習をしましょう：ゆっくりした呼吸、漸進的筋弛緩法、マインドフルネス、自然の中で過ごす時間、静かな散歩。</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>不安、気分の落ち込み、いらだち、絶望感、興味の喪失が続く場合は、心理療法やその他の科学的根拠のあるメンタルヘルスの支援を検討してください。</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>毎日の活動を記録し始めましょう</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>きっかけを見つけるために、睡眠の時間と質、エネルギー、ストレスの強さ、食事、カフェインとアルコール、該当する場合は月経やホルモンに関する症状、痛み、考えることの難しさを記録しましょう。</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>専門家に相談する</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>緊急の助けを求める</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>疲労に胸の痛み、ひどい息切れ、失神、新たな神経の脱力や混乱、続く高熱、原因不明の大きな体重減少、黒い便や血便、自傷の考えが伴う場合は、すぐに医療機関を受診してください。体重減少、気分の変化、睡眠中のあえぎを伴う疲労が続く場合も、セルフケアだけでなく医師の評価が必要です。</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>最初の現実的な目標は、最高のエネルギーではなく安定した土台です：一定の就寝・起床時刻、規則正しく栄養のある食事、毎日の短い運動、ストレスを減らすための決まった時間、考えられる医学的原因の早めの確認。</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>エネルギーの低さは、睡眠不足、偏った食事、脱水、運動不足、ストレスなどの生活習慣が原因であることが多く、貧血、ビタミン不足、甲状腺の問題、慢性疾患などの病気と関係していることもあります。生活習慣の見直しが役立つことが多いですが、疲労が続く場合は医師の評価を受けてください。</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>毎晩少なくとも7時間の質のよい睡眠をとり、睡眠障害は治療しましょう。</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>1日を通して十分な水を飲みましょう。軽い脱水でもエネルギーが低下します。</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>加工されていない食品、脂肪の少ないたんぱく質、全粒穀物、果物、野菜を中心にバランスよく食べましょう。</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>心臓と血管の健康と気分のために、定期的に体を動かしましょう。</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>リラクゼーションの方法と生活習慣の見直しでストレスに対処しましょう。</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>毎晩寝る前に Restiva デバイスを使用してください。</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>エネルギーの急な低下を招く重い食事や砂糖の追加は避けましょう。</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>1日に1～2リットルの水を飲んでください。</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>長時間座り続けるときは、体を動かしたりストレッチしたりして区切ってください。</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>不安定な自律神経系（ANS）</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>ANS の機能障害や不安定さは、神経疾患、全身性の病気、けがなどの基礎疾患と関係していることが多く、心拍、血圧、呼吸などの生命維持にかかわる働きが適切に反応しなくなります。</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>起立性低血圧、めまい、疲労、循環の不安定、消化の問題を引き起こすことがあり、治療しないままだとリスクが高まります。</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>多くの場合、副交感神経の緊張に対して交感神経が過剰に働く形で現れます。</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>不安定な自律神経系への対処のおすすめ</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>よくある誘因を避けましょう：暑さ、長時間の立ち姿勢、脱水、アルコール、非常に量の多い食事、急な姿勢の変化。少量の食事のほうが楽なことも多いです。</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>運動は慎重に行いましょう。リカンベントバイク、水泳など立たずにできる運動から始め、少しずつ立って行う運動に移り、はっきりした症状があるときは決して無理をしないでください。</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>水分補給：1日約2～3リットル。心臓、腎臓、血圧に問題がある場合は個別に調整します。</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>専門家に相談してください。</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>胸の痛みを伴う失神、ひどい息切れ、持続する、または著しく異常な心拍リズム、新たな神経症状、急速に悪化する症状がある場合は、すぐに医療機関を受診してください。</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>交感神経系（SNS）の優位とは、「闘争・逃走」反応が過剰に働き、体を落ち着かせる副交感神経系（PNS）とのバランスが崩れた状態をいいます。この過剰な活性化が長く続くと、身体、感情、ホルモンに乱れが生じます。</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>症状：心拍数と血圧の上昇、特に首・肩・顎の筋肉の緊張、消化の問題、頭痛、過剰な発汗、手足の冷え、震え、不安、落ち着きのなさ、いらだち、集中困難、睡眠の問題、過度の警戒心。</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>原因：慢性的なストレス、偏った食事、睡眠不足、心の傷、身体のけが、炎症、環境によるストレス要因。</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>長期的な影響：コルチゾールの上昇、甲状腺機能の異常、免疫力の低下、組織の損傷、慢性炎症、神経障害性の痛み。</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>睡眠：安らかな睡眠には副交感神経優位への切り替えが必要です。交感神経が過剰に働くと、心拍、血圧、発汗、興奮が高いままになり、寝つきも眠りの維持も難しくなります。</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>過剰に働く交感神経を落ち着かせるために、マインドフルネス、瞑想、深い呼吸、リラクゼーションでストレスに対処しましょう。</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>筋肉の緊張をやわらげ、心臓と血管の健康のために、ウォーキング、ヨガ、太極拳、水泳などの穏やかな運動を選びましょう。</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>副交感神経による回復を支えるため、良い睡眠習慣を優先しましょう。</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>自然な食品を中心にバランスのよい食事をとり、カフェインやアルコールなどの刺激物を控えましょう。</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>交感神経の過負荷を防ぐため、ペース配分をして無理をしないようにしましょう。</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>リラックスと心の健康を育む趣味や楽しい活動を取り入れましょう。</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>夜間の副交感神経の働きを高めるための生活習慣の見直し</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>睡眠のスケジュールを一定にし、落ち着く就寝前の習慣をつくり、寝る少なくとも1時間前からは画面を避け、暗く涼しく静かな寝室で快適な寝具を使って眠り、夜は照明を落としてメラトニンの分泌を助けましょう。</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>呼吸法とリラクゼーション法</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>副交感神経系（PNS）を働かせるため、横隔膜呼吸（深い腹式呼吸）を練習しましょう。</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>寝る前にマインドフルネス瞑想やガイド付きのリラクゼーションを行いましょう。</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>毎晩ベッドで眠る前に &lt;b&gt;Restiva&lt;/b&gt; デバイスを使用してください。</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>自然の地面を裸足で歩く、アーシング用品を使うなどのグラウンディングを試してみましょう。</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>ラベンダーやカモミールなどの落ち着く香り（アロマテラピー）でリラックスを助けましょう。</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>身体活動</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>交感神経の過剰な働きを抑えるため、日中や夕方の早い時間にヨガ、太極拳、瞑想などの穏やかな運動をしましょう。</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>毎晩夕食後に少なくとも20分歩きましょう。</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>副交感神経優位とは、体の「休息と消化」の状態が優勢であることを意味します。落ち着き、リラックス、回復を助けますが、反応の遅さや精神活動の低下を示すこともあります。</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>心身の健康を促し、ストレス反応を打ち消し、恒常性、エネルギーの節約、治癒、免疫の回復力を支えます。ただし、過度に優位になると低血圧、疲労、消化の遅れを招くことがあります。</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>最適な健康とレジリエンスのためには、副交感神経の優位と適切な交感神経の反応のバランスをとることが欠かせません。</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>このスキャンには集計結果が含まれていないため、結論のためのデータがありません。</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>最適ゾーンにいます。この調子で続けてください。</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>このスキャンには自律神経バランスの値が含まれていないため、このセクションのデータがありません。</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>自律神経のバランスは最適な状態です。この調子で続けてください。</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>環境との良いバランス（恒常性）が保たれています。身体の問題は体と心の力で補われています。この調子で続けてください。</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>環境とのバランス（恒常性）が低下しています。身体の問題が体と心の力で十分に補われていません。ストレスとエネルギーのレベルを確認してください。</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>環境とのバランス（恒常性）が低い状態です。身体と心の問題が体と心の力で補われていません。ストレスとエネルギーのレベルを確認してください。身体の状態を全体的に検査してもらいましょう。痛み、疲労、その他の症状に注意してください。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>ミトコンドリアの予備力は最適です。体と心の力をすべて使うことができます。この調子で続けてください。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>ミトコンドリアの予備力は平均的です。強いストレスや大きな身体的負担を避けるようにしましょう。睡眠と栄養に気を配ってください。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>ミトコンドリアの予備力が低下しています。強いストレスや大きな身体的負担を避けるようにしましょう。睡眠と栄養に気を配ってください。ストレスとエネルギーのレベルを確認してください。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>ミトコンドリアの予備力が低い状態です。悪い結果を避けるには、原因を見つける必要があります。専門家に相談してください。ストレスとエネルギーのレベルを確認してください。身体の状態を全体的に検査してもらいましょう。痛み、疲労、その他の症状に注意してください。</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>エネルギー予備力</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>臓器</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>歯</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>経絡</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>椎骨</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>ライフスタイル</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>ライフスタイルに関する結論とおすすめ&lt;br&gt;&lt;i class="subhead"&gt;Lumetra ライフスタイルチームより&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>次の生活領域の改善が必要です：</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>あなたのライフスタイルは理想的です！どうやって実現したのですか？ぜひ秘訣をほかの人にも教えてあげてください。</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>あなたのライフスタイルはほぼ理想的です。感心しました！</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>標準的なライフスタイルですが、改善の余地があります。さらに良くできます。</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>標準的なライフスタイルですが、さらに良くできます！</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>バランス</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>エネルギーレベル：%1</translation>
         </message>
     </context>
     <context>
@@ -2810,6 +3691,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>挑戦する人</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;タイプ1 – 改革する人&lt;/b&gt;&lt;br&gt;&lt;br&gt;改革する人は、善く、正しく、完全でありたいという願いに突き動かされ、堕落していることや欠点があることを恐れます。信念を持ち自制心の強いこのタイプは、周囲に秩序をつくります。そのエネルギーはルートセンターと結びついています：安定、安心、グラウンディング。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;タイプ2 – 人を助ける人&lt;/b&gt;&lt;br&gt;&lt;br&gt;人を助ける人は、愛され必要とされることを望み、必要とされないことを恐れます。温かく寛大なこのタイプは、他者に関心と思いやりを注ぎます。そのエネルギーはハートセンターと結びついています：愛、思いやり、つながり。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;タイプ3 – 達成する人&lt;/b&gt;&lt;br&gt;&lt;br&gt;達成する人は、価値ある存在として成功したいと願い、無価値であることを恐れます。意欲的で順応性のあるこのタイプは、目標を立てて達成します。そのエネルギーは太陽神経叢と結びついています：個人の力、自信、自己肯定感。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;タイプ4 – 個性的な人&lt;/b&gt;&lt;br&gt;&lt;br&gt;個性的な人は、自分らしさと意味を求め、取るに足らない存在であることを恐れます。表現力豊かで繊細なこのタイプは、本物を大切にします。そのエネルギーは喉のセンターと結びついています：本来の自己表現、コミュニケーション、真実を語ること。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;タイプ5 – 調べる人&lt;/b&gt;&lt;br&gt;&lt;br&gt;調べる人は、理解し有能でありたいと願い、無力であることを恐れます。観察力があり自立したこのタイプは、知識を集めます。そのエネルギーは眉間のセンターと結びついています：洞察、知覚、内なる知。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;タイプ6 – 忠実な人&lt;/b&gt;&lt;br&gt;&lt;br&gt;忠実な人は、支えと導きを求め、それを失うことを恐れます。誠実で責任感の強いこのタイプは、問題を先読みします。そのエネルギーはルートセンターと結びついています：基本的な信頼、安心、安全。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;タイプ7 – 熱中する人&lt;/b&gt;&lt;br&gt;&lt;br&gt;熱中する人は、満たされ自由でありたいと願い、欠乏と苦痛を恐れます。自発的で多才なこのタイプは、新しい体験を求めます。そのエネルギーは仙骨のセンターと結びついています：喜び、自発性、創造性、感情のしなやかさ。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;タイプ8 – 挑戦する人&lt;/b&gt;&lt;br&gt;&lt;br&gt;挑戦する人は、自分を守り主導権を握っていたいと願い、他者に傷つけられたり支配されたりすることを恐れます。決断力があり強いこのタイプは、先頭に立ちます。そのエネルギーは太陽神経叢と結びついています：意志、自律、主張するエネルギー。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;タイプ9 – 平和をもたらす人&lt;/b&gt;&lt;br&gt;&lt;br&gt;平和をもたらす人は、内なる安定と心の平穏を求め、喪失と別離を恐れます。受容的で安心感を与えるこのタイプは、人々を結びつけます。そのエネルギーはクラウンセンターと結びついています：一体感、超越、霊的な平和。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>このエネルギーが滞ると、改革する人は頑なになり、自分にも他人にも批判的になります。抑えた表面の裏に恨みがたまり、完璧主義があらゆる作業を決して合格できない試験に変えてしまいます。体をグラウンディングさせ、失敗を受け入れ、休むことを許すと、エネルギーは再び流れ始めます。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>このエネルギーのバランスが崩れると、人を助ける人は愛されるために与え、思いやりが返ってこないと傷つきます。自分の必要は、疲れ果てるまで後回しにされます。受け取ることと、やさしく境界線を引くことを学ぶと、心は再び開きます。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>このエネルギーのバランスが崩れると、達成する人は成功やイメージと自分を同一視し、休みなく働き、本当の感情とのつながりを失います。ペースを落とし、結果を超えて自分を大切にすることで、内なる火のバランスが戻ります。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>このエネルギーが滞ると、個性的な人は気分の中に引きこもり、理解されていないと感じ、他人が持っているように見えるものをうらやみます。表現は大げさになるか、黙り込みます。気持ちを素直に分かち合い、毎日何かを創ることで緊張がほどけます。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>このエネルギーのバランスが崩れると、調べる人は頭の中に引きこもり、時間とエネルギーを出し惜しみ、人や体から離れていきます。実際の行動、体を動かすこと、信頼できる仲間が、洞察を生活に取り戻します。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>このエネルギーが滞ると、忠実な人は不安で疑い深くなり、疑念と反抗の間を揺れ動き、確かさを外に求めます。自分の判断と体への信頼を育てることが、落ち着かない心を静めます。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>このエネルギーのバランスが崩れると、熱中する人は注意が散漫になり、絶え間ない刺激で苦痛を避け、始めたことをやり遂げるのに苦労します。一つの体験にとどまり、それを十分に味わうことで、喜びと深みが戻ります。</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>このエネルギーが過剰になると、挑戦する人は支配し、対立し、弱さを見せることを拒みます。怒りはすぐに湧き、休息はなかなか訪れません。他者を受け入れ、力を支配ではなく守るために使うことで、意志のバランスが戻ります。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>このエネルギーが滞ると、平和をもたらす人は感覚を鈍らせ、対立を避け、自分の優先事項を忘れてしまいます。惰性と静かな頑固さが本当の平和に取って代わります。自分の望みを言葉にし、それに従って行動することで、エネルギーが再び目覚めます。</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>バランスがとれているとき、改革する人は賢く公正で分別があり、穏やかな目的意識と地に足のついた安定した存在感で、周囲の人がよい行いをするよう励まします。</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>バランスがとれているとき、人を助ける人は無条件に愛し、他者と同じように自分自身も大切にし、人々をより自由で強くする温かさを与えます。</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>バランスがとれているとき、達成する人は本物で自信に満ち、大切な目標のためにエネルギーを使い、他者の成長を後押しします。</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>バランスがとれているとき、個性的な人は創造的で感情に正直であり、体験を表現へと変え、自分の真実を明確にやさしく語ります。</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>バランスがとれているとき、調べる人は洞察力と先見性にあふれ、理解を惜しみなく分かち合い、洞察と世界への関わりを結びつけます。</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>バランスがとれているとき、忠実な人は勇敢で信頼でき、自分の内に安心を感じ、周囲に安全と協力をもたらします。</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>バランスがとれているとき、熱中する人は陽気で感謝にあふれ創造的であり、今この瞬間にとどまり、アイデアを実際の成果に変えることができます。</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>バランスがとれているとき、挑戦する人は寛大で守り手となり、力を節度をもって使い、大きな心で人を導きます。</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>バランスがとれているとき、平和をもたらす人は穏やかで今ここにあり、自分とも他者ともつながり、どこへ行っても落ち着きと一体感をもたらします。</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3199,6 +4188,206 @@ PNG 画像 (*.png)</translation>
             <source>Whole image</source>
             <translation>画像全体</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>右目</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>右耳、鼻、上顎洞</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>顎、歯（右側）</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>甲状腺、咽頭、喉頭、気管</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>顎、歯（左側）</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>左耳、鼻、上顎洞</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左目</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>脳ゾーン（皮質）</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊椎 – 頸部</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊椎 – 胸部</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊椎 – 腰部</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>仙骨、前立腺</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>仙骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>尾骨、小骨盤、前立腺</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盤</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲腸</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>虫垂</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>上行結腸</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>横行結腸</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>胸部ゾーン、呼吸器系</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>胆嚢</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝臓</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右腎臓</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>脳ゾーン（血管）</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>下垂体</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲状腺</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>膵臓</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>副腎</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖器系</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾臓</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神経系</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>視床下部</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果体</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指腸</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>回腸</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸器系</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸器系</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心臓</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠状血管</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>下行結腸</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>S状結腸</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>直腸、前立腺</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直腸</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左腎臓</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹部ゾーン</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>心臓の左側</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空腸</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>心臓の右側</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3488,6 +4677,66 @@ PNG 画像 (*.png)</translation>
             <source>Report options</source>
             <translation>レポートのオプション</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Lumetra について</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>ライフスタイル</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>エネルギーフィールド</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>面積ダイアグラム</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>エネルギーダイアグラム</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>エネルギーバランス</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>神経センター</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>チャクラ</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>ドーシャ</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>エニアグラム</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>歯</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>バイオリズム</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>陰陽の経絡</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>臓器とシステムの機能状態</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3757,51 +5006,51 @@ PNG 画像 (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>この領域は、腰、骨盤周り、下丹田（重心）の状態と直接関係しています。日中に座っている時間が長く運動不足の人が多いため、最も負担を受けやすいのは脊椎です。</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>食習慣には、食べ物の質、食べる量、食事のタイミングという三つの大切な側面があります。これらすべてに気を配ることで、生活の質が高まります。ここでは、消化と、摂取した食べ物や飲み物のろ過にかかわる臓器を見ていきます。</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>私たちは屋内で長い時間を過ごすため、「死んだ」空気を吸い、過剰な電磁場や、ときには放射線その他の有害物質にさらされています。ここでは呼吸器系と、体全体の「ノイズ」を見ていきます。</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>絶え間ないストレス、加速する生活のペース、過剰な情報は、エネルギー・ストレス・バランスのレベルや神経系の働きに影響します。ここでは心理的なバランスも考慮します。</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>現代の睡眠は、ブルーライトや照明、コンピューターやスマートフォンの使いすぎによって大きく乱されています。乱れた睡眠リズムの影響を最も受けるのは脳と目です。</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>ホルモンは体内の多くのプロセスを制御し、エネルギーレベルを調整しています。過度な性行為、内分泌の乱れ、その他多くの要因がホルモンのエネルギーを消耗させることがあります。</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;身体の活力 &amp;amp; 動きを高めるホリスティックなライフスタイル&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;体を動かすことを、毎日の祈りにしましょう。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;毎日の運動：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;毎日歩く：&lt;/b&gt;楽で一定のペースで、少なくとも30分。&lt;/li&gt;&lt;li&gt;&lt;b&gt;座りっぱなしを中断する：&lt;/b&gt;1時間に1回は立ち上がって伸びをする。&lt;/li&gt;&lt;li&gt;&lt;b&gt;階段を使う：&lt;/b&gt;小さな努力も1週間で積み重なります。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;治療的な運動：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;やさしいストレッチ：&lt;/b&gt;毎朝、腰と股関節をほぐす。&lt;/li&gt;&lt;li&gt;&lt;b&gt;体幹トレーニング：&lt;/b&gt;短く定期的なトレーニングが脊椎を守ります。&lt;/li&gt;&lt;li&gt;&lt;b&gt;バランス練習：&lt;/b&gt;歯みがきの間、片足で立つ。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;その他のヒント：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;まずウォーミングアップ：&lt;/b&gt;どんな運動の前にも関節を準備する。&lt;/li&gt;&lt;li&gt;&lt;b&gt;しっかり休む：&lt;/b&gt;筋肉はトレーニングの最中ではなく、その合間に強くなります。&lt;/li&gt;&lt;li&gt;&lt;b&gt;痛みに耳を傾ける：&lt;/b&gt;不快感は無理をするのではなく、ペースを落とすサインです。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;消化の火を燃やし &amp;amp; 食の調和を整えるホリスティックなライフスタイル&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;何を、いつ、どう食べるかで、食べ物は純粋なエネルギーに変わります。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;食事のタイミング（太陽とともに食べよう！）：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;主な食事は昼に：&lt;/b&gt;消化力が最も強い時間です。&lt;/li&gt;&lt;li&gt;&lt;b&gt;軽い夕食：&lt;/b&gt;寝る3時間前までに食べ終える。&lt;/li&gt;&lt;li&gt;&lt;b&gt;規則正しい時間：&lt;/b&gt;毎日同じ時間に食事をとる。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;黄金のルール：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鮮な食べ物：&lt;/b&gt;未加工で旬の、手作りの食事を選ぶ。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ほどほどの量：&lt;/b&gt;満腹を感じる前にやめる。&lt;/li&gt;&lt;li&gt;&lt;b&gt;落ち着いて食べる：&lt;/b&gt;画面を見ずに、ゆっくり噛む。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;消化を助けるもの：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;白湯：&lt;/b&gt;朝の1杯が消化を目覚めさせます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;スパイス：&lt;/b&gt;ショウガ、クミン、フェンネルが消化の火を支えます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;短い散歩：&lt;/b&gt;食後10分の散歩で消化が楽になります。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;住環境と調和するホリスティックなライフスタイル&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;あなたを取り巻く環境が、あなたの回復を形づくります。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;グラウンディング &amp;amp; アーシング：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;裸足の時間：&lt;/b&gt;できるときは芝生、砂、土の上を歩く。&lt;/li&gt;&lt;li&gt;&lt;b&gt;屋外での休憩：&lt;/b&gt;1日に何度か外に出る。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;自然の要素：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鮮な空気：&lt;/b&gt;朝と夜に部屋の換気をする。&lt;/li&gt;&lt;li&gt;&lt;b&gt;植物：&lt;/b&gt;観葉植物は室内の空気と気分をよくします。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;住まい：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;機器を減らす：&lt;/b&gt;電子機器は寝室に置かない。&lt;/li&gt;&lt;li&gt;&lt;b&gt;日光：&lt;/b&gt;カーテンを開け、窓の近くで作業する。&lt;/li&gt;&lt;li&gt;&lt;b&gt;整理整頓：&lt;/b&gt;片付いた空間は心を落ち着かせます。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;水の療法：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;きれいな水：&lt;/b&gt;1日を通してろ過した水を飲む。&lt;/li&gt;&lt;li&gt;&lt;b&gt;温冷シャワー：&lt;/b&gt;最後は冷たい水で体をリフレッシュ。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;心の明晰さ &amp;amp; 感情のバランスを高めるホリスティックなライフスタイル&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;心の平穏は、ほかのすべての健康の柱の土台です。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;呼吸 &amp;amp; 心のプラクティス：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;ゆっくりした呼吸：&lt;/b&gt;1日2回、5分間の穏やかな呼吸。&lt;/li&gt;&lt;li&gt;&lt;b&gt;瞑想：&lt;/b&gt;毎日の短い実践が神経系を落ち着かせます。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;マインドフルな暮らし：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;情報ダイエット：&lt;/b&gt;ニュースやSNSを控える。&lt;/li&gt;&lt;li&gt;&lt;b&gt;一度に一つ：&lt;/b&gt;一つの作業に集中するとストレスが減ります。&lt;/li&gt;&lt;li&gt;&lt;b&gt;自然：&lt;/b&gt;屋外で過ごす時間が注意力を回復させます。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;感情のデトックス：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;日記：&lt;/b&gt;心にのしかかることを書き出す。&lt;/li&gt;&lt;li&gt;&lt;b&gt;つながり：&lt;/b&gt;信頼できる人と話す。&lt;/li&gt;&lt;li&gt;&lt;b&gt;感謝：&lt;/b&gt;1日の終わりに良かったことを三つ挙げる。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;深く回復力のある睡眠を取り戻すホリスティックなライフスタイル&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;睡眠は体に備わった回復システムです。そのリズムを大切にしましょう。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;最適なタイミング：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;早寝：&lt;/b&gt;午後11時前に床につく。&lt;/li&gt;&lt;li&gt;&lt;b&gt;一定のリズム：&lt;/b&gt;週末も含め、毎日同じ時刻に起きる。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;眠る前の習慣：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;画面をオフ：&lt;/b&gt;寝る1時間前には照明を落とす。&lt;/li&gt;&lt;li&gt;&lt;b&gt;涼しく暗い部屋：&lt;/b&gt;暗さが深い眠りを助けます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;穏やかな夜：&lt;/b&gt;温かい飲み物、読書、ストレッチ。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;ボーナス：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;朝の光：&lt;/b&gt;起床後すぐの日光が体内時計を整えます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;短い昼寝：&lt;/b&gt;日中の昼寝は20分以内に。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;ホルモン &amp;amp; 体内リズムを整えるホリスティックなライフスタイル&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;ホルモンの調和は、あなたの活力を静かに支える設計者です。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;生活リズムを合わせる：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;規則正しい毎日：&lt;/b&gt;安定した食事と睡眠がホルモンを安定させます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ストレスを減らす：&lt;/b&gt;慢性的なストレスは内分泌系全体を乱します。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;運動 &amp;amp; チェック：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;適度な運動：&lt;/b&gt;定期的に、疲れ果てない程度に。&lt;/li&gt;&lt;li&gt;&lt;b&gt;健康診断：&lt;/b&gt;医師と一緒に数値を見守る。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;サプリメント &amp;amp; 補助：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;バランスのよい栄養素：&lt;/b&gt;良質な脂質、ミネラル、ビタミンはまず自然な食事から。&lt;/li&gt;&lt;li&gt;&lt;b&gt;飲む前に相談：&lt;/b&gt;サプリメントは専門家と相談する。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;性ホルモン &amp;amp; 生殖ホルモンのサポート：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;節度：&lt;/b&gt;体の回復の必要を尊重する。&lt;/li&gt;&lt;li&gt;&lt;b&gt;温める：&lt;/b&gt;腰と骨盤を冷やさない。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4179,6 +5428,118 @@ PNG 画像 (*.png)</translation>
         <message>
             <source>View</source>
             <translation>表示</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>低活動 / ジオパシックストレス</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>利用しない</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>大きく減速させ、エネルギーを奪う</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>低い活動</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>瞑想</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>代謝を緩やかにし、落ち着かせる</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>通常の活動</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>睡眠、エネルギーの回復、余暇</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>通常の機能的活動を維持する</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>高い活動</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>仕事、スポーツ</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>代謝を活性化する</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>過活動</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>過剰な活性化、急速な消耗</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>ストレスレベルの無秩序な変動</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>環境の種類</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>用途</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>人への影響</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>環境の活動レベル（相対単位）</translation>
         </message>
     </context>
     <context>
@@ -4996,6 +6357,509 @@ PNG 画像 (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心臓</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>結腸 – 下行</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>結腸 – S状</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直腸</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲腸</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>結腸 – 上行</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>結腸 – 横行</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指腸</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>回腸</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空腸</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>膵臓</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝臓</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>胆嚢</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>下垂体</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲状腺</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>副腎</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊椎 – 頸部</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊椎 – 胸部</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊椎 – 腰部</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>仙骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盤</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖器系</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>腎臓</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>耳、鼻、上顎洞</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>咽頭、喉頭、気管</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>虫垂</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>脳ゾーン（血管）</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸器系</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠状血管</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>胸部ゾーン</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果体</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>視床下部</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神経系</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾臓</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>右目</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左目</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>顎、歯</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>脳ゾーン（皮質）</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹部ゾーン</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>目</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>前立腺</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>泌尿生殖器系（左）</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>泌尿生殖器系（右）</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左腎臓</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右腎臓</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>呼吸器系（左）</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>呼吸器系（右）</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>胸部ゾーン（左）</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>胸部ゾーン（右）</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>頭部</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>内分泌系</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>筋骨格系</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>消化器系</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>心の陰</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>肺の陰</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>肝の陰</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>脾の陰</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>腎の陰</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>心包の陰</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>小腸の陽</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>大腸の陽</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>胆の陽</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>胃の陽</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>三焦の陽</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>膀胱の陽</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>ヴァータ</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>ピッタ</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>カパ</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>尾骨</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>第一切歯（右上・中切歯）</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>第二切歯（右上・側切歯）</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>犬歯（右上）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>第一小臼歯（右上）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>第二小臼歯（右上）</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>第一大臼歯（右上）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>第二大臼歯（右上）</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>第三大臼歯（親知らず）</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>第一切歯（左上・中切歯）</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>第一切歯（左上・側切歯）</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>犬歯</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>第一小臼歯（左上）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>第二小臼歯（左上）</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>第一大臼歯（左上）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>第二大臼歯（左上）</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>切歯（左下・中切歯）</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>切歯（左下・側切歯）</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>犬歯（左下）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>第一小臼歯（左下）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>第二小臼歯（左下）</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>第一大臼歯（左下）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>第二大臼歯（左下）</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>切歯（右下・中切歯）</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>第二切歯（右下・側切歯）</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>犬歯（右下）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>第一小臼歯（右下）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>第二小臼歯（右下）</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>第一大臼歯（右下）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>第二大臼歯（右下）</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸器系</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5413,6 +7277,10 @@ PNG 画像 (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>バランスが取れているとき: 持久力、落ち着き、安定したエネルギー。</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>コントロール：</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5647,6 +7515,29 @@ PNG 画像 (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>オプションを 1 つ以上選択してください</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>パラメーター</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>ドーシャ</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>陰陽</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>臓器とシステム</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>指とセクター</translation>
         </message>
     </context>
     <context>
@@ -6245,6 +8136,121 @@ Please check internet connection.</source>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>クリップボードにコピー</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>画像として保存</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>画像サイズ</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>楕円の寸法</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>内円の半径</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>面積</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>正規化面積</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>エネルギー、10&lt;sup&gt;-2&lt;/sup&gt; ジュール</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>平均発光強度</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>内側輪郭の長さ</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>内側輪郭の半径</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>外側輪郭の長さ</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>外側輪郭の半径</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>エントロピー係数</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>形状係数</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>元の画像を表示</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>エネルギーパレット</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>コントラストパレット</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>スペクトルのパラメーター</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>最大強度</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>最小強度:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>平均強度:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>ピーク強度:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>スペクトル幅:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>ヒストグラムの位置</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>強度:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>ピクセル数:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6531,6 +8537,37 @@ Please check internet connection.</source>
         <message>
             <source>Error saving file %1</source>
             <translation>ファイル %1 の保存中にエラーが発生しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>フルスキャン</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>ストレススキャン</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>1 本指</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>環境</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>分析</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>エネルギースキャン分析</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>椎骨</translation>
         </message>
     </context>
     <context>

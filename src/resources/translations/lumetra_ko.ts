@@ -1572,6 +1572,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>섹터</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>장기와 계통</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>계통</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>장기</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>에너지</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>균형</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1993,6 +2013,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>오른쪽 눈</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>오른쪽 귀, 코, 상악동</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>턱, 치아 오른쪽</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>갑상선, 인두, 후두, 기관</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>턱, 치아 왼쪽</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>왼쪽 귀, 코, 상악동</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>왼쪽 눈</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>대뇌 영역(피질)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>척추 – 경추부</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>척추 – 흉추부</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>척추 – 요추부</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>천골, 전립선</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>천골</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>미골, 소골반, 전립선</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>미골, 소골반</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>맹장</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>충수</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>상행결장</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>횡행결장</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>흉부 영역, 호흡계</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>면역계</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>담낭</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>간</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>오른쪽 신장</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>심혈관계</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>대뇌 영역(혈관)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>뇌하수체</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>갑상선</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>췌장</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>부신</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>비뇨생식계</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>비장</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>신경계</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>시상하부</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>송과선</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>십이지장</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>회장</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>호흡계</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>유선, 호흡계</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>심장</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>관상혈관</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>하행결장</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>S상결장</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>직장, 전립선</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>직장</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>왼쪽 신장</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>복부 영역</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>심장 왼쪽</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>공장</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>심장 오른쪽</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2126,6 +2349,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>따뜻하고 가벼운 음식, 규칙적인 운동, 자극과 온기를 주는 활동</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>에너지 편차</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>편차</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>관련 원소</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>관장하는 기능</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>관련 장기</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>불균형의 특징</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>균형을 위해 아유르베다가 권하는 것</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>인도에서 시작된 고대 의학 체계인 아유르베다는 인체의 생리적·심리적 기능을 다스리는 세 가지 근본 에너지, 곧 도샤를 인정합니다. 이것이 바타, 피타, 카파입니다. 아유르베다 철학에 따르면 모든 사람은 이 도샤들의 고유한 조합인 프라크리티(체질)를 가지고 있으며, 이것이 신체적·정신적·정서적 특성에 영향을 줍니다. 도샤의 불균형은 여러 건강 문제의 근본 원인으로 여겨집니다.</translation>
         </message>
     </context>
     <context>
@@ -2363,26 +2618,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>에너지,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>정렬도</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>색</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS 왼쪽</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS 오른쪽</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>에너지 다이어그램</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>편차</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>생활 방식</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>에너지</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>높은 스트레스는 단순히 "긴장을 풀어야 한다"는 신호가 아니라 중요한 건강 신호입니다. 가장 효과적인 방법은 보통 &lt;b&gt;다각적&lt;/b&gt; 접근입니다. 주요 스트레스 요인을 파악하고, 수면과 일상 리듬을 회복하고, 규칙적인 적당한 운동을 더하고, 신경계를 진정시키는 짧은 기법을 사용하며, 증상이 지속되거나 일상에 지장을 줄 때는 전문가의 도움을 받으세요. WHO가 권장하는 자가 관리 방법에는 그라운딩, 도움이 되지 않는 생각과 거리 두기, 자신의 가치에 따라 행동하기, 자신에게 친절하기, 힘든 감정을 위한 자리 만들기가 있습니다.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>스트레스</translation>
+            <source>Recommendations</source>
+            <translation>권장 사항</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>교감/부교감 균형</translation>
+            <source>Immediate measures</source>
+            <translation>즉시 할 수 있는 조치</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>회복력</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>3~5분 동안 천천히 호흡하되, 깊은 호흡을 억지로 하지 말고 날숨을 들숨보다 조금 길게 하세요.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>긴장이 높아지면 잠깐 걷거나 스트레칭을 하거나 장소를 바꾸세요.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>동시에 처리해야 할 요구를 줄이세요. 모든 것을 한 번에 해결하려 하지 말고 스스로 통제할 수 있는 다음 행동 하나를 고르세요.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>불안을 주는 뉴스, 업무 메시지, SNS를 반복해서 접하는 것을 줄이고, 특히 잠들기 전에는 피하세요.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>밤에는 휴대폰을 침대 옆에 두지 마세요.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>일상의 기본</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>가장 중요한 것은 좋은 수면입니다. 대부분의 성인은 약 7~9시간, 일정한 취침·기상 시간을 지키세요.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>규칙적인 적당한 신체 활동을 조금씩 늘려 가세요. 기운이 없을 때는 10~20분 걷기부터 시작해 점차 늘리세요.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>규칙적이고 균형 잡힌 식사를 하고, 술, 니코틴, 진정제 등의 물질을 주된 대처 수단으로 쓰지 마세요.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>성과와 관계없는 즐거운 활동으로 진정한 회복 시간을 계획하세요.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>지지해 주는 사람 한 명 이상과 연락을 유지하세요. 사회적 유대는 오래가는 스트레스에서 여러분을 보호합니다.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>심리적 전략</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>1~2주 동안 간단한 스트레스 일지를 쓰세요. 유발 요인, 신체 증상, 생각, 수면, 카페인과 술, 그리고 도움이 된 것을 적습니다.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>통제할 수 있는 문제와 없는 문제를 구분하세요. 앞의 문제에는 작은 행동을 하고, 뒤의 문제에는 수용과 주의 전환을 연습하세요.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>인지행동치료, 마음챙김 기반 치료 또는 WHO의 체계적인 자가 관리 프로그램을 고려하세요. 치료를 받기 어려울 때는 안내에 따른 자가 관리가 도움이 됩니다.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>업무가 큰 원인이라면 개인의 대처에만 의존하지 말고 현실적인 우선순위, 경계, 업무량, 회복 기간에 대해 이야기하세요.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>앞으로 2주 동안은 강도보다 꾸준함을 우선하세요:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>일정한 취침 및 기상 시간.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>대부분의 날에 가벼운~중간 강도의 움직임 20분.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>하루 두 번, 5분간 천천히 호흡하거나 그라운딩하기.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>매일 또는 일주일에 여러 번 의미 있는 사회적 교류 한 번.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>주요 스트레스 요인에 대한 분명하고 실행 가능한 행동 한 가지.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>매주 끝에 간단히 돌아보기: 수면, 느낀 스트레스, 기분, 일상 기능, 대처 방식.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>높은 스트레스는 단순히 "긴장을 풀려고 노력"해서 해결되지 않습니다. 이는 스트레스 반응이 계속 활성화된 상태를 반영하며 수면, 집중력, 기분, 혈압, 소화, 면역, 일상 기능에 영향을 줄 수 있습니다. 가장 효과적인 방법은 즉각적인 진정 전략과 장기적인 변화를 함께하고, 필요하면 전문가의 도움을 받는 것입니다.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>우선 할 일</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>2~5분 동안 천천히 호흡하세요. 약 4초 동안 부드럽게 들이쉬고 약 6초 동안 내쉽니다. 어지럽거나 불편하면 멈추세요.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>잠시 자극을 줄이세요: 화면, 알림, 카페인, 스트레스를 주는 대화.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>지치거나 자극이 지나칠 때는 격한 운동 대신 가벼운 산책이나 스트레칭을 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>그라운딩 기법을 사용하세요. 보이는 것 다섯 가지, 느껴지는 것 네 가지, 들리는 것 세 가지, 냄새 맡을 수 있는 것 두 가지, 맛볼 수 있는 것 한 가지를 말해 봅니다.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>술, 니코틴, 진정제를 주된 대처 수단으로 쓰지 마세요.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>일일 권장 사항</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>일정한 취침·기상 시간을 지키고, 잠들기 전에는 차분히 긴장을 푸는 시간을 가지세요.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>낮 동안 햇빛을 쬐고 가볍게 몸을 움직이세요.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>에너지를 위해 설탕이나 과도한 카페인에 의존하지 말고 단백질, 채소, 통곡물, 충분한 수분이 있는 규칙적인 식사를 하세요.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>부담이 큰 일은 작은 단계로 나누고, 지치기 전에 짧은 휴식을 계획하세요.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>특히 근무 시간 외에는 업무와 연락의 경계를 지키세요.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>성과와 관계없는 회복 활동을 하루 한 가지 하세요: 자연, 음악, 사람과의 교류, 마음챙김 또는 취미.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>1~2주 동안 스트레스 유발 요인, 수면, 카페인, 증상, 회복을 기록하되, 기록 자체가 또 다른 스트레스가 되지 않도록 하세요.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>긴급 경고 신호</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>가슴 통증, 심한 호흡 곤란, 실신, 새로운 신경학적 증상 또는 자해 생각이 있으면 즉시 의료 도움을 받으세요. 당장 위험하다면 응급 서비스나 위기 상담 서비스에 연락하세요.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>실용적인 결론</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>합리적인 시작 계획:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>수면과 식사 시간을 안정시킵니다.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>매일 가벼운 움직임과 짧은 호흡 연습을 더합니다.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>카페인과 불필요한 자극을 줄입니다.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>주요 스트레스 요인을 파악하고 바꿉니다.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>증상이 지속되거나 심하거나 악화되면 전문가의 평가를 받으세요.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>목표는 모든 스트레스를 없애는 것이 아니라 스트레스가 많은 시기 사이에 회복하는 능력을 되찾는 것입니다.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>낮은 에너지와 높은 스트레스는 서로를 강화합니다. 스트레스는 수면, 식욕, 집중력, 회복을 해치고, 충분히 회복하지 못하면 평범한 일도 더 버겁게 느껴집니다. 지속되거나 원인을 알 수 없는 피로가 곧 "번아웃"인 것은 아닙니다. 흔한 의학적 원인으로는 빈혈, 갑상선 질환, 당뇨병, 약물의 영향, 기분 장애, 수면 무호흡, 영양 결핍, 최근의 감염이 있습니다.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>가장 적절한 방법은 더 무리하거나 각성제에 의존하는 대신, 의학적 판단에 따라 수면, 활동, 영양, 심리적 회복을 단계적으로 되찾는 것입니다.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>수면을 회복의 첫 번째 목표로</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>주말을 포함해 매일 같은 시간에 일어나세요.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>침실을 조용하고 어둡고 서늘하게 하고, 잠들기 전 자극적인 화면 사용을 줄이세요.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>잠자리에 들기 직전의 늦은 과식, 술, 카페인을 피하세요.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>코를 심하게 골거나, 자다가 숨이 막히거나 헐떡이거나, 두통과 함께 깨거나, 낮에 몹시 졸리다면 수면 무호흡에 대해 구체적으로 문의하세요.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>부드럽고 조절된 활동</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>10~20분 걷기, 유연성 운동, 가벼운 자전거 타기처럼 감당할 수 있는 움직임부터 시작하고, 증상이 나빠지지 않으면 점차 늘리세요.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>무리한 뒤 오래 회복하는 "모 아니면 도" 패턴을 피하세요.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>규칙적인 활동은 수면, 기분, 집중력, 삶의 질을 돕습니다. 강도는 현재의 체력에 맞추세요.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>영양과 수분 섭취 안정시키기</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>단백질, 채소나 과일, 식이섬유가 풍부한 탄수화물, 건강한 지방이 있는 규칙적인 식사를 하세요.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>반복적인 카페인이나 당분이 많은 음식을 주된 에너지 전략으로 삼지 마세요.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>충분히 수분을 섭취하고, 특히 체중이 줄었거나 식욕이 떨어졌을 때는 제한적인 식단을 의사나 영양사와 점검하세요.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>스트레스 반응뿐 아니라 스트레스 부하 자체를 줄이기</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>가장 큰 스트레스 요인 두세 가지 각각에 구체적인 변화를 하나씩 주세요: 불필요한 약속 줄이기, 연락의 경계 정하기, 위임하기, 회복 시간 확보하기.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>매일 짧게 긴장을 낮추는 연습을 하세요: 느린 호흡, 점진적 근육 이완, 마음챙김, 자연 속에서 보내는 시간, 조용한 산책.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>불안, 우울한 기분, 짜증, 절망감, 흥미 상실이 계속되면 심리치료나 다른 근거 기반 정신건강 지원을 고려하세요.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>일상 활동을 기록하기 시작하세요</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>유발 요인을 찾기 위해 수면 시간과 질, 에너지, 스트레스 강도, 식사, 카페인과 술, 해당되는 경우 월경이나 호르몬 관련 증상, 통증, 사고의 어려움을 기록하세요.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>전문가와 상담하기</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>긴급 도움 요청하기</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>피로와 함께 가슴 통증, 심한 호흡 곤란, 실신, 새로운 신경학적 쇠약이나 혼란, 지속되는 고열, 원인 모를 큰 체중 감소, 검은 변이나 혈변, 자해 생각이 있으면 즉시 진료를 받으세요. 체중 감소, 기분 변화, 수면 중 헐떡임을 동반한 지속적인 피로도 자가 관리만이 아니라 의학적 평가가 필요합니다.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>현실적인 첫 목표는 최고의 에너지가 아니라 안정된 기반입니다: 일정한 취침·기상 시간, 규칙적이고 영양가 있는 식사, 매일의 짧은 움직임, 정해진 스트레스 완화 시간, 가능한 의학적 원인에 대한 적시 평가.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>낮은 에너지는 수면 부족, 나쁜 식습관, 탈수, 운동 부족, 스트레스 같은 생활 습관 요인 때문인 경우가 많으며, 빈혈, 비타민 결핍, 갑상선 문제, 만성 질환 같은 의학적 상태와 관련될 수도 있습니다. 생활 습관 개선이 도움이 되는 경우가 많지만, 피로가 계속되면 의학적 평가를 받아야 합니다.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>매일 밤 최소 7시간 양질의 수면을 취하고, 수면 장애는 치료하세요.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>하루 종일 물을 충분히 마시세요. 가벼운 탈수도 에너지를 떨어뜨립니다.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>가공되지 않은 식품, 기름기 적은 단백질, 통곡물, 과일과 채소로 균형 잡힌 식사를 하세요.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>심혈관 건강과 기분을 위해 꾸준히 신체 활동을 하세요.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>이완 기법과 생활 습관 조정으로 스트레스를 관리하세요.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>매일 밤 잠들기 전에 Restiva 장치를 사용하세요.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>에너지 급락을 부르는 과식과 첨가당을 피하세요.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>하루에 물을 1~2리터 마시세요.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>오래 앉아 있을 때는 움직이거나 스트레칭으로 중간중간 끊어 주세요.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>불안정한 자율신경계(ANS)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>ANS의 기능 장애나 불안정은 신경 질환, 전신 질환, 부상 같은 기저 질환과 관련된 경우가 많으며, 심박수, 혈압, 호흡 및 기타 생명 과정이 부적절하게 반응합니다.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>기립성 저혈압, 어지럼증, 피로, 심혈관 불안정, 소화 문제를 일으킬 수 있으며, 치료하지 않으면 위험이 커집니다.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>흔히 부교감 신경 긴장도에 비해 교감 신경이 과활성된 형태로 나타납니다.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>불안정한 자율신경계 관리를 위한 권장 사항</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>흔한 유발 요인을 피하세요: 더위, 오래 서 있기, 탈수, 술, 지나치게 많은 식사, 갑작스러운 자세 변화. 적은 양의 식사가 더 잘 맞는 경우가 많습니다.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>운동은 조심스럽게 하세요. 리컴번트 자전거, 수영 등 서서 하지 않는 운동부터 시작해 점차 서서 하는 운동으로 옮기고, 뚜렷한 증상이 있을 때는 절대 무리하지 마세요.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>수분 섭취: 하루 약 2~3L, 심장·신장·혈압 문제가 있으면 개인에 맞게 조정하세요.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>전문가와 상담하세요.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>가슴 통증을 동반한 실신, 심한 호흡 곤란, 지속되거나 매우 비정상적인 심장 리듬, 새로운 신경학적 증상, 빠르게 악화되는 증상이 있으면 즉시 진료를 받으세요.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>교감 신경계(SNS) 우세란 "투쟁 또는 도피" 반응이 과도하게 활성화되어 진정 작용을 하는 부교감 신경계(PNS)와 균형이 깨진 상태를 말합니다. 이러한 과활성이 오래 지속되면 신체적, 정서적, 호르몬 장애가 생깁니다.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>증상: 심박수와 혈압 상승, 특히 목·어깨·턱의 근육 긴장, 소화 문제, 두통, 과도한 땀, 차가운 손발, 떨림, 불안, 초조함, 짜증, 집중 곤란, 수면 문제, 과잉 경계.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>원인: 만성 스트레스, 나쁜 식습관, 수면 부족, 정서적 트라우마, 신체적 부상, 염증, 환경적 스트레스 요인.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>장기적 영향: 코르티솔 증가, 갑상선 기능 이상, 면역력 저하, 조직 손상, 만성 염증, 신경병증성 통증.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>수면: 편안한 수면을 위해서는 부교감 신경 우세로의 전환이 필요합니다. 과활성된 교감 신경은 심박수, 혈압, 땀, 각성을 높게 유지해 잠들기와 깊이 자기를 어렵게 합니다.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>과활성된 교감 신경을 진정시키기 위해 마음챙김, 명상, 깊은 호흡, 이완으로 스트레스를 관리하세요.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>근육 긴장을 풀고 심혈관 건강을 위해 걷기, 요가, 태극권, 수영 같은 부드러운 신체 활동을 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>부교감 신경 회복을 돕기 위해 좋은 수면 위생을 우선하세요.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>자연식품 위주의 균형 잡힌 식사를 하고 카페인, 술 같은 자극물을 줄이세요.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>교감 신경 과부하를 막기 위해 페이스를 조절하고 무리하지 마세요.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>이완과 정서적 안녕을 돕는 취미와 즐거운 활동을 생활에 넣으세요.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>밤 동안 부교감 신경 긴장도를 높이기 위한 생활 습관 변화</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>일정한 수면 일정과 차분한 취침 전 습관을 지키고, 잠들기 최소 한 시간 전에는 화면을 피하며, 편안한 침구가 있는 어둡고 서늘하고 조용한 침실에서 자고, 저녁에는 조명을 낮춰 멜라토닌 분비를 도우세요.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>호흡 및 이완 기법</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>부교감 신경계(PNS)를 활성화하기 위해 횡격막 호흡(깊은 복식 호흡)을 연습하세요.</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>잠들기 전에 마음챙김 명상이나 안내에 따른 이완 운동을 하세요.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>매일 밤 침대에서 잠들기 전에 &lt;b&gt;Restiva&lt;/b&gt; 장치를 사용하세요.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>자연 바닥을 맨발로 걷거나 접지 용품을 사용하는 등 그라운딩을 시도해 보세요.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>라벤더나 카모마일 같은 진정 효과가 있는 향(아로마테라피)으로 이완을 도우세요.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>신체 활동</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>교감 신경 과활성을 줄이기 위해 낮이나 초저녁에 요가, 태극권, 명상 같은 부드러운 운동을 하세요.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>매일 저녁 식사 후 최소 20분 걸으세요.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>부교감 신경 우세는 몸의 "휴식과 소화" 상태가 우세하다는 뜻입니다. 평온, 이완, 회복을 돕지만 반응이 느리고 정신 활동이 저하되었음을 나타낼 수도 있습니다.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>신체적·정신적 안녕을 증진하고 스트레스 반응을 상쇄하며 항상성, 에너지 보존, 치유, 면역 회복력을 돕습니다. 지나치게 우세하면 저혈압, 피로, 소화 지연을 일으킬 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>최적의 건강과 회복력을 위해서는 부교감 신경 우세와 적절한 교감 신경 반응 사이의 균형이 필수입니다.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>이 스캔에는 요약 결과가 없어 결론을 위한 데이터가 없습니다.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>최적 영역에 있습니다. 지금처럼 계속하세요.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>이 스캔에는 자율 신경 균형 값이 없어 이 항목의 데이터가 없습니다.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>자율 신경 균형이 최적 상태입니다. 지금처럼 계속하세요.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>환경과 좋은 균형(항상성)을 이루고 있습니다. 신체적 문제는 몸과 마음의 힘으로 보완되고 있습니다. 지금처럼 계속하세요.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>환경과의 균형(항상성)이 낮아져 있습니다. 신체적 문제가 몸과 마음의 힘으로 충분히 보완되지 않습니다. 스트레스와 에너지 수준을 확인하세요.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>환경과의 균형(항상성)이 낮습니다. 신체적·심리적 문제가 몸과 마음의 힘으로 보완되지 않습니다. 스트레스와 에너지 수준을 확인하세요. 신체 상태를 전반적으로 검진받으세요. 통증, 피로, 기타 증상에 주의하세요.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>미토콘드리아 예비력이 최적입니다. 몸과 마음의 모든 힘을 사용할 수 있습니다. 지금처럼 계속하세요.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>미토콘드리아 예비력이 보통입니다. 높은 스트레스와 과도한 신체 부담을 피하도록 하세요. 수면과 영양에 신경 쓰세요.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>미토콘드리아 예비력이 낮아져 있습니다. 높은 스트레스와 과도한 신체 부담을 피하도록 하세요. 수면과 영양에 신경 쓰세요. 스트레스와 에너지 수준을 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>미토콘드리아 예비력이 낮습니다. 부정적인 결과를 피하려면 원인을 찾아야 합니다. 전문가와 상담하세요. 스트레스와 에너지 수준을 확인하세요. 신체 상태를 전반적으로 검진받으세요. 통증, 피로, 기타 증상에 주의하세요.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>에너지 예비력</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>편차</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>장기</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>치아</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>경락</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>척추뼈</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>생활 방식</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>생활 방식에 대한 결론과 권장 사항&lt;br&gt;&lt;i class="subhead"&gt;Lumetra 생활 방식 팀 제공&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>다음 생활 영역을 개선해야 합니다:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>생활 방식이 이상적입니다! 어떻게 하셨나요? 다른 사람들과 비결을 나눠 주세요.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>생활 방식이 거의 이상적입니다. 정말 인상적입니다!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>평범한 생활 방식이지만 개선할 여지가 있습니다. 더 잘할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>평범한 생활 방식이지만 더 나아질 수 있습니다!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>낮음</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>정상</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>높음</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>균형</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>에너지 수준: %1</translation>
         </message>
     </context>
     <context>
@@ -2810,6 +3691,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>도전자</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;유형 1 – 개혁가&lt;/b&gt;&lt;br&gt;&lt;br&gt;개혁가는 선하고 옳으며 온전하고 싶은 바람에 이끌리며, 타락하거나 결함이 있는 것을 두려워합니다. 원칙적이고 자제력 있는 이 유형은 주변에 질서를 세웁니다. 그 에너지는 뿌리 센터와 연결됩니다: 안정, 안전, 그라운딩.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;유형 2 – 조력가&lt;/b&gt;&lt;br&gt;&lt;br&gt;조력가는 사랑받고 필요한 존재가 되기를 갈망하며, 원치 않는 존재가 되는 것을 두려워합니다. 따뜻하고 너그러운 이 유형은 다른 사람에게 관심과 보살핌을 줍니다. 그 에너지는 가슴 센터와 연결됩니다: 사랑, 연민, 유대.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;유형 3 – 성취가&lt;/b&gt;&lt;br&gt;&lt;br&gt;성취가는 가치 있고 성공한 사람이 되고 싶어 하며, 무가치한 존재가 되는 것을 두려워합니다. 야심 차고 적응력 있는 이 유형은 목표를 세우고 이룹니다. 그 에너지는 태양신경총과 연결됩니다: 개인의 힘, 자신감, 자존감.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;유형 4 – 개인주의자&lt;/b&gt;&lt;br&gt;&lt;br&gt;개인주의자는 자신만의 정체성과 의미를 찾으며, 아무 의미도 없는 존재가 되는 것을 두려워합니다. 표현력이 풍부하고 섬세한 이 유형은 진정한 것을 소중히 여깁니다. 그 에너지는 목 센터와 연결됩니다: 진정한 자기표현, 소통, 진실을 말하는 것.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;유형 5 – 탐구자&lt;/b&gt;&lt;br&gt;&lt;br&gt;탐구자는 이해하고 유능해지기를 원하며, 무력한 것을 두려워합니다. 관찰력 있고 독립적인 이 유형은 지식을 모읍니다. 그 에너지는 미간 센터와 연결됩니다: 통찰, 지각, 내면의 앎.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;유형 6 – 충성가&lt;/b&gt;&lt;br&gt;&lt;br&gt;충성가는 지지와 안내를 구하며, 그것 없이 남겨지는 것을 두려워합니다. 헌신적이고 책임감 있는 이 유형은 문제를 미리 내다봅니다. 그 에너지는 뿌리 센터와 연결됩니다: 기본적인 신뢰, 안정, 안전.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;유형 7 – 열정가&lt;/b&gt;&lt;br&gt;&lt;br&gt;열정가는 만족하고 자유롭기를 원하며, 결핍과 고통을 두려워합니다. 즉흥적이고 다재다능한 이 유형은 새로운 경험을 찾습니다. 그 에너지는 천골 센터와 연결됩니다: 즐거움, 즉흥성, 창의성, 감정의 유연함.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;유형 8 – 도전자&lt;/b&gt;&lt;br&gt;&lt;br&gt;도전자는 자신을 지키고 주도권을 유지하고 싶어 하며, 다른 사람에게 상처받거나 통제당하는 것을 두려워합니다. 결단력 있고 강한 이 유형은 앞장서서 이끕니다. 그 에너지는 태양신경총과 연결됩니다: 의지, 자율성, 주도적인 에너지.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;유형 9 – 평화주의자&lt;/b&gt;&lt;br&gt;&lt;br&gt;평화주의자는 내면의 안정과 마음의 평화를 갈망하며, 상실과 이별을 두려워합니다. 수용적이고 안심을 주는 이 유형은 사람들을 하나로 모읍니다. 그 에너지는 정수리 센터와 연결됩니다: 합일, 초월, 영적 평화.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>이 에너지가 막히면 개혁가는 경직되고 자신과 타인에게 비판적이 됩니다. 통제된 겉모습 뒤에 원망이 쌓이고, 완벽주의는 모든 일을 결코 통과할 수 없는 시험으로 만듭니다. 몸을 그라운딩하고, 실수를 받아들이고, 쉼을 허락하면 에너지가 다시 흐릅니다.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>이 에너지가 균형을 잃으면 조력가는 사랑받기 위해 베풀고, 보살핌이 돌아오지 않으면 상처받습니다. 자신의 필요는 지칠 때까지 외면됩니다. 받는 법과 부드럽게 경계를 세우는 법을 배우면 마음이 다시 열립니다.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>이 에너지가 균형을 잃으면 성취가는 성공과 이미지를 자신과 동일시하고, 쉬지 않고 일하며, 진짜 감정과의 접촉을 잃습니다. 속도를 늦추고 결과를 넘어 자신을 소중히 여기면 내면의 불이 다시 균형을 찾습니다.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>이 에너지가 막히면 개인주의자는 기분 속으로 움츠러들고, 오해받는다고 느끼며, 다른 사람이 가진 것처럼 보이는 것을 부러워합니다. 표현은 극적으로 되거나 침묵합니다. 감정을 소박하게 나누고 매일 무언가를 만들면 긴장이 풀립니다.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>이 에너지가 균형을 잃으면 탐구자는 머릿속으로 물러나 시간과 에너지를 아끼고 사람과 몸에서 멀어집니다. 실제적인 행동, 움직임, 믿을 수 있는 동료가 통찰을 삶으로 되돌립니다.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>이 에너지가 막히면 충성가는 불안하고 의심이 많아지며, 의심과 반항 사이를 오가고 밖에서 확신을 찾습니다. 자신의 판단과 몸에 대한 신뢰를 쌓으면 불안한 마음이 가라앉습니다.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>이 에너지가 균형을 잃으면 열정가는 주의가 흩어지고, 끊임없는 자극으로 고통을 피하며, 시작한 일을 끝맺기 어려워합니다. 한 가지 경험에 머물러 온전히 느끼면 기쁨과 깊이가 되살아납니다.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>이 에너지가 지나치게 활성화되면 도전자는 지배하고 맞서며 약한 모습을 보이지 않으려 합니다. 분노는 빨리 오고 쉼은 어렵게 옵니다. 다른 사람을 받아들이고 힘을 통제가 아닌 보호에 쓰면 의지가 다시 균형을 찾습니다.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>이 에너지가 막히면 평화주의자는 감각을 무디게 하고, 갈등을 피하며, 자신의 우선순위를 잊습니다. 무기력과 조용한 고집이 진정한 평화를 대신합니다. 원하는 것을 말하고 그에 따라 행동하면 에너지가 다시 깨어납니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>균형 상태에서 개혁가는 지혜롭고 공정하며 분별력이 있고, 차분한 목적의식과 흔들림 없는 안정된 존재감으로 다른 사람이 바르게 행동하도록 이끕니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>균형 상태에서 조력가는 조건 없이 사랑하고, 다른 사람만큼 자신도 돌보며, 사람들을 더 자유롭고 강하게 만드는 따뜻함을 줍니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>균형 상태에서 성취가는 진정성 있고 자신감이 있으며, 중요한 목표에 에너지를 쓰고 다른 사람의 성장을 격려합니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>균형 상태에서 개인주의자는 창의적이고 감정에 솔직하며, 경험을 표현으로 바꾸고 자신의 진실을 분명하고 다정하게 말합니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>균형 상태에서 탐구자는 통찰력과 비전을 갖추고, 이해한 것을 아낌없이 나누며, 통찰을 세상에 대한 참여와 결합합니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>균형 상태에서 충성가는 용감하고 믿음직하며, 자기 안에서 안정감을 느끼고 주변에 안전과 협력을 만듭니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>균형 상태에서 열정가는 즐겁고 감사하며 창의적이고, 현재에 머물며 아이디어를 실제 성과로 바꿀 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>균형 상태에서 도전자는 너그럽고 보호하는 사람이 되며, 힘을 절제하여 쓰고 큰 마음으로 이끕니다.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>균형 상태에서 평화주의자는 평온하고 현재에 깨어 있으며, 자신과 타인과 연결되어 어디를 가든 평온과 화합을 가져옵니다.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3199,6 +4188,206 @@ PNG 이미지 (*.png)</translation>
             <source>Whole image</source>
             <translation>전체 이미지</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>오른쪽 눈</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>오른쪽 귀, 코, 상악동</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>턱, 치아 오른쪽</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>갑상선, 인두, 후두, 기관</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>턱, 치아 왼쪽</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>왼쪽 귀, 코, 상악동</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>왼쪽 눈</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>대뇌 영역(피질)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>척추 – 경추부</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>척추 – 흉추부</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>척추 – 요추부</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>천골, 전립선</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>천골</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>미골, 소골반, 전립선</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>미골, 소골반</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>맹장</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>충수</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>상행결장</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>횡행결장</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>흉부 영역, 호흡계</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>면역계</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>담낭</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>간</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>오른쪽 신장</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>심혈관계</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>대뇌 영역(혈관)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>뇌하수체</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>갑상선</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>췌장</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>부신</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>비뇨생식계</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>비장</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>신경계</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>시상하부</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>송과선</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>십이지장</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>회장</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>호흡계</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>유선, 호흡계</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>심장</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>관상혈관</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>하행결장</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>S상결장</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>직장, 전립선</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>직장</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>왼쪽 신장</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>복부 영역</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>심장 왼쪽</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>공장</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>심장 오른쪽</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3488,6 +4677,66 @@ PNG 이미지 (*.png)</translation>
             <source>Report options</source>
             <translation>보고서 옵션</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Lumetra 정보</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>생활 방식</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>에너지 필드</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>면적 다이어그램</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>에너지 다이어그램</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>에너지 균형</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>신경 센터</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>차크라</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>도샤</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>에니어그램</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>설명</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>치아</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>바이오리듬</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>음양 경락</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>장기와 계통의 기능 상태</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3757,51 +5006,51 @@ PNG 이미지 (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>이 영역은 허리, 골반 부위, 하단전(무게중심)의 상태와 직접 관련이 있습니다. 많은 사람이 낮 동안 너무 오래 앉아 있고 움직임이 부족하기 때문에 척추가 가장 큰 부담을 받을 수 있습니다.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>식습관에는 음식의 질, 섭취량, 식사 시간이라는 세 가지 주요 측면이 있습니다. 이 모두를 고려하면 삶의 질이 좋아질 수 있습니다. 여기서는 소화와 섭취한 음식 및 음료의 여과에 관여하는 장기를 살펴봅니다.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>실내에서 많은 시간을 보내기 때문에 우리는 "죽은" 공기를 마시고, 과도한 전자기장과 때로는 방사능 및 기타 유해 물질에 노출됩니다. 여기서는 호흡계와 시스템 전체의 "노이즈"를 살펴봅니다.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>끊임없는 스트레스, 빨라진 삶의 속도, 과도한 정보 소비는 에너지, 스트레스, 균형 수준과 신경계의 기능에 영향을 줍니다. 여기서는 심리적 균형도 함께 고려합니다.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>오늘날 수면은 청색광과 전기 조명, 컴퓨터와 스마트폰의 과도한 사용으로 크게 방해받고 있습니다. 불균형한 수면 습관의 영향을 가장 많이 받는 곳은 뇌와 눈입니다.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>호르몬은 몸의 여러 과정을 조절하고 에너지 수준을 조정합니다. 과도한 성생활, 내분비 장애 및 여러 다른 요인이 호르몬 에너지를 고갈시킬 수 있습니다.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;신체 활력 &amp;amp; 움직임을 높이는 전인적 생활 방식&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;움직임을 매일의 기도로 삼으세요.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;매일의 움직임:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;매일 걷기:&lt;/b&gt; 편안하고 일정한 속도로 최소 30분.&lt;/li&gt;&lt;li&gt;&lt;b&gt;오래 앉아 있지 않기:&lt;/b&gt; 한 시간에 한 번 일어나 기지개를 켜세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;계단 이용:&lt;/b&gt; 작은 노력이 일주일 동안 쌓입니다.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;치료 운동:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;부드러운 스트레칭:&lt;/b&gt; 매일 아침 허리와 엉덩이를 풀어 주세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;코어 운동:&lt;/b&gt; 짧고 규칙적인 운동이 척추를 보호합니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;균형 연습:&lt;/b&gt; 양치질하는 동안 한 발로 서 보세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;추가 팁:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;먼저 준비 운동:&lt;/b&gt; 어떤 운동이든 하기 전에 관절을 준비하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;충분한 휴식:&lt;/b&gt; 근육은 운동 중이 아니라 운동 사이에 강해집니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;통증에 귀 기울이기:&lt;/b&gt; 불편함은 무리하라는 신호가 아니라 속도를 늦추라는 신호입니다.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;소화의 불을 지피고 &amp;amp; 영양의 조화를 이루는 전인적 생활 방식&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;무엇을, 언제, 어떻게 먹느냐에 따라 음식은 순수한 에너지가 됩니다.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;식사 시간(해와 함께 드세요!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;점심을 주식으로:&lt;/b&gt; 이때 소화력이 가장 강합니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;가벼운 저녁:&lt;/b&gt; 잠들기 세 시간 전에 식사를 마치세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;규칙적인 시간:&lt;/b&gt; 매일 같은 시간에 식사하세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;황금 규칙:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;신선한 음식:&lt;/b&gt; 가공하지 않은 제철 집밥을 선택하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;적당한 양:&lt;/b&gt; 배부르다고 느끼기 전에 멈추세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;차분하게 먹기:&lt;/b&gt; 화면 없이 천천히 씹으세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;소화를 돕는 습관:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;따뜻한 물:&lt;/b&gt; 아침에 한 잔이 소화를 깨웁니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;향신료:&lt;/b&gt; 생강, 커민, 회향이 소화의 불을 돕습니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;짧은 산책:&lt;/b&gt; 식후 10분 산책이 소화를 돕습니다.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;생활 환경과 조화를 이루는 전인적 생활 방식&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;주변 환경이 회복을 만듭니다.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;그라운딩 &amp;amp; 어싱:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;맨발 시간:&lt;/b&gt; 가능할 때 잔디, 모래, 흙 위를 걸으세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;야외 휴식:&lt;/b&gt; 하루에 여러 번 밖으로 나가세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;자연 요소:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;신선한 공기:&lt;/b&gt; 아침저녁으로 방을 환기하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;식물:&lt;/b&gt; 초록 식물은 실내 공기와 기분을 좋게 합니다.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;생활 공간:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;기기 줄이기:&lt;/b&gt; 전자기기는 침실 밖에 두세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;햇빛:&lt;/b&gt; 커튼을 열고 창가에서 일하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;정돈:&lt;/b&gt; 정돈된 공간은 마음을 차분하게 합니다.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;물 요법:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;깨끗한 물:&lt;/b&gt; 하루 동안 정수된 물을 마시세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;냉온 샤워:&lt;/b&gt; 마지막은 찬물로 몸을 상쾌하게 하세요.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;정신적 명료함 &amp;amp; 정서적 균형을 강화하는 전인적 생활 방식&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;마음의 평화는 다른 모든 건강 기둥의 토대입니다.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;호흡 &amp;amp; 마음 수련:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;느린 호흡:&lt;/b&gt; 하루 두 번 5분간 차분히 호흡하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;명상:&lt;/b&gt; 매일의 짧은 수련이 신경계를 안정시킵니다.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;마음챙김 생활:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;정보 다이어트:&lt;/b&gt; 뉴스와 SNS를 줄이세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;한 번에 하나씩:&lt;/b&gt; 한 가지 일에 집중하면 스트레스가 줄어듭니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;자연:&lt;/b&gt; 야외에서 보내는 시간이 주의력을 회복시킵니다.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;감정 디톡스:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;일기:&lt;/b&gt; 마음을 무겁게 하는 것을 적어 보세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;관계:&lt;/b&gt; 믿을 수 있는 사람과 이야기하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;감사:&lt;/b&gt; 하루를 좋은 일 세 가지로 마무리하세요.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;깊고 회복력 있는 수면을 되찾는 전인적 생활 방식&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;수면은 몸에 내장된 치유 시스템입니다. 그 리듬을 존중하세요.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;최적의 시간:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;일찍 잠자리에:&lt;/b&gt; 밤 11시 전에 잠자리에 드세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;일정한 리듬:&lt;/b&gt; 주말을 포함해 매일 같은 시간에 일어나세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;잠들기 전 습관:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;화면 끄기:&lt;/b&gt; 잠들기 한 시간 전에는 조명을 어둡게 하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;서늘하고 어두운 방:&lt;/b&gt; 어둠이 깊은 잠을 돕습니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;차분한 저녁:&lt;/b&gt; 따뜻한 음료, 독서 또는 스트레칭.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;보너스:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;아침 햇빛:&lt;/b&gt; 일어난 직후의 햇빛이 생체 시계를 맞춥니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;짧은 낮잠:&lt;/b&gt; 낮잠은 20분 이내로 하세요.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;호르몬 &amp;amp; 신체 리듬의 균형을 맞추는 전인적 생활 방식&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;호르몬의 조화는 활력을 조용히 설계하는 건축가입니다.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;생활 리듬 맞추기:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;규칙적인 하루:&lt;/b&gt; 일정한 식사와 수면이 호르몬을 안정시킵니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;스트레스 줄이기:&lt;/b&gt; 만성 스트레스는 내분비계 전체를 흐트러뜨립니다.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;운동 &amp;amp; 점검:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;적당한 운동:&lt;/b&gt; 규칙적으로, 지치지 않을 만큼.&lt;/li&gt;&lt;li&gt;&lt;b&gt;건강 검진:&lt;/b&gt; 의사와 함께 수치를 확인하세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;보충제 &amp;amp; 추가 관리:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;균형 잡힌 영양소:&lt;/b&gt; 건강한 지방, 미네랄, 비타민은 먼저 자연식품에서 섭취하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;복용 전 상담:&lt;/b&gt; 보충제는 전문가와 상의하세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;성호르몬 &amp;amp; 생식 호르몬 지원:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;절제:&lt;/b&gt; 몸이 회복할 시간을 존중하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;따뜻함:&lt;/b&gt; 허리와 골반을 따뜻하게 유지하세요.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4179,6 +5428,118 @@ PNG 이미지 (*.png)</translation>
         <message>
             <source>View</source>
             <translation>보기</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>시작</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>끝</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>저활동 / 지질병원성 스트레스</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>사용하지 않음</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>크게 둔화시키고 에너지를 빼앗음</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>낮은 활동</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>명상</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>대사를 늦추고 진정시킴</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>정상 활동</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>수면, 에너지 회복, 여가</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>정상적인 기능 활동 유지</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>높은 활동</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>업무, 스포츠 활동</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>대사 활성화</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>과활동</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>과활성화, 빠른 소진</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>비정상</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>스트레스 수준의 불규칙한 변화</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>환경 유형</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>용도</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>사람에 대한 영향</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>환경 활동 수준, 상대 단위</translation>
         </message>
     </context>
     <context>
@@ -4996,6 +6357,509 @@ PNG 이미지 (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>심혈관계</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>심장</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>결장 – 하행</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>결장 – S상</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>직장</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>맹장</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>결장 – 상행</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>결장 – 횡행</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>십이지장</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>회장</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>공장</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>췌장</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>간</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>담낭</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>뇌하수체</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>갑상선</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>부신</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>척추 – 경추부</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>척추 – 흉추부</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>척추 – 요추부</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>천골</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>미골, 소골반</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>비뇨생식계</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>신장</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>귀, 코, 상악동</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>인두, 후두, 기관</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>충수</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>대뇌 영역(혈관)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>호흡계</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>관상혈관</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>흉부 영역</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>송과선</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>시상하부</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>신경계</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>면역계</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>비장</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>오른쪽 눈</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>왼쪽 눈</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>턱, 치아</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>대뇌 영역(피질)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>복부 영역</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>눈</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>전립선</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>비뇨생식계(왼쪽)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>비뇨생식계(오른쪽)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>왼쪽 신장</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>오른쪽 신장</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>호흡계(왼쪽)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>호흡계(오른쪽)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>흉부 영역(왼쪽)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>흉부 영역(오른쪽)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>머리</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>내분비계</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>근골격계</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>소화계</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>심장의 음</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>폐의 음</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>간의 음</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>비장의 음</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>신장의 음</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>심포의 음</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>소장의 양</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>대장의 양</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>담낭의 양</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>위의 양</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>삼초의 양</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>방광의 양</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>바타</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>피타</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>카파</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>미골</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>제1 앞니(오른쪽 위, 중절치)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>제2 앞니(오른쪽 위, 측절치)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>송곳니(오른쪽 위)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>제1 소구치(오른쪽 위)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>제2 소구치(오른쪽 위)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>제1 대구치(오른쪽 위)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>제2 대구치(오른쪽 위)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>제3 대구치(사랑니)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>제1 앞니(왼쪽 위, 중절치)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>제1 앞니(왼쪽 위, 측절치)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>송곳니</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>제1 소구치(왼쪽 위)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>제2 소구치(왼쪽 위)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>제1 대구치(왼쪽 위)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>제2 대구치(왼쪽 위)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>앞니(왼쪽 아래, 중절치)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>앞니(왼쪽 아래, 측절치)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>송곳니(왼쪽 아래)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>제1 소구치(왼쪽 아래)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>제2 소구치(왼쪽 아래)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>제1 대구치(왼쪽 아래)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>제2 대구치(왼쪽 아래)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>앞니(오른쪽 아래, 중절치)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>제2 앞니(오른쪽 아래, 측절치)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>송곳니(오른쪽 아래)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>제1 소구치(오른쪽 아래)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>제2 소구치(오른쪽 아래)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>제1 대구치(오른쪽 아래)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>제2 대구치(오른쪽 아래)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>유선, 호흡계</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5413,6 +7277,10 @@ PNG 이미지 (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>균형 상태: 지구력, 평온, 꾸준한 에너지.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>제어:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5647,6 +7515,29 @@ PNG 이미지 (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>옵션을 하나 이상 선택하세요</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>매개변수</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>도샤</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>음양</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>장기와 계통</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>손가락과 섹터</translation>
         </message>
     </context>
     <context>
@@ -6245,6 +8136,121 @@ Please check internet connection.</source>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>클립보드에 복사</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>그림으로 저장</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>이미지 크기</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>타원 크기</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>안쪽 원 반경</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>면적</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>정규화 면적</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>에너지, 10&lt;sup&gt;-2&lt;/sup&gt; 줄</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>평균 발광 강도</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>안쪽 윤곽 길이</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>안쪽 윤곽 반경</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>바깥쪽 윤곽 길이</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>바깥쪽 윤곽 반경</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>엔트로피 계수</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>형태 계수</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>원본 이미지 표시</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>에너지 팔레트</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>대비 팔레트</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>스펙트럼 매개변수</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>최대 강도</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>최소 강도:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>평균 강도:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>최고 강도:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>스펙트럼 폭:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>히스토그램 위치</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>강도:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>없음</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>픽셀 수:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6531,6 +8537,37 @@ Please check internet connection.</source>
         <message>
             <source>Error saving file %1</source>
             <translation>파일 %1 저장 중 오류가 발생했습니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>전체 스캔</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>스트레스 스캔</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>손가락 하나</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>환경</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>분석</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>에너지 스캔 분석</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>척추뼈</translation>
         </message>
     </context>
     <context>

@@ -1574,6 +1574,26 @@ Wilt u de wijzigingen opslaan?</translation>
             <source>Sector</source>
             <translation>Sector</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organen en systemen</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Systeem</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Orgaan</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energie</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balans</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1996,6 +2016,209 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Rechteroog</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Rechteroor, neus, kaakholte</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Kaak, tanden rechterzijde</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Schildklier, keel, strottenhoofd, luchtpijp</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Kaak, tanden linkerzijde</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Linkeroor, neus, kaakholte</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Linkeroog</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Hersenzone (cortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Wervelkolom – halsgebied</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Wervelkolom – borstgebied</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Wervelkolom – lendengebied</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Heiligbeen, prostaat</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Heiligbeen</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Stuitje, kleine bekken, prostaat</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Stuitje, kleine bekken</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blindedarm</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendix</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Opstijgende dikke darm</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Dwarse dikke darm</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Borstgebied, ademhalingsstelsel</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immuunsysteem</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Galblaas</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Lever</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rechternier</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Hart- en vaatstelsel</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Hersenzone (bloedvaten)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Schildklier</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Alvleesklier</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Bijnier</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitaal stelsel</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milt</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Zenuwstelsel</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifyse</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Twaalfvingerige darm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Kronkeldarm</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Ademhalingsstelsel</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Borstklieren, ademhalingsstelsel</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Hart</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Kransvaten</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Afdalende dikke darm</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoïd</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Endeldarm, prostaat</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Endeldarm</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Linkernier</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Buikgebied</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Linkerdeel van het hart</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Nuchtere darm</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Rechterdeel van het hart</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2129,6 +2352,38 @@ Wilt u de wijzigingen opslaan?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>warme en lichte maaltijden, regelmatige beweging en activiteiten die stimuleren en verwarmen</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Energieafwijking</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Afwijking</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Verbonden met de elementen</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Beheerst</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Verbonden met de volgende organen</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Kenmerken van onbalans kunnen zijn</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Om in balans te komen, raadt ayurveda aan</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Ayurveda, een eeuwenoud geneeskundig systeem uit India, onderscheidt drie fundamentele energieën of dosha’s die de fysiologische en psychische functies van het menselijk lichaam sturen: Vata, Pitta en Kapha. Volgens de ayurvedische filosofie heeft ieder mens een unieke combinatie van deze dosha’s, zijn Prakriti (constitutie), die zijn lichamelijke, mentale en emotionele eigenschappen beïnvloedt. Onevenwichtigheden in de dosha’s gelden als de diepere oorzaak van uiteenlopende gezondheidsproblemen.</translation>
         </message>
     </context>
     <context>
@@ -2366,26 +2621,652 @@ Wilt u de wijzigingen opslaan?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energie,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Uitlijning</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Kleur</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS links</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS rechts</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energiediagram</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Afwijking</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Leefstijl</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energie</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Verhoogde stress is een belangrijk gezondheidssignaal en niet alleen een teken dat u zich moet &amp;laquo;ontspannen&amp;raquo;. De meest effectieve aanpak is meestal &lt;b&gt;multimodaal&lt;/b&gt;: de belangrijkste stressfactoren herkennen, slaap en dagritme herstellen, regelmatig matig bewegen, korte technieken gebruiken die het zenuwstelsel kalmeren en professionele hulp zoeken als klachten aanhouden of het dagelijks functioneren belemmeren. Zelfhulpmethoden die de WHO aanbeveelt zijn onder meer aarden, afstand nemen van onbehulpzame gedachten, handelen naar uw eigen waarden, vriendelijk zijn voor uzelf en ruimte maken voor moeilijke emoties.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stress</translation>
+            <source>Recommendations</source>
+            <translation>Aanbevelingen</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Balans sympathisch/parasympathisch</translation>
+            <source>Immediate measures</source>
+            <translation>Directe maatregelen</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Veerkracht</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Adem 3-5 minuten langzaam en maak de uitademing iets langer dan de inademing, zonder diepe ademteugen te forceren.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Maak een korte wandeling, rek u uit of verander van omgeving als de spanning oploopt.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Verminder gelijktijdige eisen: kies één volgende stap die u in de hand hebt in plaats van alles tegelijk te willen oplossen.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Beperk het herhaaldelijk volgen van verontrustend nieuws, werkberichten en sociale media, vooral voor het slapengaan.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Leg uw telefoon 's nachts niet naast het bed.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Dagelijkse basis</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Goede slaap is het belangrijkst: houd vaste slaap- en opstatijden aan, voor de meeste volwassenen ongeveer 7-9 uur.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Bouw op naar regelmatige matige lichaamsbeweging; voelt u zich uitgeput, begin dan met 10-20 minuten wandelen en bouw geleidelijk op.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Eet regelmatige, evenwichtige maaltijden en gebruik alcohol, nicotine, kalmeringsmiddelen of andere middelen niet als belangrijkste manier om met stress om te gaan.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Plan echte hersteltijd in met plezierige activiteiten waarbij het niet om presteren gaat.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Houd contact met minstens één persoon die u steunt: sociale verbondenheid beschermt u bij langdurige stress.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Psychologische strategieën</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Houd 1-2 weken een kort stressdagboek bij: aanleidingen, lichamelijke klachten, gedachten, slaap, cafeïne en alcohol, en wat hielp.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Scheid problemen die u kunt beïnvloeden van problemen die u niet kunt beïnvloeden: zet bij de eerste een kleine stap en oefen bij de tweede acceptatie en het verleggen van uw aandacht.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Overweeg cognitieve gedragstherapie, een op mindfulness gebaseerde therapie of een gestructureerd zelfhulpprogramma van de WHO; begeleide zelfhulp is nuttig als therapie moeilijk bereikbaar is.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Als werk een grote rol speelt, bespreek dan realistische prioriteiten, grenzen, werkdruk en hersteltijd in plaats van alleen op uw eigen draagkracht te vertrouwen.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Kies de komende twee weken voor regelmaat boven intensiteit:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Vaste tijden om te gaan slapen en op te staan.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Op de meeste dagen twintig minuten lichte tot matige beweging.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Twee keer per dag vijf minuten langzaam ademen of aarden.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Dagelijks of meerdere keren per week één betekenisvol sociaal contact.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Eén duidelijke, haalbare stap rond de belangrijkste stressfactor.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Een korte terugblik aan het eind van elke week: slaap, ervaren stress, stemming, functioneren en manieren van omgaan met stress.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Hoge stress los je niet simpelweg op door &amp;laquo;te proberen te ontspannen&amp;raquo;. Het weerspiegelt een aanhoudende activering van de stressreactie en kan slaap, concentratie, stemming, bloeddruk, spijsvertering, afweer en dagelijks functioneren beïnvloeden. De meest effectieve aanpak combineert directe kalmerende strategieën met veranderingen op langere termijn en, zo nodig, professionele steun.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Directe prioriteiten</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Adem 2-5 minuten langzaam: adem zacht ongeveer 4 seconden in en ongeveer 6 seconden uit; stop als u duizelig wordt of zich onprettig voelt.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Verminder een tijdje de prikkels: schermen, meldingen, cafeïne en stressvolle gesprekken.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Bent u uitgeput of overprikkeld, kies dan een rustige wandeling of licht rekken in plaats van intensieve training.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Gebruik een aardingstechniek: noem vijf dingen die u ziet, vier die u voelt, drie die u hoort, twee die u ruikt en één die u proeft.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Gebruik alcohol, nicotine of kalmeringsmiddelen niet als belangrijkste manier om met stress om te gaan.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Dagelijkse aanbevelingen</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Houd vaste slaap- en opstatijden aan, met een rustige periode om tot rust te komen voor het slapengaan.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Zoek overdag daglicht op en beweeg rustig.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Eet regelmatige maaltijden met eiwit, groente, volkoren granen en voldoende vocht, in plaats van voor energie op suiker of veel cafeïne te leunen.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Verdeel veeleisende taken in kleinere stappen en plan korte pauzes in voordat uitputting ontstaat.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Bewaak grenzen rond werk en bereikbaarheid, vooral buiten werktijd.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Doe elke dag één herstellende activiteit waarbij het niet om presteren gaat: natuur, muziek, contact met anderen, mindfulness of een hobby.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Noteer een tot twee weken uw stressaanleidingen, slaap, cafeïne, klachten en herstel, zonder dat de aantekeningen zelf een nieuwe bron van stress worden.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Dringende waarschuwingssignalen</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Zoek direct medische hulp bij pijn op de borst, ernstige kortademigheid, flauwvallen, nieuwe neurologische klachten of gedachten aan zelfbeschadiging. Bent u in acuut gevaar, bel dan de hulpdiensten of een crisisdienst.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Praktische conclusie</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Een redelijk startplan:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Slaap- en maaltijden stabiliseren.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Dagelijks lichte beweging en korte ademhalingsoefeningen toevoegen.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Cafeïne en onnodige prikkels verminderen.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>De belangrijkste stressfactoren herkennen en aanpakken.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Laat u professioneel onderzoeken als de klachten aanhouden, ernstig zijn of erger worden.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Het doel is niet alle stress weg te nemen, maar het vermogen te herstellen om tussen stressvolle periodes op te laden.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Weinig energie en veel stress versterken elkaar: stress verstoort slaap, eetlust, concentratie en herstel, en onvoldoende herstel maakt gewone eisen stressvoller. Aanhoudende of onverklaarde vermoeidheid is niet automatisch een &amp;laquo;burn-out&amp;raquo;: veelvoorkomende medische oorzaken zijn bloedarmoede, schildklierziekten, diabetes, bijwerkingen van medicijnen, stemmingsstoornissen, slaapapneu, voedingstekorten en een recente infectie.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Het meest passend is een medisch onderbouwd, geleidelijk herstel van slaap, activiteit, voeding en psychisch herstel, in plaats van harder door te duwen of op stimulerende middelen te leunen.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Maak slaap het eerste herstelpunt</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Sta elke dag op hetzelfde tijdstip op, ook in het weekend.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Zorg voor een rustige, donkere, koele slaapkamer en beperk prikkelend schermgebruik voor het slapengaan.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Vermijd late zware maaltijden, alcohol en cafeïne vlak voor het slapengaan.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Vraag gericht naar slaapapneu als u luid snurkt, zich verslikt of naar adem hapt tijdens de slaap, met hoofdpijn wakker wordt of overdag opvallend slaperig bent.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Rustige, gedoseerde activiteit</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Begin met haalbare beweging, zoals 10-20 minuten wandelen, mobiliteitsoefeningen of rustig fietsen, en bouw geleidelijk op als uw klachten niet verergeren.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Vermijd het &amp;laquo;alles-of-niets&amp;raquo;-patroon van overbelasting gevolgd door langdurig herstel.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Regelmatige activiteit ondersteunt slaap, stemming, concentratie en kwaliteit van leven; stem de intensiteit af op uw huidige belastbaarheid.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Voeding en vochtinname stabiliseren</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Eet regelmatige maaltijden met eiwit, groente of fruit, vezelrijke koolhydraten en gezonde vetten.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Gebruik herhaalde cafeïne of suikerrijk voedsel niet als belangrijkste energiestrategie.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Drink voldoende en bespreek beperkende diëten met een arts of diëtist, vooral na gewichtsverlies of bij verminderde eetlust.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>De stressbelasting verminderen, niet alleen de stressreactie</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Verander bij elk van uw twee of drie grootste stressfactoren één concreet ding: minder onbelangrijke verplichtingen, grenzen in de communicatie, delegeren of beschermde hersteltijd.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Oefen dagelijks kort het afschakelen: langzaam ademen, progressieve spierontspanning, mindfulness, tijd in de natuur of een rustige wandeling.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Overweeg psychotherapie of een andere wetenschappelijk onderbouwde behandeling als angst, sombere stemming, prikkelbaarheid, hopeloosheid of verlies van interesse aanhouden.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Begin met het noteren van uw dagelijkse activiteiten</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Noteer slaaptijden en -kwaliteit, energie, stressniveau, maaltijden, cafeïne en alcohol, zo nodig menstruele of hormonale klachten, pijn en denkproblemen, om uw aanleidingen te ontdekken.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Raadpleeg een professional</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Zoek dringend hulp</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Zoek direct medische hulp bij vermoeidheid met pijn op de borst, ernstige kortademigheid, flauwvallen, nieuwe neurologische zwakte of verwardheid, aanhoudende hoge koorts, aanzienlijk onverklaard gewichtsverlies, zwarte of bloederige ontlasting of gedachten aan zelfbeschadiging. Aanhoudende vermoeidheid met gewichtsverlies, stemmingsveranderingen of naar adem happen tijdens de slaap vraagt ook om medisch onderzoek en niet alleen om zelfzorg.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Een praktisch eerste doel is een stabiele basis in plaats van topenergie: vaste slaap- en opstatijden, regelmatige voedzame maaltijden, dagelijks kort bewegen, één vast moment voor stressvermindering en tijdig onderzoek naar mogelijke medische oorzaken.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Weinig energie komt vaak door leefstijlfactoren zoals te weinig slaap, ongezonde voeding, uitdroging, te weinig beweging en stress, en kan samenhangen met medische aandoeningen zoals bloedarmoede, vitaminetekorten, schildklierproblemen of chronische ziekte. Leefstijlveranderingen helpen vaak; aanhoudende vermoeidheid vraagt om medisch onderzoek.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Slaap goed en minstens 7 uur per nacht, en laat slaapstoornissen behandelen.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Drink verspreid over de dag voldoende water: zelfs lichte uitdroging vermindert de energie.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Eet evenwichtig met onbewerkte voeding, magere eiwitten, volkoren granen, fruit en groente.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Blijf regelmatig lichamelijk actief voor uw hart en bloedvaten en uw stemming.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Ga stress te lijf met ontspanningstechnieken en aanpassingen in uw leefstijl.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Gebruik het Restiva-apparaat elke avond voor het slapengaan.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Vermijd zware maaltijden en toegevoegde suikers die energiedips veroorzaken.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Drink 1–2 liter water per dag.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Onderbreek lang zitten met beweging of rekoefeningen.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Instabiel autonoom zenuwstelsel (AZS)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Een disfunctie of instabiliteit van het AZS hangt vaak samen met onderliggende aandoeningen zoals neurologische ziekten, systeemziekten of letsel, met onaangepaste reacties van hartslag, bloeddruk, ademhaling en andere vitale processen.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Het kan leiden tot orthostatische hypotensie, duizeligheid, vermoeidheid, instabiliteit van hart en bloedvaten en spijsverteringsklachten; onbehandeld nemen de risico's toe.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Het uit zich vaak als sympathische overactiviteit ten opzichte van de parasympathische tonus.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Aanbevelingen bij een instabiel AZS</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Vermijd bekende uitlokkers: hitte, lang staan, uitdroging, alcohol, zeer grote maaltijden en plotselinge houdingsveranderingen; kleinere maaltijden worden vaak beter verdragen.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Train voorzichtig: begin met ligfietsen, zwemmen of andere oefeningen die niet staand gebeuren, ga geleidelijk over op staande oefeningen en ga nooit door bij duidelijke klachten.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Vochtinname: ongeveer 2-3 liter per dag, individueel aangepast bij hart-, nier- of bloeddrukproblemen.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Raadpleeg professionals.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Zoek direct medische hulp bij flauwvallen met pijn op de borst, ernstige kortademigheid, een aanhoudend of sterk afwijkend hartritme, nieuwe neurologische klachten of snel verergerende klachten.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Een dominantie van het sympathische zenuwstelsel (SZS) is een toestand waarin de &amp;laquo;vecht-of-vlucht&amp;raquo;-reactie overactief is, met een onevenwicht ten opzichte van het kalmerende parasympathische zenuwstelsel (PZS). Deze langdurige overactivering leidt tot lichamelijke, emotionele en hormonale verstoringen.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Symptomen: verhoogde hartslag en bloeddruk, spierspanning vooral in nek, schouders en kaak, spijsverteringsklachten, hoofdpijn, overmatig zweten, koude handen en voeten, trillen, angst, rusteloosheid, prikkelbaarheid, concentratieproblemen, slaapproblemen en overmatige waakzaamheid.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Oorzaken: chronische stress, ongezonde voeding, slaaptekort, emotioneel trauma, lichamelijk letsel, ontsteking en stressfactoren uit de omgeving.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Gevolgen op lange termijn: verhoogd cortisol, schildklierstoornissen, verzwakte afweer, weefselschade, chronische ontsteking en neuropathische pijn.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Slaap: herstellende slaap vraagt om een verschuiving naar parasympathische dominantie; een overactief SZS houdt hartslag, bloeddruk, zweten en alertheid hoog, zodat in- en doorslapen moeilijk is.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Ga stress te lijf met mindfulness, meditatie, diepe ademhaling en ontspanning om het overactieve SZS te kalmeren.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Kies rustige lichaamsbeweging zoals wandelen, yoga, tai chi of zwemmen, tegen spierspanning en voor uw hart en bloedvaten.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Geef voorrang aan een goede slaaphygiëne om het parasympathische herstel te ondersteunen.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Eet evenwichtig en volwaardig en beperk stimulerende middelen zoals cafeïne en alcohol.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Doseer uw krachten en vermijd overbelasting om sympathische overbelasting te voorkomen.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Neem hobby's en plezierige activiteiten op die ontspanning en emotioneel welzijn bevorderen.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Leefstijlveranderingen voor een sterkere parasympathische tonus 's nachts</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Houd een vast slaapschema en een rustgevend avondritueel aan, vermijd schermen minstens een uur voor het slapengaan, slaap in een donkere, koele en stille slaapkamer met comfortabel beddengoed en dim 's avonds het licht om de aanmaak van melatonine te ondersteunen.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Ademhalings- en ontspanningstechnieken</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Oefen de middenrifademhaling (diepe buikademhaling) om het parasympathische zenuwstelsel (PZS) te activeren.</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Gebruik voor het slapengaan mindfulnessmeditatie of begeleide ontspanningsoefeningen.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Gebruik het &lt;b&gt;Restiva&lt;/b&gt;-apparaat elke avond in bed voor het slapen.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Probeer aardingsoefeningen zoals blootsvoets lopen op natuurlijke ondergrond of aardingssystemen.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Gebruik kalmerende geuren zoals lavendel of kamille (aromatherapie) om te ontspannen.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Lichamelijke activiteit</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Doe overdag of vroeg in de avond rustige oefeningen zoals yoga, tai chi of meditatie om de sympathische overactiviteit te verminderen.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Wandel elke avond na het eten minstens 20 minuten.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Parasympathische dominantie betekent dat de &amp;laquo;rust-en-verteer&amp;raquo;-toestand van het lichaam overheerst. Die bevordert kalmte, ontspanning en herstel, maar kan ook wijzen op trage reacties en verminderde mentale activiteit.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Ze bevordert lichamelijk en geestelijk welzijn, gaat stressreacties tegen en ondersteunt homeostase, energiebesparing, genezing en afweer; een overmatige dominantie kan lage bloeddruk, vermoeidheid of een trage spijsvertering veroorzaken.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Een evenwicht tussen parasympathische dominantie en passende sympathische reacties is essentieel voor optimale gezondheid en veerkracht.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Deze scan bevat geen samenvattende resultaten, dus er zijn geen gegevens voor conclusies.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>U bevindt zich in de optimale zone. Ga zo door.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Deze scan bevat geen waarden van de autonome balans, dus er zijn geen gegevens voor dit onderdeel.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Uw autonome balans is in optimale toestand. Ga zo door.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>U bent in goed evenwicht (homeostase) met uw omgeving. Uw lichamelijke problemen worden gecompenseerd door de kracht van lichaam en geest. Ga zo door.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Uw evenwicht (homeostase) met de omgeving is verminderd. Uw lichamelijke problemen worden niet volledig gecompenseerd door de kracht van lichaam en geest. Controleer uw stress- en energieniveau.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Uw evenwicht (homeostase) met de omgeving is laag. Uw lichamelijke en psychische problemen worden niet gecompenseerd door de kracht van lichaam en geest. Controleer uw stress- en energieniveau. Laat uw lichamelijke toestand grondig nakijken. Let op pijn, vermoeidheid en andere klachten.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>De reserve van uw mitochondriën is optimaal. U kunt alle kracht van lichaam en geest benutten. Ga zo door.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>De reserve van uw mitochondriën is gemiddeld. Probeer hoge stress en zware lichamelijke belasting te vermijden. Let op uw slaap en voeding.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>De reserve van uw mitochondriën is verminderd. Probeer hoge stress en zware lichamelijke belasting te vermijden. Let op uw slaap en voeding. Controleer uw stress- en energieniveau.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>De reserve van uw mitochondriën is laag. Om negatieve gevolgen te voorkomen, moet u de oorzaak vinden. Raadpleeg een specialist. Controleer uw stress- en energieniveau. Laat uw lichamelijke toestand grondig nakijken. Let op pijn, vermoeidheid en andere klachten.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Energiereserve</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Afwijking</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organen</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Tand</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridianen</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Wervels</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Leefstijl</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Conclusies en aanbevelingen over uw leefstijl&lt;br&gt;&lt;i class="subhead"&gt;door het leefstijlteam van Lumetra&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>De volgende levensgebieden vragen om verbetering:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Uw leefstijl is ideaal! Hoe hebt u dat voor elkaar gekregen? Deel uw geheimen met anderen.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Uw leefstijl is bijna ideaal. We zijn onder de indruk!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>U hebt een normale leefstijl, maar er is ruimte voor verbetering. Het kan nog beter.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Uw leefstijl is gemiddeld, maar het kan beter!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Laag</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normaal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Hoog</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balans</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Energieniveau: %1</translation>
         </message>
     </context>
     <context>
@@ -2813,6 +3694,114 @@ Wilt u de wijzigingen opslaan?</translation>
             <source>Challenger</source>
             <translation>Uitdager</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Type 1 – De Hervormer&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Hervormer wordt gedreven door de wens goed, juist en heel te zijn, en is bang corrupt of onvolmaakt te zijn. Principieel en beheerst schept dit type orde om zich heen. Zijn energie hangt samen met het wortelcentrum: stabiliteit, zekerheid en geaardheid.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Type 2 – De Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Helper verlangt ernaar bemind en nodig te zijn, en is bang ongewenst te zijn. Warm en gul geeft dit type anderen aandacht en zorg. Zijn energie hangt samen met het hartcentrum: liefde, mededogen en verbondenheid.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Type 3 – De Presteerder&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Presteerder wil waardevol en succesvol zijn, en is bang waardeloos te zijn. Ambitieus en flexibel stelt dit type doelen en bereikt ze. Zijn energie hangt samen met de zonnevlecht: persoonlijke kracht, zelfvertrouwen en eigenwaarde.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Type 4 – De Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Individualist zoekt een eigen identiteit en betekenis, en is bang van geen betekenis te zijn. Expressief en gevoelig waardeert dit type wat echt is. Zijn energie hangt samen met het keelcentrum: authentieke zelfexpressie, communicatie en waarachtigheid.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Type 5 – De Onderzoeker&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Onderzoeker wil begrijpen en bekwaam zijn, en is bang hulpeloos te zijn. Oplettend en onafhankelijk verzamelt dit type kennis. Zijn energie hangt samen met het voorhoofdcentrum: inzicht, waarneming en innerlijk weten.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Type 6 – De Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Loyalist zoekt steun en houvast, en is bang die te verliezen. Betrokken en verantwoordelijk ziet dit type problemen aankomen. Zijn energie hangt samen met het wortelcentrum: basisvertrouwen, zekerheid en veiligheid.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Type 7 – De Enthousiasteling&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Enthousiasteling wil tevreden en vrij zijn, en is bang voor gemis en pijn. Spontaan en veelzijdig zoekt dit type nieuwe ervaringen. Zijn energie hangt samen met het sacrale centrum: plezier, spontaniteit, creativiteit en emotionele soepelheid.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Type 8 – De Uitdager&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Uitdager wil zichzelf beschermen en de controle houden, en is bang door anderen gekwetst of beheerst te worden. Besluitvaardig en sterk neemt dit type de leiding. Zijn energie hangt samen met de zonnevlecht: wilskracht, zelfstandigheid en assertieve energie.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Type 9 – De Vredestichter&lt;/b&gt;&lt;br&gt;&lt;br&gt;De Vredestichter verlangt naar innerlijke stabiliteit en gemoedsrust, en is bang voor verlies en scheiding. Ontvankelijk en geruststellend brengt dit type mensen samen. Zijn energie hangt samen met het kruincentrum: eenheid, transcendentie en spirituele vrede.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Als deze energie geblokkeerd is, wordt de Hervormer star en kritisch op zichzelf en anderen. Achter een beheerste buitenkant stapelt wrok zich op, en perfectionisme maakt van elke taak een examen waarvoor je nooit slaagt. Het lichaam aarden, fouten aanvaarden en rust toestaan laten de energie weer stromen.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Als deze energie uit balans is, geeft de Helper om bemind te worden en voelt hij zich gekwetst als de zorg niet wordt beantwoord. Eigen behoeften worden genegeerd tot uitputting volgt. Leren ontvangen en zachte grenzen stellen openen het hart weer.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Als deze energie uit balans is, vereenzelvigt de Presteerder zich met succes en imago, werkt hij zonder rust en verliest hij het contact met echte gevoelens. Vertragen en zichzelf waarderen los van resultaten brengen het innerlijke vuur weer in balans.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Als deze energie geblokkeerd is, trekt de Individualist zich terug in stemmingen, voelt hij zich onbegrepen en benijdt hij wat anderen lijken te hebben. De expressie wordt dramatisch of valt stil. Gevoelens eenvoudig delen en elke dag iets maken verlichten de spanning.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Als deze energie uit balans is, trekt de Onderzoeker zich terug in het hoofd, spaart hij tijd en energie op en maakt hij zich los van mensen en het lichaam. Praktisch handelen, beweging en vertrouwd gezelschap brengen het inzicht terug in het leven.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Als deze energie geblokkeerd is, wordt de Loyalist angstig en wantrouwig, schommelt hij tussen twijfel en verzet en zoekt hij zekerheid buiten zichzelf. Vertrouwen opbouwen in het eigen oordeel en in het lichaam kalmeert de onrustige geest.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Als deze energie uit balans is, versnippert de Enthousiasteling zijn aandacht, ontwijkt hij pijn met voortdurende prikkels en maakt hij moeilijk af waaraan hij begint. Bij één ervaring blijven en die volledig voelen brengt vreugde en diepgang terug.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Als deze energie overactief is, domineert de Uitdager, zoekt hij de confrontatie en weigert hij kwetsbaarheid te tonen. Woede komt snel, rust moeizaam. Anderen toelaten en kracht gebruiken om te beschermen in plaats van te beheersen brengen de wil weer in balans.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Als deze energie geblokkeerd is, verdooft de Vredestichter zichzelf, vermijdt hij conflicten en vergeet hij zijn eigen prioriteiten. Traagheid en stille koppigheid nemen de plaats in van echte vrede. Benoemen wat je wilt en ernaar handelen wekken de energie weer.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>In balans is de Hervormer wijs, rechtvaardig en onderscheidend, met een kalm gevoel van richting en een stevige, geaarde aanwezigheid die anderen inspireert goed te handelen.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>In balans houdt de Helper onvoorwaardelijk lief, zorgt hij voor zichzelf evenals voor anderen en biedt hij een warmte die mensen vrijer en sterker maakt.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>In balans is de Presteerder authentiek en zelfverzekerd, zet hij zijn energie in voor doelen die ertoe doen en moedigt hij anderen aan te groeien.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>In balans is de Individualist creatief en emotioneel eerlijk, zet hij ervaring om in expressie en spreekt hij zijn waarheid helder en vriendelijk uit.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>In balans is de Onderzoeker scherpzinnig en visionair, deelt hij zijn inzicht gul en verbindt hij inzicht met betrokkenheid bij de wereld.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>In balans is de Loyalist moedig en betrouwbaar, voelt hij zich veilig in zichzelf en schept hij zekerheid en samenwerking om zich heen.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>In balans is de Enthousiasteling blij, dankbaar en creatief, kan hij in het moment blijven en ideeën omzetten in echte prestaties.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>In balans is de Uitdager gul en beschermend, gebruikt hij zijn kracht met terughoudendheid en leidt hij met een groot hart.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>In balans is de Vredestichter sereen en aanwezig, verbonden met zichzelf en anderen, en brengt hij rust en eenheid waar hij ook komt.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3202,6 +4191,206 @@ PNG-bestanden (*.png)</translation>
             <source>Whole image</source>
             <translation>Hele afbeelding</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Rechteroog</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Rechteroor, neus, kaakholte</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Kaak, tanden rechterzijde</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Schildklier, keel, strottenhoofd, luchtpijp</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Kaak, tanden linkerzijde</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Linkeroor, neus, kaakholte</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Linkeroog</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Hersenzone (cortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Wervelkolom – halsgebied</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Wervelkolom – borstgebied</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Wervelkolom – lendengebied</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Heiligbeen, prostaat</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Heiligbeen</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Stuitje, kleine bekken, prostaat</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Stuitje, kleine bekken</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blindedarm</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendix</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Opstijgende dikke darm</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Dwarse dikke darm</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Borstgebied, ademhalingsstelsel</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immuunsysteem</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Galblaas</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Lever</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rechternier</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Hart- en vaatstelsel</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Hersenzone (bloedvaten)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Schildklier</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Alvleesklier</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Bijnier</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitaal stelsel</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milt</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Zenuwstelsel</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifyse</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Twaalfvingerige darm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Kronkeldarm</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Ademhalingsstelsel</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Borstklieren, ademhalingsstelsel</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Hart</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Kransvaten</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Afdalende dikke darm</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoïd</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Endeldarm, prostaat</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Endeldarm</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Linkernier</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Buikgebied</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Linkerdeel van het hart</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Nuchtere darm</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Rechterdeel van het hart</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3491,6 +4680,66 @@ PNG-bestanden (*.png)</translation>
             <source>Report options</source>
             <translation>Rapportopties</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Over Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Leefstijl</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Energieveld</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Oppervlaktediagram</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energiediagram</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Energiebalans</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Zenuwcentra</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakra's</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dosha's</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Enneagram</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>beschrijving</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Tanden</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Bioritmes</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Yin-Yang-meridianen</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Functionele toestand van organen en systemen</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3760,51 +5009,51 @@ PNG-bestanden (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Dit levensgebied hangt direct samen met de toestand van de onderrug, het bekken en de onderste dantian (het zwaartepunt). Omdat velen van ons overdag te lang zitten en te weinig bewegen, lijdt vaak vooral de wervelkolom.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Voedingsgewoonten hebben drie hoofdaspecten: de kwaliteit van het voedsel, de hoeveelheid en het tijdstip van elke maaltijd. Wie met alle drie rekening houdt, wint aan levenskwaliteit. Hier kijken we naar de organen die betrokken zijn bij de spijsvertering en bij het filteren van eten en drinken.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Omdat we veel tijd binnen doorbrengen, ademen we ‘dode’ lucht in en worden we blootgesteld aan te veel elektromagnetische velden en soms aan radioactiviteit en andere giftige stoffen. Hier kijken we naar het ademhalingsstelsel en de algemene ‘ruis’ in het systeem.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Voortdurende stress, het hoge levenstempo en de overvloed aan informatie beïnvloeden ons energie-, stress- en balansniveau en de werking van ons zenuwstelsel. Ook het psychisch evenwicht wordt hier meegenomen.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Slaap wordt tegenwoordig sterk verstoord door blauw licht en kunstlicht en door overmatig gebruik van computers en smartphones. Hersenen en ogen lijden het meest onder een onevenwichtig slaappatroon.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Hormonen sturen veel processen in ons lichaam en regelen het energieniveau. Overmatige seksuele activiteit, hormonale verstoringen en veel andere factoren kunnen de hormonale energie uitputten.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistische leefstijl voor meer lichamelijke vitaliteit &amp;amp; beweging&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Maak van beweging uw dagelijkse gebed.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Dagelijkse beweging:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Wandel elke dag:&lt;/b&gt; minstens 30 minuten in een rustig, gelijkmatig tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Onderbreek lang zitten:&lt;/b&gt; sta elk uur op en rek u uit.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Neem de trap:&lt;/b&gt; kleine inspanningen tellen op over een week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutische oefeningen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zacht rekken:&lt;/b&gt; maak elke ochtend de onderrug en heupen los.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rompstabiliteit:&lt;/b&gt; korte, regelmatige sessies beschermen de wervelkolom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evenwicht:&lt;/b&gt; sta op één been terwijl u uw tanden poetst.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Extra tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Eerst opwarmen:&lt;/b&gt; bereid de gewrichten voor op elke inspanning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Goed herstellen:&lt;/b&gt; spieren worden sterker tussen de sessies, niet tijdens.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luister naar pijn:&lt;/b&gt; ongemak is een signaal om te vertragen, niet om door te zetten.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistische leefstijl voor een krachtig spijsverteringsvuur &amp;amp; evenwichtige voeding&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Wat, wanneer en hoe u eet, kan voedsel in pure energie omzetten.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Etenstijden (eet met de zon!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hoofdmaaltijd ’s middags:&lt;/b&gt; dan is de spijsvertering het sterkst.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Licht avondeten:&lt;/b&gt; stop drie uur voor het slapen met eten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vaste tijden:&lt;/b&gt; eet elke dag op dezelfde tijden.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Gouden regels:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Vers eten:&lt;/b&gt; kies volwaardige, seizoensgebonden, zelfgekookte maaltijden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Matige porties:&lt;/b&gt; stop voordat u vol zit.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rustig eten:&lt;/b&gt; kauw langzaam, zonder schermen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Steun voor de spijsvertering:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; een glas ’s ochtends wekt de spijsvertering.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kruiden:&lt;/b&gt; gember, komijn en venkel ondersteunen het spijsverteringsvuur.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Een korte wandeling:&lt;/b&gt; tien minuten na het eten helpt de spijsvertering.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistische leefstijl in harmonie met uw leefomgeving&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Uw omgeving vormt uw genezing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Aarden &amp;amp; earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Blootsvoets:&lt;/b&gt; loop op gras, zand of aarde wanneer het kan.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauzes buiten:&lt;/b&gt; ga meerdere keren per dag naar buiten.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natuurlijke elementen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Frisse lucht:&lt;/b&gt; lucht uw kamers ’s ochtends en ’s avonds.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Planten:&lt;/b&gt; groene planten verbeteren de binnenlucht en de stemming.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Woonruimte:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Minder apparaten:&lt;/b&gt; houd elektronica uit de slaapkamer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daglicht:&lt;/b&gt; open de gordijnen en werk bij een raam.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Orde:&lt;/b&gt; een opgeruimde ruimte kalmeert de geest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Watertherapie:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Schoon water:&lt;/b&gt; drink gedurende de dag gefilterd water.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wisseldouches:&lt;/b&gt; eindig met koel water om het lichaam op te frissen.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistische leefstijl voor mentale helderheid &amp;amp; emotioneel evenwicht&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Gemoedsrust is het fundament van elke andere pijler van welzijn.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Adem- &amp;amp; mentale oefeningen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Langzaam ademen:&lt;/b&gt; twee keer per dag vijf minuten rustig ademen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditatie:&lt;/b&gt; een korte dagelijkse oefening kalmeert het zenuwstelsel.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bewust leven:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Informatiedieet:&lt;/b&gt; beperk nieuws en sociale media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eén ding tegelijk:&lt;/b&gt; één taak tegelijk vermindert stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Natuur:&lt;/b&gt; tijd buiten herstelt de aandacht.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotionele detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dagboek:&lt;/b&gt; schrijf op wat op u drukt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Verbinding:&lt;/b&gt; praat met mensen die u vertrouwt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dankbaarheid:&lt;/b&gt; sluit de dag af met drie goede dingen.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistische leefstijl voor diepe, herstellende slaap&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Slaap is uw ingebouwde herstelsysteem. Respecteer het ritme ervan.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimale tijden:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Vroeg naar bed:&lt;/b&gt; ga voor 23 uur slapen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vast ritme:&lt;/b&gt; sta elke dag op hetzelfde tijdstip op, ook in het weekend.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Slaaprituelen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Schermen uit:&lt;/b&gt; dim een uur voor het slapengaan de lichten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Koele, donkere kamer:&lt;/b&gt; duisternis bevordert diepe slaap.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rustige avond:&lt;/b&gt; een warm drankje, lezen of rekken.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Extra:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ochtendlicht:&lt;/b&gt; daglicht kort na het ontwaken zet de biologische klok.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Korte dutjes:&lt;/b&gt; houd dutjes overdag onder 20 minuten.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistische leefstijl voor hormonaal evenwicht &amp;amp; innerlijke ritmes&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonale harmonie is de stille architect van uw vitaliteit.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Leven in ritme:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regelmatige dagen:&lt;/b&gt; vaste maaltijden en slaap stabiliseren de hormonen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Minder stress:&lt;/b&gt; chronische stress verstoort het hele hormoonstelsel.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Beweging &amp;amp; controle:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Matige inspanning:&lt;/b&gt; regelmatig, niet uitputtend.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controles:&lt;/b&gt; volg uw waarden samen met uw arts.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplementen &amp;amp; aanvullingen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Evenwichtige voedingsstoffen:&lt;/b&gt; gezonde vetten, mineralen en vitamines, eerst uit volwaardige voeding.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vraag het eerst:&lt;/b&gt; bespreek supplementen met een deskundige.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Steun voor geslachts- &amp;amp; voortplantingshormonen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Matiging:&lt;/b&gt; respecteer de hersteltijd die het lichaam nodig heeft.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmte:&lt;/b&gt; houd de onderrug en het bekken warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4182,6 +5431,118 @@ PNG-bestanden (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Weergave</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Begin</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Einde</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hypoactief / geopathogene stress</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Niet gebruiken</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Vertraagt sterk, zuigt energie weg</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Lage activiteit</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditatie</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Vertraagt de stofwisseling, kalmeert</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Normale activiteit</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Slaap, energieherstel, vrije tijd</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Handhaaft de normale functionele activiteit</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Hoge activiteit</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Werk, sport</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Activeert de stofwisseling</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hyperactief</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Overactivering, snelle uitputting</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Abnormaal</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Chaotische schommelingen van het stressniveau</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Soort omgeving</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Gebruik</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Invloed op de mens</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Activiteitsniveau van de omgeving, r.e.</translation>
         </message>
     </context>
     <context>
@@ -5002,6 +6363,509 @@ PNG-bestanden (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Hart- en vaatstelsel</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Hart</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Dikke darm – afdalend</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Dikke darm – sigmoïd</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Endeldarm</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blindedarm</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Dikke darm – opstijgend</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Dikke darm – dwars</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Twaalfvingerige darm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Kronkeldarm</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Nuchtere darm</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Alvleesklier</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Lever</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Galblaas</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofyse</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Schildklier</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Bijnieren</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Wervelkolom – halsgebied</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Wervelkolom – borstgebied</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Wervelkolom – lendengebied</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Heiligbeen</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Stuitje, kleine bekken</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitaal stelsel</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Nieren</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Oren, neus, kaakholte</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Keel, strottenhoofd, luchtpijp</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendix</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Hersenzone (bloedvaten)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Ademhalingsstelsel</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Kransvaten</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Borstgebied</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifyse</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypothalamus</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Zenuwstelsel</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immuunsysteem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Milt</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Rechteroog</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Linkeroog</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Kaak, tanden</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Hersenzone (cortex)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Buikgebied</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Ogen</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostaat</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Urogenitaal stelsel (links)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Urogenitaal stelsel (rechts)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Linkernier</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rechternier</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Ademhalingsstelsel (links)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Ademhalingsstelsel (rechts)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Borstgebied (links)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Borstgebied (rechts)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Hoofd</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Hormoonstelsel</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Bewegingsapparaat</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Spijsverteringsstelsel</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin van het hart</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin van de longen</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin van de lever</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin van de milt</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin van de nieren</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin van het pericard</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang van de dunne darm</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang van de dikke darm</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang van de galblaas</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang van de maag</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang van de drievoudige verwarmer</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang van de blaas</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Stuitje</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Eerste snijtand (rechtsboven, centraal)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Tweede snijtand (rechtsboven, lateraal)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Hoektand (rechtsboven)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Eerste premolaar (rechtsboven)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Tweede premolaar (rechtsboven)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Eerste kies (rechtsboven)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Tweede kies (rechtsboven)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Derde kies (verstandskies)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Eerste snijtand (linksboven, centraal)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Eerste snijtand (linksboven, lateraal)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Hoektand</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Eerste premolaar (linksboven)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Tweede premolaar (linksboven)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Eerste kies (linksboven)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Tweede kies (linksboven)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Snijtand (linksonder, centraal)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Snijtand (linksonder, lateraal)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Hoektand (linksonder)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Eerste premolaar (linksonder)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Tweede premolaar (linksonder)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Eerste kies (linksonder)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Tweede kies (linksonder)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Snijtand (rechtsonder, centraal)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Tweede snijtand (rechtsonder, lateraal)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Hoektand (rechtsonder)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Eerste premolaar (rechtsonder)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Tweede premolaar (rechtsonder)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Eerste kies (rechtsonder)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Tweede kies (rechtsonder)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Borstklieren, ademhalingsstelsel</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5419,6 +7283,10 @@ PNG-bestanden (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>In balans: uithoudingsvermogen, rust, gelijkmatige energie.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Controle:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5653,6 +7521,29 @@ PNG-bestanden (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Kies ten minste één optie</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parameters</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dosha's</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organen en systemen</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Vingers en sectoren</translation>
         </message>
     </context>
     <context>
@@ -6251,6 +8142,121 @@ Controleer de internetverbinding.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Naar klembord kopiëren</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Opslaan als afbeelding</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Afbeeldingsgrootte</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Afmetingen van de ellips</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Straal van de binnencirkel</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Oppervlakte</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Genormaliseerde oppervlakte</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Gemiddelde gloedintensiteit</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Lengte binnencontour</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Straal binnencontour</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Lengte buitencontour</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Straal buitencontour</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Entropiecoëfficiënt</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Vormcoëfficiënt</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Originele afbeelding tonen</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Energiepalet</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Contrastpalet</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Spectrumparameters</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Maximale intensiteit</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Minimale intensiteit:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Gemiddelde intensiteit:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Piekintensiteit:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Spectrumbreedte:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Positie van het histogram</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensiteit:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nee</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Aantal pixels:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6537,6 +8543,37 @@ Controleer de internetverbinding.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Fout bij het opslaan van bestand %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Volledige scan</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Stressscan</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Eén vinger</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Omgeving</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analyse</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analyse van de energiescan</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Wervels</translation>
         </message>
     </context>
     <context>

@@ -1574,6 +1574,26 @@ Pretende guardar as alterações?</translation>
             <source>Sector</source>
             <translation>Setor</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Órgãos e sistemas</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Órgão</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energia</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilíbrio</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1996,6 +2016,209 @@ Pretende guardar as alterações?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Olho direito</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Ouvido direito, nariz, seio maxilar</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Maxilar, dentes do lado direito</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Tireoide, garganta, laringe, traqueia</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Maxilar, dentes do lado esquerdo</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Ouvido esquerdo, nariz, seio maxilar</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Olho esquerdo</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebral (córtex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Coluna – zona cervical</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Coluna – zona torácica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Coluna – zona lombar</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Sacro, próstata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Cóccix, pelve menor, próstata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Cóccix, pelve menor</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Ceco</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apêndice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Cólon ascendente</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Cólon transverso</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zona torácica, sistema respiratório</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema imunitário</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Fígado</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rim direito</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascular</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebral (vasos)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipófise</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Tireoide</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pâncreas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Glândula suprarrenal</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sistema urogenital</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Baço</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervoso</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotálamo</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epífise</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Íleo</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Sistema respiratório</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glândulas mamárias, sistema respiratório</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Coração</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasos coronários</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Cólon descendente</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Cólon sigmoide</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Reto, próstata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Reto</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rim esquerdo</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominal</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Lado esquerdo do coração</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jejuno</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Lado direito do coração</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2129,6 +2352,38 @@ Pretende guardar as alterações?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>alimentos quentes e leves, exercício regular e atividades que favorecem a estimulação e o calor</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Desvio energético</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Desvio</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Elementos associados</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Governa</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Ligado aos seguintes órgãos</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Sinais possíveis de desequilíbrio</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Para equilibrar, o Ayurveda recomenda</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>O Ayurveda, um antigo sistema de medicina nascido na Índia, reconhece três energias fundamentais, ou doshas, que regem as funções fisiológicas e psicológicas do corpo humano: Vata, Pitta e Kapha. Segundo a filosofia ayurvédica, cada pessoa tem uma combinação única destes doshas, a sua Prakriti (constituição), que influencia as suas características físicas, mentais e emocionais. Os desequilíbrios dos doshas são considerados a causa profunda de vários problemas de saúde.</translation>
         </message>
     </context>
     <context>
@@ -2366,26 +2621,652 @@ Pretende guardar as alterações?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energia,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Alinhamento</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Cor</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS esquerda</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS direita</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagrama de energia</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Desvio</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energia</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>O stress elevado é um sinal de saúde importante, e não apenas um sinal de que precisa de &amp;laquo;relaxar&amp;raquo;. A abordagem mais eficaz é geralmente &lt;b&gt;multimodal&lt;/b&gt;: identificar os principais fatores de stress, recuperar o sono e os ritmos diários, acrescentar movimento moderado e regular, usar técnicas breves que acalmam o sistema nervoso e procurar apoio profissional quando os sintomas persistem ou prejudicam o dia a dia. Entre as abordagens de autoajuda recomendadas pela OMS estão a ancoragem, o distanciamento de pensamentos pouco úteis, agir segundo os próprios valores, ser gentil consigo mesmo e dar espaço às emoções difíceis.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stress</translation>
+            <source>Recommendations</source>
+            <translation>Recomendações</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Equilíbrio simpático/parassimpático</translation>
+            <source>Immediate measures</source>
+            <translation>Medidas imediatas</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Resiliência</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Respire devagar durante 3-5 minutos, tornando a expiração um pouco mais longa do que a inspiração, sem forçar respirações profundas.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Dê uma curta caminhada, alongue-se ou mude de ambiente quando a tensão aumentar.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Reduza as exigências simultâneas: escolha uma próxima ação que consiga controlar em vez de tentar resolver tudo ao mesmo tempo.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Limite a exposição repetida a notícias angustiantes, mensagens de trabalho e redes sociais, sobretudo antes de dormir.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Não mantenha o telemóvel perto da cama durante a noite.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Bases diárias</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Dormir bem é o essencial: mantenha horários regulares de sono e de despertar, cerca de 7-9 horas para a maioria dos adultos.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Avance para uma atividade física moderada e regular; se se sentir esgotado, comece com 10-20 minutos de caminhada e aumente gradualmente.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Faça refeições regulares e equilibradas e não use álcool, nicotina, sedativos ou outras substâncias como principal forma de lidar com as dificuldades.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Planeie verdadeiro tempo de recuperação com atividades agradáveis que não tenham a ver com desempenho.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Mantenha contacto com pelo menos uma pessoa que o apoie: a ligação social protege-o durante o stress prolongado.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Estratégias psicológicas</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Mantenha um breve registo do stress durante 1-2 semanas: fatores desencadeantes, sintomas físicos, pensamentos, sono, cafeína e álcool, e o que ajudou.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Separe os problemas que pode controlar dos que não pode: dê um pequeno passo nos primeiros e pratique a aceitação e o redirecionamento da atenção nos segundos.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Considere a terapia cognitivo-comportamental, uma terapia baseada em mindfulness ou um programa estruturado de autoajuda da OMS; a autoajuda guiada é útil quando é difícil aceder a terapia.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Se o trabalho contribui muito, discuta prioridades realistas, limites, carga de trabalho e períodos de recuperação em vez de depender apenas da sua própria capacidade de lidar com a situação.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Nas próximas duas semanas, dê prioridade à regularidade em vez da intensidade:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Horários fixos para dormir e acordar.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Vinte minutos de movimento suave a moderado na maioria dos dias.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Cinco minutos de respiração lenta ou de ancoragem duas vezes por dia.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Um contacto social significativo por dia ou várias vezes por semana.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Uma ação clara e exequível sobre o principal fator de stress.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Uma breve revisão no fim de cada semana: sono, stress sentido, humor, funcionamento e formas de lidar com as dificuldades.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>O stress elevado não se resolve simplesmente a &amp;laquo;tentar relaxar&amp;raquo;. Reflete uma ativação prolongada da resposta ao stress e pode afetar o sono, a concentração, o humor, a tensão arterial, a digestão, a imunidade e o dia a dia. A abordagem mais eficaz combina estratégias de acalmia imediata com mudanças a longo prazo e, quando necessário, apoio profissional.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Prioridades imediatas</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Respire devagar durante 2-5 minutos: inspire suavemente durante cerca de 4 segundos e expire durante cerca de 6; pare se sentir tonturas ou desconforto.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Reduza os estímulos durante algum tempo: ecrãs, notificações, cafeína e conversas stressantes.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Quando estiver exausto ou sobre-estimulado, escolha uma caminhada tranquila ou alongamentos leves em vez de exercício intenso.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Use uma técnica de ancoragem: nomeie cinco coisas que vê, quatro que sente, três que ouve, duas que cheira e uma que saboreia.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Evite usar álcool, nicotina ou sedativos como principal forma de lidar com as dificuldades.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Recomendações diárias</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Mantenha horários regulares de sono e de despertar, com um período calmo para desacelerar antes de se deitar.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Exponha-se à luz do dia e faça atividade física suave durante o dia.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Faça refeições regulares com proteínas, legumes, cereais integrais e líquidos suficientes, em vez de depender do açúcar ou de cafeína em excesso para ter energia.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Divida as tarefas exigentes em passos mais pequenos e planeie pausas breves antes que surja a exaustão.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Proteja os limites do trabalho e da comunicação, sobretudo fora do horário laboral.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Faça todos os dias uma atividade restauradora que não tenha a ver com desempenho: natureza, música, convívio, mindfulness ou um passatempo.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Durante uma a duas semanas, anote os seus fatores de stress, o sono, a cafeína, os sintomas e a recuperação, sem deixar que as notas se tornem mais uma fonte de stress.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Sinais de alerta urgentes</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Procure ajuda médica urgente em caso de dor no peito, falta de ar grave, desmaio, novos sintomas neurológicos ou pensamentos de autoagressão. Se estiver em perigo imediato, contacte os serviços de emergência ou um serviço de apoio em crise.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Conclusão prática</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Um plano inicial razoável:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Estabilizar os horários do sono e das refeições.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Acrescentar diariamente movimento leve e breves exercícios respiratórios.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Reduzir a cafeína e os estímulos desnecessários.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Identificar e modificar os principais fatores de stress.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Peça uma avaliação profissional se os sintomas persistirem, forem graves ou piorarem.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>O objetivo não é eliminar todo o stress, mas recuperar a capacidade de se restabelecer entre os períodos de stress.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>A energia baixa e o stress elevado reforçam-se mutuamente: o stress prejudica o sono, o apetite, a concentração e a recuperação, e a falta de recuperação torna as exigências do dia a dia mais stressantes. O cansaço persistente ou sem explicação não é automaticamente &amp;laquo;burnout&amp;raquo;: entre as causas médicas frequentes estão a anemia, as doenças da tiroide, a diabetes, os efeitos de medicamentos, as perturbações do humor, a apneia do sono, as carências nutricionais e uma infeção recente.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>A abordagem mais adequada é uma recuperação gradual, com acompanhamento médico, do sono, da atividade, da alimentação e do equilíbrio psicológico, em vez de se esforçar mais ou recorrer a estimulantes.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>O sono como primeiro objetivo de recuperação</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Mantenha uma hora fixa para acordar, também aos fins de semana.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Crie um quarto silencioso, escuro e fresco e reduza o uso estimulante de ecrãs antes de dormir.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Evite refeições pesadas tardias, álcool e cafeína perto da hora de deitar.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Pergunte especificamente pela apneia do sono se ressona alto, se engasga ou arqueja durante o sono, acorda com dores de cabeça ou tem muito sono durante o dia.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Atividade suave e doseada</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Comece com um movimento exequível, como uma caminhada de 10-20 minutos, exercícios de mobilidade ou bicicleta suave, e aumente gradualmente se os sintomas não piorarem.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Evite o padrão &amp;laquo;tudo ou nada&amp;raquo;: esforço excessivo seguido de uma recuperação prolongada.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>A atividade regular favorece o sono, o humor, a concentração e a qualidade de vida; ajuste a intensidade à sua capacidade atual.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Estabilizar a alimentação e a hidratação</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Faça refeições regulares com proteínas, legumes ou fruta, hidratos de carbono ricos em fibra e gorduras saudáveis.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Não use cafeína repetida ou alimentos muito açucarados como principal estratégia de energia.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Beba líquidos suficientes e reveja dietas restritivas com um médico ou nutricionista, sobretudo após perda de peso ou diminuição do apetite.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Reduzir a carga de stress, não apenas a resposta ao stress</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Faça uma mudança concreta em cada um dos seus dois ou três maiores fatores de stress: menos compromissos não essenciais, limites na comunicação, delegar ou tempo de recuperação protegido.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Pratique todos os dias uma breve desaceleração: respiração lenta, relaxamento muscular progressivo, mindfulness, tempo na natureza ou uma caminhada tranquila.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Considere a psicoterapia ou outra intervenção de saúde mental baseada em evidência se a ansiedade, o humor em baixo, a irritabilidade, a desesperança ou a perda de interesse persistirem.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Comece a registar a sua atividade diária</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Registe o horário e a qualidade do sono, a energia, a intensidade do stress, as refeições, a cafeína e o álcool, os sintomas menstruais ou hormonais quando relevante, a dor e as dificuldades de raciocínio, para descobrir os seus fatores desencadeantes.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Consultar um profissional</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Procurar ajuda urgente</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Procure cuidados médicos urgentes se o cansaço vier acompanhado de dor no peito, falta de ar grave, desmaio, nova fraqueza neurológica ou confusão, febre alta persistente, perda de peso significativa sem explicação, fezes pretas ou com sangue ou pensamentos de autoagressão. O cansaço persistente com perda de peso, alterações de humor ou arquejos durante o sono também exige uma avaliação médica e não apenas autogestão.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Um primeiro objetivo prático é uma base estável e não o pico de energia: horários regulares de sono e de despertar, refeições nutritivas regulares, movimento breve todos os dias, um período estruturado de redução do stress e uma avaliação atempada de possíveis causas médicas.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>A energia baixa deve-se frequentemente a fatores do estilo de vida, como sono insuficiente, má alimentação, desidratação, falta de exercício e stress, e pode estar ligada a problemas médicos como anemia, carências vitamínicas, problemas da tiroide ou doenças crónicas. As mudanças no estilo de vida ajudam muitas vezes; o cansaço persistente deve levar a uma avaliação médica.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Durma bem, pelo menos 7 horas por noite, e trate as perturbações do sono.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Beba água suficiente ao longo do dia: mesmo uma desidratação ligeira reduz a energia.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Faça uma alimentação equilibrada com alimentos não processados, proteínas magras, cereais integrais, fruta e legumes.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Mantenha-se fisicamente ativo com regularidade, pela sua saúde cardiovascular e pelo seu humor.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Gira o stress com técnicas de relaxamento e ajustes no seu estilo de vida.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Use o dispositivo Restiva todas as noites antes de dormir.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Evite refeições pesadas e açúcares adicionados que provocam quebras de energia.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Beba 1 a 2 litros de água por dia.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Interrompa longos períodos sentado com movimento ou alongamentos.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Sistema nervoso autónomo (SNA) instável</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>A disfunção ou instabilidade do SNA está muitas vezes ligada a doenças de base, como doenças neurológicas, doenças sistémicas ou lesões, com respostas inadequadas da frequência cardíaca, da tensão arterial, da respiração e de outros processos vitais.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Pode causar hipotensão ortostática, tonturas, cansaço, instabilidade cardiovascular e problemas digestivos, e os riscos aumentam se não for tratada.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Manifesta-se muitas vezes como hiperatividade simpática em relação ao tónus parassimpático.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Recomendações para um SNA instável</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Evite os desencadeantes comuns: calor, estar muito tempo de pé, desidratação, álcool, refeições muito grandes e mudanças bruscas de postura; refeições mais pequenas são muitas vezes mais bem toleradas.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Faça exercício com cuidado: comece com bicicleta reclinada, natação ou outro exercício que não seja de pé, passe gradualmente para exercício de pé e nunca force perante sintomas importantes.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Hidratação: cerca de 2-3 L por dia, ajustados individualmente se tiver problemas cardíacos, renais ou de tensão arterial.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Consulte profissionais.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Procure cuidados médicos urgentes em caso de desmaio com dor no peito, falta de ar grave, ritmo cardíaco mantido ou muito anormal, novos sintomas neurológicos ou sintomas que pioram rapidamente.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>O predomínio do sistema nervoso simpático (SNS) é um estado em que a resposta de &amp;laquo;luta ou fuga&amp;raquo; está hiperativa, criando um desequilíbrio com o sistema nervoso parassimpático (SNP), que acalma. Esta sobreativação prolongada provoca alterações físicas, emocionais e hormonais.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Sintomas: frequência cardíaca e tensão arterial aumentadas, tensão muscular sobretudo no pescoço, ombros e maxilar, problemas digestivos, dores de cabeça, transpiração excessiva, mãos e pés frios, tremores, ansiedade, inquietação, irritabilidade, dificuldade de concentração, problemas de sono e hipervigilância.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Causas: stress crónico, má alimentação, falta de sono, traumas emocionais, lesões físicas, inflamação e fatores de stress do ambiente.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Efeitos a longo prazo: cortisol elevado, disfunção da tiroide, imunidade enfraquecida, danos nos tecidos, inflamação crónica e dor neuropática.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Sono: um sono reparador exige uma passagem para o predomínio parassimpático; um SNS hiperativo mantém elevados a frequência cardíaca, a tensão arterial, a transpiração e a ativação, tornando difícil adormecer e manter o sono.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Gira o stress com mindfulness, meditação, respiração profunda e relaxamento para acalmar o SNS hiperativo.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Escolha uma atividade física suave, como caminhar, ioga, tai chi ou natação, contra a tensão muscular e pela sua saúde cardiovascular.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Dê prioridade a uma boa higiene do sono para apoiar a recuperação parassimpática.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Siga uma alimentação equilibrada à base de alimentos integrais e limite os estimulantes como a cafeína e o álcool.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Doseie o esforço e evite excessos para prevenir a sobrecarga simpática.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Inclua passatempos e atividades agradáveis que favoreçam o relaxamento e o bem-estar emocional.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Mudanças no estilo de vida para favorecer o tónus parassimpático noturno</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Mantenha um horário de sono regular e uma rotina calmante antes de deitar, evite ecrãs pelo menos uma hora antes de dormir, durma num quarto escuro, fresco e silencioso com roupa de cama confortável e diminua as luzes à noite para favorecer a melatonina.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Técnicas de respiração e relaxamento</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Pratique a respiração diafragmática (respiração abdominal profunda) para ativar o sistema nervoso parassimpático (SNP).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Use a meditação mindfulness ou exercícios de relaxamento guiado antes de dormir.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Use o dispositivo &lt;b&gt;Restiva&lt;/b&gt; todas as noites na cama antes de dormir.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Experimente práticas de ligação à terra, como caminhar descalço em superfícies naturais ou usar sistemas de grounding.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Use aromas calmantes como lavanda ou camomila (aromaterapia) para ajudar a relaxar.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Atividade física</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Faça exercícios suaves como ioga, tai chi ou meditação durante o dia ou ao fim da tarde para reduzir a hiperatividade simpática.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Caminhe pelo menos 20 minutos todas as noites depois do jantar.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>O predomínio parassimpático significa que prevalece o estado de &amp;laquo;repouso e digestão&amp;raquo; do corpo. Favorece a calma, o relaxamento e a recuperação, mas também pode indicar reações lentas e uma atividade mental diminuída.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Promove o bem-estar físico e mental, contraria as respostas ao stress e apoia a homeostasia, a conservação de energia, a cura e a resistência imunitária; um predomínio excessivo pode causar tensão arterial baixa, cansaço ou digestão lenta.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Equilibrar o predomínio parassimpático com respostas simpáticas adequadas é essencial para uma saúde e uma resiliência ótimas.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Este exame não contém resultados de síntese, por isso não há dados para conclusões.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Está na zona ideal. Continue assim.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Este exame não contém valores do equilíbrio autónomo, por isso não há dados para esta secção.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>O seu equilíbrio autónomo está em condições ótimas. Continue assim.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Está num bom estado de equilíbrio (homeostasia) com o ambiente. Os seus problemas físicos são compensados pela força do seu corpo e da sua mente. Continue assim.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>O seu equilíbrio (homeostasia) com o ambiente está reduzido. Os seus problemas físicos não são totalmente compensados pela força do seu corpo e da sua mente. Verifique os seus níveis de stress e de energia.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>O seu equilíbrio (homeostasia) com o ambiente está baixo. Os seus problemas físicos e psicológicos não são compensados pela força do seu corpo e da sua mente. Verifique os seus níveis de stress e de energia. Faça um check-up geral do seu estado físico. Preste atenção às dores, ao cansaço e a outros sintomas.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>A reserva das suas mitocôndrias é ótima. Pode usar toda a força do seu corpo e da sua mente. Continue assim.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>A reserva das suas mitocôndrias é média. Procure evitar stress elevado e cargas físicas excessivas. Cuide do sono e da alimentação.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>A reserva das suas mitocôndrias está reduzida. Procure evitar stress elevado e cargas físicas excessivas. Cuide do sono e da alimentação. Verifique os seus níveis de stress e de energia.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>A reserva das suas mitocôndrias é baixa. Para evitar consequências negativas, precisa de encontrar a causa. Consulte um especialista. Verifique os seus níveis de stress e de energia. Faça um check-up geral do seu estado físico. Preste atenção às dores, ao cansaço e a outros sintomas.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Reserva de energia</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Desvio</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Órgãos</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Dente</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridianos</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vértebras</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Conclusões e recomendações sobre o estilo de vida&lt;br&gt;&lt;i class="subhead"&gt;pela equipa de estilo de vida do Lumetra&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>As seguintes esferas da sua vida precisam de ser corrigidas:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>O seu estilo de vida é ideal! Como conseguiu? Partilhe os seus segredos com os outros.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>O seu estilo de vida é quase ideal. Estamos impressionados!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Tem um estilo de vida normal, mas há margem para melhorar. Pode fazer ainda melhor.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>O seu estilo de vida é comum, mas pode fazer melhor!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Baixo</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Equilíbrio</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Nível de energia: %1</translation>
         </message>
     </context>
     <context>
@@ -2813,6 +3694,114 @@ Pretende guardar as alterações?</translation>
             <source>Challenger</source>
             <translation>Desafiador</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Tipo 1 – O Reformador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Reformador é movido pelo desejo de ser bom, correto e íntegro, e teme ser corrupto ou imperfeito. Com princípios e autocontrolo, este tipo cria ordem à sua volta. A sua energia está associada ao centro da raiz: estabilidade, segurança e enraizamento.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Tipo 2 – O Prestativo&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Prestativo anseia ser amado e necessário, e teme não ser desejado. Caloroso e generoso, este tipo dá atenção e cuidado aos outros. A sua energia está associada ao centro do coração: amor, compaixão e ligação.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Tipo 3 – O Realizador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Realizador quer ser valioso e ter sucesso, e teme não ter valor. Ambicioso e adaptável, este tipo define metas e alcança-as. A sua energia está associada ao plexo solar: poder pessoal, confiança e autoestima.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Tipo 4 – O Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Individualista procura a sua própria identidade e sentido, e teme não ter importância. Expressivo e sensível, este tipo valoriza o que é genuíno. A sua energia está associada ao centro da garganta: expressão autêntica, comunicação e verdade.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Tipo 5 – O Investigador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Investigador quer compreender e ser capaz, e teme sentir-se indefeso. Observador e independente, este tipo acumula conhecimento. A sua energia está associada ao centro da fronte: intuição, perceção e conhecimento interior.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Tipo 6 – O Leal&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Leal procura apoio e orientação, e teme ficar sem eles. Empenhado e responsável, este tipo antecipa os problemas. A sua energia está associada ao centro da raiz: confiança básica, segurança e proteção.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Tipo 7 – O Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Entusiasta quer sentir-se satisfeito e livre, e teme a privação e a dor. Espontâneo e versátil, este tipo procura novas experiências. A sua energia está associada ao centro sacral: prazer, espontaneidade, criatividade e fluidez emocional.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Tipo 8 – O Desafiador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Desafiador quer proteger-se e manter o controlo, e teme ser magoado ou controlado pelos outros. Decidido e forte, este tipo assume o comando. A sua energia está associada ao plexo solar: vontade, autonomia e energia assertiva.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Tipo 9 – O Pacificador&lt;/b&gt;&lt;br&gt;&lt;br&gt;O Pacificador anseia por estabilidade interior e paz de espírito, e teme a perda e a separação. Recetivo e tranquilizador, este tipo aproxima as pessoas. A sua energia está associada ao centro da coroa: unidade, transcendência e paz espiritual.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Quando esta energia está bloqueada, o Reformador torna-se rígido e crítico consigo próprio e com os outros. O ressentimento acumula-se por trás de uma superfície controlada, e o perfeccionismo transforma cada tarefa num exame impossível de passar. Enraizar o corpo, aceitar os erros e permitir-se descansar ajudam a energia a fluir de novo.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Quando esta energia está desequilibrada, o Prestativo dá para ser amado e sente-se magoado quando o cuidado não é retribuído. As próprias necessidades são ignoradas até chegar a exaustão. Aprender a receber e a pôr limites com suavidade volta a abrir o coração.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Quando esta energia está desequilibrada, o Realizador identifica-se com o sucesso e a imagem, trabalha sem descanso e perde o contacto com os sentimentos reais. Abrandar e valorizar-se para além dos resultados devolvem o equilíbrio ao fogo interior.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Quando esta energia está bloqueada, o Individualista fecha-se nos seus estados de espírito, sente-se incompreendido e inveja o que os outros parecem ter. A expressão torna-se dramática ou cala-se. Partilhar os sentimentos com simplicidade e criar algo todos os dias libertam a tensão.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Quando esta energia está desequilibrada, o Investigador refugia-se na mente, acumula tempo e energia e afasta-se das pessoas e do corpo. A ação prática, o movimento e a companhia de confiança trazem a compreensão de volta à vida.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Quando esta energia está bloqueada, o Leal torna-se ansioso e desconfiado, oscila entre a dúvida e o desafio e procura certezas fora de si. Confiar no próprio juízo e no corpo acalma a mente inquieta.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Quando esta energia está desequilibrada, o Entusiasta dispersa a atenção, foge da dor com estímulos constantes e tem dificuldade em terminar o que começa. Ficar com uma experiência e vivê-la plenamente devolve a alegria e a profundidade.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Quando esta energia está hiperativa, o Desafiador domina, confronta e recusa-se a mostrar vulnerabilidade. A raiva chega depressa e o descanso custa. Deixar os outros aproximarem-se e usar a força para proteger em vez de controlar devolvem o equilíbrio à vontade.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Quando esta energia está bloqueada, o Pacificador entorpece-se, evita conflitos e esquece as próprias prioridades. A inércia e uma teimosia silenciosa substituem a verdadeira paz. Dizer o que se quer e agir em conformidade despertam de novo a energia.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>Em equilíbrio, o Reformador é sábio, justo e criterioso, com um sentido sereno de propósito e uma presença firme e enraizada que inspira os outros a agir bem.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>Em equilíbrio, o Prestativo ama sem condições, cuida de si tanto como dos outros e oferece um calor que torna as pessoas mais livres e mais fortes.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>Em equilíbrio, o Realizador é autêntico e seguro de si, usa a sua energia em metas que importam e incentiva os outros a crescer.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>Em equilíbrio, o Individualista é criativo e emocionalmente honesto, transforma a experiência em expressão e diz a sua verdade com clareza e gentileza.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>Em equilíbrio, o Investigador é perspicaz e visionário, partilha generosamente a sua compreensão e alia a reflexão ao envolvimento com o mundo.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>Em equilíbrio, o Leal é corajoso e digno de confiança, sente-se seguro em si mesmo e cria segurança e cooperação à sua volta.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>Em equilíbrio, o Entusiasta é alegre, grato e criativo, capaz de permanecer presente e de transformar ideias em conquistas reais.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>Em equilíbrio, o Desafiador é generoso e protetor, usa a sua força com contenção e lidera com um grande coração.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>Em equilíbrio, o Pacificador é sereno e presente, ligado a si próprio e aos outros, e leva calma e unidade aonde quer que vá.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3202,6 +4191,206 @@ Imagens PNG (*.png)</translation>
             <source>Whole image</source>
             <translation>Imagem completa</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Olho direito</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Ouvido direito, nariz, seio maxilar</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Maxilar, dentes do lado direito</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Tireoide, garganta, laringe, traqueia</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Maxilar, dentes do lado esquerdo</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Ouvido esquerdo, nariz, seio maxilar</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Olho esquerdo</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebral (córtex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Coluna – zona cervical</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Coluna – zona torácica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Coluna – zona lombar</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Sacro, próstata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Cóccix, pelve menor, próstata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Cóccix, pelve menor</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Ceco</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apêndice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Cólon ascendente</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Cólon transverso</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zona torácica, sistema respiratório</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema imunitário</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Fígado</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rim direito</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascular</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebral (vasos)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipófise</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Tireoide</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pâncreas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Glândula suprarrenal</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sistema urogenital</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Baço</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervoso</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotálamo</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epífise</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Íleo</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Sistema respiratório</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glândulas mamárias, sistema respiratório</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Coração</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasos coronários</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Cólon descendente</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Cólon sigmoide</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Reto, próstata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Reto</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rim esquerdo</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominal</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Lado esquerdo do coração</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jejuno</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Lado direito do coração</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3491,6 +4680,66 @@ Imagens PNG (*.png)</translation>
             <source>Report options</source>
             <translation>Opções do relatório</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Sobre o Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Estilo de vida</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Campo energético</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagrama de área</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagrama de energia</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Equilíbrio energético</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centros nervosos</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakras</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Eneagrama</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>descrição</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Dentes</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorritmos</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Meridianos Yin – Yang</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Estado funcional dos órgãos e sistemas</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3760,51 +5009,51 @@ Imagens PNG (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Esta esfera está diretamente ligada ao estado da zona lombar, da pelve e do dantian inferior (o centro de gravidade). Como muitos de nós passam demasiado tempo sentados durante o dia e se mexem pouco, é a coluna que costuma sofrer mais.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Os hábitos alimentares têm três aspetos principais: a qualidade dos alimentos, a quantidade ingerida e o horário de cada refeição. Ter tudo isto em conta melhora a qualidade de vida. Aqui consideramos os órgãos envolvidos na digestão e na filtragem dos alimentos e líquidos ingeridos.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Como passamos muito tempo em espaços fechados, respiramos ar «morto» e estamos expostos a doses excessivas de campos eletromagnéticos e, por vezes, a radioatividade e outras substâncias tóxicas. Aqui analisamos o sistema respiratório e o «ruído» geral do organismo.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>O stress constante, o ritmo de vida acelerado e o excesso de informação afetam os nossos níveis de energia, stress e equilíbrio, bem como o funcionamento do sistema nervoso. Aqui também se tem em conta o equilíbrio psicológico.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Hoje o sono é muito perturbado pela luz azul e pela luz elétrica, e pelo uso excessivo de computadores e smartphones. O cérebro e os olhos são os mais afetados por um ritmo de sono desequilibrado.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>As hormonas controlam muitos processos do organismo e regulam os níveis de energia. A atividade sexual excessiva, as perturbações endócrinas e muitos outros fatores podem esgotar a energia hormonal.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para reforçar a vitalidade física &amp;amp; o movimento&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Faça do movimento a sua oração diária.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimento diário:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Caminhe todos os dias:&lt;/b&gt; pelo menos 30 minutos a um ritmo fácil e constante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Interrompa o tempo sentado:&lt;/b&gt; levante-se e alongue-se uma vez por hora.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use as escadas:&lt;/b&gt; os pequenos esforços somam-se ao longo da semana.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercícios terapêuticos:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Alongamentos suaves:&lt;/b&gt; solte a zona lombar e as ancas todas as manhãs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trabalho do core:&lt;/b&gt; sessões curtas e regulares protegem a coluna.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Equilíbrio:&lt;/b&gt; fique num só pé enquanto lava os dentes.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dicas adicionais:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aqueça primeiro:&lt;/b&gt; prepare as articulações antes de qualquer esforço.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Descanse bem:&lt;/b&gt; os músculos fortalecem-se entre as sessões, não durante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ouça a dor:&lt;/b&gt; o desconforto é um sinal para abrandar, não para insistir.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para avivar o fogo digestivo &amp;amp; a harmonia alimentar&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;O que, quando e como come pode transformar a comida em energia pura.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Horário das refeições (coma com o sol!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Refeição principal ao meio-dia:&lt;/b&gt; é quando a digestão é mais forte.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jantar leve:&lt;/b&gt; termine de comer três horas antes de dormir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Horários regulares:&lt;/b&gt; faça as refeições às mesmas horas todos os dias.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Regras de ouro:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Comida fresca:&lt;/b&gt; prefira refeições integrais, da época e caseiras.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Porções moderadas:&lt;/b&gt; pare antes de se sentir cheio.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Coma com calma:&lt;/b&gt; mastigue devagar, sem ecrãs.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Apoios à digestão:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Água morna:&lt;/b&gt; um copo de manhã desperta a digestão.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Especiarias:&lt;/b&gt; gengibre, cominho e funcho apoiam o fogo digestivo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Uma caminhada curta:&lt;/b&gt; dez minutos depois das refeições facilitam a digestão.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico em harmonia com o seu ambiente&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;O que o rodeia molda a sua cura.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ligação à terra &amp;amp; earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tempo descalço:&lt;/b&gt; caminhe sobre relva, areia ou terra sempre que puder.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas ao ar livre:&lt;/b&gt; saia várias vezes por dia.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Elementos naturais:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ar fresco:&lt;/b&gt; areje as divisões de manhã e à noite.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plantas:&lt;/b&gt; as plantas verdes melhoram o ar interior e o humor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Espaço de vida:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Menos aparelhos:&lt;/b&gt; mantenha a eletrónica fora do quarto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz natural:&lt;/b&gt; abra as cortinas e trabalhe perto de uma janela.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ordem:&lt;/b&gt; um espaço arrumado acalma a mente.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Hidroterapia:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Água limpa:&lt;/b&gt; beba água filtrada ao longo do dia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Duches de contraste:&lt;/b&gt; termine com água fria para revigorar o corpo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para fortalecer a clareza mental &amp;amp; o equilíbrio emocional&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;A paz de espírito é a base de todos os outros pilares do bem-estar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Práticas de respiração &amp;amp; mente:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Respiração lenta:&lt;/b&gt; cinco minutos de respiração calma duas vezes por dia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditação:&lt;/b&gt; uma breve prática diária acalma o sistema nervoso.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Viver com atenção plena:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dieta de informação:&lt;/b&gt; limite as notícias e as redes sociais.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Uma coisa de cada vez:&lt;/b&gt; tarefas únicas reduzem o stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Natureza:&lt;/b&gt; o tempo ao ar livre restaura a atenção.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Desintoxicação emocional:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Diário:&lt;/b&gt; escreva o que o preocupa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ligação:&lt;/b&gt; fale com pessoas em quem confia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratidão:&lt;/b&gt; termine o dia com três coisas boas.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para recuperar um sono profundo e reparador&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;O sono é o seu sistema de cura integrado. Respeite o seu ritmo.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Horário ideal:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Deitar cedo:&lt;/b&gt; vá para a cama antes das 23h.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ritmo fixo:&lt;/b&gt; acorde à mesma hora todos os dias, incluindo fins de semana.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rituais para dormir:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ecrãs desligados:&lt;/b&gt; uma hora antes de deitar, diminua as luzes.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Quarto fresco e escuro:&lt;/b&gt; a escuridão favorece o sono profundo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Noite calma:&lt;/b&gt; uma bebida quente, leitura ou alongamentos.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bónus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Luz da manhã:&lt;/b&gt; a luz do dia logo após acordar acerta o relógio interno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sestas curtas:&lt;/b&gt; não ultrapasse 20 minutos de sesta.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Estilo de vida holístico para equilibrar as hormonas &amp;amp; os ritmos internos&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;A harmonia hormonal é a arquiteta silenciosa da sua vitalidade.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Viver em sintonia:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dias regulares:&lt;/b&gt; refeições e sono estáveis equilibram as hormonas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Menos stress:&lt;/b&gt; o stress crónico perturba todo o sistema endócrino.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movimento &amp;amp; acompanhamento:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Exercício moderado:&lt;/b&gt; regular, não esgotante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Exames:&lt;/b&gt; acompanhe os seus valores com o seu médico.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Suplementos &amp;amp; complementos:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutrientes equilibrados:&lt;/b&gt; gorduras saudáveis, minerais e vitaminas, primeiro a partir de alimentos integrais.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pergunte antes de tomar:&lt;/b&gt; fale sobre suplementos com um profissional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Apoio às hormonas sexuais &amp;amp; reprodutivas:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderação:&lt;/b&gt; respeite a necessidade de recuperação do corpo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calor:&lt;/b&gt; mantenha a zona lombar e a pelve quentes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4182,6 +5431,118 @@ Imagens PNG (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Ver</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Início</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fim</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hipoativo / stress geopatogénico</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Não usar</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Abranda drasticamente, suga a energia</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Atividade baixa</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditação</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Abranda o metabolismo, acalma</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Atividade normal</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Sono, recuperação de energia, lazer</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Mantém a atividade funcional normal</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Atividade alta</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Trabalho, atividades desportivas</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Ativa o metabolismo</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hiperativo</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Hiperativação, esgotamento rápido</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Anormal</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Variações caóticas do nível de stress</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Tipo de ambiente</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Utilização</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Influência na pessoa</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Nível de atividade do ambiente, u. r.</translation>
         </message>
     </context>
     <context>
@@ -5002,6 +6363,509 @@ Imagens PNG (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistema cardiovascular</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Coração</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Cólon – descendente</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Cólon – sigmoide</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Reto</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Ceco</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Cólon – ascendente</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Cólon – transverso</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duodeno</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Íleo</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jejuno</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pâncreas</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Fígado</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipófise</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Tireoide</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Glândulas suprarrenais</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Coluna – zona cervical</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Coluna – zona torácica</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Coluna – zona lombar</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacro</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Cóccix, pelve menor</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sistema urogenital</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Rins</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Ouvidos, nariz, seio maxilar</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Garganta, laringe, traqueia</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apêndice</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebral (vasos)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Sistema respiratório</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vasos coronários</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Zona torácica</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epífise</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotálamo</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistema nervoso</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistema imunitário</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Baço</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Olho direito</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Olho esquerdo</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Maxilar, dentes</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebral (córtex)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominal</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Olhos</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Próstata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Sistema urogenital (esquerdo)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Sistema urogenital (direito)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rim esquerdo</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rim direito</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Sistema respiratório (esquerdo)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Sistema respiratório (direito)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Zona torácica (esquerda)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Zona torácica (direita)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Cabeça</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Sistema endócrino</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Sistema musculoesquelético</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Sistema digestivo</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin do Coração</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin dos Pulmões</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin do Fígado</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin do Baço</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin dos Rins</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin do Pericárdio</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang do Intestino delgado</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang do Intestino grosso</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang da Vesícula biliar</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang do Estômago</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang do Triplo aquecedor</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang da Bexiga</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Cóccix</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Primeiro incisivo (superior direito, central)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Segundo incisivo (superior direito, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Canino (superior direito)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Primeiro pré-molar (superior direito)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Segundo pré-molar (superior direito)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Primeiro molar (superior direito)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Segundo molar (superior direito)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Terceiro molar (dente do siso)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Primeiro incisivo (superior esquerdo, central)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Primeiro incisivo (superior esquerdo, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Canino</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Primeiro pré-molar (superior esquerdo)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Segundo pré-molar (superior esquerdo)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Primeiro molar (superior esquerdo)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Segundo molar (superior esquerdo)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Incisivo (inferior esquerdo, central)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Incisivo (inferior esquerdo, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Canino (inferior esquerdo)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Primeiro pré-molar (inferior esquerdo)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Segundo pré-molar (inferior esquerdo)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Primeiro molar (inferior esquerdo)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Segundo molar (inferior esquerdo)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Incisivo (inferior direito, central)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Segundo incisivo (inferior direito, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Canino (inferior direito)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Primeiro pré-molar (inferior direito)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Segundo pré-molar (inferior direito)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Primeiro molar (inferior direito)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Segundo molar (inferior direito)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glândulas mamárias, sistema respiratório</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5419,6 +7283,10 @@ Imagens PNG (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>Em equilíbrio: resistência, calma, energia estável.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Controlo:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5653,6 +7521,29 @@ Imagens PNG (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Assinale pelo menos uma opção</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parâmetros</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshas</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Órgãos e sistemas</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Dedos e setores</translation>
         </message>
     </context>
     <context>
@@ -6251,6 +8142,121 @@ Verifique a ligação à Internet.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Copiar para a área de transferência</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Guardar como imagem</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Tamanho da imagem</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Dimensões da elipse</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Raio do círculo interior</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Área normalizada</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensidade média do brilho</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Comprimento do contorno interior</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Raio do contorno interior</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Comprimento do contorno exterior</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Raio do contorno exterior</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Coeficiente de entropia</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Coeficiente de forma</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Mostrar a imagem original</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Paleta de energia</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Paleta de contraste</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Parâmetros do espetro</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Intensidade máxima</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Intensidade mínima:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Intensidade média:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Intensidade de pico:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Largura do espetro:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Posição do histograma</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensidade:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Número de píxeis:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6537,6 +8543,37 @@ Verifique a ligação à Internet.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Erro ao guardar o ficheiro %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Exame completo</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Exame de stress</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Um dedo</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Ambiente</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Análise</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Análise do exame energético</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vértebras</translation>
         </message>
     </context>
     <context>

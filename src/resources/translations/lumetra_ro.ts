@@ -1576,6 +1576,26 @@ Doriți să salvați modificările?</translation>
             <source>Sector</source>
             <translation>Sector</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organe și sisteme</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistem</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Organ</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energie</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Echilibru</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1999,6 +2019,209 @@ Doriți să salvați modificările?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Ochiul drept</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Urechea dreaptă, nas, sinus maxilar</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Maxilar, dinți partea dreaptă</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Glanda tiroidă, gât, laringe, trahee</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Maxilar, dinți partea stângă</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Urechea stângă, nas, sinus maxilar</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Ochiul stâng</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebrală (cortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Coloana – zona cervicală</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Coloana – zona toracică</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Coloana – zona lombară</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Sacrum, prostată</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacrum</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Coccis, bazinul mic, prostată</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccis, bazinul mic</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Cecum</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apendice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Colon ascendent</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Colon transvers</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zona toracică, aparat respirator</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistem imunitar</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vezica biliară</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Ficat</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rinichiul drept</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistemul cardiovascular</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebrală (vase)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiză</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glanda tiroidă</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancreas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Glanda suprarenală</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Aparat urogenital</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Splină</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistem nervos</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiză</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duoden</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ileon</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Aparat respirator</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glande mamare, aparat respirator</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Inimă</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vase coronare</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Colon descendent</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Colon sigmoid</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Rect, prostată</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rect</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rinichiul stâng</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominală</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Partea stângă a inimii</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jejun</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Partea dreaptă a inimii</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2132,6 +2355,38 @@ Doriți să salvați modificările?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>alimente calde și ușoare, exerciții fizice regulate și activități care favorizează stimularea și căldura</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Abaterea energiei</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Abatere</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Asociată cu elementele</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Guvernează</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Legată de următoarele organe</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Semnele dezechilibrului pot include</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Pentru echilibrare, Ayurveda recomandă</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Ayurveda, un sistem medical străvechi apărut în India, recunoaște trei energii fundamentale, sau dosha, care guvernează funcțiile fiziologice și psihologice ale corpului uman: Vata, Pitta și Kapha. Potrivit filozofiei ayurvedice, fiecare om are o combinație unică a acestor dosha, Prakriti sa (constituția), care îi influențează caracteristicile fizice, mentale și emoționale. Dezechilibrele dosha sunt considerate cauza profundă a multor probleme de sănătate.</translation>
         </message>
     </context>
     <context>
@@ -2369,26 +2624,652 @@ Doriți să salvați modificările?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energie,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nume</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Aliniere</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Culoare</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS stânga</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS dreapta</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagramă energetică</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Abatere</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Stil de viață</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energie</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Stresul ridicat este un semnal important despre sănătate, nu doar un semn că trebuie să vă &amp;laquo;relaxați&amp;raquo;. Cea mai eficientă abordare este de obicei &lt;b&gt;multimodală&lt;/b&gt;: identificarea principalilor factori de stres, refacerea somnului și a ritmurilor zilnice, mișcare moderată regulată, tehnici scurte care calmează sistemul nervos și sprijin de specialitate atunci când simptomele persistă sau afectează viața de zi cu zi. Printre abordările de autoajutorare recomandate de OMS se numără ancorarea, detașarea de gândurile nefolositoare, acțiunea în acord cu propriile valori, blândețea față de sine și acceptarea emoțiilor dificile.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stres</translation>
+            <source>Recommendations</source>
+            <translation>Recomandări</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Echilibru simpatic/parasimpatic</translation>
+            <source>Immediate measures</source>
+            <translation>Măsuri imediate</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Reziliență</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Respirați lent timp de 3-5 minute, cu expirația puțin mai lungă decât inspirația, fără să forțați respirații adânci.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Faceți o scurtă plimbare, întindeți-vă sau schimbați mediul atunci când tensiunea crește.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Reduceți solicitările simultane: alegeți o singură acțiune următoare pe care o puteți controla, în loc să încercați să rezolvați totul deodată.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Limitați expunerea repetată la știri tulburătoare, mesaje de serviciu și rețele sociale, mai ales înainte de somn.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Nu țineți telefonul lângă pat în timpul nopții.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Baze zilnice</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Somnul bun este esențial: păstrați un program regulat de culcare și trezire, de circa 7-9 ore pentru majoritatea adulților.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Ajungeți treptat la activitate fizică moderată regulată; când vă simțiți epuizat, începeți cu 10-20 de minute de mers și creșteți treptat.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Mâncați regulat și echilibrat și nu folosiți alcoolul, nicotina, sedativele sau alte substanțe ca principal mod de a face față.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Planificați timp real de refacere, cu activități plăcute care nu țin de performanță.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Păstrați legătura cu cel puțin o persoană care vă sprijină: relațiile sociale vă protejează în perioadele de stres prelungit.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Strategii psihologice</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Țineți timp de 1-2 săptămâni un scurt jurnal al stresului: factori declanșatori, simptome corporale, gânduri, somn, cafeină și alcool și ce v-a ajutat.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Separați problemele pe care le puteți controla de cele pe care nu le puteți controla: faceți un mic pas în privința primelor și exersați acceptarea și redirecționarea atenției pentru celelalte.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Luați în considerare terapia cognitiv-comportamentală, o terapie bazată pe mindfulness sau un program structurat de autoajutorare al OMS; autoajutorarea ghidată este utilă când terapia este greu accesibilă.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Dacă munca are o contribuție importantă, discutați priorități realiste, limite, volumul de muncă și perioade de refacere, în loc să vă bazați doar pe propriile resurse.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>În următoarele două săptămâni, puneți regularitatea înaintea intensității:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Ore fixe de culcare și de trezire.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Douăzeci de minute de mișcare ușoară până la moderată în majoritatea zilelor.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Cinci minute de respirație lentă sau de ancorare de două ori pe zi.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Un contact social important zilnic sau de câteva ori pe săptămână.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>O acțiune clară și realizabilă privind principalul factor de stres.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>O scurtă trecere în revistă la sfârșitul fiecărei săptămâni: somn, stres perceput, dispoziție, funcționare și moduri de a face față.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Stresul ridicat nu se rezolvă pur și simplu &amp;laquo;încercând să vă relaxați&amp;raquo;. El reflectă o activare prelungită a răspunsului la stres și poate afecta somnul, concentrarea, dispoziția, tensiunea arterială, digestia, imunitatea și viața de zi cu zi. Cea mai eficientă abordare combină strategii de calmare imediată cu schimbări pe termen lung și, la nevoie, sprijin de specialitate.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Priorități imediate</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Respirați lent timp de 2-5 minute: inspirați ușor aproximativ 4 secunde și expirați aproximativ 6; opriți-vă dacă simțiți amețeală sau disconfort.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Reduceți o vreme stimulii: ecrane, notificări, cafeină și conversații stresante.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Când sunteți epuizat sau suprastimulat, alegeți o plimbare liniștită sau întinderi ușoare în locul exercițiilor intense.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Folosiți o tehnică de ancorare: numiți cinci lucruri pe care le vedeți, patru pe care le simțiți, trei pe care le auziți, două pe care le mirosiți și unul pe care îl gustați.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Evitați să folosiți alcoolul, nicotina sau sedativele ca principal mod de a face față.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Recomandări zilnice</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Păstrați un program regulat de culcare și trezire, cu o perioadă liniștită de relaxare înainte de somn.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Expuneți-vă la lumina zilei și faceți activitate fizică ușoară în timpul zilei.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Luați mese regulate cu proteine, legume, cereale integrale și suficiente lichide, în loc să vă bazați pe zahăr sau pe prea multă cafeină pentru energie.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Împărțiți sarcinile solicitante în pași mai mici și planificați pauze scurte înainte să apară epuizarea.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Protejați limitele legate de muncă și comunicare, mai ales în afara programului.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Faceți zilnic o activitate reconfortantă care nu ține de performanță: natură, muzică, relații sociale, mindfulness sau un hobby.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Timp de una-două săptămâni, notați factorii de stres, somnul, cafeina, simptomele și refacerea, fără ca notițele să devină o nouă sursă de stres.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Semne de alarmă urgente</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Cereți de urgență ajutor medical în caz de durere în piept, lipsă gravă de aer, leșin, simptome neurologice noi sau gânduri de autovătămare. Dacă sunteți în pericol imediat, contactați serviciile de urgență sau un serviciu de criză.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Concluzie practică</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Un plan de început rezonabil:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Stabilizați orele de somn și de masă.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Adăugați zilnic mișcare ușoară și scurte exerciții de respirație.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Reduceți cofeina și stimulii inutili.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Identificați și modificați principalii factori de stres.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Solicitați o evaluare de specialitate dacă simptomele persistă, sunt severe sau se agravează.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Scopul nu este eliminarea oricărui stres, ci refacerea capacității de recuperare între perioadele stresante.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Energia scăzută și stresul ridicat se întăresc reciproc: stresul afectează somnul, apetitul, concentrarea și refacerea, iar refacerea insuficientă face solicitările obișnuite mai stresante. Oboseala persistentă sau inexplicabilă nu înseamnă automat &amp;laquo;burnout&amp;raquo;: cauzele medicale frecvente includ anemia, bolile tiroidiene, diabetul, efectele medicamentelor, tulburările de dispoziție, apneea în somn, carențele nutriționale și o infecție recentă.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Cea mai potrivită abordare este refacerea treptată, cu îndrumare medicală, a somnului, activității, alimentației și echilibrului psihic, în loc să vă forțați mai mult sau să vă bazați pe stimulente.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Somnul, prima țintă a recuperării</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Treziți-vă la aceeași oră, inclusiv în weekend.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Amenajați un dormitor liniștit, întunecat și răcoros și reduceți folosirea stimulantă a ecranelor înainte de culcare.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Evitați mesele grele târzii, alcoolul și cafeina aproape de ora de culcare.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Întrebați în mod special despre apneea în somn dacă sforăiți puternic, vă înecați sau gâfâiți în somn, vă treziți cu dureri de cap sau sunteți foarte somnoros în timpul zilei.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Activitate blândă, dozată</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Începeți cu o mișcare pe care o puteți susține, cum ar fi 10-20 de minute de mers, exerciții de mobilitate sau pedalat ușor, și creșteți treptat dacă simptomele nu se agravează.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Evitați tiparul &amp;laquo;totul sau nimic&amp;raquo;: suprasolicitare urmată de o refacere îndelungată.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Activitatea regulată susține somnul, dispoziția, concentrarea și calitatea vieții; adaptați-i intensitatea la capacitatea dumneavoastră actuală.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Stabilizați alimentația și hidratarea</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Luați mese regulate cu proteine, legume sau fructe, carbohidrați bogați în fibre și grăsimi sănătoase.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Nu folosiți cafeina repetată sau alimentele foarte dulci ca principală strategie pentru energie.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Beți suficiente lichide și discutați dietele restrictive cu un medic sau un dietetician, mai ales după o scădere în greutate sau la un apetit redus.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Reduceți încărcătura de stres, nu doar reacția la stres</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Faceți o schimbare concretă pentru fiecare dintre cei doi-trei factori de stres principali: mai puține angajamente neesențiale, limite în comunicare, delegare sau timp de refacere protejat.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Practicați zilnic o scurtă decompresie: respirație lentă, relaxare musculară progresivă, mindfulness, timp în natură sau o plimbare liniștită.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Luați în considerare psihoterapia sau altă intervenție de sănătate mintală bazată pe dovezi dacă anxietatea, dispoziția scăzută, iritabilitatea, lipsa de speranță sau pierderea interesului persistă.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Începeți să vă notați activitatea zilnică</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Notați ora și calitatea somnului, energia, intensitatea stresului, mesele, cafeina și alcoolul, simptomele menstruale sau hormonale dacă este cazul, durerea și dificultățile de gândire, pentru a vă descoperi factorii declanșatori.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Consultați un specialist</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Cereți ajutor urgent</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Cereți de urgență ajutor medical dacă oboseala este însoțită de durere în piept, lipsă gravă de aer, leșin, slăbiciune neurologică nouă sau confuzie, febră mare persistentă, scădere semnificativă și inexplicabilă în greutate, scaune negre sau cu sânge ori gânduri de autovătămare. Oboseala persistentă cu scădere în greutate, schimbări de dispoziție sau gâfâit în somn necesită, de asemenea, o evaluare medicală, nu doar autoîngrijire.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Un prim obiectiv practic este o bază stabilă, nu energia maximă: program regulat de somn și trezire, mese hrănitoare regulate, mișcare scurtă zilnică, o perioadă structurată de reducere a stresului și evaluarea la timp a posibilelor cauze medicale.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Energia scăzută are adesea cauze legate de stilul de viață, precum somnul insuficient, alimentația proastă, deshidratarea, lipsa exercițiului și stresul, și poate fi legată de afecțiuni medicale precum anemia, carențele de vitamine, problemele tiroidiene sau bolile cronice. Schimbările stilului de viață ajută adesea; oboseala persistentă trebuie să ducă la o evaluare medicală.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Dormiți bine, cel puțin 7 ore pe noapte, și tratați tulburările de somn.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Beți suficientă apă pe parcursul zilei: chiar și o deshidratare ușoară scade energia.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Mâncați echilibrat: alimente neprocesate, proteine slabe, cereale integrale, fructe și legume.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Rămâneți activ fizic în mod regulat pentru sănătatea cardiovasculară și dispoziție.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Gestionați stresul prin tehnici de relaxare și ajustări ale stilului de viață.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Folosiți dispozitivul Restiva în fiecare seară înainte de culcare.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Evitați mesele grele și zahărul adăugat, care provoacă scăderi bruște de energie.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Beți 1–2 litri de apă pe zi.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Întrerupeți perioadele lungi de stat jos cu mișcare sau întinderi.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Sistem nervos autonom (SNA) instabil</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Disfuncția sau instabilitatea SNA este adesea legată de afecțiuni de fond, precum boli neurologice, boli sistemice sau leziuni, cu răspunsuri neadaptate ale frecvenței cardiace, tensiunii arteriale, respirației și altor procese vitale.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Poate provoca hipotensiune ortostatică, amețeli, oboseală, instabilitate cardiovasculară și probleme digestive, iar riscurile cresc dacă nu este tratată.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Se manifestă adesea ca hiperactivitate simpatică față de tonusul parasimpatic.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Recomandări pentru un SNA instabil</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Evitați factorii declanșatori obișnuiți: căldura, statul îndelungat în picioare, deshidratarea, alcoolul, mesele foarte mari și schimbările bruște de poziție; mesele mai mici sunt adesea mai bine tolerate.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Faceți exerciții cu grijă: începeți cu bicicleta orizontală, înotul sau alte exerciții care nu se fac în picioare, treceți treptat la exerciții în picioare și nu forțați niciodată în ciuda unor simptome importante.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Hidratare: aproximativ 2-3 l pe zi, ajustat individual dacă aveți probleme cardiace, renale sau de tensiune arterială.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Consultați specialiști.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Cereți de urgență ajutor medical în caz de leșin cu durere în piept, lipsă gravă de aer, ritm cardiac susținut sau foarte anormal, simptome neurologice noi sau simptome care se agravează rapid.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Dominanța sistemului nervos simpatic (SNS) este o stare în care reacția de &amp;laquo;luptă sau fugi&amp;raquo; este hiperactivă și creează un dezechilibru față de sistemul nervos parasimpatic (SNP), care calmează. Această suprasolicitare prelungită duce la tulburări fizice, emoționale și hormonale.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Simptome: puls și tensiune arterială crescute, tensiune musculară mai ales la gât, umeri și maxilar, probleme digestive, dureri de cap, transpirație excesivă, mâini și picioare reci, tremor, anxietate, neliniște, iritabilitate, dificultăți de concentrare, probleme de somn și hipervigilență.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Cauze: stres cronic, alimentație proastă, lipsă de somn, traume emoționale, leziuni fizice, inflamație și factori de stres din mediu.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Efecte pe termen lung: cortizol ridicat, disfuncții tiroidiene, imunitate slăbită, leziuni tisulare, inflamație cronică și durere neuropatică.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Somn: somnul odihnitor are nevoie de o trecere spre dominanța parasimpatică; un SNS hiperactiv menține ridicate pulsul, tensiunea arterială, transpirația și starea de agitație, astfel încât adormirea și somnul neîntrerupt devin dificile.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Gestionați stresul prin mindfulness, meditație, respirație profundă și relaxare pentru a calma SNS hiperactiv.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Alegeți activități fizice blânde, precum mersul, yoga, tai chi sau înotul, împotriva tensiunii musculare și pentru sănătatea cardiovasculară.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Acordați prioritate unei bune igiene a somnului pentru a susține refacerea parasimpatică.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Urmați o alimentație echilibrată, bazată pe alimente integrale, și limitați stimulentele precum cafeina și alcoolul.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Dozați-vă efortul și evitați suprasolicitarea pentru a preveni supraîncărcarea simpatică.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Includeți hobby-uri și activități plăcute care favorizează relaxarea și starea de bine emoțională.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Schimbări ale stilului de viață pentru un tonus parasimpatic nocturn mai puternic</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Păstrați un program de somn regulat și un ritual liniștitor de seară, evitați ecranele cu cel puțin o oră înainte de culcare, dormiți într-un dormitor întunecat, răcoros și liniștit, cu lenjerie confortabilă, și reduceți lumina seara pentru a susține melatonina.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Tehnici de respirație și relaxare</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Practicați respirația diafragmatică (respirație abdominală profundă) pentru a activa sistemul nervos parasimpatic (SNP).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Folosiți meditația mindfulness sau exerciții de relaxare ghidată înainte de culcare.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Folosiți dispozitivul &lt;b&gt;Restiva&lt;/b&gt; în fiecare seară în pat, înainte de somn.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Încercați practici de împământare, precum mersul desculț pe suprafețe naturale sau folosirea sistemelor de împământare.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Folosiți mirosuri calmante, precum lavanda sau mușețelul (aromaterapie), pentru a vă relaxa mai ușor.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Activitate fizică</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Faceți exerciții blânde, precum yoga, tai chi sau meditație, în timpul zilei sau devreme seara, pentru a reduce hiperactivitatea simpatică.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Plimbați-vă cel puțin 20 de minute în fiecare seară după cină.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Dominanța parasimpatică înseamnă că în corp predomină starea de &amp;laquo;odihnă și digestie&amp;raquo;. Ea favorizează calmul, relaxarea și refacerea, dar poate indica și reacții lente și o activitate mentală scăzută.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Ea favorizează starea de bine fizică și mentală, contracarează reacțiile la stres și susține homeostazia, conservarea energiei, vindecarea și rezistența imunitară; o dominanță excesivă poate provoca tensiune arterială scăzută, oboseală sau digestie lentă.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Echilibrul dintre dominanța parasimpatică și reacțiile simpatice adecvate este esențial pentru o sănătate și o reziliență optime.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Această scanare nu conține rezultate de sinteză, așa că nu există date pentru concluzii.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Vă aflați în zona optimă. Continuați așa.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Această scanare nu conține valori ale echilibrului autonom, așa că nu există date pentru această secțiune.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Echilibrul dumneavoastră autonom este în stare optimă. Continuați așa.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Vă aflați într-o stare de bun echilibru (homeostazie) cu mediul. Problemele dumneavoastră fizice sunt compensate de puterea corpului și a minții. Continuați așa.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Echilibrul dumneavoastră (homeostazia) cu mediul este redus. Problemele fizice nu sunt compensate pe deplin de puterea corpului și a minții. Verificați-vă nivelurile de stres și de energie.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Echilibrul dumneavoastră (homeostazia) cu mediul este scăzut. Problemele fizice și psihice nu sunt compensate de puterea corpului și a minții. Verificați-vă nivelurile de stres și de energie. Faceți un control general al stării fizice. Fiți atent la dureri, oboseală și alte simptome.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Rezerva mitocondriilor dumneavoastră este optimă. Puteți folosi toată puterea corpului și a minții. Continuați așa.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Rezerva mitocondriilor dumneavoastră este medie. Încercați să evitați stresul ridicat și eforturile fizice mari. Aveți grijă de somn și de alimentație.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Rezerva mitocondriilor dumneavoastră este redusă. Încercați să evitați stresul ridicat și eforturile fizice mari. Aveți grijă de somn și de alimentație. Verificați-vă nivelurile de stres și de energie.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Rezerva mitocondriilor dumneavoastră este scăzută. Pentru a evita consecințele negative, trebuie să găsiți cauza. Consultați un specialist. Verificați-vă nivelurile de stres și de energie. Faceți un control general al stării fizice. Fiți atent la dureri, oboseală și alte simptome.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Rezervă energetică</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Abatere</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nume</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organe</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Dinte</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridiane</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vertebre</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Stil de viață</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Concluzii și recomandări privind stilul de viață&lt;br&gt;&lt;i class="subhead"&gt;de la echipa Lumetra pentru stilul de viață&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Următoarele sfere ale vieții dumneavoastră trebuie corectate:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Stilul dumneavoastră de viață este ideal! Cum ați reușit? Împărtășiți-vă secretele cu ceilalți.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Stilul dumneavoastră de viață este aproape ideal. Suntem impresionați!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Aveți un stil de viață normal, dar există loc de mai bine. Puteți face și mai bine.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Aveți un stil de viață obișnuit, dar puteți mai bine!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Scăzut</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Ridicat</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Echilibru</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Nivelul de energie: %1</translation>
         </message>
     </context>
     <context>
@@ -2816,6 +3697,114 @@ Doriți să salvați modificările?</translation>
             <source>Challenger</source>
             <translation>Provocatorul</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Tipul 1 – Reformatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatorul este mânat de dorința de a fi bun, corect și întreg și se teme să fie corupt sau imperfect. Cu principii și stăpânire de sine, acest tip creează ordine în jurul său. Energia sa este legată de centrul rădăcinii: stabilitate, siguranță și ancorare.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Tipul 2 – Ajutătorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ajutătorul tânjește să fie iubit și necesar și se teme să nu fie dorit. Cald și generos, acest tip le oferă celorlalți atenție și grijă. Energia sa este legată de centrul inimii: iubire, compasiune și legătură.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Tipul 3 – Realizatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Realizatorul vrea să fie valoros și de succes și se teme să nu fie lipsit de valoare. Ambițios și adaptabil, acest tip își stabilește obiective și le atinge. Energia sa este legată de plexul solar: putere personală, încredere și stimă de sine.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Tipul 4 – Individualistul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualistul își caută propria identitate și un sens și se teme că nu contează. Expresiv și sensibil, acest tip prețuiește autenticitatea. Energia sa este legată de centrul gâtului: exprimare autentică de sine, comunicare și sinceritate.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Tipul 5 – Investigatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Investigatorul vrea să înțeleagă și să fie capabil și se teme de neputință. Atent și independent, acest tip adună cunoștințe. Energia sa este legată de centrul frunții: intuiție, percepție și cunoaștere interioară.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Tipul 6 – Loialul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Loialul caută sprijin și îndrumare și se teme să rămână fără ele. Devotat și responsabil, acest tip anticipează problemele. Energia sa este legată de centrul rădăcinii: încredere de bază, siguranță și protecție.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Tipul 7 – Entuziastul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Entuziastul vrea să fie mulțumit și liber și se teme de lipsuri și de durere. Spontan și versatil, acest tip caută experiențe noi. Energia sa este legată de centrul sacral: plăcere, spontaneitate, creativitate și fluiditate emoțională.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Tipul 8 – Provocatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Provocatorul vrea să se protejeze și să păstreze controlul și se teme să fie rănit sau controlat de alții. Hotărât și puternic, acest tip preia conducerea. Energia sa este legată de plexul solar: voință, autonomie și energie asertivă.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Tipul 9 – Pacificatorul&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pacificatorul tânjește după stabilitate interioară și liniște sufletească și se teme de pierdere și despărțire. Receptiv și liniștitor, acest tip îi apropie pe oameni. Energia sa este legată de centrul coroanei: unitate, transcendență și pace spirituală.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Când această energie este blocată, Reformatorul devine rigid și critic cu sine și cu ceilalți. Resentimentele se adună în spatele unei aparențe controlate, iar perfecționismul transformă fiecare sarcină într-un examen imposibil de trecut. Ancorarea corpului, acceptarea greșelilor și îngăduirea odihnei ajută energia să curgă din nou.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Când această energie este dezechilibrată, Ajutătorul dă ca să fie iubit și se simte rănit când grija nu îi este întoarsă. Propriile nevoi sunt ignorate până la epuizare. A învăța să primești și să pui limite blânde redeschide inima.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Când această energie este dezechilibrată, Realizatorul se identifică cu succesul și imaginea, muncește fără odihnă și pierde legătura cu sentimentele reale. Încetinirea ritmului și prețuirea de sine dincolo de rezultate readuc focul interior în echilibru.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Când această energie este blocată, Individualistul se retrage în stări, se simte neînțeles și invidiază ce par să aibă alții. Exprimarea devine dramatică sau amuțește. Împărtășirea simplă a sentimentelor și crearea a ceva în fiecare zi eliberează tensiunea.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Când această energie este dezechilibrată, Investigatorul se retrage în minte, își drămuiește timpul și energia și se detașează de oameni și de corp. Acțiunea practică, mișcarea și compania de încredere readuc înțelegerea în viață.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Când această energie este blocată, Loialul devine anxios și suspicios, oscilează între îndoială și sfidare și caută certitudini în afară. Încrederea în propria judecată și în corp liniștește mintea agitată.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Când această energie este dezechilibrată, Entuziastul își risipește atenția, evită durerea prin stimulare continuă și duce greu la capăt ce începe. A rămâne cu o singură experiență și a o trăi pe deplin readuce bucuria și profunzimea.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Când această energie este hiperactivă, Provocatorul domină, confruntă și refuză să-și arate vulnerabilitatea. Furia vine repede, odihna greu. A-i lăsa pe ceilalți aproape și a folosi forța pentru a proteja, nu pentru a controla, readuc voința în echilibru.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Când această energie este blocată, Pacificatorul se amorțește, evită conflictele și își uită propriile priorități. Inerția și încăpățânarea tăcută iau locul păcii reale. A numi ce vrei și a acționa în consecință trezește din nou energia.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>În echilibru, Reformatorul este înțelept, corect și cu discernământ, cu un simț liniștit al scopului și o prezență fermă, ancorată, care îi inspiră pe alții să acționeze bine.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>În echilibru, Ajutătorul iubește necondiționat, are grijă de sine la fel ca de ceilalți și oferă o căldură care îi face pe oameni mai liberi și mai puternici.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>În echilibru, Realizatorul este autentic și sigur pe sine, își folosește energia pentru obiective care contează și îi încurajează pe alții să crească.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>În echilibru, Individualistul este creativ și sincer emoțional, transformă experiența în exprimare și își spune adevărul limpede și cu blândețe.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>În echilibru, Investigatorul este pătrunzător și vizionar, își împărtășește generos înțelegerea și îmbină intuiția cu implicarea în lume.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>În echilibru, Loialul este curajos și demn de încredere, se simte în siguranță în sine și creează în jur siguranță și cooperare.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>În echilibru, Entuziastul este vesel, recunoscător și creativ, capabil să rămână prezent și să transforme ideile în realizări reale.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>În echilibru, Provocatorul este generos și protector, își folosește forța cu reținere și conduce cu inimă mare.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>În echilibru, Pacificatorul este senin și prezent, conectat cu sine și cu ceilalți, și aduce calm și unitate oriunde merge.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3205,6 +4194,206 @@ Fișiere PNG (*.png)</translation>
             <source>Whole image</source>
             <translation>Imaginea întreagă</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Ochiul drept</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Urechea dreaptă, nas, sinus maxilar</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Maxilar, dinți partea dreaptă</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Glanda tiroidă, gât, laringe, trahee</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Maxilar, dinți partea stângă</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Urechea stângă, nas, sinus maxilar</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Ochiul stâng</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebrală (cortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Coloana – zona cervicală</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Coloana – zona toracică</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Coloana – zona lombară</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Sacrum, prostată</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacrum</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Coccis, bazinul mic, prostată</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccis, bazinul mic</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Cecum</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apendice</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Colon ascendent</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Colon transvers</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Zona toracică, aparat respirator</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistem imunitar</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vezica biliară</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Ficat</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rinichiul drept</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistemul cardiovascular</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebrală (vase)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiză</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glanda tiroidă</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancreas</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Glanda suprarenală</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Aparat urogenital</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Splină</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistem nervos</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiză</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duoden</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ileon</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Aparat respirator</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glande mamare, aparat respirator</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Inimă</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vase coronare</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Colon descendent</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Colon sigmoid</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Rect, prostată</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rect</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rinichiul stâng</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominală</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Partea stângă a inimii</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jejun</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Partea dreaptă a inimii</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3494,6 +4683,66 @@ Fișiere PNG (*.png)</translation>
             <source>Report options</source>
             <translation>Opțiunile raportului</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Despre Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Stil de viață</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Câmp energetic</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagrama ariilor</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Diagramă energetică</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Echilibru energetic</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Centri nervoși</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakre</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dosha</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Eneagramă</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>descriere</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Dinți</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Bioritmuri</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Meridiane Yin – Yang</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Starea funcțională a organelor și sistemelor</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3763,51 +5012,51 @@ Fișiere PNG (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Această sferă este direct legată de starea zonei lombare, a bazinului și a dantianului inferior (centrul de greutate). Pentru că mulți dintre noi stăm prea mult pe scaun în timpul zilei și ne mișcăm prea puțin, cel mai mult are de suferit coloana.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Obiceiurile alimentare au trei aspecte principale: calitatea hranei, cantitatea consumată și ora fiecărei mese. Ținând cont de toate acestea, calitatea vieții se poate îmbunătăți. Aici luăm în considerare organele implicate în digestie și în filtrarea alimentelor și lichidelor consumate.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Pentru că petrecem mult timp în interior, respirăm aer „mort” și suntem expuși la doze excesive de câmpuri electromagnetice și uneori la radioactivitate și alte expuneri toxice. Aici analizăm aparatul respirator și „zgomotul” general din sistem.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Stresul constant, ritmul accelerat al vieții și consumul excesiv de informații ne afectează nivelurile de energie, stres și echilibru, precum și funcționarea sistemului nervos. Aici se ia în considerare și echilibrul psihologic.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Somnul este astăzi puternic perturbat de lumina albastră și de iluminatul electric, precum și de folosirea excesivă a calculatoarelor și a telefoanelor inteligente. Creierul și ochii sunt cei mai afectați de un regim de somn dezechilibrat.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Hormonii controlează multe procese din corp și reglează nivelul de energie. Activitatea sexuală excesivă, tulburările endocrine și mulți alți factori pot epuiza energia hormonală.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stil de viață holistic pentru vitalitate fizică &amp;amp; mișcare&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Lăsați mișcarea să devină rugăciunea dumneavoastră zilnică.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Mișcare zilnică:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Mergeți pe jos în fiecare zi:&lt;/b&gt; cel puțin 30 de minute, într-un ritm lejer și constant.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Întrerupeți statul jos:&lt;/b&gt; ridicați-vă și întindeți-vă o dată pe oră.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Folosiți scările:&lt;/b&gt; eforturile mici se adună de-a lungul săptămânii.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exerciții terapeutice:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Întinderi blânde:&lt;/b&gt; relaxați zona lombară și șoldurile în fiecare dimineață.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Exerciții pentru trunchi:&lt;/b&gt; ședințe scurte și regulate protejează coloana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Echilibru:&lt;/b&gt; stați într-un picior în timp ce vă spălați pe dinți.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sfaturi suplimentare:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Încălziți-vă mai întâi:&lt;/b&gt; pregătiți articulațiile înainte de orice efort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Odihniți-vă bine:&lt;/b&gt; mușchii se întăresc între ședințe, nu în timpul lor.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ascultați durerea:&lt;/b&gt; disconfortul este un semnal să încetiniți, nu să forțați.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stil de viață holistic pentru un foc digestiv puternic &amp;amp; armonie alimentară&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ce, când și cum mâncați poate transforma hrana în energie pură.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Orele meselor (mâncați după soare!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Masa principală la prânz:&lt;/b&gt; atunci digestia este cea mai puternică.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cină ușoară:&lt;/b&gt; terminați de mâncat cu trei ore înainte de somn.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ore regulate:&lt;/b&gt; luați mesele la aceleași ore în fiecare zi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Reguli de aur:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hrană proaspătă:&lt;/b&gt; preferați mâncăruri integrale, de sezon, gătite acasă.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Porții moderate:&lt;/b&gt; opriți-vă înainte să vă simțiți sătul.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mâncați liniștit:&lt;/b&gt; mestecați încet, fără ecrane.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sprijin pentru digestie:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Apă caldă:&lt;/b&gt; un pahar dimineața trezește digestia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Condimente:&lt;/b&gt; ghimbirul, chimenul și feniculul susțin focul digestiv.&lt;/li&gt;&lt;li&gt;&lt;b&gt;O scurtă plimbare:&lt;/b&gt; zece minute după masă ușurează digestia.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stil de viață holistic în armonie cu mediul în care trăiți&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Mediul dumneavoastră vă modelează vindecarea.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Împământare &amp;amp; contact cu pământul:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Desculț:&lt;/b&gt; mergeți pe iarbă, nisip sau pământ ori de câte ori puteți.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauze în aer liber:&lt;/b&gt; ieșiți afară de mai multe ori pe zi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Elemente naturale:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aer proaspăt:&lt;/b&gt; aerisiți camerele dimineața și seara.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plante:&lt;/b&gt; plantele verzi îmbunătățesc aerul din interior și starea de spirit.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Spațiul de locuit:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Mai puține aparate:&lt;/b&gt; țineți electronicele în afara dormitorului.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lumina zilei:&lt;/b&gt; trageți draperiile și lucrați lângă o fereastră.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ordine:&lt;/b&gt; un spațiu ordonat liniștește mintea.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Hidroterapie:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Apă curată:&lt;/b&gt; beți apă filtrată pe parcursul zilei.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dușuri alternante:&lt;/b&gt; încheiați cu apă rece pentru a înviora corpul.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stil de viață holistic pentru claritate mentală &amp;amp; echilibru emoțional&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Liniștea minții este temelia tuturor celorlalți piloni ai stării de bine.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Practici de respirație &amp;amp; minte:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Respirație lentă:&lt;/b&gt; cinci minute de respirație calmă de două ori pe zi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditație:&lt;/b&gt; o scurtă practică zilnică liniștește sistemul nervos.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Viață conștientă:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dietă informațională:&lt;/b&gt; limitați știrile și rețelele sociale.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Câte un lucru pe rând:&lt;/b&gt; o singură sarcină reduce stresul.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Natură:&lt;/b&gt; timpul petrecut afară reface atenția.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Detox emoțional:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Jurnal:&lt;/b&gt; scrieți ce vă apasă.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Conexiune:&lt;/b&gt; vorbiți cu oameni în care aveți încredere.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recunoștință:&lt;/b&gt; încheiați ziua cu trei lucruri bune.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stil de viață holistic pentru un somn profund și odihnitor&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Somnul este sistemul dumneavoastră de vindecare încorporat. Respectați-i ritmul.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Orar optim:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Culcare devreme:&lt;/b&gt; mergeți la culcare înainte de ora 23.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ritm fix:&lt;/b&gt; treziți-vă la aceeași oră în fiecare zi, inclusiv în weekend.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritualuri de somn:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ecrane închise:&lt;/b&gt; cu o oră înainte de culcare, reduceți luminile.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cameră răcoroasă și întunecată:&lt;/b&gt; întunericul favorizează somnul profund.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Seară liniștită:&lt;/b&gt; o băutură caldă, cititul sau întinderile.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Lumina dimineții:&lt;/b&gt; lumina zilei imediat după trezire reglează ceasul intern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Somn scurt de zi:&lt;/b&gt; cel mult 20 de minute.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Stil de viață holistic pentru echilibrul hormonilor &amp;amp; al ritmurilor interne&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Armonia hormonală este arhitectul tăcut al vitalității dumneavoastră.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Viață în ritm:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zile regulate:&lt;/b&gt; mesele și somnul constante stabilizează hormonii.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mai puțin stres:&lt;/b&gt; stresul cronic perturbă întregul sistem endocrin.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mișcare &amp;amp; monitorizare:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Exercițiu moderat:&lt;/b&gt; regulat, nu epuizant.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controale:&lt;/b&gt; urmăriți-vă valorile împreună cu medicul.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Suplimente &amp;amp; completări:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutrienți echilibrați:&lt;/b&gt; grăsimi sănătoase, minerale și vitamine, mai întâi din alimente integrale.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Întrebați înainte:&lt;/b&gt; discutați suplimentele cu un specialist.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sprijin pentru hormonii sexuali &amp;amp; reproductivi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderație:&lt;/b&gt; respectați nevoia de refacere a corpului.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Căldură:&lt;/b&gt; țineți zona lombară și bazinul la cald.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4185,6 +5434,118 @@ Fișiere PNG (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Vizualizare</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Început</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Sfârșit</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hipoactiv / stres geopatogen</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>De evitat</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Încetinește drastic, consumă energia</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Activitate scăzută</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditație</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Încetinește metabolismul, calmează</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Activitate normală</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Somn, refacerea energiei, timp liber</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Menține activitatea funcțională normală</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Activitate ridicată</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Muncă, activități sportive</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Activează metabolismul</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hiperactiv</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Hiperactivare, epuizare rapidă</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Anormal</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Schimbări haotice ale nivelului de stres</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Tipul mediului</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Utilizare</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Influența asupra persoanei</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Nivelul de activitate al mediului, u. r.</translation>
         </message>
     </context>
     <context>
@@ -5008,6 +6369,509 @@ Fișiere PNG (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Sistemul cardiovascular</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Inimă</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Colon – descendent</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Colon – sigmoid</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Rect</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Cecum</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Colon – ascendent</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Colon – transvers</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Duoden</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Ileon</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Jejun</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Pancreas</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Ficat</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Vezica biliară</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiză</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Glanda tiroidă</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Glande suprarenale</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Coloana – zona cervicală</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Coloana – zona toracică</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Coloana – zona lombară</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Sacrum</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Coccis, bazinul mic</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Aparat urogenital</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Rinichii</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Urechi, nas, sinus maxilar</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Gât, laringe, trahee</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Apendice</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Zona cerebrală (vase)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Aparat respirator</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Vase coronare</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Zona toracică</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiză</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Sistem nervos</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Sistem imunitar</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Splină</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Ochiul drept</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Ochiul stâng</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Maxilar, dinți</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Zona cerebrală (cortex)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Zona abdominală</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Ochi</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostată</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Aparat urogenital (stânga)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Aparat urogenital (dreapta)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Rinichiul stâng</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Rinichiul drept</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Aparat respirator (stânga)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Aparat respirator (dreapta)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Zona toracică (stânga)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Zona toracică (dreapta)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Cap</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Sistem endocrin</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Aparat locomotor</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Aparat digestiv</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Yin al Inimii</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Yin al Plămânilor</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Yin al Ficatului</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Yin al Splinei</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Yin al Rinichilor</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Yin al Pericardului</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Yang al Intestinului subțire</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Yang al Intestinului gros</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Yang al Vezicii biliare</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Yang al Stomacului</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Yang al Celor trei focare</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Yang al Vezicii urinare</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Coccis</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Primul incisiv (superior dreapta, central)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Al doilea incisiv (superior dreapta, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Canin (superior dreapta)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Primul premolar (superior dreapta)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Al doilea premolar (superior dreapta)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Primul molar (superior dreapta)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Al doilea molar (superior dreapta)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Al treilea molar (măseaua de minte)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Primul incisiv (superior stânga, central)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Primul incisiv (superior stânga, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Canin</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Primul premolar (superior stânga)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Al doilea premolar (superior stânga)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Primul molar (superior stânga)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Al doilea molar (superior stânga)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Incisiv (inferior stânga, central)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Incisiv (inferior stânga, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Canin (inferior stânga)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Primul premolar (inferior stânga)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Al doilea premolar (inferior stânga)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Primul molar (inferior stânga)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Al doilea molar (inferior stânga)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Incisiv (inferior dreapta, central)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Al doilea incisiv (inferior dreapta, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Canin (inferior dreapta)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Primul premolar (inferior dreapta)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Al doilea premolar (inferior dreapta)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Primul molar (inferior dreapta)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Al doilea molar (inferior dreapta)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Glande mamare, aparat respirator</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5425,6 +7289,10 @@ Fișiere PNG (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>În echilibru: rezistență, calm, energie constantă.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Control:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5659,6 +7527,29 @@ Fișiere PNG (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Bifați cel puțin o opțiune</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parametri</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Dosha</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organe și sisteme</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Degete și sectoare</translation>
         </message>
     </context>
     <context>
@@ -6257,6 +8148,121 @@ Verificați conexiunea la internet.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Copiază în clipboard</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Salvează ca imagine</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Dimensiunea imaginii</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Dimensiunile elipsei</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Raza cercului interior</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Arie</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Arie normalizată</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; jouli</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Intensitatea medie a strălucirii</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Lungimea conturului interior</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Raza conturului interior</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Lungimea conturului exterior</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Raza conturului exterior</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Coeficient de entropie</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Coeficient de formă</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Afișează imaginea originală</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Paletă energetică</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Paletă de contrast</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Parametrii spectrului</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Intensitate maximă</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Intensitate minimă:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Intensitate medie:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Intensitate de vârf:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Lățimea spectrului:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Poziția histogramei</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensitate:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nu</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Număr de pixeli:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6543,6 +8549,37 @@ Verificați conexiunea la internet.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Eroare la salvarea fișierului %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Scanare completă</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Scanare de stres</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Un deget</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Mediu</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analiză</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analiza scanării energetice</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vertebre</translation>
         </message>
     </context>
     <context>

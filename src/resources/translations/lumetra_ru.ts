@@ -1576,6 +1576,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>Сектор</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Органы и системы</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Орган</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Энергия</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Баланс</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1999,6 +2019,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Правый глаз</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Правое ухо, нос, гайморова пазуха</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Челюсть, зубы справа</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Щитовидная железа, горло, гортань, трахея</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Челюсть, зубы слева</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Левое ухо, нос, гайморова пазуха</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Левый глаз</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Церебральная зона (кора)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Позвоночник – шейный отдел</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Позвоночник – грудной отдел</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Позвоночник – поясничный отдел</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Крестец, простата</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Крестец</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Копчик, зона малого таза, простата</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Копчик, зона малого таза</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Слепая кишка</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Аппендикс</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Восходящая ободочная кишка</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Поперечная ободочная кишка</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Грудная зона, дыхательная система</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Иммунная система</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Желчный пузырь</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Печень</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Правая почка</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Сердечно-сосудистая система</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Церебральная зона (сосуды)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Гипофиз</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Щитовидная железа</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Поджелудочная железа</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Надпочечник</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Мочеполовая система</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Селезёнка</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Нервная система</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Гипоталамус</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Эпифиз</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Двенадцатиперстная кишка</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Подвздошная кишка</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Дыхательная система</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Молочные железы, дыхательная система</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Сердце</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Коронарные сосуды</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Нисходящая ободочная кишка</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Сигмовидная кишка</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Прямая кишка, простата</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Прямая кишка</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Левая почка</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Брюшная зона</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Левая половина сердца</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Тощая кишка</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Правая половина сердца</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2132,6 +2355,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>тёплая и лёгкая пища, регулярные физические упражнения и занятия, которые бодрят и согревают</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Отклонение энергии</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Отклонение</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Связана со стихиями</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Управляет</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Связана со следующими органами</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Признаки дисбаланса могут включать</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Для равновесия аюрведа рекомендует</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Аюрведа — древняя система медицины, зародившаяся в Индии, — выделяет три фундаментальные энергии, или доши, которые управляют физиологическими и психологическими функциями человеческого организма: Вата, Питта и Капха. Согласно аюрведической философии, у каждого человека есть своё уникальное сочетание этих дош — пракрити (конституция), которое определяет его физические, умственные и эмоциональные особенности. Дисбаланс дош считается первопричиной многих проблем со здоровьем.</translation>
         </message>
     </context>
     <context>
@@ -2369,26 +2624,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Энергия,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Имя</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Выравнивание</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS слева</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS справа</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Энергетическая диаграмма</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Отклонение</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Образ жизни</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Энергия</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Повышенный стресс — важный сигнал о здоровье, а не просто знак того, что нужно «расслабиться». Наиболее эффективен обычно &lt;b&gt;комплексный&lt;/b&gt; подход: выявить главные стрессоры, восстановить сон и суточный ритм, добавить регулярную умеренную нагрузку, использовать короткие техники, успокаивающие нервную систему, и обращаться за профессиональной помощью, если симптомы сохраняются или мешают повседневной жизни. К методам самопомощи, которые рекомендует ВОЗ, относятся заземление, дистанцирование от бесполезных мыслей, действия в соответствии со своими ценностями, доброе отношение к себе и принятие трудных эмоций.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Стресс</translation>
+            <source>Recommendations</source>
+            <translation>Рекомендации</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Баланс симпатической/парасимпатической систем</translation>
+            <source>Immediate measures</source>
+            <translation>Неотложные меры</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Устойчивость</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Дышите медленно 3–5 минут, делая выдох немного длиннее вдоха и не форсируя глубокие вдохи.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Когда напряжение растёт, коротко прогуляйтесь, потянитесь или смените обстановку.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Уменьшите число одновременных требований: выберите одно следующее действие, которое зависит от вас, вместо того чтобы решать всё сразу.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Ограничьте постоянный поток тревожных новостей, рабочих сообщений и социальных сетей, особенно перед сном.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Не держите телефон ночью рядом с кроватью.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Ежедневная основа</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Главное — хороший сон: соблюдайте постоянный режим сна и бодрствования, для большинства взрослых это около 7–9 часов.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Постепенно переходите к регулярной умеренной физической активности; если чувствуете себя опустошённым, начните с 10–20 минут ходьбы и понемногу увеличивайте.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Питайтесь регулярно и сбалансированно и не используйте алкоголь, никотин, успокоительные или другие вещества как основной способ справляться.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Планируйте настоящее время для восстановления с приятными занятиями, не связанными с результатом.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Поддерживайте контакт хотя бы с одним человеком, который вас поддерживает: общение защищает при длительном стрессе.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Психологические стратегии</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Ведите 1–2 недели короткий дневник стресса: поводы, телесные симптомы, мысли, сон, кофеин и алкоголь, а также то, что помогло.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Отделите проблемы, на которые вы можете повлиять, от тех, на которые не можете: в первых сделайте небольшой шаг, со вторыми практикуйте принятие и переключение внимания.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Рассмотрите когнитивно-поведенческую терапию, терапию на основе осознанности или структурированную программу самопомощи ВОЗ; самопомощь под руководством полезна, когда терапия труднодоступна.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Если значительную роль играет работа, обсудите реалистичные приоритеты, границы, объём работы и время на восстановление, а не полагайтесь только на собственные силы.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>В ближайшие две недели ставьте регулярность выше интенсивности:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Постоянное время отхода ко сну и подъёма.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Двадцать минут лёгкой или умеренной нагрузки в большинство дней.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Пять минут медленного дыхания или заземления дважды в день.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Один значимый социальный контакт ежедневно или несколько раз в неделю.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Одно чёткое и выполнимое действие в отношении главного стрессора.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Короткий итог в конце каждой недели: сон, ощущаемый стресс, настроение, работоспособность и способы совладания.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Сильный стресс не решается простой «попыткой расслабиться». Он отражает длительную активацию стрессовой реакции и может влиять на сон, концентрацию, настроение, давление, пищеварение, иммунитет и повседневную жизнь. Эффективнее всего сочетать приёмы быстрого успокоения с долгосрочными изменениями и, при необходимости, профессиональной поддержкой.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Первоочередные шаги</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Дышите медленно 2–5 минут: мягкий вдох примерно 4 секунды и выдох примерно 6; остановитесь, если появится головокружение или дискомфорт.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>На время уменьшите раздражители: экраны, уведомления, кофеин и напряжённые разговоры.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Если вы истощены или перевозбуждены, выберите спокойную прогулку или лёгкую растяжку вместо интенсивной тренировки.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Используйте технику заземления: назовите пять вещей, которые видите, четыре, которые ощущаете, три, которые слышите, две, запах которых чувствуете, и одну, вкус которой ощущаете.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Не используйте алкоголь, никотин или успокоительные как основной способ справляться.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Ежедневные рекомендации</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Соблюдайте постоянный режим сна и бодрствования, со спокойным временем для расслабления перед сном.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Днём бывайте на дневном свету и мягко двигайтесь.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Питайтесь регулярно: белок, овощи, цельнозерновые продукты и достаточно жидкости, а не сахар или избыток кофеина ради энергии.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Разбивайте сложные задачи на небольшие шаги и планируйте короткие паузы до того, как наступит истощение.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Защищайте границы работы и общения, особенно в нерабочее время.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Каждый день уделяйте время одному восстанавливающему занятию, не связанному с результатом: природа, музыка, общение, осознанность или хобби.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Одну-две недели записывайте поводы для стресса, сон, кофеин, симптомы и восстановление, не позволяя записям стать ещё одним источником стресса.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Тревожные признаки, требующие срочной помощи</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Срочно обратитесь за медицинской помощью при боли в груди, сильной одышке, обмороке, новых неврологических симптомах или мыслях о причинении себе вреда. При непосредственной опасности звоните в экстренные службы или на телефон доверия.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Практический вывод</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Разумный план для начала:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Упорядочить время сна и приёмов пищи.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Добавить ежедневную лёгкую активность и короткие дыхательные упражнения.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Сократить кофеин и лишние раздражители.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Выявить основные стрессоры и изменить ситуацию с ними.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Обратитесь к специалисту, если симптомы сохраняются, выражены или усиливаются.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Цель не в том, чтобы устранить весь стресс, а в том, чтобы вернуть способность восстанавливаться между стрессовыми периодами.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Низкая энергия и высокий стресс усиливают друг друга: стресс нарушает сон, аппетит, концентрацию и восстановление, а недостаточное восстановление делает обычные нагрузки более тяжёлыми. Стойкая или необъяснимая усталость — не обязательно «выгорание»: частые медицинские причины — анемия, болезни щитовидной железы, диабет, действие лекарств, расстройства настроения, апноэ сна, дефицит питательных веществ и недавняя инфекция.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Наиболее разумный подход — постепенное, под медицинским контролем, восстановление сна, активности, питания и психологического равновесия, а не попытки работать ещё больше или опора на стимуляторы.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Сон — первая цель восстановления</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Вставайте в одно и то же время, в том числе в выходные.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Сделайте спальню тихой, тёмной и прохладной и сократите возбуждающее использование экранов перед сном.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Избегайте поздней тяжёлой еды, алкоголя и кофеина незадолго до сна.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Отдельно спросите врача об апноэ сна, если вы громко храпите, задыхаетесь или хватаете воздух во сне, просыпаетесь с головной болью или заметно сонливы днём.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Мягкая, дозированная активность</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Начните с посильного движения — 10–20 минут ходьбы, упражнений на подвижность или спокойной езды на велосипеде — и постепенно увеличивайте нагрузку, если симптомы не усиливаются.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Избегайте схемы «всё или ничего»: перенапряжение, а затем долгое восстановление.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Регулярная активность поддерживает сон, настроение, концентрацию и качество жизни; подбирайте её интенсивность по своим нынешним возможностям.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Наладить питание и питьевой режим</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Питайтесь регулярно: белок, овощи или фрукты, углеводы с высоким содержанием клетчатки и полезные жиры.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Не делайте постоянный кофеин или очень сладкую еду основным источником энергии.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Пейте достаточно жидкости и обсуждайте ограничительные диеты с врачом или диетологом, особенно после потери веса или при сниженном аппетите.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Снижать стрессовую нагрузку, а не только реакцию на стресс</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Внесите одно конкретное изменение в каждый из двух-трёх главных стрессоров: меньше необязательных обязательств, границы в общении, делегирование или защищённое время для восстановления.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Ежедневно ненадолго снижайте напряжение: медленное дыхание, прогрессивная мышечная релаксация, осознанность, время на природе или спокойная прогулка.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Рассмотрите психотерапию или другое научно обоснованное вмешательство, если тревога, подавленное настроение, раздражительность, безнадёжность или потеря интереса сохраняются.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Начните записывать свою ежедневную активность</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Записывайте время и качество сна, энергию, силу стресса, приёмы пищи, кофеин и алкоголь, при необходимости менструальные или гормональные симптомы, боль и трудности с мышлением, чтобы выявить свои триггеры.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Обратитесь к специалисту</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Срочно обратитесь за помощью</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Срочно обратитесь за медицинской помощью, если усталость сопровождается болью в груди, сильной одышкой, обмороком, новой неврологической слабостью или спутанностью сознания, стойкой высокой температурой, значительной необъяснимой потерей веса, чёрным или кровянистым стулом или мыслями о причинении себе вреда. Стойкая усталость с потерей веса, изменениями настроения или остановками дыхания во сне также требует медицинского обследования, а не только самопомощи.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Практичная первая цель — стабильная основа, а не пик энергии: постоянное время сна и подъёма, регулярное полноценное питание, ежедневное короткое движение, одно запланированное время для снижения стресса и своевременная проверка возможных медицинских причин.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Низкая энергия часто вызвана образом жизни — недостатком сна, неправильным питанием, обезвоживанием, нехваткой движения и стрессом — и может быть связана с заболеваниями, такими как анемия, дефицит витаминов, проблемы с щитовидной железой или хронические болезни. Изменения образа жизни часто помогают; при стойкой усталости нужно медицинское обследование.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Спите качественно, не меньше 7 часов за ночь, и лечите нарушения сна.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Пейте достаточно воды в течение дня: даже лёгкое обезвоживание снижает энергию.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Питайтесь сбалансированно: необработанные продукты, нежирный белок, цельные злаки, фрукты и овощи.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Регулярно сохраняйте физическую активность ради здоровья сердца и сосудов и хорошего настроения.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Справляйтесь со стрессом с помощью техник расслабления и изменений образа жизни.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Пользуйтесь прибором Restiva каждый вечер перед сном.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Избегайте тяжёлой пищи и добавленного сахара, которые вызывают упадок сил.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Пейте 1–2 литра воды в день.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Прерывайте долгое сидение движением или растяжкой.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Нестабильная вегетативная нервная система (ВНС)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Нарушение или нестабильность ВНС часто связаны с основными заболеваниями — неврологическими, системными или травмами — и проявляются неадекватными реакциями частоты сердечных сокращений, давления, дыхания и других жизненно важных процессов.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Она может вызывать ортостатическую гипотензию, головокружение, усталость, нестабильность сердечно-сосудистой системы и проблемы с пищеварением; без лечения риски растут.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Часто она проявляется как гиперактивность симпатической системы по отношению к парасимпатическому тонусу.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Рекомендации при нестабильной ВНС</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Избегайте типичных провоцирующих факторов: жары, долгого стояния, обезвоживания, алкоголя, очень обильной еды и резкой смены положения тела; небольшие порции часто переносятся лучше.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Тренируйтесь осторожно: начните с велотренажёра в положении полулёжа, плавания или других упражнений не стоя, постепенно переходите к упражнениям стоя и никогда не преодолевайте выраженные симптомы силой.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Питьевой режим: примерно 2–3 л в день, с индивидуальной поправкой при проблемах с сердцем, почками или давлением.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Обратитесь к специалистам.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Срочно обратитесь за медицинской помощью при обмороке с болью в груди, сильной одышке, стойком или резко нарушенном сердечном ритме, новых неврологических симптомах или быстро нарастающих симптомах.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Преобладание симпатической нервной системы (СНС) — это состояние, при котором реакция «бей или беги» чрезмерно активна и нарушает равновесие с успокаивающей парасимпатической нервной системой (ПНС). Длительная перевозбуждённость приводит к физическим, эмоциональным и гормональным нарушениям.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Симптомы: учащённый пульс и повышенное давление, мышечное напряжение, особенно в шее, плечах и челюсти, проблемы с пищеварением, головные боли, повышенная потливость, холодные руки и ноги, дрожь, тревога, беспокойство, раздражительность, трудности с концентрацией, нарушения сна и сверхнастороженность.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Причины: хронический стресс, неправильное питание, недосыпание, эмоциональные травмы, физические травмы, воспаление и стрессоры окружающей среды.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Долгосрочные последствия: высокий кортизол, нарушения функции щитовидной железы, ослабленный иммунитет, повреждение тканей, хроническое воспаление и невропатическая боль.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Сон: для полноценного сна нужен сдвиг в сторону парасимпатического преобладания; перевозбуждённая СНС удерживает высоким пульс, давление, потливость и возбуждение, поэтому трудно заснуть и спать без пробуждений.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Справляйтесь со стрессом с помощью осознанности, медитации, глубокого дыхания и расслабления, чтобы успокоить перевозбуждённую СНС.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Выбирайте мягкую физическую активность — ходьбу, йогу, тайцзи или плавание — против мышечного напряжения и ради здоровья сердца и сосудов.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Уделяйте первоочередное внимание гигиене сна, чтобы поддержать парасимпатическое восстановление.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Питайтесь сбалансированно, цельными продуктами, и ограничьте стимуляторы, такие как кофеин и алкоголь.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Распределяйте силы и избегайте перенапряжения, чтобы не допустить симпатической перегрузки.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Включайте в жизнь хобби и приятные занятия, которые способствуют расслаблению и эмоциональному благополучию.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Изменения образа жизни для усиления ночного парасимпатического тонуса</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Соблюдайте постоянный режим сна и спокойный вечерний ритуал, не пользуйтесь экранами как минимум за час до сна, спите в тёмной, прохладной и тихой спальне с удобной постелью и вечером приглушайте свет, чтобы поддержать выработку мелатонина.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Дыхательные и релаксационные техники</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Практикуйте диафрагмальное (глубокое брюшное) дыхание, чтобы активировать парасимпатическую нервную систему (ПНС).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Перед сном используйте медитацию осознанности или упражнения на расслабление под руководством.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Пользуйтесь прибором &lt;b&gt;Restiva&lt;/b&gt; каждый вечер в постели перед сном.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Попробуйте практики заземления, например ходьбу босиком по естественным поверхностям или заземляющие системы.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Используйте успокаивающие ароматы, например лаванду или ромашку (ароматерапия), чтобы легче расслабиться.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Физическая активность</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Днём или ранним вечером выполняйте мягкие упражнения — йогу, тайцзи или медитацию, — чтобы снизить симпатическую гиперактивность.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Каждый вечер после ужина гуляйте не меньше 20 минут.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Преобладание парасимпатической системы означает, что в организме преобладает состояние «покоя и пищеварения». Оно способствует спокойствию, расслаблению и восстановлению, но может указывать и на замедленные реакции и сниженную умственную активность.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Оно способствует физическому и душевному благополучию, противодействует стрессовым реакциям и поддерживает гомеостаз, сбережение энергии, заживление и иммунную устойчивость; чрезмерное преобладание может вызывать низкое давление, усталость или замедленное пищеварение.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Равновесие между парасимпатическим преобладанием и адекватными симпатическими реакциями необходимо для оптимального здоровья и устойчивости.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>В этом сканировании нет итоговых результатов, поэтому данных для выводов нет.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Вы находитесь в оптимальной зоне. Продолжайте в том же духе.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>В этом сканировании нет показателей вегетативного баланса, поэтому данных для этого раздела нет.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Ваш вегетативный баланс в оптимальном состоянии. Продолжайте в том же духе.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Вы находитесь в хорошем равновесии (гомеостазе) с окружающей средой. Ваши физические проблемы компенсируются силами тела и разума. Продолжайте в том же духе.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Ваше равновесие (гомеостаз) с окружающей средой снижено. Ваши физические проблемы не полностью компенсируются силами тела и разума. Проверьте свой уровень стресса и энергии.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Ваше равновесие (гомеостаз) с окружающей средой низкое. Ваши физические и психологические проблемы не компенсируются силами тела и разума. Проверьте свой уровень стресса и энергии. Пройдите общее обследование физического состояния. Обратите внимание на боли, усталость и другие симптомы.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Резерв ваших митохондрий оптимален. Вы можете использовать всю силу своего тела и разума. Продолжайте в том же духе.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Резерв ваших митохондрий средний. Старайтесь избегать сильного стресса и больших физических нагрузок. Следите за сном и питанием.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Резерв ваших митохондрий снижен. Старайтесь избегать сильного стресса и больших физических нагрузок. Следите за сном и питанием. Проверьте свой уровень стресса и энергии.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Резерв ваших митохондрий низкий. Чтобы избежать негативных последствий, нужно найти причину. Обратитесь к специалисту. Проверьте свой уровень стресса и энергии. Пройдите общее обследование физического состояния. Обратите внимание на боли, усталость и другие симптомы.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Энергетический резерв</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Отклонение</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Имя</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Органы</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Зуб</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Меридианы</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Позвонки</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Образ жизни</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Выводы и рекомендации по образу жизни&lt;br&gt;&lt;i class="subhead"&gt;от команды Lumetra по образу жизни&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Следующие сферы вашей жизни требуют коррекции:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Ваш образ жизни идеален! Как вам это удалось? Поделитесь своими секретами с другими.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Ваш образ жизни почти идеален. Мы впечатлены!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>У вас обычный образ жизни, но есть куда расти. Вы можете ещё лучше.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>У вас обычный образ жизни, но вы можете лучше!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Низкий</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Нормальный</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Высокий</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Баланс</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Уровень энергии: %1</translation>
         </message>
     </context>
     <context>
@@ -2816,6 +3697,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>Бунтарь</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Тип 1 – Реформатор&lt;/b&gt;&lt;br&gt;&lt;br&gt;Реформатором движет желание быть хорошим, правильным и цельным, и он боится оказаться испорченным или несовершенным. Принципиальный и сдержанный, этот тип наводит порядок вокруг себя. Его энергия связана с корневым центром: стабильность, безопасность и заземлённость.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Тип 2 – Помощник&lt;/b&gt;&lt;br&gt;&lt;br&gt;Помощник стремится быть любимым и нужным и боится оказаться ненужным. Тёплый и щедрый, этот тип дарит другим внимание и заботу. Его энергия связана с сердечным центром: любовь, сострадание и близость.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Тип 3 – Достигатор&lt;/b&gt;&lt;br&gt;&lt;br&gt;Достигатор хочет быть ценным и успешным и боится оказаться ничего не стоящим. Честолюбивый и гибкий, этот тип ставит цели и достигает их. Его энергия связана с солнечным сплетением: личная сила, уверенность и самооценка.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Тип 4 – Индивидуалист&lt;/b&gt;&lt;br&gt;&lt;br&gt;Индивидуалист ищет собственную идентичность и смысл и боится оказаться незначительным. Выразительный и чуткий, этот тип ценит подлинное. Его энергия связана с горловым центром: подлинное самовыражение, общение и правдивость.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Тип 5 – Исследователь&lt;/b&gt;&lt;br&gt;&lt;br&gt;Исследователь хочет понимать и быть компетентным и боится оказаться беспомощным. Наблюдательный и независимый, этот тип накапливает знания. Его энергия связана с центром межбровья: прозрение, восприятие и внутреннее знание.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Тип 6 – Лоялист&lt;/b&gt;&lt;br&gt;&lt;br&gt;Лоялист ищет поддержку и ориентиры и боится остаться без них. Преданный и ответственный, этот тип предвидит проблемы. Его энергия связана с корневым центром: базовое доверие, надёжность и безопасность.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Тип 7 – Энтузиаст&lt;/b&gt;&lt;br&gt;&lt;br&gt;Энтузиаст хочет быть довольным и свободным и боится лишений и боли. Спонтанный и разносторонний, этот тип ищет новые впечатления. Его энергия связана с сакральным центром: удовольствие, спонтанность, творчество и эмоциональная гибкость.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Тип 8 – Бунтарь&lt;/b&gt;&lt;br&gt;&lt;br&gt;Бунтарь хочет защитить себя и сохранить контроль и боится, что другие причинят ему вред или подчинят его. Решительный и сильный, этот тип берёт руководство на себя. Его энергия связана с солнечным сплетением: воля, самостоятельность и напористость.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Тип 9 – Миротворец&lt;/b&gt;&lt;br&gt;&lt;br&gt;Миротворец стремится к внутренней стабильности и душевному покою и боится потерь и разлуки. Восприимчивый и успокаивающий, этот тип объединяет людей. Его энергия связана с коронным центром: единство, трансцендентность и духовный покой.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Когда эта энергия заблокирована, Реформатор становится жёстким и критичным к себе и другим. За сдержанным фасадом копится обида, а перфекционизм превращает любое дело в экзамен, который невозможно сдать. Заземление тела, принятие ошибок и право на отдых помогают энергии снова течь.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Когда эта энергия выходит из равновесия, Помощник отдаёт, чтобы его любили, и обижается, когда забота не возвращается. Собственные потребности игнорируются, пока не наступает истощение. Умение принимать и мягко обозначать границы снова открывает сердце.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Когда эта энергия выходит из равновесия, Достигатор отождествляет себя с успехом и имиджем, работает без отдыха и теряет связь с настоящими чувствами. Замедлиться и ценить себя вне результатов — так внутренний огонь возвращается в равновесие.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Когда эта энергия заблокирована, Индивидуалист уходит в свои настроения, чувствует себя непонятым и завидует тому, что, как кажется, есть у других. Самовыражение становится драматичным или замолкает. Простое выражение чувств и ежедневное творчество снимают напряжение.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Когда эта энергия выходит из равновесия, Исследователь уходит в мысли, копит время и силы и отстраняется от людей и от тела. Практические дела, движение и общение с близкими людьми возвращают понимание в жизнь.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Когда эта энергия заблокирована, Лоялист становится тревожным и подозрительным, мечется между сомнением и вызовом и ищет уверенности вовне. Доверие к собственному суждению и к телу успокаивает беспокойный ум.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Когда эта энергия выходит из равновесия, Энтузиаст распыляет внимание, избегает боли постоянной стимуляцией и с трудом доводит начатое до конца. Умение задержаться в одном переживании и прожить его полностью возвращает радость и глубину.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Когда эта энергия чрезмерно активна, Бунтарь доминирует, вступает в противостояние и не показывает уязвимости. Гнев приходит быстро, покой — с трудом. Подпускать других ближе и использовать силу, чтобы защищать, а не контролировать, — так воля возвращается в равновесие.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Когда эта энергия заблокирована, Миротворец притупляет свои чувства, избегает конфликтов и забывает о собственных приоритетах. Инертность и тихое упрямство подменяют настоящий покой. Назвать то, чего хочешь, и действовать — так энергия пробуждается вновь.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>В равновесии Реформатор мудр, справедлив и проницателен, обладает спокойным чувством цели и устойчивым, заземлённым присутствием, которое вдохновляет других поступать хорошо.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>В равновесии Помощник любит без условий, заботится о себе так же, как о других, и дарит тепло, от которого люди становятся свободнее и сильнее.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>В равновесии Достигатор подлинен и уверен в себе, направляет энергию на важные цели и помогает расти другим.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>В равновесии Индивидуалист творческий и эмоционально честный, превращает опыт в самовыражение и говорит свою правду ясно и доброжелательно.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>В равновесии Исследователь проницателен и дальновиден, щедро делится пониманием и соединяет прозрение с участием в жизни мира.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>В равновесии Лоялист смел и надёжен, чувствует себя защищённым внутри и создаёт вокруг безопасность и сотрудничество.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>В равновесии Энтузиаст радостен, благодарен и изобретателен, умеет оставаться в настоящем и превращать идеи в реальные достижения.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>В равновесии Бунтарь щедр и готов защищать, использует свою силу сдержанно и ведёт за собой с большим сердцем.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>В равновесии Миротворец безмятежен и присутствует в моменте, связан с собой и другими и приносит покой и единство, куда бы ни пришёл.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3205,6 +4194,206 @@ PNG (*.png)</source>
             <source>Whole image</source>
             <translation>Всё изображение</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Правый глаз</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Правое ухо, нос, гайморова пазуха</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Челюсть, зубы справа</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Щитовидная железа, горло, гортань, трахея</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Челюсть, зубы слева</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Левое ухо, нос, гайморова пазуха</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Левый глаз</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Церебральная зона (кора)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Позвоночник – шейный отдел</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Позвоночник – грудной отдел</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Позвоночник – поясничный отдел</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Крестец, простата</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Крестец</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Копчик, зона малого таза, простата</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Копчик, зона малого таза</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Слепая кишка</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Аппендикс</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Восходящая ободочная кишка</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Поперечная ободочная кишка</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Грудная зона, дыхательная система</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Иммунная система</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Желчный пузырь</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Печень</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Правая почка</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Сердечно-сосудистая система</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Церебральная зона (сосуды)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Гипофиз</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Щитовидная железа</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Поджелудочная железа</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Надпочечник</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Мочеполовая система</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Селезёнка</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Нервная система</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Гипоталамус</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Эпифиз</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Двенадцатиперстная кишка</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Подвздошная кишка</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Дыхательная система</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Молочные железы, дыхательная система</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Сердце</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Коронарные сосуды</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Нисходящая ободочная кишка</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Сигмовидная кишка</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Прямая кишка, простата</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Прямая кишка</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Левая почка</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Брюшная зона</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Левая половина сердца</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Тощая кишка</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Правая половина сердца</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3494,6 +4683,66 @@ PNG (*.png)</source>
             <source>Report options</source>
             <translation>Параметры отчёта</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>О Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Образ жизни</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Энергетическое поле</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Диаграмма площади</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Энергетическая диаграмма</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Энергетический баланс</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Нервные центры</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Чакры</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Доши</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Эннеаграмма</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>описание</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Зубы</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Биоритмы</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Меридианы Инь – Ян</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Функциональное состояние органов и систем</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3763,51 +5012,51 @@ PNG (*.png)</source>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Эта сфера напрямую связана с состоянием поясницы, области таза и нижнего даньтяня (центра тяжести). Из-за того, что многие из нас слишком долго сидят днём и мало двигаются, сильнее всего страдает позвоночник.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>У пищевых привычек три главных аспекта: качество еды, её количество и время каждого приёма пищи. Если учитывать их все, качество жизни заметно улучшается. Здесь мы рассматриваем органы, участвующие в пищеварении и в очищении поступающей пищи и жидкости.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Мы проводим много времени в помещениях, дышим «мёртвым» воздухом и подвергаемся избыточному воздействию электромагнитных полей, а иногда радиации и других токсичных факторов. Здесь мы оцениваем дыхательную систему и общий «шум» в организме.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Постоянный стресс, ускоренный темп жизни и избыток информации влияют на наши уровни энергии, стресса и баланса, а также на работу нервной системы. Здесь учитывается и психологическое равновесие.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Сон в наше время сильно нарушают синий свет и электрическое освещение, а также чрезмерное использование компьютеров и смартфонов. Больше всего от нарушенного режима сна страдают мозг и глаза.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Гормоны управляют многими процессами в организме и регулируют уровень энергии. Чрезмерная сексуальная активность, эндокринные нарушения и многие другие факторы могут истощать гормональную энергию.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Целостный образ жизни для физической жизненной силы &amp;amp; движения&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Пусть движение станет вашей ежедневной молитвой.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ежедневное движение:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Гуляйте каждый день:&lt;/b&gt; не менее 30 минут в лёгком, ровном темпе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Прерывайте долгое сидение:&lt;/b&gt; раз в час вставайте и потягивайтесь.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ходите по лестнице:&lt;/b&gt; небольшие усилия за неделю складываются.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Лечебные упражнения:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Мягкая растяжка:&lt;/b&gt; каждое утро расслабляйте поясницу и бёдра.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Мышцы кора:&lt;/b&gt; короткие регулярные занятия защищают позвоночник.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Равновесие:&lt;/b&gt; стойте на одной ноге, пока чистите зубы.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Дополнительные советы:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Сначала разминка:&lt;/b&gt; подготовьте суставы перед любой нагрузкой.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Хорошо отдыхайте:&lt;/b&gt; мышцы крепнут между тренировками, а не во время них.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Прислушивайтесь к боли:&lt;/b&gt; дискомфорт — сигнал сбавить темп, а не терпеть.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Целостный образ жизни для сильного пищеварительного огня &amp;amp; гармоничного питания&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;То, что, когда и как вы едите, может превратить пищу в чистую энергию.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Время приёма пищи (ешьте по солнцу!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Основной приём пищи в полдень:&lt;/b&gt; в это время пищеварение сильнее всего.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Лёгкий ужин:&lt;/b&gt; заканчивайте есть за три часа до сна.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Регулярность:&lt;/b&gt; ешьте каждый день в одно и то же время.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Золотые правила:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Свежая еда:&lt;/b&gt; выбирайте цельные, сезонные, домашние блюда.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Умеренные порции:&lt;/b&gt; остановитесь до чувства сытости.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ешьте спокойно:&lt;/b&gt; медленно пережёвывайте, без экранов.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Помощники пищеварения:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Тёплая вода:&lt;/b&gt; стакан утром пробуждает пищеварение.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Специи:&lt;/b&gt; имбирь, кумин и фенхель поддерживают пищеварительный огонь.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Короткая прогулка:&lt;/b&gt; десять минут после еды облегчают пищеварение.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Целостный образ жизни в гармонии с окружающей средой&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ваше окружение формирует ваше исцеление.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Заземление &amp;amp; контакт с землёй:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Босиком:&lt;/b&gt; при возможности ходите по траве, песку или земле.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Перерывы на воздухе:&lt;/b&gt; выходите на улицу несколько раз в день.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Природные элементы:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Свежий воздух:&lt;/b&gt; проветривайте комнаты утром и вечером.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Растения:&lt;/b&gt; зелёные растения улучшают воздух в помещении и настроение.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Жилое пространство:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Меньше устройств:&lt;/b&gt; не держите электронику в спальне.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дневной свет:&lt;/b&gt; открывайте шторы и работайте у окна.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Порядок:&lt;/b&gt; прибранное пространство успокаивает ум.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Водные процедуры:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Чистая вода:&lt;/b&gt; в течение дня пейте фильтрованную воду.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Контрастный душ:&lt;/b&gt; заканчивайте прохладной водой, чтобы взбодрить тело.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Целостный образ жизни для ясности ума &amp;amp; эмоционального равновесия&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Душевный покой — основа всех остальных опор благополучия.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Практики дыхания &amp;amp; ума:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Медленное дыхание:&lt;/b&gt; пять минут спокойного дыхания дважды в день.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Медитация:&lt;/b&gt; короткая ежедневная практика успокаивает нервную систему.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Осознанная жизнь:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Информационная диета:&lt;/b&gt; ограничьте новости и социальные сети.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Одно дело за раз:&lt;/b&gt; выполнение одной задачи снижает стресс.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Природа:&lt;/b&gt; время на свежем воздухе восстанавливает внимание.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Эмоциональный детокс:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Дневник:&lt;/b&gt; записывайте то, что вас тяготит.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Общение:&lt;/b&gt; говорите с людьми, которым доверяете.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Благодарность:&lt;/b&gt; завершайте день тремя хорошими событиями.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Целостный образ жизни для глубокого восстанавливающего сна&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Сон — ваша встроенная система исцеления. Уважайте его ритм.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Оптимальное время:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ранний отбой:&lt;/b&gt; ложитесь спать до 23:00.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Постоянный ритм:&lt;/b&gt; вставайте в одно и то же время каждый день, включая выходные.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ритуалы перед сном:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Экраны выключены:&lt;/b&gt; за час до сна приглушите свет.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Прохладная тёмная комната:&lt;/b&gt; темнота способствует глубокому сну.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Спокойный вечер:&lt;/b&gt; тёплый напиток, чтение или растяжка.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Бонус:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Утренний свет:&lt;/b&gt; дневной свет вскоре после пробуждения настраивает внутренние часы.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Короткий дневной сон:&lt;/b&gt; не дольше 20 минут.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Целостный образ жизни для баланса гормонов &amp;amp; внутренних ритмов&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Гормональная гармония — тихий архитектор вашей жизненной силы.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Жизнь в ритме:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Размеренные дни:&lt;/b&gt; регулярное питание и сон стабилизируют гормоны.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Меньше стресса:&lt;/b&gt; хронический стресс нарушает работу всей эндокринной системы.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Движение &amp;amp; контроль:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Умеренные нагрузки:&lt;/b&gt; регулярные, но не изматывающие.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Обследования:&lt;/b&gt; отслеживайте свои показатели вместе с врачом.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Добавки &amp;amp; дополнения:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Сбалансированные нутриенты:&lt;/b&gt; полезные жиры, минералы и витамины прежде всего из цельной пищи.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Сначала спросите:&lt;/b&gt; обсудите добавки со специалистом.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Поддержка половых &amp;amp; репродуктивных гормонов:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Умеренность:&lt;/b&gt; уважайте потребность организма в восстановлении.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Тепло:&lt;/b&gt; держите поясницу и таз в тепле.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4185,6 +5434,118 @@ PNG (*.png)</source>
         <message>
             <source>View</source>
             <translation>Вид</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Начало</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Конец</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Гипоактивная / геопатогенный стресс</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Не использовать</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Резко замедляет, забирает энергию</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Низкая активность</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Медитация</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Замедляет обмен веществ, успокаивает</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Нормальная активность</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Сон, восстановление энергии, отдых</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Поддерживает нормальную функциональную активность</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Высокая активность</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Работа, занятия спортом</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Активизирует обмен веществ</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Гиперактивная</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Гиперактивация, быстрое истощение</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Аномальная</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Хаотичные изменения уровня стресса</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Тип среды</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Применение</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Влияние на человека</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Уровень активности среды, отн. ед.</translation>
         </message>
     </context>
     <context>
@@ -5008,6 +6369,509 @@ PNG (*.png)</source>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Сердечно-сосудистая система</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Сердце</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Ободочная кишка – нисходящая</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Ободочная кишка – сигмовидная</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Прямая кишка</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Слепая кишка</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Ободочная кишка – восходящая</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Ободочная кишка – поперечная</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Двенадцатиперстная кишка</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Подвздошная кишка</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Тощая кишка</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Поджелудочная железа</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Печень</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Желчный пузырь</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Гипофиз</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Щитовидная железа</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Надпочечники</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Позвоночник – шейный отдел</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Позвоночник – грудной отдел</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Позвоночник – поясничный отдел</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Крестец</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Копчик, зона малого таза</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Мочеполовая система</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Почки</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Уши, нос, гайморова пазуха</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Горло, гортань, трахея</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Аппендикс</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Церебральная зона (сосуды)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Дыхательная система</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Коронарные сосуды</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Грудная зона</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Эпифиз</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Гипоталамус</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Нервная система</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Иммунная система</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Селезёнка</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Правый глаз</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Левый глаз</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Челюсть, зубы</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Церебральная зона (кора)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Брюшная зона</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Глаза</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Простата</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Мочеполовая система (слева)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Мочеполовая система (справа)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Левая почка</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Правая почка</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Дыхательная система (слева)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Дыхательная система (справа)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Грудная зона (слева)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Грудная зона (справа)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Голова</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Эндокринная система</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Опорно-двигательный аппарат</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Пищеварительная система</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Инь сердца</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Инь лёгких</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Инь печени</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Инь селезёнки</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Инь почек</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Инь перикарда</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Ян тонкого кишечника</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Ян толстого кишечника</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Ян желчного пузыря</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Ян желудка</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Ян тройного обогревателя</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Ян мочевого пузыря</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Вата</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Питта</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Капха</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Копчик</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Первый резец (верхний правый, центральный)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Второй резец (верхний правый, боковой)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Клык (верхний правый)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Первый премоляр (верхний правый)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Второй премоляр (верхний правый)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Первый моляр (верхний правый)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Второй моляр (верхний правый)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Третий моляр (зуб мудрости)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Первый резец (верхний левый, центральный)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Первый резец (верхний левый, боковой)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Клык</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Первый премоляр (верхний левый)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Второй премоляр (верхний левый)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Первый моляр (верхний левый)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Второй моляр (верхний левый)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Резец (нижний левый, центральный)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Резец (нижний левый, боковой)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Клык (нижний левый)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Первый премоляр (нижний левый)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Второй премоляр (нижний левый)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Первый моляр (нижний левый)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Второй моляр (нижний левый)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Резец (нижний правый, центральный)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Второй резец (нижний правый, боковой)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Клык (нижний правый)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Первый премоляр (нижний правый)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Второй премоляр (нижний правый)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Первый моляр (нижний правый)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Второй моляр (нижний правый)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Молочные железы, дыхательная система</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5425,6 +7289,10 @@ PNG (*.png)</source>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>В равновесии: выносливость, спокойствие, ровная энергия.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Контроль:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5659,6 +7527,29 @@ PNG (*.png)</source>
         <message>
             <source>Please check at least one option</source>
             <translation>Отметьте хотя бы один параметр</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Параметры</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Доши</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Инь Ян</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Органы и системы</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Пальцы и секторы</translation>
         </message>
     </context>
     <context>
@@ -6257,6 +8148,121 @@ Please check internet connection.</source>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Копировать в буфер обмена</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Сохранить как изображение</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Размер изображения</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Размеры эллипса</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Радиус внутреннего круга</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Площадь</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Нормированная площадь</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Энергия, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Средняя интенсивность свечения</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Длина внутреннего контура</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Радиус внутреннего контура</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Длина внешнего контура</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Радиус внешнего контура</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Коэффициент энтропии</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Коэффициент формы</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Показать исходное изображение</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Энергетическая палитра</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Контрастная палитра</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Параметры спектра</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Максимальная интенсивность</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Минимальная интенсивность:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Средняя интенсивность:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Пиковая интенсивность:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Ширина спектра:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Положение гистограммы</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Интенсивность:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Число пикселей:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6543,6 +8549,37 @@ Please check internet connection.</source>
         <message>
             <source>Error saving file %1</source>
             <translation>Ошибка сохранения файла %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Полное сканирование</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Стресс-сканирование</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Один палец</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Окружающая среда</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Анализ</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Анализ энергетического сканирования</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Позвонки</translation>
         </message>
     </context>
     <context>

@@ -1574,6 +1574,26 @@ Vill du spara ändringarna?</translation>
             <source>Sector</source>
             <translation>Sektor</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organ och system</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Organ</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energi</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balans</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1996,6 +2016,209 @@ Vill du spara ändringarna?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Höger öga</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Höger öra, näsa, käkhåla</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Käke, tänder höger sida</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Sköldkörtel, svalg, struphuvud, luftstrupe</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Käke, tänder vänster sida</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Vänster öra, näsa, käkhåla</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Vänster öga</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Hjärnzon (cortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Ryggrad – halsdel</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Ryggrad – bröstdel</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Ryggrad – ländrygg</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Korsben, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Korsben</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Svanskota, lilla bäckenet, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Svanskota, lilla bäckenet</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blindtarm</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendix</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Uppåtgående tjocktarm</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Tvärgående tjocktarm</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Bröstzon, andningsorgan</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunförsvar</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Gallblåsa</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Lever</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Höger njure</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Hjärt-kärlsystemet</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Hjärnzon (kärl)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofys</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Sköldkörtel</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Bukspottkörtel</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Binjure</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalsystem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Mjälte</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervsystem</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Tallkottkörtel</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Tolvfingertarm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Krumtarm</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Andningsorgan</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Bröstkörtlar, andningsorgan</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Hjärta</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Kranskärl</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Nedåtgående tjocktarm</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoideum</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Ändtarm, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ändtarm</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Vänster njure</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Bukzon</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Vänstra delen av hjärtat</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tomtarm</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Högra delen av hjärtat</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2129,6 +2352,38 @@ Vill du spara ändringarna?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>varm och lätt mat, regelbunden motion och aktiviteter som stimulerar och värmer</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Energiavvikelse</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Avvikelse</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Förknippad med elementen</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Styr</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Förbunden med följande organ</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Tecken på obalans kan vara</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>För att skapa balans rekommenderar ayurveda</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Ayurveda, ett urgammalt medicinskt system från Indien, känner tre grundläggande energier, doshor, som styr människokroppens fysiologiska och psykologiska funktioner: Vata, Pitta och Kapha. Enligt ayurvedisk filosofi har varje människa en unik kombination av dessa doshor, sin prakriti (konstitution), som påverkar de fysiska, mentala och känslomässiga egenskaperna. Obalans i doshorna anses vara grundorsaken till många hälsoproblem.</translation>
         </message>
     </context>
     <context>
@@ -2366,26 +2621,652 @@ Vill du spara ändringarna?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energi,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Namn</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Inriktning</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Färg</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS vänster</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS höger</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energidiagram</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Avvikelse</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Livsstil</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energi</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Förhöjd stress är en viktig hälsosignal, inte bara ett tecken på att du behöver &amp;laquo;slappna av&amp;raquo;. Det mest effektiva är oftast ett &lt;b&gt;mångsidigt&lt;/b&gt; angreppssätt: identifiera de största stressfaktorerna, återställ sömn och dygnsrytm, lägg till regelbunden måttlig rörelse, använd korta tekniker som lugnar nervsystemet och sök professionellt stöd när besvären kvarstår eller påverkar vardagen. Till de självhjälpsmetoder som WHO rekommenderar hör jordning, att ta avstånd från ohjälpsamma tankar, att handla efter sina värderingar, att vara vänlig mot sig själv och att ge plats åt svåra känslor.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stress</translation>
+            <source>Recommendations</source>
+            <translation>Rekommendationer</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Balans sympatiskt/parasympatiskt</translation>
+            <source>Immediate measures</source>
+            <translation>Omedelbara åtgärder</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Återhämtningsförmåga</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Andas långsamt i 3–5 minuter och låt utandningen vara lite längre än inandningen, utan att tvinga fram djupa andetag.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Ta en kort promenad, sträck på dig eller byt miljö när spänningen ökar.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Minska samtidiga krav: välj en nästa åtgärd som du kan påverka i stället för att försöka lösa allt på en gång.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Begränsa upprepad exponering för oroande nyheter, jobbmeddelanden och sociala medier, särskilt före sänggåendet.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Ha inte telefonen bredvid sängen på natten.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Dagliga grunder</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>God sömn är det viktigaste: håll fasta tider för sömn och uppvaknande, cirka 7–9 timmar för de flesta vuxna.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Bygg upp regelbunden måttlig fysisk aktivitet; när du känner dig tömd kan du börja med 10–20 minuters promenad och öka gradvis.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Ät regelbundna, balanserade måltider och använd inte alkohol, nikotin, lugnande medel eller andra substanser som ditt främsta sätt att hantera stress.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Planera in verklig återhämtning med trevliga aktiviteter som inte handlar om prestation.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Håll kontakten med minst en person som stöttar dig: social gemenskap skyddar dig vid långvarig stress.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Psykologiska strategier</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>För en kort stressdagbok i 1–2 veckor: utlösande faktorer, kroppsliga symtom, tankar, sömn, koffein och alkohol samt vad som hjälpte.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Skilj mellan problem du kan påverka och sådana du inte kan: ta ett litet steg med de första och öva acceptans och att flytta uppmärksamheten med de andra.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Överväg kognitiv beteendeterapi, mindfulnessbaserad terapi eller ett strukturerat självhjälpsprogram från WHO; guidad självhjälp är användbar när terapi är svår att få.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Om arbetet bidrar mycket, diskutera realistiska prioriteringar, gränser, arbetsbelastning och återhämtningsperioder i stället för att enbart förlita dig på din egen förmåga att hantera det.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Prioritera regelbundenhet framför intensitet de kommande två veckorna:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Fasta tider för sänggående och uppvaknande.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Tjugo minuter lätt till måttlig rörelse de flesta dagar.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Fem minuter långsam andning eller jordning två gånger om dagen.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>En meningsfull social kontakt varje dag eller flera gånger i veckan.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>En tydlig, hanterbar åtgärd mot den största stressfaktorn.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>En kort genomgång i slutet av varje vecka: sömn, upplevd stress, humör, funktion och sätt att hantera stress.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Hög stress är inte bara en fråga om att &amp;laquo;försöka slappna av&amp;raquo;. Den speglar en långvarig aktivering av stressreaktionen och kan påverka sömn, koncentration, humör, blodtryck, matsmältning, immunförsvar och vardagen. Det mest effektiva är att kombinera omedelbart lugnande strategier med långsiktiga förändringar och, vid behov, professionellt stöd.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Första prioriteringar</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Andas långsamt i 2–5 minuter: andas in mjukt i cirka 4 sekunder och ut i cirka 6; sluta om du blir yr eller obekväm.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Minska stimulansen ett tag: skärmar, aviseringar, koffein och stressande samtal.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>När du är utmattad eller överstimulerad, välj en lugn promenad eller lätt stretching i stället för intensiv träning.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Använd en jordningsteknik: nämn fem saker du ser, fyra du känner, tre du hör, två du luktar och en du smakar.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Undvik att använda alkohol, nikotin eller lugnande medel som ditt främsta sätt att hantera stress.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Dagliga rekommendationer</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Håll fasta tider för sömn och uppvaknande, med en lugn nedvarvningsperiod före sänggåendet.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Vistas i dagsljus och rör dig lugnt under dagen.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Ät regelbundna måltider med protein, grönsaker, fullkorn och tillräckligt med vätska, i stället för att förlita dig på socker eller mycket koffein för energi.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Dela upp krävande uppgifter i mindre steg och planera in korta pauser innan utmattningen kommer.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Värna gränserna kring arbete och kommunikation, särskilt utanför arbetstid.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Gör varje dag en återhämtande aktivitet som inte handlar om prestation: natur, musik, umgänge, mindfulness eller en hobby.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Anteckna under en till två veckor dina stressutlösare, sömn, koffein, symtom och återhämtning, utan att anteckningarna blir ytterligare en stresskälla.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Akuta varningstecken</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Sök akut vård vid bröstsmärta, svår andnöd, svimning, nya neurologiska symtom eller tankar på att skada dig själv. Om du är i omedelbar fara, kontakta larmnumret eller en krisjour.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Praktisk slutsats</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>En rimlig startplan:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Stabilisera sömn- och måltidstider.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Lägg till daglig lätt rörelse och korta andningsövningar.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Minska koffein och onödig stimulans.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Identifiera och förändra de största stressfaktorerna.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Låt en yrkesperson bedöma dig om besvären kvarstår, är svåra eller förvärras.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Målet är inte att ta bort all stress, utan att återställa förmågan att återhämta sig mellan stressiga perioder.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Låg energi och hög stress förstärker varandra: stress försämrar sömn, aptit, koncentration och återhämtning, och otillräcklig återhämtning gör vardagliga krav mer stressande. Ihållande eller oförklarlig trötthet är inte automatiskt &amp;laquo;utbrändhet&amp;raquo;: vanliga medicinska orsaker är blodbrist, sköldkörtelsjukdom, diabetes, läkemedelseffekter, förstämningssyndrom, sömnapné, näringsbrister och en nyligen genomgången infektion.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Det lämpligaste är en medicinskt grundad, gradvis återuppbyggnad av sömn, aktivitet, kost och psykisk återhämtning, i stället för att pressa sig hårdare eller förlita sig på uppiggande medel.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Gör sömnen till det första återhämtningsmålet</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Vakna vid samma tid varje dag, även på helger.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Ordna ett tyst, mörkt och svalt sovrum och minska stimulerande skärmanvändning före sänggåendet.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Undvik sena tunga måltider, alkohol och koffein nära sänggåendet.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Fråga särskilt om sömnapné om du snarkar högt, kvävs eller kippar efter luft i sömnen, vaknar med huvudvärk eller är påtagligt sömnig under dagen.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Varsam, doserad aktivitet</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Börja med hanterbar rörelse, till exempel 10–20 minuters promenad, rörlighetsövningar eller lugn cykling, och öka gradvis om symtomen inte förvärras.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Undvik mönstret &amp;laquo;allt eller inget&amp;raquo;: överansträngning följd av lång återhämtning.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Regelbunden aktivitet stöder sömn, humör, koncentration och livskvalitet; anpassa intensiteten efter din nuvarande förmåga.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Stabilisera kost och vätskeintag</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Ät regelbundna måltider med protein, grönsaker eller frukt, fiberrika kolhydrater och nyttiga fetter.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Använd inte upprepat koffein eller mycket söt mat som din huvudsakliga energistrategi.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Drick tillräckligt och gå igenom restriktiva dieter med läkare eller dietist, särskilt efter viktnedgång eller vid minskad aptit.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Minska stressbelastningen, inte bara stressreaktionen</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Gör en konkret förändring för var och en av dina två eller tre största stressfaktorer: färre oviktiga åtaganden, gränser i kommunikationen, delegering eller skyddad återhämtningstid.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Öva dagligen en kort nedvarvning: långsam andning, progressiv muskelavslappning, mindfulness, tid i naturen eller en lugn promenad.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Överväg psykoterapi eller annan evidensbaserad behandling för psykisk hälsa om oro, nedstämdhet, irritabilitet, hopplöshet eller minskat intresse kvarstår.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Börja skriva ner din dagliga aktivitet</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Anteckna sömntider och sömnkvalitet, energi, stressnivå, måltider, koffein och alkohol, menstruella eller hormonella symtom när det är relevant, smärta och svårigheter att tänka, för att hitta dina utlösare.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Rådgör med en yrkesperson</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Sök akut hjälp</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Sök akut vård om tröttheten åtföljs av bröstsmärta, svår andnöd, svimning, ny neurologisk svaghet eller förvirring, ihållande hög feber, betydande oförklarlig viktnedgång, svart eller blodig avföring eller tankar på att skada dig själv. Ihållande trötthet med viktnedgång, humörförändringar eller andningsuppehåll i sömnen kräver också en medicinsk bedömning och inte bara egenvård.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Ett praktiskt första mål är en stabil grund snarare än toppenergi: fasta tider för sömn och uppvaknande, regelbundna näringsrika måltider, kort daglig rörelse, en strukturerad stund för stressminskning och en snar bedömning av möjliga medicinska orsaker.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Låg energi beror ofta på livsstilsfaktorer som för lite sömn, dålig kost, vätskebrist, brist på motion och stress, och kan hänga ihop med sjukdomar som blodbrist, vitaminbrist, sköldkörtelproblem eller kronisk sjukdom. Livsstilsförändringar hjälper ofta; ihållande trötthet bör leda till en medicinsk bedömning.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Sov gott, minst 7 timmar per natt, och få sömnstörningar behandlade.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Drick tillräckligt med vatten under dagen: redan lätt vätskebrist minskar energin.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Ät en balanserad kost med oprocessad mat, magert protein, fullkorn, frukt och grönsaker.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Var fysiskt aktiv regelbundet för hjärta, kärl och humör.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Hantera stress med avslappningstekniker och justeringar av din livsstil.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Använd Restiva-enheten varje kväll innan du somnar.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Undvik tunga måltider och tillsatt socker som ger energidippar.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Drick 1–2 liter vatten per dag.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Bryt långa perioder av sittande med rörelse eller stretching.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Instabilt autonomt nervsystem (ANS)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Störd funktion eller instabilitet i ANS hänger ofta ihop med underliggande tillstånd som neurologiska sjukdomar, systemsjukdomar eller skador, med felanpassade reaktioner i puls, blodtryck, andning och andra livsviktiga processer.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Det kan ge ortostatisk hypotoni, yrsel, trötthet, instabilitet i hjärta och kärl samt matsmältningsbesvär, och riskerna ökar om det inte behandlas.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Det visar sig ofta som sympatisk överaktivitet i förhållande till den parasympatiska tonusen.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Rekommendationer vid instabilt ANS</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Undvik vanliga utlösare: värme, långvarigt stående, vätskebrist, alkohol, mycket stora måltider och plötsliga ställningsändringar; mindre måltider tolereras ofta bättre.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Träna försiktigt: börja med liggcykel, simning eller annan träning som inte sker stående, gå gradvis över till stående träning och pressa dig aldrig igenom tydliga symtom.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Vätska: ungefär 2–3 liter per dag, individuellt anpassat vid hjärt-, njur- eller blodtrycksproblem.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Rådgör med yrkespersoner.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Sök akut vård vid svimning med bröstsmärta, svår andnöd, ihållande eller mycket onormal hjärtrytm, nya neurologiska symtom eller snabbt förvärrade symtom.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Dominans av det sympatiska nervsystemet (SNS) betecknar ett tillstånd där &amp;laquo;kamp eller flykt&amp;raquo;-reaktionen är överaktiv och skapar obalans mot det lugnande parasympatiska nervsystemet (PNS). Denna långvariga överaktivering leder till fysiska, känslomässiga och hormonella störningar.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Symtom: förhöjd puls och blodtryck, muskelspänning särskilt i nacke, axlar och käke, matsmältningsbesvär, huvudvärk, kraftig svettning, kalla händer och fötter, darrningar, oro, rastlöshet, irritabilitet, koncentrationssvårigheter, sömnproblem och överdriven vaksamhet.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Orsaker: kronisk stress, dålig kost, sömnbrist, känslomässiga trauman, fysiska skador, inflammation och stressfaktorer i miljön.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Långsiktiga effekter: högt kortisol, störd sköldkörtelfunktion, försvagat immunförsvar, vävnadsskador, kronisk inflammation och neuropatisk smärta.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Sömn: vilsam sömn kräver en förskjutning mot parasympatisk dominans; ett överaktivt SNS håller puls, blodtryck, svettning och uppvarvning höga, så att det blir svårt att somna och sova vidare.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Hantera stress med mindfulness, meditation, djupandning och avslappning för att lugna det överaktiva SNS.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Välj skonsam fysisk aktivitet som promenader, yoga, tai chi eller simning mot muskelspänningar och för hjärtats och kärlens hälsa.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Prioritera god sömnhygien för att stödja den parasympatiska återhämtningen.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Ät en balanserad kost av hela råvaror och begränsa stimulantia som koffein och alkohol.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Fördela dina krafter och undvik överansträngning för att förebygga sympatisk överbelastning.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Ta med hobbyer och trevliga aktiviteter som främjar avslappning och känslomässigt välbefinnande.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Livsstilsförändringar för en starkare parasympatisk tonus nattetid</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Håll ett fast sömnschema och en lugnande kvällsrutin, undvik skärmar minst en timme före sänggåendet, sov i ett mörkt, svalt och tyst sovrum med bekväma sängkläder och dämpa belysningen på kvällen för att stödja melatoninet.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Andnings- och avslappningstekniker</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Öva diafragmaandning (djup bukandning) för att aktivera det parasympatiska nervsystemet (PNS).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Använd mindfulnessmeditation eller guidade avslappningsövningar före sänggåendet.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Använd &lt;b&gt;Restiva&lt;/b&gt;-enheten varje kväll i sängen innan du somnar.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Prova jordningsövningar som att gå barfota på naturligt underlag eller att använda jordningssystem.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Använd lugnande dofter som lavendel eller kamomill (aromaterapi) för att lättare slappna av.</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Fysisk aktivitet</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Gör skonsamma övningar som yoga, tai chi eller meditation under dagen eller tidigt på kvällen för att minska den sympatiska överaktiviteten.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Promenera minst 20 minuter varje kväll efter middagen.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Parasympatisk dominans innebär att kroppens tillstånd av &amp;laquo;vila och matsmältning&amp;raquo; dominerar. Det främjar lugn, avslappning och återhämtning men kan också tyda på långsamma reaktioner och sänkt mental aktivitet.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Det främjar fysiskt och psykiskt välbefinnande, motverkar stressreaktioner och stöder homeostas, energibesparing, läkning och immunförsvarets motståndskraft; en överdriven dominans kan ge lågt blodtryck, trötthet eller långsam matsmältning.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Balans mellan parasympatisk dominans och lämpliga sympatiska reaktioner är avgörande för optimal hälsa och motståndskraft.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Den här skanningen innehåller inga sammanfattande resultat, så det finns inga data för slutsatser.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Du är i den optimala zonen. Fortsätt så.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Den här skanningen innehåller inga värden för den autonoma balansen, så det finns inga data för det här avsnittet.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Din autonoma balans är i optimalt skick. Fortsätt så.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Du är i god balans (homeostas) med din omgivning. Dina fysiska problem kompenseras av kroppens och sinnets kraft. Fortsätt så.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Din balans (homeostas) med omgivningen är nedsatt. Dina fysiska problem kompenseras inte helt av kroppens och sinnets kraft. Kontrollera dina stress- och energinivåer.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Din balans (homeostas) med omgivningen är låg. Dina fysiska och psykiska problem kompenseras inte av kroppens och sinnets kraft. Kontrollera dina stress- och energinivåer. Gör en allmän hälsokontroll av ditt fysiska tillstånd. Var uppmärksam på smärta, trötthet och andra symtom.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Reserven i dina mitokondrier är optimal. Du kan använda hela kroppens och sinnets kraft. Fortsätt så.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Reserven i dina mitokondrier är genomsnittlig. Försök undvika hög stress och stora fysiska påfrestningar. Var noga med sömn och kost.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Reserven i dina mitokondrier är nedsatt. Försök undvika hög stress och stora fysiska påfrestningar. Var noga med sömn och kost. Kontrollera dina stress- och energinivåer.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Reserven i dina mitokondrier är låg. För att undvika negativa följder behöver du hitta orsaken. Rådgör med en specialist. Kontrollera dina stress- och energinivåer. Gör en allmän hälsokontroll av ditt fysiska tillstånd. Var uppmärksam på smärta, trötthet och andra symtom.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Energireserv</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Avvikelse</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Namn</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organ</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Tand</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridianer</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Kotor</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Livsstil</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Slutsatser och rekommendationer om livsstil&lt;br&gt;&lt;i class="subhead"&gt;från Lumetras livsstilsteam&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Följande livsområden behöver korrigeras:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Din livsstil är idealisk! Hur lyckades du? Dela dina hemligheter med andra.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Din livsstil är nästan idealisk. Vi är imponerade!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Du har en normal livsstil, men det finns utrymme för förbättring. Du kan bli ännu bättre.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Du har en vanlig livsstil, men du kan göra bättre!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Låg</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Hög</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Balans</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Energinivå: %1</translation>
         </message>
     </context>
     <context>
@@ -2813,6 +3694,114 @@ Vill du spara ändringarna?</translation>
             <source>Challenger</source>
             <translation>Utmanaren</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Typ 1 – Reformatorn&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatorn drivs av viljan att vara god, rätt och hel och fruktar att vara fördärvad eller bristfällig. Principfast och behärskad skapar den här typen ordning omkring sig. Dess energi hör ihop med rotcentrum: stabilitet, trygghet och jordning.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Typ 2 – Hjälparen&lt;/b&gt;&lt;br&gt;&lt;br&gt;Hjälparen längtar efter att vara älskad och behövd och fruktar att vara oönskad. Varm och generös ger den här typen andra uppmärksamhet och omsorg. Dess energi hör ihop med hjärtcentrum: kärlek, medkänsla och samhörighet.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Typ 3 – Presteraren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Presteraren vill vara värdefull och framgångsrik och fruktar att vara värdelös. Ambitiös och anpassningsbar sätter den här typen upp mål och når dem. Dess energi hör ihop med solarplexus: personlig kraft, självförtroende och självkänsla.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Typ 4 – Individualisten&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualisten söker sin egen identitet och mening och fruktar att sakna betydelse. Uttrycksfull och känslig värdesätter den här typen det äkta. Dess energi hör ihop med halscentrum: äkta självuttryck, kommunikation och sanningsenlighet.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Typ 5 – Utforskaren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Utforskaren vill förstå och vara kompetent och fruktar att vara hjälplös. Iakttagande och självständig samlar den här typen kunskap. Dess energi hör ihop med pannans centrum: insikt, varseblivning och inre vetande.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Typ 6 – Lojalisten&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lojalisten söker stöd och vägledning och fruktar att bli utan dem. Engagerad och ansvarsfull förutser den här typen problem. Dess energi hör ihop med rotcentrum: grundtillit, trygghet och säkerhet.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Typ 7 – Entusiasten&lt;/b&gt;&lt;br&gt;&lt;br&gt;Entusiasten vill vara nöjd och fri och fruktar brist och smärta. Spontan och mångsidig söker den här typen nya upplevelser. Dess energi hör ihop med sakralcentrum: njutning, spontanitet, kreativitet och känslomässig följsamhet.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Typ 8 – Utmanaren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Utmanaren vill skydda sig och behålla kontrollen och fruktar att skadas eller styras av andra. Beslutsam och stark tar den här typen ledningen. Dess energi hör ihop med solarplexus: vilja, självständighet och handlingskraft.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Typ 9 – Fredsmäklaren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Fredsmäklaren längtar efter inre stabilitet och sinnesro och fruktar förlust och separation. Mottaglig och lugnande för den här typen samman människor. Dess energi hör ihop med kronocentrum: enhet, transcendens och andlig frid.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>När den här energin är blockerad blir Reformatorn stel och kritisk mot sig själv och andra. Bakom en behärskad yta växer bitterhet, och perfektionismen gör varje uppgift till ett prov som aldrig går att klara. Att jorda kroppen, acceptera misstag och tillåta vila får energin att flöda igen.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>När den här energin är i obalans ger Hjälparen för att bli älskad och känner sig sårad när omsorgen inte besvaras. De egna behoven förbises tills utmattningen kommer. Att lära sig ta emot och sätta milda gränser öppnar hjärtat igen.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>När den här energin är i obalans identifierar sig Presteraren med framgång och image, arbetar utan vila och tappar kontakten med sina verkliga känslor. Att sakta ner och värdesätta sig själv bortom resultaten återställer balansen i den inre elden.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>När den här energin är blockerad drar sig Individualisten in i sina stämningar, känner sig missförstådd och avundas det andra verkar ha. Uttrycket blir dramatiskt eller tystnar. Att dela känslor enkelt och skapa något varje dag löser upp spänningen.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>När den här energin är i obalans drar sig Utforskaren in i tankarna, hushållar med tid och energi och fjärmar sig från människor och kroppen. Praktisk handling, rörelse och förtroligt sällskap för tillbaka insikten in i livet.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>När den här energin är blockerad blir Lojalisten ängslig och misstänksam, pendlar mellan tvivel och trots och söker trygghet utanför sig själv. Att bygga tillit till det egna omdömet och till kroppen lugnar det rastlösa sinnet.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>När den här energin är i obalans splittrar Entusiasten sin uppmärksamhet, undviker smärta genom ständig stimulans och har svårt att slutföra det den påbörjar. Att stanna i en upplevelse och känna den fullt ut återger glädje och djup.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>När den här energin är överaktiv dominerar Utmanaren, konfronterar och vägrar visa sårbarhet. Ilskan kommer snabbt och vilan svårt. Att släppa in andra och använda styrkan till att skydda i stället för att kontrollera återställer viljans balans.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>När den här energin är blockerad bedövar Fredsmäklaren sig själv, undviker konflikter och glömmer sina egna prioriteringar. Tröghet och tyst envishet tar den verkliga fridens plats. Att säga vad man vill och handla efter det väcker energin igen.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>I balans är Reformatorn vis, rättvis och omdömesgill, med en lugn känsla för sitt syfte och en stadig, jordad närvaro som inspirerar andra att handla väl.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>I balans älskar Hjälparen villkorslöst, tar hand om sig själv lika väl som om andra och ger en värme som gör människor friare och starkare.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>I balans är Presteraren äkta och självsäker, lägger sin energi på mål som betyder något och uppmuntrar andra att växa.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>I balans är Individualisten kreativ och känslomässigt ärlig, omvandlar erfarenheter till uttryck och säger sin sanning tydligt och vänligt.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>I balans är Utforskaren skarpsinnig och visionär, delar generöst med sig av sin förståelse och förenar insikt med engagemang i världen.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>I balans är Lojalisten modig och pålitlig, känner sig trygg i sig själv och skapar trygghet och samarbete omkring sig.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>I balans är Entusiasten glad, tacksam och kreativ, förmår stanna i nuet och omsätta idéer i verkliga resultat.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>I balans är Utmanaren generös och beskyddande, använder sin styrka med återhållsamhet och leder med ett stort hjärta.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>I balans är Fredsmäklaren stillsam och närvarande, i kontakt med sig själv och andra, och sprider lugn och enhet vart den än går.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3202,6 +4191,206 @@ PNG-filer (*.png)</translation>
             <source>Whole image</source>
             <translation>Hela bilden</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Höger öga</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Höger öra, näsa, käkhåla</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Käke, tänder höger sida</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Sköldkörtel, svalg, struphuvud, luftstrupe</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Käke, tänder vänster sida</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Vänster öra, näsa, käkhåla</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Vänster öga</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Hjärnzon (cortex)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Ryggrad – halsdel</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Ryggrad – bröstdel</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Ryggrad – ländrygg</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Korsben, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Korsben</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Svanskota, lilla bäckenet, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Svanskota, lilla bäckenet</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blindtarm</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendix</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Uppåtgående tjocktarm</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Tvärgående tjocktarm</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Bröstzon, andningsorgan</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunförsvar</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Gallblåsa</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Lever</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Höger njure</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Hjärt-kärlsystemet</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Hjärnzon (kärl)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofys</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Sköldkörtel</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Bukspottkörtel</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Binjure</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalsystem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Mjälte</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervsystem</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Tallkottkörtel</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Tolvfingertarm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Krumtarm</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Andningsorgan</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Bröstkörtlar, andningsorgan</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Hjärta</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Kranskärl</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Nedåtgående tjocktarm</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoideum</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Ändtarm, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ändtarm</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Vänster njure</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Bukzon</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Vänstra delen av hjärtat</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tomtarm</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Högra delen av hjärtat</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3491,6 +4680,66 @@ PNG-filer (*.png)</translation>
             <source>Report options</source>
             <translation>Rapportalternativ</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>Om Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Livsstil</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Energifält</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Ytdiagram</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energidiagram</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Energibalans</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Nervcentra</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Chakran</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshor</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Enneagram</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>beskrivning</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Tänder</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Biorytmer</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Yin – Yang-meridianer</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Funktionellt tillstånd hos organ och system</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3760,51 +5009,51 @@ PNG-filer (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Det här området hänger direkt ihop med tillståndet i ländryggen, bäckenet och den nedre dantian (tyngdpunkten). Eftersom många av oss sitter för mycket under dagen och rör oss för lite, är det oftast ryggraden som drabbas mest.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Matvanor har tre huvudaspekter: matens kvalitet, mängden du äter och tidpunkten för varje måltid. Om du tar hänsyn till alla tre kan livskvaliteten bli bättre. Här tittar vi på de organ som deltar i matsmältningen och i filtreringen av mat och dryck.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Eftersom vi tillbringar mycket tid inomhus andas vi ”död” luft och utsätts för för höga doser elektromagnetiska fält och ibland för radioaktivitet och andra giftiga ämnen. Här tittar vi på andningsorganen och det allmänna ”bruset” i systemet.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Ständig stress, ett högt livstempo och för mycket information påverkar våra nivåer av energi, stress och balans, liksom nervsystemets funktion. Även den psykiska balansen räknas in här.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Sömnen störs i dag kraftigt av blått ljus och elbelysning samt av överdriven användning av datorer och smarta telefoner. Hjärnan och ögonen påverkas mest av en obalanserad sömnrytm.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Hormoner styr många processer i kroppen och reglerar energinivån. Överdriven sexuell aktivitet, endokrina störningar och många andra faktorer kan tömma den hormonella energin.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistisk livsstil för fysisk vitalitet &amp;amp; rörelse&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Låt rörelse bli din dagliga bön.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daglig rörelse:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Promenera varje dag:&lt;/b&gt; minst 30 minuter i lugnt, jämnt tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bryt långt sittande:&lt;/b&gt; res dig och sträck på dig en gång i timmen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ta trapporna:&lt;/b&gt; små ansträngningar blir många under en vecka.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Terapeutiska övningar:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Mjuk stretching:&lt;/b&gt; mjuka upp ländryggen och höfterna varje morgon.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bålträning:&lt;/b&gt; korta, regelbundna pass skyddar ryggen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balansträning:&lt;/b&gt; stå på ett ben medan du borstar tänderna.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Fler tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Värm upp först:&lt;/b&gt; förbered lederna före varje ansträngning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vila ordentligt:&lt;/b&gt; musklerna blir starkare mellan passen, inte under dem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lyssna på smärtan:&lt;/b&gt; obehag är en signal att sakta ner, inte att pressa på.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistisk livsstil för en stark matsmältningseld &amp;amp; harmonisk kost&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Vad, när och hur du äter kan förvandla maten till ren energi.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Måltidstider (ät med solen!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Huvudmåltid mitt på dagen:&lt;/b&gt; då är matsmältningen som starkast.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lätt middag:&lt;/b&gt; ät klart tre timmar innan du sover.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regelbundna tider:&lt;/b&gt; ät vid samma tider varje dag.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Gyllene regler:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Färsk mat:&lt;/b&gt; välj hel, säsongsbetonad, hemlagad mat.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Måttliga portioner:&lt;/b&gt; sluta innan du känner dig mätt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ät i lugn och ro:&lt;/b&gt; tugga långsamt, utan skärmar.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Stöd för matsmältningen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Varmt vatten:&lt;/b&gt; ett glas på morgonen väcker matsmältningen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kryddor:&lt;/b&gt; ingefära, spiskummin och fänkål stöder matsmältningselden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En kort promenad:&lt;/b&gt; tio minuter efter maten underlättar matsmältningen.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistisk livsstil i harmoni med din boendemiljö&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Din omgivning formar ditt tillfrisknande.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Jordning &amp;amp; kontakt med marken:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barfota:&lt;/b&gt; gå på gräs, sand eller jord när du kan.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauser utomhus:&lt;/b&gt; gå ut flera gånger om dagen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Naturliga element:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Frisk luft:&lt;/b&gt; vädra rummen morgon och kväll.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Växter:&lt;/b&gt; gröna växter förbättrar inomhusluften och humöret.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bostaden:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Färre apparater:&lt;/b&gt; håll elektroniken utanför sovrummet.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dagsljus:&lt;/b&gt; dra undan gardinerna och arbeta nära ett fönster.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ordning:&lt;/b&gt; ett städat rum lugnar sinnet.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vattenterapi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rent vatten:&lt;/b&gt; drick filtrerat vatten under dagen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Växelduschar:&lt;/b&gt; avsluta med kallt vatten för att pigga upp kroppen.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistisk livsstil för mental klarhet &amp;amp; känslomässig balans&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sinnesro är grunden för alla andra pelare för välbefinnande.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Andnings- &amp;amp; sinnesövningar:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Långsam andning:&lt;/b&gt; fem minuter lugn andning två gånger om dagen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; en kort daglig stund lugnar nervsystemet.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Medvetet liv:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Informationsdiet:&lt;/b&gt; begränsa nyheter och sociala medier.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En sak i taget:&lt;/b&gt; en uppgift i taget minskar stressen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Natur:&lt;/b&gt; tid utomhus återställer uppmärksamheten.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Känslomässig detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dagbok:&lt;/b&gt; skriv ner det som tynger dig.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gemenskap:&lt;/b&gt; prata med människor du litar på.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tacksamhet:&lt;/b&gt; avsluta dagen med tre bra saker.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistisk livsstil för djup, återhämtande sömn&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sömnen är ditt inbyggda läkningssystem. Respektera dess rytm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Bästa tiderna:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tidigt i säng:&lt;/b&gt; gå och lägg dig före kl. 23.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fast rytm:&lt;/b&gt; vakna vid samma tid varje dag, även på helgerna.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Kvällsrutiner:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Skärmarna av:&lt;/b&gt; dämpa belysningen en timme före sänggåendet.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Svalt, mörkt rum:&lt;/b&gt; mörker främjar djup sömn.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lugn kväll:&lt;/b&gt; en varm dryck, läsning eller stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morgonljus:&lt;/b&gt; dagsljus strax efter uppvaknandet ställer in den inre klockan.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Korta tupplurar:&lt;/b&gt; högst 20 minuter under dagen.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Holistisk livsstil för balans i hormoner &amp;amp; inre rytmer&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonell harmoni är din vitalitets tysta arkitekt.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Leva i takt:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regelbundna dagar:&lt;/b&gt; jämna måltider och jämn sömn stabiliserar hormonerna.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mindre stress:&lt;/b&gt; långvarig stress stör hela det endokrina systemet.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rörelse &amp;amp; uppföljning:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Måttlig träning:&lt;/b&gt; regelbunden, inte utmattande.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kontroller:&lt;/b&gt; följ dina värden tillsammans med din läkare.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Tillskott &amp;amp; komplement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanserade näringsämnen:&lt;/b&gt; nyttiga fetter, mineraler och vitaminer i första hand från hel mat.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fråga först:&lt;/b&gt; diskutera kosttillskott med en yrkesperson.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Stöd för köns- &amp;amp; fortplantningshormoner:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Måttlighet:&lt;/b&gt; respektera kroppens behov av återhämtning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Värme:&lt;/b&gt; håll ländryggen och bäckenet varma.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4182,6 +5431,118 @@ PNG-filer (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Visa</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Början</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Slut</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hypoaktiv / geopatogen stress</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Används inte</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Bromsar drastiskt, suger energi</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Låg aktivitet</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditation</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Sänker ämnesomsättningen, lugnar</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Normal aktivitet</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Sömn, återhämtning av energi, fritid</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Upprätthåller normal funktion</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Hög aktivitet</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Arbete, idrott</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Aktiverar ämnesomsättningen</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hyperaktiv</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Överaktivering, snabb utmattning</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Onormal</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Kaotiska förändringar av stressnivån</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Typ av miljö</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Användning</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Påverkan på människan</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Miljöns aktivitetsnivå, rel. enh.</translation>
         </message>
     </context>
     <context>
@@ -5002,6 +6363,509 @@ PNG-filer (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Hjärt-kärlsystemet</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Hjärta</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Tjocktarm – nedåtgående</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Tjocktarm – sigmoideum</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ändtarm</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Blindtarm</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Tjocktarm – uppåtgående</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Tjocktarm – tvärgående</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Tolvfingertarm</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Krumtarm</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tomtarm</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Bukspottkörtel</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Lever</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Gallblåsa</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hypofys</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Sköldkörtel</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Binjurar</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Ryggrad – halsdel</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Ryggrad – bröstdel</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Ryggrad – ländrygg</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Korsben</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Svanskota, lilla bäckenet</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Urogenitalsystem</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Njurar</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Öron, näsa, käkhåla</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Svalg, struphuvud, luftstrupe</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Appendix</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Hjärnzon (kärl)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Andningsorgan</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Kranskärl</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Bröstzon</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Tallkottkörtel</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hypotalamus</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Nervsystem</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Immunförsvar</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Mjälte</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Höger öga</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Vänster öga</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Käke, tänder</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Hjärnzon (cortex)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Bukzon</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Ögon</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Urogenitalsystem (vänster)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Urogenitalsystem (höger)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Vänster njure</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Höger njure</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Andningsorgan (vänster)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Andningsorgan (höger)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Bröstzon (vänster)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Bröstzon (höger)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Huvud</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Endokrina systemet</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Rörelseapparaten</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Matsmältningssystemet</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Hjärtats yin</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Lungornas yin</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Leverns yin</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Mjältens yin</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Njurarnas yin</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Hjärtsäckens yin</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Tunntarmens yang</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Tjocktarmens yang</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Gallblåsans yang</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Magsäckens yang</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Trippelvärmarens yang</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Urinblåsans yang</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Svanskota</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Första framtand (höger övre, central)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Andra framtand (höger övre, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Hörntand (höger övre)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Första premolar (höger övre)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Andra premolar (höger övre)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Första molar (höger övre)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Andra molar (höger övre)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Tredje molar (visdomstand)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Första framtand (vänster övre, central)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Första framtand (vänster övre, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Hörntand</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Första premolar (vänster övre)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Andra premolar (vänster övre)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Första molar (vänster övre)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Andra molar (vänster övre)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Framtand (vänster nedre, central)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Framtand (vänster nedre, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Hörntand (vänster nedre)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Första premolar (vänster nedre)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Andra premolar (vänster nedre)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Första molar (vänster nedre)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Andra molar (vänster nedre)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Framtand (höger nedre, central)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Andra framtand (höger nedre, lateral)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Hörntand (höger nedre)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Första premolar (höger nedre)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Andra premolar (höger nedre)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Första molar (höger nedre)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Andra molar (höger nedre)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Bröstkörtlar, andningsorgan</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5419,6 +7283,10 @@ PNG-filer (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>I balans: uthållighet, lugn, jämn energi.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Kontroll:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5653,6 +7521,29 @@ PNG-filer (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Markera minst ett alternativ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parametrar</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doshor</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Yin Yang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organ och system</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Fingrar och sektorer</translation>
         </message>
     </context>
     <context>
@@ -6251,6 +8142,121 @@ Kontrollera internetanslutningen.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Kopiera till urklipp</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Spara som bild</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Bildstorlek</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Ellipsens mått</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Inre cirkelns radie</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Yta</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Normerad yta</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energi, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Genomsnittlig glödintensitet</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Inre konturens längd</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Inre konturens radie</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Yttre konturens längd</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Yttre konturens radie</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Entropikoefficient</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Formkoefficient</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Visa originalbild</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Energipalett</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Kontrastpalett</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Spektrumparametrar</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Maximal intensitet</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Minsta intensitet:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Medelintensitet:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Toppintensitet:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Spektrumbredd:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Histogrammets position</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intensitet:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nej</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Antal pixlar:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6537,6 +8543,37 @@ Kontrollera internetanslutningen.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Fel när filen %1 skulle sparas</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Fullständig skanning</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Stresskanning</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Ett finger</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Miljö</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analys</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analys av energiskanning</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Kotor</translation>
         </message>
     </context>
     <context>

@@ -1578,6 +1578,26 @@ Ali želite shraniti spremembe?</translation>
             <source>Sector</source>
             <translation>Sektor</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organi in sistemi</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistem</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Organ</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energija</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Ravnovesje</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -2002,6 +2022,209 @@ Ali želite shraniti spremembe?</translation>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Desno oko</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Desno uho, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Čeljust, zobje desna stran</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Ščitnica, žrelo, grlo, sapnik</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Čeljust, zobje leva stran</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Levo uho, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Levo oko</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Možganska cona (skorja)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Hrbtenica – vratni del</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Hrbtenica – prsni del</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Hrbtenica – ledveni del</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Križnica, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Križnica</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Trtica, mala medenica, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Trtica, mala medenica</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slepo črevo</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Slepič</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Ascendentno debelo črevo</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Prečno debelo črevo</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Prsna cona, dihala</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunski sistem</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žolčnik</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Jetra</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Desna ledvica</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Srčno-žilni sistem</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Možganska cona (žile)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Ščitnica</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Trebušna slinavka</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Nadledvična žleza</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sečila in spolovila</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Vranica</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Živčni sistem</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiza</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanajstnik</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Vito črevo</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Dihala</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mlečne žleze, dihala</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srce</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koronarne žile</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Descendentno debelo črevo</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoidno črevo</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Danka, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Danka</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Leva ledvica</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Trebušna cona</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Levi del srca</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tešče črevo</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Desni del srca</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2135,6 +2358,38 @@ Ali želite shraniti spremembe?</translation>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>topla in lahka hrana, redna telesna vadba ter dejavnosti, ki spodbujajo poživitev in toploto</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Odstopanje energije</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odstopanje</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Povezana z elementi</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Uravnava</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Povezana z naslednjimi organi</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Znaki neravnovesja so lahko</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>Za uravnoteženje ajurveda priporoča</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Ajurveda, starodaven zdravilski sistem iz Indije, pozna tri temeljne energije ali doše, ki uravnavajo fiziološke in psihološke funkcije človeškega telesa: Vata, Pitta in Kapha. Po ajurvedski filozofiji ima vsak človek edinstveno kombinacijo teh doš, svojo prakriti (konstitucijo), ki vpliva na njegove telesne, duševne in čustvene lastnosti. Neravnovesje doš velja za temeljni vzrok številnih zdravstvenih težav.</translation>
         </message>
     </context>
     <context>
@@ -2372,26 +2627,652 @@ Ali želite shraniti spremembe?</translation>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Energija,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Naziv</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Uravnanost</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Barva</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS levo</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS desno</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energijski diagram</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odstopanje</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Življenjski slog</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Povišan stres je pomemben zdravstveni znak, ne le znamenje, da se morate &amp;laquo;sprostiti&amp;raquo;. Najučinkovitejši je navadno &lt;b&gt;celosten&lt;/b&gt; pristop: prepoznati glavne stresorje, obnoviti spanje in dnevne ritme, dodati redno zmerno gibanje, uporabljati kratke tehnike, ki pomirijo živčni sistem, in poiskati strokovno pomoč, ko težave trajajo ali ovirajo vsakdanje življenje. Med pristopi samopomoči, ki jih priporoča SZO, so ozemljitev, odmik od nekoristnih misli, ravnanje v skladu s svojimi vrednotami, prijaznost do sebe in prostor za težka čustva.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Stres</translation>
+            <source>Recommendations</source>
+            <translation>Priporočila</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Ravnovesje simpatikus/parasimpatikus</translation>
+            <source>Immediate measures</source>
+            <translation>Takojšnji ukrepi</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Odpornost</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Dihajte počasi 3–5 minut in naj bo izdih nekoliko daljši od vdiha, brez siljenja v globoke vdihe.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Ko napetost narašča, se kratko sprehodite, pretegnite ali zamenjajte okolje.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Zmanjšajte hkratne zahteve: izberite en naslednji korak, ki ga lahko obvladate, namesto da bi hoteli rešiti vse naenkrat.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Omejite ponavljajoče se spremljanje vznemirljivih novic, službenih sporočil in družbenih omrežij, zlasti pred spanjem.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Telefona ponoči ne imejte ob postelji.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Vsakodnevne osnove</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Najpomembnejše je dobro spanje: ohranjajte reden čas spanja in vstajanja, za večino odraslih približno 7–9 ur.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Postopoma preidite na redno zmerno telesno dejavnost; če ste izčrpani, začnite z 10–20 minutami hoje in počasi stopnjujte.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Jejte redno in uravnoteženo in ne uporabljajte alkohola, nikotina, pomirjeval ali drugih snovi kot glavnega načina spoprijemanja.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Načrtujte pravi čas za okrevanje s prijetnimi dejavnostmi, pri katerih ne gre za dosežke.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Ohranjajte stik z vsaj eno osebo, ki vas podpira: družbena povezanost vas ščiti ob dolgotrajnem stresu.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Psihološke strategije</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>1–2 tedna vodite kratek dnevnik stresa: sprožilci, telesni simptomi, misli, spanje, kofein in alkohol ter kaj je pomagalo.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Ločite težave, na katere lahko vplivate, od tistih, na katere ne morete: pri prvih naredite majhen korak, pri drugih vadite sprejemanje in preusmerjanje pozornosti.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Razmislite o kognitivno-vedenjski terapiji, terapiji na osnovi čuječnosti ali strukturiranem programu samopomoči SZO; vodena samopomoč je koristna, kadar je terapija težko dostopna.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Če k stresu izrazito prispeva delo, se pogovorite o realnih prednostnih nalogah, mejah, obremenitvi in času za okrevanje, namesto da bi se zanašali le na lastno spoprijemanje.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>Naslednja dva tedna dajte prednost rednosti pred intenzivnostjo:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Stalen čas odhoda v posteljo in vstajanja.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Večino dni dvajset minut blage do zmerne telesne dejavnosti.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Dvakrat na dan pet minut počasnega dihanja ali ozemljitve.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>En pomemben družabni stik vsak dan ali večkrat na teden.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>En jasno opredeljen, izvedljiv korak glede glavnega stresorja.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Kratek pregled ob koncu vsakega tedna: spanje, občuten stres, razpoloženje, delovanje in načini spoprijemanja.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Visokega stresa ne rešimo preprosto s &amp;laquo;poskusom sprostitve&amp;raquo;. Odraža dolgotrajno aktivacijo stresnega odziva in lahko vpliva na spanje, zbranost, razpoloženje, krvni tlak, prebavo, imunost in vsakdanje delovanje. Najučinkovitejši pristop združuje takojšnje pomirjanje z dolgoročnejšimi spremembami in po potrebi strokovno podporo.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Takojšnje prednostne naloge</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Dihajte počasi 2–5 minut: nežno vdihujte približno 4 sekunde in izdihujte približno 6; prenehajte, če se vam vrti ali vam ni prijetno.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Za nekaj časa zmanjšajte dražljaje: zaslone, obvestila, kofein in stresne pogovore.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Ko ste izčrpani ali preobremenjeni z dražljaji, namesto intenzivne vadbe izberite miren sprehod ali lahko raztezanje.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Uporabite tehniko ozemljitve: naštejte pet stvari, ki jih vidite, štiri, ki jih čutite, tri, ki jih slišite, dve, ki ju vonjate, in eno, ki jo okušate.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Ne uporabljajte alkohola, nikotina ali pomirjeval kot glavnega načina spoprijemanja.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Dnevna priporočila</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Ohranjajte reden čas spanja in vstajanja z mirnim obdobjem umirjanja pred spanjem.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Čez dan bodite na dnevni svetlobi in se nežno gibajte.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Jejte redne obroke z beljakovinami, zelenjavo, polnozrnatimi žiti in dovolj tekočine, namesto da bi se za energijo zanašali na sladkor ali preveč kofeina.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Zahtevne naloge razdelite na manjše korake in načrtujte kratke premore, preden nastopi izčrpanost.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Varujte meje pri delu in komunikaciji, zlasti zunaj delovnega časa.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Vsak dan si privoščite eno obnovitveno dejavnost, pri kateri ne gre za dosežke: narava, glasba, druženje, čuječnost ali konjiček.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>En do dva tedna beležite sprožilce stresa, spanje, kofein, simptome in okrevanje, ne da bi zapiski postali še en vir stresa.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Nujni opozorilni znaki</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Ob bolečini v prsih, hudi zasoplosti, omedlevici, novih nevroloških simptomih ali mislih na samopoškodovanje takoj poiščite zdravniško pomoč. Ob neposredni nevarnosti pokličite nujno pomoč ali krizno službo.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Praktični sklep</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Smiseln začetni načrt:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Ustalite čas spanja in obrokov.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Dodajte vsakodnevno lahko gibanje in kratke dihalne vaje.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Zmanjšajte kofein in nepotrebne dražljaje.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Prepoznajte in spremenite glavne stresorje.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Poiščite strokovno oceno, če težave trajajo, so hude ali se slabšajo.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Cilj ni odpraviti ves stres, temveč obnoviti sposobnost okrevanja med stresnimi obdobji.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Nizka energija in visok stres se medsebojno krepita: stres slabša spanje, apetit, zbranost in okrevanje, premalo okrevanja pa naredi običajne zahteve bolj stresne. Trajna ali nepojasnjena utrujenost ni samodejno &amp;laquo;izgorelost&amp;raquo;: pogosti zdravstveni vzroki so slabokrvnost, bolezni ščitnice, sladkorna bolezen, učinki zdravil, motnje razpoloženja, apneja v spanju, pomanjkanje hranil in nedavna okužba.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Najprimernejša je zdravniško podprta, postopna obnova spanja, dejavnosti, prehrane in psihičnega okrevanja, namesto dodatnega priganjanja ali zanašanja na poživila.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Spanje kot prvi cilj okrevanja</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Vstajajte ob istem času, tudi ob koncih tedna.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Uredite si tiho, temno in hladno spalnico ter zmanjšajte spodbujajočo rabo zaslonov pred spanjem.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Izogibajte se poznim težkim obrokom, alkoholu in kofeinu tik pred spanjem.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Posebej vprašajte o apneji v spanju, če glasno smrčite, se v spanju dušite ali lovite sapo, se zbujate z glavobolom ali ste čez dan izrazito zaspani.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Nežna, odmerjena dejavnost</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Začnite z obvladljivim gibanjem, na primer 10–20-minutno hojo, vajami za gibljivost ali mirno vožnjo s kolesom, in postopoma stopnjujte, če se simptomi ne poslabšajo.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Izogibajte se vzorcu &amp;laquo;vse ali nič&amp;raquo;: preobremenitvi, ki ji sledi dolgo okrevanje.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Redna dejavnost podpira spanje, razpoloženje, zbranost in kakovost življenja; njeno intenzivnost prilagodite trenutnim zmožnostim.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Ustalite prehrano in pitje tekočin</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Jejte redne obroke z beljakovinami, zelenjavo ali sadjem, ogljikovimi hidrati, bogatimi z vlakninami, in zdravimi maščobami.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Ne uporabljajte ponavljajočega se kofeina ali zelo sladke hrane kot glavne strategije za energijo.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Pijte dovolj tekočine in omejevalne diete preverite z zdravnikom ali dietetikom, zlasti po izgubi telesne teže ali pri zmanjšanem apetitu.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Zmanjšajte stresno obremenitev, ne le odziv na stres</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Pri vsakem od svojih dveh ali treh največjih stresorjev naredite eno konkretno spremembo: manj nebistvenih obveznosti, meje pri komunikaciji, prenos nalog ali zaščiten čas za okrevanje.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Vsak dan na kratko upočasnite: počasno dihanje, progresivna mišična sprostitev, čuječnost, čas v naravi ali miren sprehod.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Razmislite o psihoterapiji ali drugem z dokazi podprtem posegu za duševno zdravje, če tesnoba, potrtost, razdražljivost, brezup ali izguba zanimanja trajajo.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Začnite zapisovati svojo dnevno dejavnost</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Beležite čas in kakovost spanja, energijo, moč stresa, obroke, kofein in alkohol, po potrebi menstrualne ali hormonske simptome, bolečino in težave z mišljenjem, da odkrijete svoje sprožilce.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Posvetujte se s strokovnjakom</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Poiščite nujno pomoč</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Takoj poiščite zdravniško pomoč, če utrujenost spremljajo bolečina v prsih, huda zasoplost, omedlevica, nova nevrološka šibkost ali zmedenost, trajno visoka vročina, izrazita nepojasnjena izguba telesne teže, črno ali krvavo blato ali misli na samopoškodovanje. Tudi trajna utrujenost z izgubo teže, spremembami razpoloženja ali lovljenjem sape v spanju zahteva zdravniški pregled in ne le samopomoči.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Praktičen prvi cilj je stabilna osnova namesto najvišje energije: reden čas spanja in vstajanja, redni hranljivi obroki, kratko vsakodnevno gibanje, en načrtovan čas za zmanjševanje stresa in pravočasna ocena možnih zdravstvenih vzrokov.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Nizka energija je pogosto posledica življenjskega sloga, kot so premalo spanja, slaba prehrana, dehidracija, pomanjkanje gibanja in stres, povezana pa je lahko tudi z boleznimi, kot so slabokrvnost, pomanjkanje vitaminov, težave s ščitnico ali kronične bolezni. Spremembe življenjskega sloga pogosto pomagajo; trajna utrujenost naj vodi k zdravniškemu pregledu.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Privoščite si kakovosten spanec vsaj 7 ur na noč in poskrbite za zdravljenje motenj spanja.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Čez dan pijte dovolj vode: že blaga dehidracija zmanjša energijo.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Jejte uravnoteženo: nepredelana živila, puste beljakovine, polnozrnata žita, sadje in zelenjavo.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Bodite redno telesno dejavni zaradi zdravja srca in ožilja ter dobrega razpoloženja.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Stres obvladujte s sprostitvenimi tehnikami in prilagoditvami življenjskega sloga.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Napravo Restiva uporabljajte vsak večer pred spanjem.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Izogibajte se težkim obrokom in dodanemu sladkorju, ki povzročata padce energije.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Popijte 1–2 litra vode na dan.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Dolgo sedenje prekinjajte z gibanjem ali raztezanjem.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Nestabilen avtonomni živčni sistem (AŽS)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Motnja ali nestabilnost AŽS je pogosto povezana z osnovnimi boleznimi, kot so nevrološke bolezni, sistemske bolezni ali poškodbe, z neustreznimi odzivi srčnega utripa, krvnega tlaka, dihanja in drugih življenjskih procesov.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Povzroči lahko ortostatsko hipotenzijo, vrtoglavico, utrujenost, nestabilnost srca in ožilja ter prebavne težave; brez zdravljenja se tveganja povečajo.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Pogosto se kaže kot prekomerna dejavnost simpatikusa v primerjavi s tonusom parasimpatikusa.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Priporočila pri nestabilnem AŽS</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Izogibajte se pogostim sprožilcem: vročini, dolgemu stanju, dehidraciji, alkoholu, zelo obilnim obrokom in nenadnim spremembam položaja; manjše obroke telo pogosto bolje prenaša.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Vadite previdno: začnite z ležečim kolesom, plavanjem ali drugo vadbo, ki ne poteka stoje, postopoma preidite na vadbo stoje in nikoli ne silite ob izrazitih simptomih.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Pitje tekočin: približno 2–3 l na dan, prilagojeno posamezniku pri težavah s srcem, ledvicami ali krvnim tlakom.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Posvetujte se s strokovnjaki.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Takoj poiščite zdravniško pomoč ob omedlevici z bolečino v prsih, hudi zasoplosti, vztrajnem ali zelo nepravilnem srčnem ritmu, novih nevroloških simptomih ali hitro slabšajočih se simptomih.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Prevlada simpatičnega živčnega sistema (SŽS) pomeni stanje, v katerem je odziv &amp;laquo;boj ali beg&amp;raquo; prekomerno dejaven in nastane neravnovesje s pomirjajočim parasimpatičnim živčnim sistemom (PŽS). Ta dolgotrajna prekomerna aktivacija vodi v telesne, čustvene in hormonske motnje.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Simptomi: povišan srčni utrip in krvni tlak, mišična napetost zlasti v vratu, ramenih in čeljusti, prebavne težave, glavoboli, prekomerno potenje, hladne roke in noge, tresenje, tesnoba, nemir, razdražljivost, težave z zbranostjo, motnje spanja in pretirana budnost.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Vzroki: kronični stres, slaba prehrana, pomanjkanje spanja, čustvene travme, telesne poškodbe, vnetja in stresorji iz okolja.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Dolgoročne posledice: visok kortizol, motnje delovanja ščitnice, oslabljena imunost, okvare tkiv, kronično vnetje in nevropatska bolečina.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Spanje: okrepčilen spanec potrebuje premik k prevladi parasimpatikusa; prekomerno dejaven SŽS ohranja visok srčni utrip, krvni tlak, potenje in vzburjenost, zato je težko zaspati in prespati noč.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Stres obvladujte s čuječnostjo, meditacijo, globokim dihanjem in sprostitvijo, da pomirite prekomerno dejaven SŽS.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Izberite nežno telesno dejavnost, kot so hoja, joga, tai či ali plavanje, proti mišični napetosti in za zdravje srca in ožilja.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Dajte prednost dobri higieni spanja, da podprete parasimpatično okrevanje.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Jejte uravnoteženo in polnovredno ter omejite poživila, kot sta kofein in alkohol.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Razporejajte moči in se izogibajte preobremenitvi, da preprečite preobremenitev simpatikusa.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Vključite konjičke in prijetne dejavnosti, ki spodbujajo sprostitev in čustveno dobro počutje.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Spremembe življenjskega sloga za močnejši nočni tonus parasimpatikusa</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Ohranjajte reden urnik spanja in pomirjujoč večerni obred, izogibajte se zaslonom vsaj uro pred spanjem, spite v temni, hladni in tihi spalnici z udobno posteljnino in zvečer zatemnite luči, da podprete nastajanje melatonina.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Dihalne in sprostitvene tehnike</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Vadite dihanje s trebušno prepono (globoko trebušno dihanje), da aktivirate parasimpatični živčni sistem (PŽS).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Pred spanjem uporabite meditacijo čuječnosti ali vodene sprostitvene vaje.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Napravo &lt;b&gt;Restiva&lt;/b&gt; uporabljajte vsak večer v postelji pred spanjem.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Preizkusite ozemljitvene prakse, kot je hoja bosi po naravnih površinah ali uporaba ozemljitvenih sistemov.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>Za lažjo sprostitev uporabite pomirjujoče vonje, kot sta sivka ali kamilica (aromaterapija).</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Telesna dejavnost</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Čez dan ali zgodaj zvečer izvajajte nežne vaje, kot so joga, tai či ali meditacija, da zmanjšate prekomerno dejavnost simpatikusa.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Vsak večer po večerji se sprehodite vsaj 20 minut.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Prevlada parasimpatikusa pomeni, da v telesu prevladuje stanje &amp;laquo;počitka in prebave&amp;raquo;. Spodbuja mirnost, sprostitev in okrevanje, lahko pa kaže tudi na upočasnjene odzive in zmanjšano duševno dejavnost.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Spodbuja telesno in duševno dobro počutje, deluje proti stresnim odzivom ter podpira homeostazo, varčevanje z energijo, celjenje in imunsko odpornost; prekomerna prevlada lahko povzroči nizek krvni tlak, utrujenost ali upočasnjeno prebavo.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Ravnovesje med prevlado parasimpatikusa in ustreznimi odzivi simpatikusa je bistveno za optimalno zdravje in odpornost.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>To skeniranje ne vsebuje povzetih rezultatov, zato ni podatkov za sklepe.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Ste v optimalnem območju. Kar tako naprej.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>To skeniranje ne vsebuje vrednosti avtonomnega ravnovesja, zato za ta razdelek ni podatkov.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Vaše avtonomno ravnovesje je v optimalnem stanju. Kar tako naprej.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Ste v dobrem ravnovesju (homeostazi) z okoljem. Vaše telesne težave uravnava moč vašega telesa in uma. Kar tako naprej.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Vaše ravnovesje (homeostaza) z okoljem je zmanjšano. Moč vašega telesa in uma vaših telesnih težav ne uravnava v celoti. Preverite raven stresa in energije.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Vaše ravnovesje (homeostaza) z okoljem je nizko. Moč vašega telesa in uma vaših telesnih in psihičnih težav ne uravnava. Preverite raven stresa in energije. Opravite splošen pregled telesnega stanja. Bodite pozorni na bolečine, utrujenost in druge simptome.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Rezerva vaših mitohondrijev je optimalna. Uporabite lahko vso moč svojega telesa in uma. Kar tako naprej.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Rezerva vaših mitohondrijev je povprečna. Poskušajte se izogibati hudemu stresu in velikim telesnim obremenitvam. Pazite na spanje in prehrano.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Rezerva vaših mitohondrijev je zmanjšana. Poskušajte se izogibati hudemu stresu in velikim telesnim obremenitvam. Pazite na spanje in prehrano. Preverite raven stresa in energije.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Rezerva vaših mitohondrijev je nizka. Da se izognete negativnim posledicam, morate najti vzrok. Posvetujte se s strokovnjakom. Preverite raven stresa in energije. Opravite splošen pregled telesnega stanja. Bodite pozorni na bolečine, utrujenost in druge simptome.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Energijska rezerva</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Odstopanje</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Naziv</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Organi</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Zob</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Meridiani</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vretenca</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Življenjski slog</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Sklepi in priporočila o življenjskem slogu&lt;br&gt;&lt;i class="subhead"&gt;ekipa Lumetra za življenjski slog&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Naslednja področja vašega življenja potrebujejo popravke:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo? Delite svoje skrivnosti z drugimi.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Vaš življenjski slog je skoraj idealen. Navdušeni smo!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Vaš življenjski slog je običajen, vendar je prostor za izboljšave. Lahko ste še boljši.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Vaš življenjski slog je običajen, a lahko ga izboljšate!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Nizko</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Normalno</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Visoko</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Ravnovesje</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Raven energije: %1</translation>
         </message>
     </context>
     <context>
@@ -2819,6 +3700,114 @@ Ali želite shraniti spremembe?</translation>
             <source>Challenger</source>
             <translation>Izzivalec</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Tip 1 – Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatorja žene želja biti dober, pravičen in cel, boji pa se, da bi bil pokvarjen ali pomanjkljiv. Načelen in obvladan tip okoli sebe ustvarja red. Njegova energija je povezana s korenskim središčem: stabilnost, varnost in prizemljenost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Tip 2 – Pomočnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pomočnik hrepeni po tem, da bi bil ljubljen in potreben, boji pa se, da ne bi bil zaželen. Topel in radodaren tip drugim namenja pozornost in skrb. Njegova energija je povezana s srčnim središčem: ljubezen, sočutje in povezanost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Tip 3 – Uspešnež&lt;/b&gt;&lt;br&gt;&lt;br&gt;Uspešnež želi biti dragocen in uspešen, boji pa se, da ne bi bil vreden ničesar. Ambiciozen in prilagodljiv tip si postavlja cilje in jih dosega. Njegova energija je povezana s sončnim pletežem: osebna moč, samozavest in samospoštovanje.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Tip 4 – Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualist išče lastno identiteto in smisel, boji pa se, da ne bi imel nobenega pomena. Izrazit in občutljiv tip ceni pristnost. Njegova energija je povezana z grlenim središčem: pristno samoizražanje, sporazumevanje in resnicoljubnost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Tip 5 – Raziskovalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Raziskovalec želi razumeti in biti sposoben, boji pa se nemoči. Pozoren in neodvisen tip zbira znanje. Njegova energija je povezana s čelnim središčem: uvid, zaznavanje in notranje védenje.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Tip 6 – Lojalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lojalist išče oporo in usmeritev, boji pa se, da bi ostal brez njiju. Predan in odgovoren tip predvideva težave. Njegova energija je povezana s korenskim središčem: temeljno zaupanje, varnost in zaščita.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Tip 7 – Navdušenec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Navdušenec želi biti zadovoljen in svoboden, boji pa se pomanjkanja in bolečine. Spontan in vsestranski tip išče nove izkušnje. Njegova energija je povezana s sakralnim središčem: užitek, spontanost, ustvarjalnost in čustvena prožnost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Tip 8 – Izzivalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Izzivalec se želi zaščititi in ohraniti nadzor, boji pa se, da bi ga drugi prizadeli ali obvladali. Odločen in močan tip prevzame vodenje. Njegova energija je povezana s sončnim pletežem: volja, samostojnost in odločnost.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Tip 9 – Mirovnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mirovnik hrepeni po notranji stabilnosti in duševnem miru, boji pa se izgube in ločitve. Dovzeten in pomirjujoč tip združuje ljudi. Njegova energija je povezana s kronskim središčem: enotnost, presežnost in duhovni mir.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Ko je ta energija blokirana, postane Reformator tog in kritičen do sebe in drugih. Za obvladano površino se nabira zamera, perfekcionizem pa vsako nalogo spremeni v izpit, ki ga ni mogoče opraviti. Ozemljitev telesa, sprejemanje napak in dovoljenje za počitek pomagajo, da energija spet steče.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Ko je ta energija iz ravnovesja, Pomočnik daje, da bi bil ljubljen, in je prizadet, ko skrb ni vrnjena. Lastne potrebe zanemarja, dokler ne pride izčrpanost. Učenje sprejemanja in nežno postavljanje meja znova odpreta srce.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Ko je ta energija iz ravnovesja, se Uspešnež poistoveti z uspehom in podobo, dela brez počitka in izgubi stik s pravimi občutki. Upočasnitev in vrednotenje sebe onkraj rezultatov vrneta notranji ogenj v ravnovesje.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Ko je ta energija blokirana, se Individualist umakne v razpoloženja, počuti se nerazumljenega in zavida drugim, kar se zdi, da imajo. Izražanje postane dramatično ali utihne. Preprosto deljenje občutkov in vsakodnevno ustvarjanje sprostita napetost.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Ko je ta energija iz ravnovesja, se Raziskovalec umakne v glavo, kopiči čas in energijo ter se odtuji od ljudi in telesa. Praktično delovanje, gibanje in zaupanja vredna družba vrnejo uvid v življenje.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Ko je ta energija blokirana, postane Lojalist tesnoben in nezaupljiv, niha med dvomom in uporom ter išče gotovost zunaj sebe. Gradnja zaupanja v lastno presojo in v telo pomiri nemirni um.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Ko je ta energija iz ravnovesja, Navdušenec razprši pozornost, se bolečini izogiba z nenehnimi dražljaji in težko dokonča, kar začne. Ostati pri eni izkušnji in jo polno doživeti vrne veselje in globino.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Ko je ta energija preveč dejavna, Izzivalec prevladuje, se spopada in noče pokazati ranljivosti. Jeza pride hitro, počitek težko. Spustiti druge k sebi in moč uporabiti za zaščito namesto za nadzor vrne voljo v ravnovesje.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Ko je ta energija blokirana, Mirovnik otopi, se izogiba sporom in pozabi na lastne prednostne naloge. Pravi mir nadomestita vztrajnost in tiha trma. Poimenovati, kar želiš, in po tem ravnati znova prebudi energijo.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>V ravnovesju je Reformator moder, pravičen in preudaren, z mirnim občutkom za smisel in trdno, prizemljeno navzočnostjo, ki druge navdihuje k dobremu ravnanju.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>V ravnovesju Pomočnik ljubi brezpogojno, skrbi zase enako kot za druge in daje toplino, ob kateri so ljudje svobodnejši in močnejši.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>V ravnovesju je Uspešnež pristen in samozavesten, svojo energijo usmerja v cilje, ki štejejo, in druge spodbuja k rasti.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>V ravnovesju je Individualist ustvarjalen in čustveno iskren, izkušnje spreminja v izraz in svojo resnico pove jasno in prijazno.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>V ravnovesju je Raziskovalec pronicljiv in daljnoviden, svoje razumevanje velikodušno deli in povezuje uvid z delovanjem v svetu.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>V ravnovesju je Lojalist pogumen in zanesljiv, v sebi se počuti varnega in okoli sebe ustvarja varnost in sodelovanje.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>V ravnovesju je Navdušenec vesel, hvaležen in ustvarjalen, zmore ostati v sedanjosti in ideje spremeniti v resnične dosežke.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>V ravnovesju je Izzivalec radodaren in zaščitniški, svojo moč uporablja zadržano in vodi z velikim srcem.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>V ravnovesju je Mirovnik spokojen in navzoč, povezan s sabo in z drugimi, in prinaša mir in enotnost, kamor koli gre.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3208,6 +4197,206 @@ Slike PNG (*.png)</translation>
             <source>Whole image</source>
             <translation>Celotna slika</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Desno oko</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Desno uho, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Čeljust, zobje desna stran</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Ščitnica, žrelo, grlo, sapnik</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Čeljust, zobje leva stran</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Levo uho, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Levo oko</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Možganska cona (skorja)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Hrbtenica – vratni del</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Hrbtenica – prsni del</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Hrbtenica – ledveni del</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Križnica, prostata</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Križnica</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Trtica, mala medenica, prostata</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Trtica, mala medenica</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slepo črevo</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Slepič</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Ascendentno debelo črevo</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Prečno debelo črevo</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Prsna cona, dihala</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunski sistem</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žolčnik</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Jetra</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Desna ledvica</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Srčno-žilni sistem</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Možganska cona (žile)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Ščitnica</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Trebušna slinavka</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Nadledvična žleza</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sečila in spolovila</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Vranica</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Živčni sistem</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiza</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanajstnik</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Vito črevo</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Dihala</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mlečne žleze, dihala</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srce</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koronarne žile</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Descendentno debelo črevo</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Sigmoidno črevo</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Danka, prostata</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Danka</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Leva ledvica</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Trebušna cona</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Levi del srca</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tešče črevo</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Desni del srca</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3497,6 +4686,66 @@ Slike PNG (*.png)</translation>
             <source>Report options</source>
             <translation>Možnosti poročila</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>O programu Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Življenjski slog</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Energijsko polje</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Diagram površine</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Energijski diagram</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Energijsko ravnovesje</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Živčni centri</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Čakre</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doše</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Enneagram</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>opis</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Zobje</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Bioritmi</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Meridiani jin – jang</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Funkcionalno stanje organov in sistemov</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3766,51 +5015,51 @@ Slike PNG (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>To področje je neposredno povezano s stanjem spodnjega dela hrbta, medenice in spodnjega dantiana (težišča). Ker mnogi podnevi preveč sedimo in se premalo gibamo, navadno najbolj trpi hrbtenica.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Prehranjevalne navade imajo tri glavne vidike: kakovost hrane, količino in čas vsakega obroka. Če upoštevate vse tri, lahko izboljšate kakovost življenja. Tu upoštevamo organe, ki sodelujejo pri prebavi ter pri filtriranju zaužite hrane in tekočin.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Ker veliko časa preživimo v zaprtih prostorih, dihamo »mrtev« zrak in smo izpostavljeni prevelikim odmerkom elektromagnetnih polj, včasih tudi radioaktivnosti in drugim strupenim vplivom. Tu pregledamo dihala in splošni »šum« v sistemu.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Nenehen stres, pospešen tempo življenja in preveč informacij vplivajo na našo raven energije, stresa in ravnovesja ter na delovanje živčnega sistema. Tu upoštevamo tudi psihično ravnovesje.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Spanje danes močno motijo modra in umetna svetloba ter prekomerna raba računalnikov in pametnih telefonov. Neuravnotežen spalni ritem najbolj prizadene možgane in oči.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Hormoni uravnavajo številne procese v telesu in raven energije. Prekomerna spolna dejavnost, endokrine motnje in mnogi drugi dejavniki lahko izčrpajo hormonsko energijo.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za telesno vitalnost &amp;amp; gibanje&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Naj gibanje postane vaša vsakdanja molitev.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vsakodnevno gibanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hodite vsak dan:&lt;/b&gt; vsaj 30 minut v lahkem, enakomernem tempu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prekinjajte sedenje:&lt;/b&gt; enkrat na uro vstanite in se pretegnite.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Uporabljajte stopnice:&lt;/b&gt; majhni napori se čez teden seštejejo.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Terapevtske vaje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nežno raztezanje:&lt;/b&gt; vsako jutro sprostite spodnji del hrbta in boke.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vaje za trup:&lt;/b&gt; kratke, redne vadbe varujejo hrbtenico.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ravnotežje:&lt;/b&gt; med umivanjem zob stojte na eni nogi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatni nasveti:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Najprej ogrevanje:&lt;/b&gt; sklepe pripravite pred vsakim naporom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dobro počivajte:&lt;/b&gt; mišice se krepijo med vadbami, ne med njimi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prisluhnite bolečini:&lt;/b&gt; nelagodje je znak, da upočasnite, ne da vztrajate.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za močan prebavni ogenj &amp;amp; uravnoteženo prehrano&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Kaj, kdaj in kako jeste, lahko hrano spremeni v čisto energijo.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Čas obrokov (jejte s soncem!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Glavni obrok opoldne:&lt;/b&gt; takrat je prebava najmočnejša.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lahka večerja:&lt;/b&gt; s hrano končajte tri ure pred spanjem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Redni časi:&lt;/b&gt; jejte vsak dan ob istih urah.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Zlata pravila:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sveža hrana:&lt;/b&gt; izberite polnovredne, sezonske, doma pripravljene jedi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zmerne porcije:&lt;/b&gt; nehajte, preden ste siti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jejte mirno:&lt;/b&gt; žvečite počasi, brez zaslonov.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora prebavi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Topla voda:&lt;/b&gt; kozarec zjutraj prebudi prebavo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Začimbe:&lt;/b&gt; ingver, kumina in komarček podpirajo prebavni ogenj.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kratek sprehod:&lt;/b&gt; deset minut po obroku olajša prebavo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog v sozvočju z bivalnim okoljem&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Vaša okolica oblikuje vaše zdravljenje.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ozemljitev &amp;amp; stik z zemljo:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bosi:&lt;/b&gt; kadar lahko, hodite po travi, pesku ali zemlji.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Odmori na prostem:&lt;/b&gt; večkrat na dan stopite ven.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Naravni elementi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Svež zrak:&lt;/b&gt; prostore prezračite zjutraj in zvečer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rastline:&lt;/b&gt; zelene rastline izboljšajo zrak v prostoru in razpoloženje.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bivalni prostor:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Manj naprav:&lt;/b&gt; elektronike ne imejte v spalnici.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dnevna svetloba:&lt;/b&gt; odprite zavese in delajte ob oknu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Red:&lt;/b&gt; urejen prostor pomiri um.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Hidroterapija:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Čista voda:&lt;/b&gt; čez dan pijte filtrirano vodo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Izmenične prhe:&lt;/b&gt; končajte s hladno vodo, da osvežite telo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za jasen um &amp;amp; čustveno ravnovesje&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Duševni mir je temelj vseh drugih stebrov dobrega počutja.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Dihalne &amp;amp; miselne vaje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Počasno dihanje:&lt;/b&gt; dvakrat na dan pet minut mirnega dihanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditacija:&lt;/b&gt; kratka vsakodnevna vaja umiri živčni sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Čuječe življenje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Informacijska dieta:&lt;/b&gt; omejite novice in družbena omrežja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eno za drugim:&lt;/b&gt; ena naloga naenkrat zmanjša stres.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Narava:&lt;/b&gt; čas na prostem obnovi pozornost.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Čustveno razstrupljanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dnevnik:&lt;/b&gt; zapišite, kar vas teži.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Povezanost:&lt;/b&gt; pogovarjajte se z ljudmi, ki jim zaupate.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hvaležnost:&lt;/b&gt; dan končajte s tremi lepimi stvarmi.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za globok, okrepčilen spanec&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Spanec je vaš vgrajeni sistem zdravljenja. Spoštujte njegov ritem.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimalni čas:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zgodaj v posteljo:&lt;/b&gt; pojdite spat pred 23. uro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stalen ritem:&lt;/b&gt; vstajajte vsak dan ob isti uri, tudi ob koncih tedna.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Obredi pred spanjem:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zasloni ugasnjeni:&lt;/b&gt; uro pred spanjem zatemnite luči.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hladna, temna soba:&lt;/b&gt; tema spodbuja globok spanec.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Miren večer:&lt;/b&gt; topel napitek, branje ali raztezanje.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatno:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Jutranja svetloba:&lt;/b&gt; dnevna svetloba kmalu po prebujanju naravna notranjo uro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kratki dremeži:&lt;/b&gt; čez dan ne dlje kot 20 minut.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za hormonsko ravnovesje &amp;amp; notranje ritme&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonska harmonija je tihi arhitekt vaše vitalnosti.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Življenje v ritmu:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Urejeni dnevi:&lt;/b&gt; redni obroki in spanje stabilizirajo hormone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Manj stresa:&lt;/b&gt; kronični stres moti ves endokrini sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Gibanje &amp;amp; spremljanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zmerna vadba:&lt;/b&gt; redna, ne izčrpavajoča.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; svoje vrednosti spremljajte z zdravnikom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatki &amp;amp; podpora:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uravnotežena hranila:&lt;/b&gt; zdrave maščobe, minerali in vitamini najprej iz polnovredne hrane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Najprej vprašajte:&lt;/b&gt; o prehranskih dopolnilih se posvetujte s strokovnjakom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora spolnim &amp;amp; reproduktivnim hormonom:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zmernost:&lt;/b&gt; spoštujte telesno potrebo po okrevanju.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Toplota:&lt;/b&gt; spodnji del hrbta in medenico imejte na toplem.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4188,6 +5437,118 @@ Slike PNG (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Pogled</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Začetek</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Konec</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Hipoaktivno / geopatogeni stres</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Ne uporabljati</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Močno upočasni, izčrpava energijo</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Nizka aktivnost</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Meditacija</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Upočasni presnovo, pomirja</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Normalna aktivnost</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Spanje, obnova energije, prosti čas</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Ohranja normalno delovanje</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Visoka aktivnost</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Delo, športne dejavnosti</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Spodbuja presnovo</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Hiperaktivno</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Prekomerna aktivacija, hitra izčrpanost</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Nenormalno</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Kaotične spremembe ravni stresa</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Vrsta okolja</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Uporaba</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Vpliv na človeka</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Raven aktivnosti okolja, r. e.</translation>
         </message>
     </context>
     <context>
@@ -5014,6 +6375,509 @@ Slike PNG (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Srčno-žilni sistem</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Srce</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Debelo črevo – descendentno</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Debelo črevo – sigmoidno</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Danka</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Slepo črevo</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Debelo črevo – ascendentno</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Debelo črevo – prečno</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Dvanajstnik</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Vito črevo</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Tešče črevo</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Trebušna slinavka</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Jetra</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Žolčnik</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Hipofiza</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Ščitnica</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Nadledvični žlezi</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Hrbtenica – vratni del</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Hrbtenica – prsni del</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Hrbtenica – ledveni del</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Križnica</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Trtica, mala medenica</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Sečila in spolovila</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Ledvice</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Ušesa, nos, maksilarni sinus</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Žrelo, grlo, sapnik</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Slepič</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Možganska cona (žile)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Dihala</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Koronarne žile</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Prsna cona</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Epifiza</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Hipotalamus</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Živčni sistem</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Imunski sistem</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Vranica</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Desno oko</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Levo oko</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Čeljust, zobje</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Možganska cona (skorja)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Trebušna cona</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Oči</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Prostata</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Sečila in spolovila (levo)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Sečila in spolovila (desno)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Leva ledvica</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Desna ledvica</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Dihala (levo)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Dihala (desno)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Prsna cona (levo)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Prsna cona (desno)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Glava</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Endokrini sistem</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Gibala</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Prebavila</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Jin srca</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Jin pljuč</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Jin jeter</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Jin vranice</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Jin ledvic</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Jin osrčnika</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Jang tankega črevesa</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Jang debelega črevesa</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Jang žolčnika</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Jang želodca</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Jang trojnega grelca</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Jang mehurja</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Vata</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Pitta</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Kapha</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Trtica</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Prvi sekalec (desni zgornji, sredinski)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Drugi sekalec (desni zgornji, stranski)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Podočnik (desni zgornji)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Prvi ličnik (desni zgornji)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Drugi ličnik (desni zgornji)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Prvi kočnik (desni zgornji)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Drugi kočnik (desni zgornji)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Tretji kočnik (modrostni zob)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Prvi sekalec (levi zgornji, sredinski)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Prvi sekalec (levi zgornji, stranski)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Podočnik</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Prvi ličnik (levi zgornji)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Drugi ličnik (levi zgornji)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Prvi kočnik (levi zgornji)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Drugi kočnik (levi zgornji)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Sekalec (levi spodnji, sredinski)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Sekalec (levi spodnji, stranski)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Podočnik (levi spodnji)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Prvi ličnik (levi spodnji)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Drugi ličnik (levi spodnji)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Prvi kočnik (levi spodnji)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Drugi kočnik (levi spodnji)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Sekalec (desni spodnji, sredinski)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Drugi sekalec (desni spodnji, stranski)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Podočnik (desni spodnji)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Prvi ličnik (desni spodnji)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Drugi ličnik (desni spodnji)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Prvi kočnik (desni spodnji)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Drugi kočnik (desni spodnji)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Mlečne žleze, dihala</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5431,6 +7295,10 @@ Slike PNG (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>V ravnovesju: vzdržljivost, mir, enakomerna energija.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Nadzor:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5665,6 +7533,29 @@ Slike PNG (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Označite vsaj eno možnost</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Parametri</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Doše</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Jin jang</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Organi in sistemi</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Prsti in sektorji</translation>
         </message>
     </context>
     <context>
@@ -6263,6 +8154,121 @@ Preverite internetno povezavo.</translation>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Kopiraj v odložišče</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Shrani kot sliko</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Velikost slike</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Mere elipse</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Polmer notranjega kroga</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Površina</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Normirana površina</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Povprečna intenzivnost sija</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Dolžina notranjega obrisa</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Polmer notranjega obrisa</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Dolžina zunanjega obrisa</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Polmer zunanjega obrisa</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Koeficient entropije</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Koeficient oblike</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Prikaži izvirno sliko</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Energijska paleta</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Kontrastna paleta</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Parametri spektra</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Največja intenzivnost</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Najmanjša intenzivnost:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Srednja intenzivnost:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Vršna intenzivnost:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Širina spektra:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Položaj histograma</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Intenzivnost:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Ne</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Število slikovnih pik:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6549,6 +8555,37 @@ Preverite internetno povezavo.</translation>
         <message>
             <source>Error saving file %1</source>
             <translation>Napaka pri shranjevanju datoteke %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Celotno skeniranje</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Skeniranje stresa</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>En prst</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Okolje</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Analiza</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Analiza energijskega skeniranja</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Vretenca</translation>
         </message>
     </context>
     <context>

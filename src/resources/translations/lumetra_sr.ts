@@ -1576,6 +1576,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>Сектор</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Органи и системи</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Систем</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>Орган</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Енергија</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Баланс</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1999,6 +2019,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>Десно око</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Десно уво, нос, максиларни синус</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Вилица, зуби десна страна</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Штитна жлезда, грло, гркљан, душник</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Вилица, зуби лева страна</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Лево уво, нос, максиларни синус</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Лево око</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Мождана зона (кора)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Кичма – вратни део</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Кичма – грудни део</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Кичма – слабински део</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Крсна кост, простата</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Крсна кост</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Тртична кост, мала карлица, простата</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Тртична кост, мала карлица</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Слепо црево</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Црвуљак</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Узлазно дебело црево</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Попречно дебело црево</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Грудна зона, респираторни систем</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Имунски систем</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Жучна кеса</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Јетра</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Десни бубрег</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Кардиоваскуларни систем</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Мождана зона (крвни судови)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Хипофиза</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Штитна жлезда</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Панкреас</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Надбубрежна жлезда</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Урогенитални систем</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Слезина</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Нервни систем</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Хипоталамус</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Епифиза</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Дванаестопалачно црево</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Вито црево</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Респираторни систем</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Млечне жлезде, респираторни систем</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Срце</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Коронарни крвни судови</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Силазно дебело црево</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Сигмоидно црево</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Ректум, простата</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ректум</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Леви бубрег</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Трбушна зона</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Леви део срца</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Празно црево</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Десни део срца</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2132,6 +2355,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>топла и лака храна, редовна физичка активност и активности које подстичу и загревају</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>Одступање енергије</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Одступање</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>Повезана са елементима</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>Управља</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>Повезана са следећим органима</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>Знаци неравнотеже могу бити</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>За равнотежу ајурведа препоручује</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>Ајурведа, древни медицински систем настао у Индији, препознаје три основне енергије или доше које управљају физиолошким и психолошким функцијама људског тела: Вата, Пита и Кафа. Према ајурведској филозофији, свака особа има јединствену комбинацију ових доша, своју пракрити (конституцију), која утиче на њене телесне, менталне и емоционалне особине. Сматра се да је неравнотежа доша основни узрок многих здравствених проблема.</translation>
         </message>
     </context>
     <context>
@@ -2369,26 +2624,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>Енергија,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Име</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>Поравнање</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Боја</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS лево</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS десно</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Енергетски дијаграм</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Одступање</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Начин живота</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>Енергија</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>Повишен стрес је важан здравствени сигнал, а не само знак да треба да се &amp;laquo;опустите&amp;raquo;. Најделотворнији је обично &lt;b&gt;свеобухватан&lt;/b&gt; приступ: препознати главне стресоре, вратити сан и дневни ритам, увести редовно умерено кретање, користити кратке технике које смирују нервни систем и потражити стручну помоћ када симптоми трају или ометају свакодневни живот. Међу приступима самопомоћи које препоручује СЗО су уземљење, удаљавање од бескорисних мисли, деловање у складу са сопственим вредностима, благост према себи и давање простора тешким емоцијама.</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>Стрес</translation>
+            <source>Recommendations</source>
+            <translation>Препоруке</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Баланс симпатикус/парасимпатикус</translation>
+            <source>Immediate measures</source>
+            <translation>Хитне мере</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>Отпорност</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>Дишите полако 3–5 минута, тако да издах буде мало дужи од удаха, без форсирања дубоких удаха.</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>Када напетост расте, кратко прошетајте, истегните се или промените окружење.</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>Смањите истовремене захтеве: изаберите један следећи корак који можете да контролишете уместо да све решавате одједном.</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>Ограничите понављано праћење узнемирујућих вести, пословних порука и друштвених мрежа, нарочито пре спавања.</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>Не држите телефон ноћу поред кревета.</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>Свакодневне основе</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>Најважнији је добар сан: држите се сталног времена спавања и буђења, за већину одраслих око 7–9 сати.</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>Постепено уведите редовну умерену физичку активност; када се осећате исцрпљено, почните са 10–20 минута ходања и постепено повећавајте.</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>Једите редовно и уравнотежено и не користите алкохол, никотин, седативе или друге супстанце као главни начин суочавања са стресом.</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>Планирајте право време за опоравак са пријатним активностима које нису везане за учинак.</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>Одржавајте контакт са бар једном особом која вас подржава: друштвена повезаност штити вас током дуготрајног стреса.</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>Психолошке стратегије</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>Водите 1–2 недеље кратак дневник стреса: окидачи, телесни симптоми, мисли, сан, кофеин и алкохол и шта је помогло.</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>Одвојите проблеме на које можете да утичете од оних на које не можете: код првих направите мали корак, а код других вежбајте прихватање и преусмеравање пажње.</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>Размислите о когнитивно-бихејвиоралној терапији, терапији заснованој на свесности или структурираном програму самопомоћи СЗО; вођена самопомоћ је корисна када је терапија тешко доступна.</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>Ако посао знатно доприноси стресу, разговарајте о реалним приоритетима, границама, обиму посла и периодима опоравка уместо да се ослањате само на сопствено суочавање.</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>У наредне две недеље дајте предност редовности над интензитетом:</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>Стално време одласка на спавање и буђења.</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>Двадесет минута благог до умереног кретања већину дана.</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>Пет минута спорог дисања или уземљења два пута дневно.</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>Један смислен друштвени контакт дневно или неколико пута недељно.</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>Један јасно одређен, изводљив корак у вези са главним стресором.</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>Кратак осврт на крају сваке недеље: сан, доживљени стрес, расположење, функционисање и начини суочавања.</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>Висок стрес се не решава једноставно &amp;laquo;покушајем да се опустите&amp;raquo;. Он одражава дуготрајну активацију стресног одговора и може утицати на сан, концентрацију, расположење, крвни притисак, варење, имунитет и свакодневно функционисање. Најделотворнији приступ спаја тренутне стратегије смиривања са дугорочним променама и, када је потребно, стручном подршком.</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>Први приоритети</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>Дишите полако 2–5 минута: нежно удишите око 4 секунде и издишите око 6; престаните ако осетите вртоглавицу или нелагодност.</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>Неко време смањите надражаје: екране, обавештења, кофеин и стресне разговоре.</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>Када сте исцрпљени или пренадражени, изаберите мирну шетњу или лагано истезање уместо интензивног вежбања.</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>Користите технику уземљења: набројте пет ствари које видите, четири које осећате, три које чујете, две које миришете и једну чији укус осећате.</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>Не користите алкохол, никотин или седативе као главни начин суочавања са стресом.</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>Дневне препоруке</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>Држите се сталног времена спавања и буђења, уз мирно раздобље опуштања пре спавања.</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>Током дана боравите на дневном светлу и благо се крећите.</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>Једите редовне оброке са беланчевинама, поврћем, интегралним житарицама и довољно течности, уместо да се за енергију ослањате на шећер или превише кофеина.</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>Захтевне задатке поделите на мање кораке и планирајте кратке паузе пре него што наступи исцрпљеност.</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>Чувајте границе посла и комуникације, посебно ван радног времена.</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>Сваког дана посветите се једној окрепљујућој активности која није везана за учинак: природа, музика, дружење, свесност или хоби.</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>Једну до две недеље бележите окидаче стреса, сан, кофеин, симптоме и опоравак, а да белешке саме не постану нови извор стреса.</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>Хитни знаци упозорења</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>Одмах потражите лекарску помоћ код бола у грудима, тешког недостатка ваздуха, несвестице, нових неуролошких симптома или мисли о самоповређивању. Ако сте у непосредној опасности, позовите хитну службу или кризну службу.</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>Практични закључак</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>Разуман почетни план:</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>Уједначите време спавања и оброка.</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>Додајте свакодневно лагано кретање и кратке вежбе дисања.</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>Смањите кофеин и непотребне надражаје.</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>Препознајте и промените главне стресоре.</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>Затражите стручну процену ако симптоми трају, озбиљни су или се погоршавају.</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>Циљ није уклонити сав стрес, већ вратити способност опоравка између стресних периода.</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>Ниска енергија и висок стрес међусобно се појачавају: стрес нарушава сан, апетит, концентрацију и опоравак, а недовољан опоравак чини уобичајене захтеве стреснијим. Дуготрајан или необјашњив умор није аутоматски &amp;laquo;сагоревање&amp;raquo;: чести медицински узроци су анемија, болести штитне жлезде, дијабетес, деловање лекова, поремећаји расположења, апнеја у сну, недостатак хранљивих материја и недавна инфекција.</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>Најприкладнији је медицински утемељен, постепен опоравак сна, активности, исхране и психичке равнотеже, уместо додатног форсирања или ослањања на стимулансе.</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>Сан као први циљ опоравка</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>Будите се увек у исто време, и викендом.</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>Уредите тиху, тамну и хладну спаваћу собу и смањите стимулативну употребу екрана пре спавања.</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>Избегавајте касне тешке оброке, алкохол и кофеин пред спавање.</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>Посебно питајте за апнеју у сну ако гласно хрчете, гушите се или хватате ваздух у сну, будите се са главобољом или сте током дана изразито поспани.</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>Блага, дозирана активност</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>Почните са кретањем које можете да савладате, попут 10–20 минута ходања, вежби покретљивости или лагане вожње бицикла, и постепено повећавајте ако се симптоми не погоршају.</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>Избегавајте образац &amp;laquo;све или ништа&amp;raquo;: преоптерећење праћено дугим опоравком.</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>Редовна активност подржава сан, расположење, концентрацију и квалитет живота; прилагодите њен интензитет својим тренутним могућностима.</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>Уједначите исхрану и унос течности</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>Једите редовне оброке са беланчевинама, поврћем или воћем, угљеним хидратима богатим влакнима и здравим мастима.</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>Не користите понављани кофеин или веома слатку храну као главну стратегију за енергију.</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>Пијте довољно течности и рестриктивне дијете проверите са лекаром или нутриционистом, посебно након губитка тежине или код смањеног апетита.</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>Смањите стресно оптерећење, не само реакцију на стрес</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>Код сваког од своја два или три највећа стресора направите једну конкретну промену: мање небитних обавеза, границе у комуникацији, делегирање или заштићено време за опоравак.</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>Сваког дана кратко успорите: споро дисање, прогресивна мишићна релаксација, свесност, време у природи или мирна шетња.</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>Размислите о психотерапији или другом научно утемељеном третману менталног здравља ако анксиозност, потиштеност, раздражљивост, безнађе или губитак интересовања трају.</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>Почните да записујете своје дневне активности</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>Бележите време и квалитет сна, енергију, јачину стреса, оброке, кофеин и алкохол, по потреби менструалне или хормонске симптоме, бол и потешкоће са размишљањем, како бисте открили своје окидаче.</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>Посаветујте се са стручњаком</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>Потражите хитну помоћ</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>Одмах потражите лекарску помоћ ако умор прате бол у грудима, тежак недостатак ваздуха, несвестица, нова неуролошка слабост или сметеност, дуготрајна висока температура, значајан необјашњив губитак тежине, црна или крвава столица или мисли о самоповређивању. Дуготрајан умор са губитком тежине, променама расположења или хватањем ваздуха у сну такође захтева лекарски преглед, а не само самопомоћ.</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>Практичан први циљ је стабилна основа, а не врхунска енергија: стално време спавања и буђења, редовни хранљиви оброци, кратко свакодневно кретање, један планирани период за смањење стреса и правовремена процена могућих медицинских узрока.</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>Ниска енергија је често последица начина живота, попут недовољно сна, лоше исхране, дехидрације, недостатка кретања и стреса, а може бити повезана и са болестима попут анемије, недостатка витамина, проблема са штитном жлездом или хроничних болести. Промене начина живота често помажу; дуготрајан умор треба да доведе до лекарског прегледа.</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>Спавајте квалитетно, најмање 7 сати ноћу, и лечите поремећаје сна.</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>Током дана пијте довољно воде: и блага дехидрација смањује енергију.</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>Храните се уравнотежено: непрерађена храна, немасне беланчевине, интегралне житарице, воће и поврће.</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>Будите редовно физички активни ради здравља срца и крвних судова и доброг расположења.</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>Савладавајте стрес техникама опуштања и прилагођавањем начина живота.</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>Користите уређај Restiva сваке вечери пре спавања.</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>Избегавајте тешке оброке и додати шећер који изазивају падове енергије.</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>Пијте 1–2 литра воде дневно.</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>Дуго седење прекидајте кретањем или истезањем.</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>Нестабилан аутономни нервни систем (АНС)</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>Поремећај или нестабилност АНС-а често је повезан са основним болестима, попут неуролошких болести, системских болести или повреда, са неприлагођеним одговорима срчаног ритма, крвног притиска, дисања и других виталних процеса.</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>Може изазвати ортостатску хипотензију, вртоглавицу, умор, нестабилност крвотока и тегобе са варењем, а ризици расту ако се не лечи.</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>Често се испољава као прекомерна активност симпатикуса у односу на тонус парасимпатикуса.</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>Препоруке код нестабилног АНС-а</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>Избегавајте уобичајене окидаче: врућину, дуго стајање, дехидрацију, алкохол, веома обилне оброке и нагле промене положаја; мањи оброци се често боље подносе.</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>Вежбајте опрезно: почните са лежећим бициклом, пливањем или другим вежбањем које није у стојећем положају, постепено пређите на вежбе у стојећем положају и никада не форсирајте упркос израженим симптомима.</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>Унос течности: отприлике 2–3 л дневно, индивидуално прилагођено код проблема са срцем, бубрезима или крвним притиском.</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>Посаветујте се са стручњацима.</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>Одмах потражите лекарску помоћ код несвестице са болом у грудима, тешког недостатка ваздуха, дуготрајног или веома неправилног срчаног ритма, нових неуролошких симптома или симптома који се брзо погоршавају.</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>Превласт симпатичког нервног система (СНС) означава стање у којем је реакција &amp;laquo;бори се или бежи&amp;raquo; прекомерно активна и нарушава равнотежу са смирујућим парасимпатичким нервним системом (ПНС). Ова дуготрајна прекомерна активација доводи до телесних, емоционалних и хормонских поремећаја.</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>Симптоми: убрзан пулс и повишен крвни притисак, мишићна напетост, нарочито у врату, раменима и вилици, тегобе са варењем, главобоље, појачано знојење, хладне руке и стопала, дрхтање, анксиозност, немир, раздражљивост, потешкоће са концентрацијом, проблеми са сном и претерана будност.</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>Узроци: хронични стрес, лоша исхрана, недостатак сна, емоционалне трауме, телесне повреде, упале и стресори из окружења.</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>Дугорочне последице: висок кортизол, поремећаји штитне жлезде, ослабљен имунитет, оштећења ткива, хроничне упале и неуропатски бол.</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>Сан: окрепљујући сан захтева помак ка превласти парасимпатикуса; прекомерно активан СНС одржава високим пулс, крвни притисак, знојење и узбуђење, па је тешко заспати и преспавати ноћ.</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>Савладавајте стрес свесношћу, медитацијом, дубоким дисањем и опуштањем како бисте смирили прекомерно активан СНС.</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>Изаберите благу физичку активност попут ходања, јоге, таи чија или пливања, против мишићне напетости и за здравље срца и крвних судова.</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>Дајте предност доброј хигијени сна како бисте подржали парасимпатички опоравак.</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>Храните се уравнотежено и целовито и ограничите стимулансе попут кофеина и алкохола.</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>Распоредите снагу и избегавајте пренапрезање како бисте спречили преоптерећење симпатикуса.</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>Уврстите хобије и пријатне активности које подстичу опуштање и емоционално благостање.</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>Промене начина живота за јачи ноћни тонус парасимпатикуса</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>Држите се сталног распореда спавања и смирујућег вечерњег ритуала, избегавајте екране најмање сат пре спавања, спавајте у тамној, хладној и тихој соби са удобном постељином и увече пригушите светла како бисте подржали лучење мелатонина.</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>Технике дисања и опуштања</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>Вежбајте дијафрагмално (дубоко трбушно) дисање како бисте активирали парасимпатички нервни систем (ПНС).</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>Пре спавања користите медитацију свесности или вођене вежбе опуштања.</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>Користите уређај &lt;b&gt;Restiva&lt;/b&gt; сваке вечери у кревету пре спавања.</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>Испробајте праксе уземљења, попут ходања босих ногу по природним површинама или коришћења система за уземљење.</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>За лакше опуштање користите умирујуће мирисе попут лаванде или камилице (ароматерапија).</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>Физичка активност</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>Током дана или рано увече радите благе вежбе попут јоге, таи чија или медитације како бисте смањили прекомерну активност симпатикуса.</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>Сваке вечери после вечере прошетајте најмање 20 минута.</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>Превласт парасимпатикуса значи да у телу преовлађује стање &amp;laquo;одмора и варења&amp;raquo;. Оно подржава смиреност, опуштање и опоравак, али може указивати и на успорене реакције и смањену менталну активност.</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>Оно подстиче телесно и ментално благостање, делује против стресних реакција и подржава хомеостазу, чување енергије, зарастање и имунолошку отпорност; претерана превласт може изазвати низак крвни притисак, умор или успорено варење.</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>Равнотежа између превласти парасимпатикуса и одговарајућих реакција симпатикуса кључна је за оптимално здравље и отпорност.</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>Ово скенирање не садржи збирне резултате, па нема података за закључке.</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>Налазите се у оптималној зони. Наставите тако.</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>Ово скенирање не садржи вредности аутономне равнотеже, па за овај одељак нема података.</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>Ваша аутономна равнотежа је у оптималном стању. Наставите тако.</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>Налазите се у доброј равнотежи (хомеостази) са окружењем. Ваше телесне проблеме надокнађује снага вашег тела и ума. Наставите тако.</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>Ваша равнотежа (хомеостаза) са окружењем је смањена. Снага вашег тела и ума не надокнађује у потпуности ваше телесне проблеме. Проверите ниво стреса и енергије.</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Ваша равнотежа (хомеостаза) са окружењем је ниска. Снага вашег тела и ума не надокнађује ваше телесне и психичке проблеме. Проверите ниво стреса и енергије. Обавите општи преглед телесног стања. Обратите пажњу на болове, умор и друге симптоме.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>Резерва ваших митохондрија је оптимална. Можете користити сву снагу свог тела и ума. Наставите тако.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>Резерва ваших митохондрија је просечна. Покушајте да избегавате јак стрес и велика физичка оптерећења. Пазите на сан и исхрану.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>Резерва ваших митохондрија је смањена. Покушајте да избегавате јак стрес и велика физичка оптерећења. Пазите на сан и исхрану. Проверите ниво стреса и енергије.</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>Резерва ваших митохондрија је ниска. Да бисте избегли негативне последице, морате пронаћи узрок. Посаветујте се са стручњаком. Проверите ниво стреса и енергије. Обавите општи преглед телесног стања. Обратите пажњу на болове, умор и друге симптоме.</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>Енергетска резерва</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>Одступање</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Име</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>Органи</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>Зуб</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>Меридијани</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Пршљенови</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Начин живота</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>Закључци и препоруке о начину живота&lt;br&gt;&lt;i class="subhead"&gt;од тима Lumetra за начин живота&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>Следеће сфере вашег живота треба кориговати:</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>Ваш начин живота је идеалан! Како сте то постигли? Поделите своје тајне са другима.</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>Ваш начин живота је готово идеалан. Одушевљени смо!</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>Имате уобичајен начин живота, али има простора за напредак. Можете и боље.</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>Ваш начин живота је уобичајен, али можете и боље!</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Низак</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Нормалан</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>Висок</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Баланс</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>Ниво енергије: %1</translation>
         </message>
     </context>
     <context>
@@ -2816,6 +3697,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>Изазивач</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;Тип 1 – Реформатор&lt;/b&gt;&lt;br&gt;&lt;br&gt;Реформатора покреће жеља да буде добар, исправан и целовит, а боји се да ће бити искварен или мањкав. Принципијелан и самоконтролисан, овај тип ствара ред око себе. Његова енергија повезана је са кореним центром: стабилност, сигурност и уземљеност.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;Тип 2 – Помагач&lt;/b&gt;&lt;br&gt;&lt;br&gt;Помагач чезне да буде вољен и потребан, а боји се да неће бити жељен. Топао и великодушан, овај тип другима поклања пажњу и бригу. Његова енергија повезана је са срчаним центром: љубав, саосећање и повезаност.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;Тип 3 – Постигач&lt;/b&gt;&lt;br&gt;&lt;br&gt;Постигач жели да буде вредан и успешан, а боји се да ће бити безвредан. Амбициозан и прилагодљив, овај тип поставља циљеве и остварује их. Његова енергија повезана је са соларним плексусом: лична снага, самопоуздање и самопоштовање.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;Тип 4 – Индивидуалиста&lt;/b&gt;&lt;br&gt;&lt;br&gt;Индивидуалиста тражи сопствени идентитет и смисао, а боји се да неће имати никакав значај. Изражајан и осетљив, овај тип цени оно што је изворно. Његова енергија повезана је са грленим центром: аутентично самоизражавање, комуникација и искреност.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;Тип 5 – Истраживач&lt;/b&gt;&lt;br&gt;&lt;br&gt;Истраживач жели да разуме и да буде способан, а боји се беспомоћности. Пажљив и независан, овај тип прикупља знање. Његова енергија повезана је са чеоним центром: увид, опажање и унутрашње знање.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;Тип 6 – Лојалиста&lt;/b&gt;&lt;br&gt;&lt;br&gt;Лојалиста тражи подршку и смернице, а боји се да ће остати без њих. Предан и одговоран, овај тип предвиђа проблеме. Његова енергија повезана је са кореним центром: основно поверење, сигурност и заштићеност.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;Тип 7 – Ентузијаста&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ентузијаста жели да буде задовољан и слободан, а боји се ускраћености и бола. Спонтан и свестран, овај тип тражи нова искуства. Његова енергија повезана је са сакралним центром: ужитак, спонтаност, креативност и емоционална флексибилност.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;Тип 8 – Изазивач&lt;/b&gt;&lt;br&gt;&lt;br&gt;Изазивач жели да заштити себе и задржи контролу, а боји се да ће га други повредити или контролисати. Одлучан и снажан, овај тип преузима вођство. Његова енергија повезана је са соларним плексусом: воља, самосталност и асертивност.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;Тип 9 – Миротворац&lt;/b&gt;&lt;br&gt;&lt;br&gt;Миротворац чезне за унутрашњом стабилношћу и душевним миром, а боји се губитка и раздвајања. Пријемчив и умирујући, овај тип зближава људе. Његова енергија повезана је са теменим центром: јединство, трансценденција и духовни мир.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>Када је ова енергија блокирана, Реформатор постаје крут и критичан према себи и другима. Иза контролисане површине гомила се огорченост, а перфекционизам сваки задатак претвара у испит који се не може положити. Уземљење тела, прихватање грешака и дозвола за одмор помажу да енергија поново потече.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>Када је ова енергија у неравнотежи, Помагач даје да би био вољен и осећа се повређено када му брига није узвраћена. Сопствене потребе занемарује док не наступи исцрпљеност. Учење примања и благо постављање граница поново отварају срце.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>Када је ова енергија у неравнотежи, Постигач се поистовећује са успехом и имиџом, ради без одмора и губи додир са стварним осећањима. Успоравање и вредновање себе изван резултата враћају унутрашњу ватру у равнотежу.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>Када је ова енергија блокирана, Индивидуалиста се повлачи у расположења, осећа се несхваћеним и завиди другима на ономе што изгледа да имају. Изражавање постаје драматично или утихне. Једноставно дељење осећања и свакодневно стварање ослобађају напетост.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>Када је ова енергија у неравнотежи, Истраживач се повлачи у мисли, гомила време и енергију и удаљава се од људи и тела. Практично деловање, кретање и друштво од поверења враћају увид у живот.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>Када је ова енергија блокирана, Лојалиста постаје анксиозан и сумњичав, колеба се између сумње и пркоса и тражи сигурност споља. Изградња поверења у сопствени суд и у тело смирује немиран ум.</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>Када је ова енергија у неравнотежи, Ентузијаста расипа пажњу, избегава бол сталним надражајима и тешко завршава оно што започне. Остати уз једно искуство и потпуно га доживети враћа радост и дубину.</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>Када је ова енергија преактивна, Изазивач доминира, конфронтира се и одбија да покаже рањивост. Љутња долази брзо, а одмор тешко. Пустити друге близу и користити снагу да штити, а не да контролише, враћа вољу у равнотежу.</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>Када је ова енергија блокирана, Миротворац отупљује, избегава сукобе и заборавља сопствене приоритете. Инертност и тиха тврдоглавост замењују прави мир. Именовати оно што желиш и деловати у складу с тим поново буди енергију.</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>У равнотежи је Реформатор мудар, праведан и проницљив, са смиреним осећајем сврхе и чврстим, уземљеним присуством које друге надахњује да добро делују.</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>У равнотежи Помагач воли без услова, брине о себи као и о другима и пружа топлину од које су људи слободнији и јачи.</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>У равнотежи је Постигач аутентичан и самоуверен, улаже енергију у циљеве који су важни и охрабрује друге да расту.</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>У равнотежи је Индивидуалиста креативан и емоционално искрен, претвара искуство у израз и говори своју истину јасно и љубазно.</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>У равнотежи је Истраживач проницљив и визионарски, великодушно дели своје разумевање и спаја увид са ангажманом у свету.</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>У равнотежи је Лојалиста храбар и поуздан, осећа се сигурно у себи и око себе ствара сигурност и сарадњу.</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>У равнотежи је Ентузијаста радостан, захвалан и креативан, способан да остане присутан и да идеје претвори у стварна постигнућа.</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>У равнотежи је Изазивач великодушан и заштитнички настројен, користи своју снагу одмерено и води великим срцем.</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>У равнотежи је Миротворац спокојан и присутан, повезан са собом и са другима, и доноси мир и јединство где год оде.</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3205,6 +4194,206 @@ PNG слике (*.png)</translation>
             <source>Whole image</source>
             <translation>Цела слика</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Десно око</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>Десно уво, нос, максиларни синус</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>Вилица, зуби десна страна</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>Штитна жлезда, грло, гркљан, душник</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>Вилица, зуби лева страна</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>Лево уво, нос, максиларни синус</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Лево око</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Мождана зона (кора)</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Кичма – вратни део</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Кичма – грудни део</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Кичма – слабински део</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>Крсна кост, простата</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Крсна кост</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>Тртична кост, мала карлица, простата</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Тртична кост, мала карлица</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Слепо црево</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Црвуљак</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>Узлазно дебело црево</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>Попречно дебело црево</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>Грудна зона, респираторни систем</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Имунски систем</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Жучна кеса</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Јетра</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Десни бубрег</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Кардиоваскуларни систем</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Мождана зона (крвни судови)</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Хипофиза</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Штитна жлезда</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Панкреас</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>Надбубрежна жлезда</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Урогенитални систем</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Слезина</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Нервни систем</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Хипоталамус</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Епифиза</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Дванаестопалачно црево</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Вито црево</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Респираторни систем</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Млечне жлезде, респираторни систем</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Срце</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Коронарни крвни судови</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>Силазно дебело црево</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>Сигмоидно црево</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>Ректум, простата</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ректум</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Леви бубрег</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Трбушна зона</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>Леви део срца</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Празно црево</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>Десни део срца</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3494,6 +4683,66 @@ PNG слике (*.png)</translation>
             <source>Report options</source>
             <translation>Опције извештаја</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>О програму Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>Начин живота</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>Енергетско поље</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>Дијаграм површине</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>Енергетски дијаграм</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>Енергетски баланс</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>Нервни центри</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>Чакре</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Доше</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>Енеаграм</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>опис</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>Зуби</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>Биоритмови</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>Јин – јанг меридијани</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>Функционално стање органа и система</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3763,51 +5012,51 @@ PNG слике (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>Ова сфера је директно повезана са стањем доњег дела леђа, карлице и доњег дантиена (тежишта). Пошто многи од нас током дана предуго седе и премало се крећу, највише обично трпи кичма.</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>Навике у исхрани имају три главна аспекта: квалитет хране, количину и време сваког оброка. Ако водите рачуна о сва три, квалитет живота се побољшава. Овде разматрамо органе који учествују у варењу и у филтрирању унете хране и течности.</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>Пошто много времена проводимо у затвореном, удишемо „мртав“ ваздух и изложени смо превеликим дозама електромагнетних поља, понекад и радиоактивности и другим отровним утицајима. Овде посматрамо респираторни систем и општи „шум“ у систему.</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>Стални стрес, убрзан темпо живота и превише информација утичу на наш ниво енергије, стреса и баланса, као и на рад нервног система. Овде се узима у обзир и психичка равнотежа.</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>Сан је данас јако поремећен плавим и вештачким светлом, као и претераном употребом рачунара и паметних телефона. Неуравнотежен ритам спавања највише погађа мозак и очи.</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>Хормони управљају многим процесима у телу и регулишу ниво енергије. Претерана сексуална активност, ендокрини поремећаји и многи други чиниоци могу исцрпети хормонску енергију.</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Холистички начин живота за телесну виталност &amp;amp; кретање&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Нека кретање постане ваша свакодневна молитва.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Свакодневно кретање:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Шетајте сваки дан:&lt;/b&gt; најмање 30 минута лаганим, уједначеним темпом.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Прекидајте дуго седење:&lt;/b&gt; једном на сат устаните и истегните се.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Користите степенице:&lt;/b&gt; мали напори се током недеље саберу.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Терапијске вежбе:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Благо истезање:&lt;/b&gt; свако јутро опустите доњи део леђа и кукове.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Вежбе трупа:&lt;/b&gt; кратки, редовни тренинзи штите кичму.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Равнотежа:&lt;/b&gt; стојте на једној нози док перете зубе.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Додатни савети:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Прво загревање:&lt;/b&gt; припремите зглобове пре сваког напора.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Добро се одмарајте:&lt;/b&gt; мишићи јачају између тренинга, а не током њих.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Слушајте бол:&lt;/b&gt; нелагодност је знак да успорите, а не да издржите.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Холистички начин живота за снажну ватру варења &amp;amp; складну исхрану&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Шта, када и како једете може храну претворити у чисту енергију.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Време оброка (једите са сунцем!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Главни оброк у подне:&lt;/b&gt; тада је варење најјаче.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Лагана вечера:&lt;/b&gt; завршите са јелом три сата пре спавања.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Редовно време:&lt;/b&gt; једите сваког дана у исто време.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Златна правила:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Свежа храна:&lt;/b&gt; бирајте целовита, сезонска, домаћа јела.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Умерене порције:&lt;/b&gt; станите пре него што се осетите ситим.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Једите мирно:&lt;/b&gt; жваћите полако, без екрана.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Подршка варењу:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Топла вода:&lt;/b&gt; чаша ујутру буди варење.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Зачини:&lt;/b&gt; ђумбир, кумин и коморач подржавају ватру варења.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Кратка шетња:&lt;/b&gt; десет минута после оброка олакшава варење.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Холистички начин живота у складу са вашим окружењем&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Ваше окружење обликује ваше исцељење.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Уземљење &amp;amp; додир са земљом:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Боси:&lt;/b&gt; кад год можете, ходајте по трави, песку или земљи.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Паузе на отвореном:&lt;/b&gt; изађите напоље неколико пута дневно.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Природни елементи:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Свеж ваздух:&lt;/b&gt; проветравајте просторије ујутру и увече.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Биљке:&lt;/b&gt; зелене биљке побољшавају ваздух у просторији и расположење.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Животни простор:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Мање уређаја:&lt;/b&gt; електронику држите ван спаваће собе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дневно светло:&lt;/b&gt; размакните завесе и радите близу прозора.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ред:&lt;/b&gt; уредан простор смирује ум.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Хидротерапија:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Чиста вода:&lt;/b&gt; током дана пијте филтрирану воду.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Наизменични тушеви:&lt;/b&gt; завршите хладном водом да освежите тело.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Холистички начин живота за бистар ум &amp;amp; емоционалну равнотежу&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Душевни мир је темељ свих осталих стубова добробити.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Вежбе дисања &amp;amp; ума:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Споро дисање:&lt;/b&gt; два пута дневно пет минута мирног дисања.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Медитација:&lt;/b&gt; кратка свакодневна пракса смирује нервни систем.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Свестан живот:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Информациона дијета:&lt;/b&gt; ограничите вести и друштвене мреже.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Једно по једно:&lt;/b&gt; један задатак у исто време смањује стрес.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Природа:&lt;/b&gt; време на отвореном враћа пажњу.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Емоционални детокс:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Дневник:&lt;/b&gt; запишите шта вас оптерећује.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Повезаност:&lt;/b&gt; разговарајте са људима којима верујете.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Захвалност:&lt;/b&gt; завршите дан са три добре ствари.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Холистички начин живота за дубок, окрепљујући сан&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Сан је ваш уграђени систем исцељења. Поштујте његов ритам.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Оптимално време:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Рано у кревет:&lt;/b&gt; идите на спавање пре 23 часа.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Сталан ритам:&lt;/b&gt; будите се сваког дана у исто време, и викендом.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ритуали пре спавања:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Угашени екрани:&lt;/b&gt; сат пре спавања пригушите светла.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Хладна, тамна соба:&lt;/b&gt; тама подржава дубок сан.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Мирно вече:&lt;/b&gt; топао напитак, читање или истезање.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Бонус:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Јутарње светло:&lt;/b&gt; дневно светло убрзо после буђења подешава унутрашњи сат.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Кратко дремање:&lt;/b&gt; током дана највише 20 минута.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Холистички начин живота за хормонску равнотежу &amp;amp; унутрашње ритмове&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Хормонски склад је тихи архитекта ваше виталности.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Живот у ритму:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Уредни дани:&lt;/b&gt; редовни оброци и сан стабилизују хормоне.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Мање стреса:&lt;/b&gt; хронични стрес ремети цео ендокрини систем.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Кретање &amp;amp; праћење:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Умерено вежбање:&lt;/b&gt; редовно, не исцрпљујуће.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Прегледи:&lt;/b&gt; пратите своје вредности са својим лекаром.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Додаци &amp;amp; подршка:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Уравнотежене хранљиве материје:&lt;/b&gt; здраве масти, минерали и витамини пре свега из целовите хране.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Прво питајте:&lt;/b&gt; о додацима исхрани разговарајте са стручњаком.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Подршка полним &amp;amp; репродуктивним хормонима:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Умереност:&lt;/b&gt; поштујте потребу тела за опоравком.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Топлота:&lt;/b&gt; држите доњи део леђа и карлицу у топлом.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4185,6 +5434,118 @@ PNG слике (*.png)</translation>
         <message>
             <source>View</source>
             <translation>Приказ</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Почетак</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Крај</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>Хипоактивно / геопатогени стрес</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>Не користити</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>Драстично успорава, црпи енергију</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>Ниска активност</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>Медитација</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>Успорава метаболизам, смирује</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>Нормална активност</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>Сан, обнова енергије, одмор</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>Одржава нормалну функционалну активност</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>Висока активност</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>Посао, спортске активности</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>Активира метаболизам</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>Хиперактивно</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>Хиперактивација, брза исцрпљеност</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Ненормално</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>Хаотичне промене нивоа стреса</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>Врста окружења</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Употреба</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>Утицај на човека</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>Ниво активности окружења, рел. јед.</translation>
         </message>
     </context>
     <context>
@@ -5008,6 +6369,509 @@ PNG слике (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>Кардиоваскуларни систем</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Срце</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>Дебело црево – силазно</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>Дебело црево – сигмоидно</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>Ректум</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>Слепо црево</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>Дебело црево – узлазно</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>Дебело црево – попречно</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>Дванаестопалачно црево</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>Вито црево</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>Празно црево</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>Панкреас</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>Јетра</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>Жучна кеса</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>Хипофиза</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>Штитна жлезда</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>Надбубрежне жлезде</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>Кичма – вратни део</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>Кичма – грудни део</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>Кичма – слабински део</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>Крсна кост</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>Тртична кост, мала карлица</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>Урогенитални систем</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>Бубрези</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>Уши, нос, максиларни синус</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>Грло, гркљан, душник</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>Црвуљак</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>Мождана зона (крвни судови)</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>Респираторни систем</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>Коронарни крвни судови</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>Грудна зона</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>Епифиза</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>Хипоталамус</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>Нервни систем</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>Имунски систем</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>Слезина</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>Десно око</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>Лево око</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>Вилица, зуби</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>Мождана зона (кора)</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>Трбушна зона</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>Очи</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>Простата</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>Урогенитални систем (лево)</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>Урогенитални систем (десно)</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>Леви бубрег</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>Десни бубрег</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>Респираторни систем (лево)</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>Респираторни систем (десно)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>Грудна зона (лево)</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>Грудна зона (десно)</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>Глава</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>Ендокрини систем</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>Мишићно-скелетни систем</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>Систем органа за варење</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>Јин срца</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>Јин плућа</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>Јин јетре</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>Јин слезине</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>Јин бубрега</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>Јин перикарда</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>Јанг танког црева</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>Јанг дебелог црева</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>Јанг жучне кесе</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>Јанг желуца</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>Јанг троструког грејача</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>Јанг мокраћне бешике</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>Вата</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>Пита</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>Кафа</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>Тртична кост</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>Први секутић (горњи десни, централни)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>Други секутић (горњи десни, бочни)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>Очњак (горњи десни)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>Први преткутњак (горњи десни)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>Други преткутњак (горњи десни)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>Први кутњак (горњи десни)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>Други кутњак (горњи десни)</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>Трећи кутњак (умњак)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>Први секутић (горњи леви, централни)</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>Први секутић (горњи леви, бочни)</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>Очњак</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>Први преткутњак (горњи леви)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>Други преткутњак (горњи леви)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>Први кутњак (горњи леви)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>Други кутњак (горњи леви)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>Секутић (доњи леви, централни)</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>Секутић (доњи леви, бочни)</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>Очњак (доњи леви)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>Први преткутњак (доњи леви)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>Други преткутњак (доњи леви)</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>Први кутњак (доњи леви)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>Други кутњак (доњи леви)</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>Секутић (доњи десни, централни)</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>Други секутић (доњи десни, бочни)</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>Очњак (доњи десни)</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>Први преткутњак (доњи десни)</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>Други преткутњак (доњи десни)</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>Први кутњак (доњи десни)</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>Други кутњак (доњи десни)</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>Млечне жлезде, респираторни систем</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5425,6 +7289,10 @@ PNG слике (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>У равнотежи: издржљивост, смиреност, постојана енергија.</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>Контрола:</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5659,6 +7527,29 @@ PNG слике (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>Означите бар једну опцију</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>Параметри</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>Доше</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>Јин Јанг</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>Органи и системи</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>Прсти и сектори</translation>
         </message>
     </context>
     <context>
@@ -6257,6 +8148,121 @@ Please check internet connection.</source>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>Копирај у оставу</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>Сачувај као слику</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>Величина слике</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>Димензије елипсе</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>Полупречник унутрашњег круга</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Површина</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>Нормализована површина</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>Енергија, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>Просечан интензитет сјаја</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>Дужина унутрашње контуре</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>Полупречник унутрашње контуре</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>Дужина спољашње контуре</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>Полупречник спољашње контуре</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>Коефицијент ентропије</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>Коефицијент облика</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>Прикажи оригиналну слику</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>Енергетска палета</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>Контрастна палета</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>Параметри спектра</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>Највећи интензитет</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>Најмањи интензитет:</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>Средњи интензитет:</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>Вршни интензитет:</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>Ширина спектра:</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>Положај хистограма</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>Интензитет:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Не</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>Број пиксела:</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6543,6 +8549,37 @@ Please check internet connection.</source>
         <message>
             <source>Error saving file %1</source>
             <translation>Грешка при чувању датотеке %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>Потпуно скенирање</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>Скенирање стреса</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>Један прст</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>Животна средина</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>Анализа</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>Анализа енергетског скенирања</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>Пршљенови</translation>
         </message>
     </context>
     <context>

@@ -1572,6 +1572,26 @@ Do you want to save your changes?</source>
             <source>Sector</source>
             <translation>扇區</translation>
         </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>器官與系統</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系統</translation>
+        </message>
+        <message>
+            <source>Organ</source>
+            <translation>器官</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>能量</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>平衡</translation>
+        </message>
     </context>
     <context>
         <name>DateComboWidget</name>
@@ -1993,6 +2013,209 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>Diagram names</name>
+        <message>
+            <source>Right eye</source>
+            <translation>右眼</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>右耳、鼻、上頜竇</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>頜、牙齒右側</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>甲狀腺、咽喉、喉、氣管</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>頜、牙齒左側</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>左耳、鼻、上頜竇</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左眼</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>大腦區（皮質）</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊椎 – 頸段</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊椎 – 胸段</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊椎 – 腰段</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>薦骨、攝護腺</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>薦骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>尾骨、小骨盆區、攝護腺</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盆區</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲腸</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>闌尾</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>升結腸</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>橫結腸</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>胸區、呼吸系統</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系統</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>膽囊</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝臟</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右腎</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系統</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>大腦區（血管）</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>腦下垂體</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲狀腺</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>胰臟</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>腎上腺</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖系統</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾臟</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神經系統</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>下視丘</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果體</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指腸</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>迴腸</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸系統</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸系統</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心臟</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠狀血管</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>降結腸</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>乙狀結腸</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>直腸、攝護腺</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直腸</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左腎</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹區</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>左心</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空腸</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>右心</translation>
+        </message>
+    </context>
+    <context>
         <name>DiagramWidget</name>
         <message>
             <source>Show labels</source>
@@ -2126,6 +2349,38 @@ Do you want to save your changes?</source>
         <message>
             <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
             <translation>溫熱清淡的食物、規律運動，以及有助於激發活力與溫暖身體的活動</translation>
+        </message>
+        <message>
+            <source>Energy deviation</source>
+            <translation>能量偏差</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Associated with the elements</source>
+            <translation>對應的元素</translation>
+        </message>
+        <message>
+            <source>Governs</source>
+            <translation>主管</translation>
+        </message>
+        <message>
+            <source>Connected with the following organs</source>
+            <translation>相關器官</translation>
+        </message>
+        <message>
+            <source>Characteristics of imbalance may include</source>
+            <translation>失衡的表現可能包括</translation>
+        </message>
+        <message>
+            <source>To balance, Ayurveda recommends</source>
+            <translation>阿育吠陀建議的調理方法</translation>
+        </message>
+        <message>
+            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+            <translation>阿育吠陀是起源於印度的古老醫學體系，認為有三種基本能量，即督夏，支配著人體的生理與心理功能，它們是瓦塔、皮塔和卡法。根據阿育吠陀哲學，每個人都有這些督夏的獨特組合，稱為體質（Prakriti），它影響著人的身體、心理與情緒特徵。督夏失衡被認為是各種健康問題的根本原因。</translation>
         </message>
     </context>
     <context>
@@ -2363,26 +2618,652 @@ Do you want to save your changes?</source>
         </message>
     </context>
     <context>
+        <name>EnergyCompareReport</name>
+        <message>
+            <source>Energy,%1</source>
+            <translation>能量,%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Alignment</source>
+            <translation>對齊度</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>顏色</translation>
+        </message>
+        <message>
+            <source>HS left</source>
+            <translation>HS 左</translation>
+        </message>
+        <message>
+            <source>HS right</source>
+            <translation>HS 右</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>能量圖</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>生活方式</translation>
+        </message>
+    </context>
+    <context>
         <name>EnergyFullReport</name>
         <message>
-            <source>Energy</source>
-            <translation>能量</translation>
+            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+            <translation>壓力偏高是一個重要的健康訊號，而不僅僅意味著您需要「放鬆」。最有效的方法通常是&lt;b&gt;多管齊下&lt;/b&gt;：找出主要壓力源，恢復睡眠和日常節律，加入規律的適度運動，使用能讓神經系統平靜下來的簡短技巧，並在症狀持續或影響日常生活時尋求專業支援。世衛組織推薦的自助方法包括接地練習、與無益的想法保持距離、按照個人價值觀行事、善待自己以及為困難情緒留出空間。</translation>
         </message>
         <message>
-            <source>Stress</source>
-            <translation>壓力</translation>
+            <source>Recommendations</source>
+            <translation>建議</translation>
         </message>
         <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>交感/副交感平衡</translation>
+            <source>Immediate measures</source>
+            <translation>立即措施</translation>
         </message>
         <message>
-            <source>Resilience</source>
-            <translation>恢復力</translation>
+            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+            <translation>緩慢呼吸3–5分鐘，讓呼氣比吸氣稍長一些，不要刻意深呼吸。</translation>
         </message>
         <message>
-            <source>Energy Reserve</source>
+            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+            <translation>緊張感加劇時，短暫散步、伸展一下或換個環境。</translation>
+        </message>
+        <message>
+            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+            <translation>減少同時面對的要求：選擇一個自己能掌控的下一步行動，而不是試圖一次解決所有問題。</translation>
+        </message>
+        <message>
+            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+            <translation>減少反覆接觸令人不安的新聞、工作訊息和社交媒體，尤其是在睡前。</translation>
+        </message>
+        <message>
+            <source>Do not keep your phone near the bed at night.</source>
+            <translation>夜間請勿將手機放在床邊。</translation>
+        </message>
+        <message>
+            <source>Daily foundations</source>
+            <translation>日常基礎</translation>
+        </message>
+        <message>
+            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+            <translation>良好的睡眠最為重要：保持規律的作息，大多數成年人約需7–9小時睡眠。</translation>
+        </message>
+        <message>
+            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+            <translation>逐步建立規律的適度體育活動；感到精疲力竭時，先從步行10–20分鐘開始，再逐漸增加。</translation>
+        </message>
+        <message>
+            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+            <translation>規律、均衡地進餐，不要把酒精、尼古丁、鎮靜劑或其他物質作為主要的應對方式。</translation>
+        </message>
+        <message>
+            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+            <translation>安排真正的恢復時間，做一些與表現無關的愉快活動。</translation>
+        </message>
+        <message>
+            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+            <translation>至少與一位支援您的人保持聯絡：社會聯絡能在長期壓力中保護您。</translation>
+        </message>
+        <message>
+            <source>Psychological strategies</source>
+            <translation>心理策略</translation>
+        </message>
+        <message>
+            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+            <translation>連續1–2週記錄簡短的壓力日誌：誘因、身體症狀、想法、睡眠、咖啡因和酒精，以及哪些做法有幫助。</translation>
+        </message>
+        <message>
+            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+            <translation>把能掌控的問題和無法掌控的問題分開：對前者採取一個小行動，對後者練習接納並轉移注意力。</translation>
+        </message>
+        <message>
+            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+            <translation>可以考慮認知行為療法、基於正念的療法或世衛組織的結構化自助專案；在難以獲得治療時，有指導的自助很有用。</translation>
+        </message>
+        <message>
+            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+            <translation>如果工作是主要原因，請討論切實可行的優先事項、界限、工作量和恢復期，而不是隻依靠個人應對。</translation>
+        </message>
+        <message>
+            <source>For the next two weeks, prioritize consistency over intensity:</source>
+            <translation>在接下來的兩週裡，堅持比強度更重要：</translation>
+        </message>
+        <message>
+            <source>Fixed sleep and wake times.</source>
+            <translation>固定的就寢與起床時間。</translation>
+        </message>
+        <message>
+            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+            <translation>大多數日子進行20分鐘輕度至中度活動。</translation>
+        </message>
+        <message>
+            <source>Five minutes of slow breathing or grounding twice daily.</source>
+            <translation>每天兩次，每次5分鐘緩慢呼吸或接地練習。</translation>
+        </message>
+        <message>
+            <source>One meaningful social contact daily or several times per week.</source>
+            <translation>每天或每週數次進行一次有意義的社交聯絡。</translation>
+        </message>
+        <message>
+            <source>One clearly defined, manageable action on the main stressor.</source>
+            <translation>針對主要壓力源採取一個明確、可行的行動。</translation>
+        </message>
+        <message>
+            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+            <translation>每週末做一次簡短回顧：睡眠、感受到的壓力、情緒、日常功能和應對方式。</translation>
+        </message>
+        <message>
+            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+            <translation>高壓力並不只是「試著放鬆」就能解決。它反映了壓力反應的持續啟用，可能影響睡眠、注意力、情緒、血壓、消化、免疫和日常生活。最有效的方法是把即時的平靜策略與長期改變結合起來，必要時尋求專業支援。</translation>
+        </message>
+        <message>
+            <source>Immediate priorities</source>
+            <translation>優先事項</translation>
+        </message>
+        <message>
+            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+            <translation>緩慢呼吸2–5分鐘：輕輕吸氣約4秒，呼氣約6秒；如感到頭暈或不適請停止。</translation>
+        </message>
+        <message>
+            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+            <translation>暫時減少刺激：螢幕、通知、咖啡因和令人緊張的談話。</translation>
+        </message>
+        <message>
+            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+            <translation>在疲憊或受刺激過度時，選擇輕鬆散步或輕度伸展，而不是高強度鍛鍊。</translation>
+        </message>
+        <message>
+            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+            <translation>使用接地技巧：說出您看到的五樣東西、感覺到的四樣、聽到的三樣、聞到的兩樣和嚐到的一樣。</translation>
+        </message>
+        <message>
+            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+            <translation>避免把酒精、尼古丁或鎮靜劑作為主要的應對方式。</translation>
+        </message>
+        <message>
+            <source>Daily recommendations</source>
+            <translation>日常建議</translation>
+        </message>
+        <message>
+            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+            <translation>保持規律的睡眠和起床時間，睡前留出一段平靜放鬆的時間。</translation>
+        </message>
+        <message>
+            <source>Get daylight exposure and gentle physical activity during the day.</source>
+            <translation>白天多接觸自然光，並進行溫和的身體活動。</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+            <translation>規律進餐，攝入蛋白質、蔬菜、全穀物和足夠的水分，而不是依靠糖或過量咖啡因來獲取能量。</translation>
+        </message>
+        <message>
+            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+            <translation>把繁重的任務拆成小步驟，並在精疲力竭之前安排短暫休息。</translation>
+        </message>
+        <message>
+            <source>Protect boundaries around work and communication, especially outside working hours.</source>
+            <translation>守住工作和溝通的界限，尤其是在工作時間以外。</translation>
+        </message>
+        <message>
+            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+            <translation>每天做一項與表現無關的恢復性活動：親近自然、音樂、社交、正念或愛好。</translation>
+        </message>
+        <message>
+            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+            <translation>連續一到兩週記錄您的壓力誘因、睡眠、咖啡因、症狀和恢復情況，但不要讓記錄本身成為新的壓力來源。</translation>
+        </message>
+        <message>
+            <source>Urgent warning signs</source>
+            <translation>緊急警示徵兆</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+            <translation>如出現胸痛、嚴重氣短、暈厥、新的神經系統症狀或自傷念頭，請立即就醫。如處於緊急危險中，請聯絡當地急救服務或危機干預服務。</translation>
+        </message>
+        <message>
+            <source>Practical conclusion</source>
+            <translation>實用結論</translation>
+        </message>
+        <message>
+            <source>A reasonable starting plan is:</source>
+            <translation>合理的起步計畫：</translation>
+        </message>
+        <message>
+            <source>Stabilize sleep and meal timing.</source>
+            <translation>穩定睡眠與用餐時間。</translation>
+        </message>
+        <message>
+            <source>Add daily light movement and brief breathing practice.</source>
+            <translation>每天加入輕度活動與簡短的呼吸練習。</translation>
+        </message>
+        <message>
+            <source>Reduce caffeine and unnecessary stimulation.</source>
+            <translation>減少咖啡因與不必要的刺激。</translation>
+        </message>
+        <message>
+            <source>Identify and modify the main stressors.</source>
+            <translation>找出並調整主要壓力源。</translation>
+        </message>
+        <message>
+            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+            <translation>如果症狀持續、嚴重或加重，請尋求專業評估。</translation>
+        </message>
+        <message>
+            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+            <translation>目標不是消除所有壓力，而是恢復在壓力期之間自我恢復的能力。</translation>
+        </message>
+        <message>
+            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+            <translation>能量低和壓力高會相互加強：壓力損害睡眠、食慾、注意力和恢復，而恢復不足又會讓日常要求顯得更有壓力。持續或無法解釋的疲勞並不一定就是「倦怠」：常見的醫學原因包括貧血、甲狀腺疾病、糖尿病、藥物影響、情緒障礙、睡眠呼吸暫停、營養缺乏以及近期感染。</translation>
+        </message>
+        <message>
+            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+            <translation>最合適的做法是在醫學指導下逐步恢復睡眠、活動、營養和心理狀態，而不是更加逼迫自己或依賴興奮劑。</translation>
+        </message>
+        <message>
+            <source>Treat sleep as the first recovery target</source>
+            <translation>把睡眠當作恢復的首要目標</translation>
+        </message>
+        <message>
+            <source>Keep a consistent wake time, including weekends.</source>
+            <translation>保持固定的起床時間，週末也一樣。</translation>
+        </message>
+        <message>
+            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+            <translation>保持臥室安靜、黑暗、涼爽，並減少睡前使用刺激性的螢幕。</translation>
+        </message>
+        <message>
+            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+            <translation>臨睡前避免吃得太晚太多，避免飲酒和攝入咖啡因。</translation>
+        </message>
+        <message>
+            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+            <translation>如果您打鼾聲大、睡眠中憋氣或喘息、醒來時頭痛或白天明顯嗜睡，請專門諮詢睡眠呼吸暫停問題。</translation>
+        </message>
+        <message>
+            <source>Use gentle, paced activity</source>
+            <translation>溫和、循序漸進的活動</translation>
+        </message>
+        <message>
+            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+            <translation>從力所能及的活動開始，例如步行10–20分鐘、靈活性練習或輕鬆騎車，如症狀沒有加重，再逐步增加。</translation>
+        </message>
+        <message>
+            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+            <translation>避免「過度透支後長時間恢復」的迴圈模式。</translation>
+        </message>
+        <message>
+            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+            <translation>規律活動有助於睡眠、情緒、注意力和生活質量；請根據當前的體能調整強度。</translation>
+        </message>
+        <message>
+            <source>Stabilize nutrition and hydration</source>
+            <translation>穩定營養與補水</translation>
+        </message>
+        <message>
+            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+            <translation>規律進餐，攝入蛋白質、蔬菜或水果、富含膳食纖維的碳水化合物和健康脂肪。</translation>
+        </message>
+        <message>
+            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+            <translation>不要把反覆攝入咖啡因或高糖食物作為主要的能量來源。</translation>
+        </message>
+        <message>
+            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+            <translation>喝足夠的水，並與醫生或營養師一起審視限制性飲食，尤其是在體重下降或食慾減退之後。</translation>
+        </message>
+        <message>
+            <source>Reduce the stress load, not only the stress response</source>
+            <translation>減輕壓力負荷，而不只是壓力反應</translation>
+        </message>
+        <message>
+            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+            <translation>針對兩三個最大的壓力源，各做一個具體改變：減少非必要的事務、設定溝通界限、委託他人或保留受保護的恢復時間。</translation>
+        </message>
+        <message>
+            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+            <translation>每天做一次簡短的放鬆練習：緩慢呼吸、漸進式肌肉放鬆、正念、親近自然或安靜散步。</translation>
+        </message>
+        <message>
+            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+            <translation>如果焦慮、情緒低落、易怒、絕望或失去興趣持續存在，請考慮心理治療或其他有循證依據的心理健康干預。</translation>
+        </message>
+        <message>
+            <source>Start writing down your daily activity</source>
+            <translation>開始記錄您的日常活動</translation>
+        </message>
+        <message>
+            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+            <translation>記錄睡眠時間和質量、精力、壓力強度、飲食、咖啡因和酒精、相關時的月經或激素症狀、疼痛以及思維困難，以便找出您的誘因。</translation>
+        </message>
+        <message>
+            <source>Consult with professional</source>
+            <translation>諮詢專業人士</translation>
+        </message>
+        <message>
+            <source>Seek urgent help</source>
+            <translation>緊急求助</translation>
+        </message>
+        <message>
+            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+            <translation>如疲勞伴有胸痛、嚴重氣短、暈厥、新的神經系統無力或意識混亂、持續高燒、不明原因的明顯體重下降、黑便或血便，或有自傷念頭，請立即就醫。伴有體重下降、情緒變化或睡眠中喘息的持續疲勞，也需要醫學評估，而不能只靠自我調理。</translation>
+        </message>
+        <message>
+            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+            <translation>切實的第一個目標是建立穩定的基礎，而不是追求最高能量：規律的睡眠和起床時間、規律而有營養的飲食、每天短時活動、一段固定的減壓時間，以及及時評估可能的醫學原因。</translation>
+        </message>
+        <message>
+            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+            <translation>能量低常由生活方式因素引起，如睡眠不足、飲食不良、脫水、缺乏運動和壓力，也可能與貧血、維生素缺乏、甲狀腺問題或慢性疾病等醫學狀況有關。改變生活方式往往有幫助；持續疲勞應及時就醫評估。</translation>
+        </message>
+        <message>
+            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+            <translation>保證每晚至少7小時的優質睡眠，並治療睡眠障礙。</translation>
+        </message>
+        <message>
+            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+            <translation>全天喝足夠的水：即使輕度脫水也會降低精力。</translation>
+        </message>
+        <message>
+            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+            <translation>均衡飲食，多吃未加工食品、瘦肉蛋白、全穀物、水果和蔬菜。</translation>
+        </message>
+        <message>
+            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+            <translation>堅持規律的身體活動，有益心血管健康和情緒。</translation>
+        </message>
+        <message>
+            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+            <translation>透過放鬆技巧和調整生活方式來管理壓力。</translation>
+        </message>
+        <message>
+            <source>Use Restiva device every night before going to sleep.</source>
+            <translation>每晚睡前使用 Restiva 裝置。</translation>
+        </message>
+        <message>
+            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+            <translation>避免會導致能量驟降的油膩大餐和新增糖。</translation>
+        </message>
+        <message>
+            <source>Drink 1-2 litters of water per day.</source>
+            <translation>每天喝1–2公升水。</translation>
+        </message>
+        <message>
+            <source>Break up long periods of sitting with movement or stretches.</source>
+            <translation>久坐時請穿插活動或伸展。</translation>
+        </message>
+        <message>
+            <source>Unstable Autonomic Nervous System (ANS)</source>
+            <translation>自律神經系統（ANS）不穩定</translation>
+        </message>
+        <message>
+            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+            <translation>自主神經系統功能障礙或不穩定常與潛在疾病有關，如神經系統疾病、全身性疾病或外傷，表現為心率、血壓、呼吸和其他生命過程的反應失調。</translation>
+        </message>
+        <message>
+            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+            <translation>它可能引起體位性低血壓、頭暈、疲勞、心血管不穩定和消化問題，若不治療，風險會增加。</translation>
+        </message>
+        <message>
+            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+            <translation>它常表現為交感神經相對於副交感張力過度活躍。</translation>
+        </message>
+        <message>
+            <source>Recommendations for Managing Unstable ANS</source>
+            <translation>自律神經系統不穩定的調理建議</translation>
+        </message>
+        <message>
+            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+            <translation>避免常見誘因：炎熱、久站、脫水、飲酒、過量進食和突然改變體位；少量多餐往往更容易耐受。</translation>
+        </message>
+        <message>
+            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+            <translation>謹慎鍛鍊：從臥式腳踏車、游泳或其他非站立的運動開始，逐步過渡到站立運動，出現明顯症狀時切勿勉強堅持。</translation>
+        </message>
+        <message>
+            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+            <translation>補水：每天約2–3升，如有心臟、腎臟或血壓問題，請個體化調整。</translation>
+        </message>
+        <message>
+            <source>Consult professionals.</source>
+            <translation>請諮詢專業人士。</translation>
+        </message>
+        <message>
+            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+            <translation>如出現伴胸痛的暈厥、嚴重氣短、持續或明顯異常的心律、新的神經系統症狀或迅速加重的症狀，請立即就醫。</translation>
+        </message>
+        <message>
+            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+            <translation>交感神經系統（SNS）佔優勢是指「戰鬥或逃跑」反應過度活躍，與起平靜作用的副交感神經系統（PNS）失去平衡的狀態。這種長期的過度啟用會導致身體、情緒和激素方面的紊亂。</translation>
+        </message>
+        <message>
+            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+            <translation>症狀：心率加快、血壓升高，肌肉緊張（尤其是頸部、肩部和下頜），消化問題，頭痛，多汗，手腳冰涼，顫抖，焦慮，坐立不安，易怒，注意力難以集中，睡眠問題和過度警覺。</translation>
+        </message>
+        <message>
+            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+            <translation>原因：慢性壓力、飲食不良、睡眠不足、情緒創傷、身體損傷、炎症和環境壓力源。</translation>
+        </message>
+        <message>
+            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+            <translation>長期影響：皮質醇升高、甲狀腺功能紊亂、免疫力下降、組織損傷、慢性炎症和神經性疼痛。</translation>
+        </message>
+        <message>
+            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+            <translation>睡眠：安穩的睡眠需要轉向副交感神經佔優勢；過度活躍的交感神經會使心率、血壓、出汗和興奮水平居高不下，導致難以入睡和難以維持睡眠。</translation>
+        </message>
+        <message>
+            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+            <translation>透過正念、冥想、深呼吸和放鬆來管理壓力，使過度活躍的交感神經平靜下來。</translation>
+        </message>
+        <message>
+            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+            <translation>選擇溫和的身體活動，如散步、瑜伽、太極或游泳，以緩解肌肉緊張並有益心血管健康。</translation>
+        </message>
+        <message>
+            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+            <translation>優先保持良好的睡眠衛生，以支援副交感神經的恢復。</translation>
+        </message>
+        <message>
+            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+            <translation>以天然食物為主均衡飲食，並限制咖啡因和酒精等興奮性物質。</translation>
+        </message>
+        <message>
+            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+            <translation>合理分配體力，避免過度勞累，以防交感神經負荷過重。</translation>
+        </message>
+        <message>
+            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+            <translation>安排一些愛好和愉快的活動，促進放鬆和情緒健康。</translation>
+        </message>
+        <message>
+            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+            <translation>增強夜間副交感神經張力的生活方式調整</translation>
+        </message>
+        <message>
+            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+            <translation>保持規律的作息和平靜的睡前習慣，睡前至少一小時避免使用螢幕，在黑暗、涼爽、安靜且寢具舒適的臥室睡覺，晚上調暗燈光以促進褪黑素分泌。</translation>
+        </message>
+        <message>
+            <source>Breathing and Relaxation Techniques</source>
+            <translation>呼吸與放鬆技巧</translation>
+        </message>
+        <message>
+            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+            <translation>練習膈式呼吸（深腹式呼吸），以啟用副交感神經系統（PNS）。</translation>
+        </message>
+        <message>
+            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+            <translation>睡前進行正念冥想或有指導的放鬆練習。</translation>
+        </message>
+        <message>
+            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+            <translation>每晚睡前在床上使用 &lt;b&gt;Restiva&lt;/b&gt; 裝置。</translation>
+        </message>
+        <message>
+            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+            <translation>嘗試接地練習，例如在天然地面上赤腳行走或使用接地裝置。</translation>
+        </message>
+        <message>
+            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+            <translation>使用薰衣草或洋甘菊等舒緩香氣（芳香療法）幫助放鬆。</translation>
+        </message>
+        <message>
+            <source>Physical Activity</source>
+            <translation>身體活動</translation>
+        </message>
+        <message>
+            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+            <translation>白天或傍晚做瑜伽、太極或冥想等溫和練習，以減少交感神經過度活躍。</translation>
+        </message>
+        <message>
+            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+            <translation>每天晚飯後至少散步20分鐘。</translation>
+        </message>
+        <message>
+            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+            <translation>副交感神經佔優勢意味著身體以「休息與消化」狀態為主。它有助於平靜、放鬆和恢復，但也可能提示反應遲緩和心理活動減弱。</translation>
+        </message>
+        <message>
+            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+            <translation>它促進身心健康，抵消壓力反應，支援體內恆定、能量節約、癒合和免疫力；但優勢過度可能導致低血壓、疲勞或消化減慢。</translation>
+        </message>
+        <message>
+            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+            <translation>在副交感神經優勢與適當的交感神經反應之間保持平衡，是獲得最佳健康和韌性的關鍵。</translation>
+        </message>
+        <message>
+            <source>This scan holds no summary results, so there is no data for conclusions.</source>
+            <translation>本次掃描沒有彙總結果，因此沒有可用於得出結論的資料。</translation>
+        </message>
+        <message>
+            <source>You are in optimal zone. Keep moving this way.</source>
+            <translation>您處於最佳區間。請繼續保持。</translation>
+        </message>
+        <message>
+            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+            <translation>本次掃描沒有自主神經平衡的數值，因此本節沒有資料。</translation>
+        </message>
+        <message>
+            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+            <translation>您的自主神經平衡處於最佳狀態。請繼續保持。</translation>
+        </message>
+        <message>
+            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+            <translation>您與環境處於良好的平衡（體內恆定）狀態。您的身體問題可由身心的力量得到補償。請繼續保持。</translation>
+        </message>
+        <message>
+            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+            <translation>您與環境的平衡（體內恆定）有所降低。您的身體問題未能完全由身心的力量得到補償。請檢查您的壓力和能量水平。</translation>
+        </message>
+        <message>
+            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>您與環境的平衡（體內恆定）較低。您的身體和心理問題未能由身心的力量得到補償。請檢查您的壓力和能量水平。請對身體狀況進行全面檢查。請留意疼痛、疲勞和其他症狀。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+            <translation>您的粒線體儲備處於最佳狀態。您可以充分發揮身心的全部力量。請繼續保持。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+            <translation>您的粒線體儲備處於中等水平。請儘量避免高壓力和過大的體力負荷。注意睡眠和營養。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+            <translation>您的粒線體儲備有所降低。請儘量避免高壓力和過大的體力負荷。注意睡眠和營養。請檢查您的壓力和能量水平。</translation>
+        </message>
+        <message>
+            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+            <translation>您的粒線體儲備較低。為避免不良後果，您需要找出原因。請諮詢專科醫生。請檢查您的壓力和能量水平。請對身體狀況進行全面檢查。請留意疼痛、疲勞和其他症狀。</translation>
+        </message>
+        <message>
+            <source>Energy reserve</source>
             <translation>能量儲備</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <translation>偏差</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Organs</source>
+            <translation>器官</translation>
+        </message>
+        <message>
+            <source>Tooth</source>
+            <translation>牙齒</translation>
+        </message>
+        <message>
+            <source>Meridians</source>
+            <translation>經絡</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>椎骨</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>生活方式</translation>
+        </message>
+        <message>
+            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+            <translation>生活方式結論與建議&lt;br&gt;&lt;i class="subhead"&gt;Lumetra 生活方式團隊&lt;/i&gt;</translation>
+        </message>
+        <message>
+            <source>Following spheres of your life need to be corrected:</source>
+            <translation>您生活中的以下方面需要調整：</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+            <translation>您的生活方式非常理想！您是怎麼做到的？請與他人分享您的秘訣。</translation>
+        </message>
+        <message>
+            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+            <translation>您的生活方式近乎理想。我們非常佩服！</translation>
+        </message>
+        <message>
+            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+            <translation>您的生活方式屬於一般水平，但仍有提升空間。您可以做得更好。</translation>
+        </message>
+        <message>
+            <source>You are having a standard lifestyle, but you can do better!</source>
+            <translation>您的生活方式屬於一般水準，但還可以做得更好！</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <comment>Yin - Yang Meridian</comment>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>平衡</translation>
+        </message>
+        <message>
+            <source>Level of energy: %1</source>
+            <translation>能量水準：%1</translation>
         </message>
     </context>
     <context>
@@ -2810,6 +3691,114 @@ Do you want to save your changes?</source>
             <source>Challenger</source>
             <translation>挑戰者</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+            <translation>&lt;b&gt;第1型 – 改革者&lt;/b&gt;&lt;br&gt;&lt;br&gt;改革者渴望做一個善良、正確、完整的人，害怕自己墮落或有缺陷。這一類型有原則、能自律，會在周圍建立秩序。其能量與海底輪中心相關：穩定、安全與扎根。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+            <translation>&lt;b&gt;第2型 – 助人者&lt;/b&gt;&lt;br&gt;&lt;br&gt;助人者渴望被愛、被需要，害怕不被需要。這一類型熱情慷慨，給予他人關注與照顧。其能量與心輪中心相關：愛、慈悲與連結。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+            <translation>&lt;b&gt;第3型 – 成就者&lt;/b&gt;&lt;br&gt;&lt;br&gt;成就者希望有價值、有成就，害怕自己毫無價值。這一類型有抱負、適應力強，會設定目標並達成目標。其能量與太陽神經叢相關：個人力量、自信與自尊。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+            <translation>&lt;b&gt;第4型 – 個人主義者&lt;/b&gt;&lt;br&gt;&lt;br&gt;個人主義者尋找自己的身分與意義，害怕自己無足輕重。這一類型富於表現、敏感細膩，珍視真實的事物。其能量與喉輪中心相關：真實的自我表達、溝通與說真話。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+            <translation>&lt;b&gt;第5型 – 探索者&lt;/b&gt;&lt;br&gt;&lt;br&gt;探索者希望理解世界、具備能力，害怕無助。這一類型善於觀察、獨立自主，不斷累積知識。其能量與眉心輪中心相關：洞察、感知與內在智慧。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+            <translation>&lt;b&gt;第6型 – 忠誠者&lt;/b&gt;&lt;br&gt;&lt;br&gt;忠誠者尋求支持與指引，害怕失去它們。這一類型投入、負責，能預見問題。其能量與海底輪中心相關：基本信任、安全感與保障。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+            <translation>&lt;b&gt;第7型 – 熱情者&lt;/b&gt;&lt;br&gt;&lt;br&gt;熱情者希望滿足與自由，害怕匱乏與痛苦。這一類型自發、多才多藝，不斷尋找新體驗。其能量與臍輪中心相關：愉悅、自發、創造力與情感的流動。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+            <translation>&lt;b&gt;第8型 – 挑戰者&lt;/b&gt;&lt;br&gt;&lt;br&gt;挑戰者想保護自己、掌握主動，害怕被他人傷害或控制。這一類型果斷有力，勇於承擔。其能量與太陽神經叢相關：意志、自主與果敢的能量。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+            <translation>&lt;b&gt;第9型 – 和平者&lt;/b&gt;&lt;br&gt;&lt;br&gt;和平者渴望內在的穩定與心靈的平靜，害怕失去與分離。這一類型包容、令人安心，能把人們團結在一起。其能量與頂輪中心相關：合一、超越與靈性的平和。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+            <translation>當這股能量受阻時，改革者會變得僵化，對自己和他人都很苛刻。怨氣在克制的外表下累積，完美主義把每項任務都變成永遠無法通過的考試。讓身體扎根、接納錯誤、允許自己休息，能讓能量重新流動。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+            <translation>當這股能量失衡時，助人者為了被愛而付出，當關懷得不到回報時就會受傷。自身需要一直被忽視，直到精疲力竭。學會接受並溫和地設立界線，心扉會重新打開。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+            <translation>當這股能量失衡時，成就者把自己等同於成功與形象，不停工作，與真實的感受失去連結。放慢腳步、在成果之外肯定自己，能讓內在之火恢復平衡。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+            <translation>當這股能量受阻時，個人主義者沉溺於情緒，覺得不被理解，羨慕別人看似擁有的一切。表達變得戲劇化或陷入沉默。簡單地分享感受、每天創造一點東西，能釋放緊張。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+            <translation>當這股能量失衡時，探索者退縮到腦中，吝惜時間與精力，疏離他人與身體。實際行動、身體活動與可信賴的陪伴，能讓洞察重新回到生活中。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
+            <translation>當這股能量受阻時，忠誠者變得焦慮多疑，在懷疑與反抗之間擺盪，向外尋求確定性。建立對自己判斷與身體的信任，能讓不安的心平靜下來。</translation>
+        </message>
+        <message>
+            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+            <translation>當這股能量失衡時，熱情者注意力分散，用不斷的刺激逃避痛苦，難以完成已開始的事情。停留在一種體驗中並充分感受它，能找回喜悅與深度。</translation>
+        </message>
+        <message>
+            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+            <translation>當這股能量過度活躍時，挑戰者會支配、對抗，拒絕顯露脆弱。怒氣來得快，平靜來得難。讓他人走近，用力量去保護而不是控制，能讓意志恢復平衡。</translation>
+        </message>
+        <message>
+            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+            <translation>當這股能量受阻時，和平者會麻木自己，迴避衝突，忘記自己的優先事項。惰性與無聲的固執取代了真正的平和。說出自己想要什麼並付諸行動，能重新喚醒能量。</translation>
+        </message>
+        <message>
+            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+            <translation>處於平衡時，改革者明智、公正、有判斷力，帶著平靜的使命感與穩定扎實的存在感，激勵他人向善而行。</translation>
+        </message>
+        <message>
+            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+            <translation>處於平衡時，助人者無條件地愛，照顧他人也照顧自己，給予的溫暖讓人更自由、更有力量。</translation>
+        </message>
+        <message>
+            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+            <translation>處於平衡時，成就者真實而自信，把能量用於真正重要的目標，並鼓勵他人成長。</translation>
+        </message>
+        <message>
+            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+            <translation>處於平衡時，個人主義者富有創造力、情感真誠，把經歷化為表達，清晰而友善地說出自己的真實。</translation>
+        </message>
+        <message>
+            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+            <translation>處於平衡時，探索者敏銳而有遠見，慷慨分享自己的理解，把洞察與對世界的投入結合起來。</translation>
+        </message>
+        <message>
+            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+            <translation>處於平衡時，忠誠者勇敢可靠，內心有安全感，並在周圍營造安全與合作。</translation>
+        </message>
+        <message>
+            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+            <translation>處於平衡時，熱情者快樂、感恩、富有創造力，能夠活在當下，把想法變成真正的成果。</translation>
+        </message>
+        <message>
+            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+            <translation>處於平衡時，挑戰者慷慨而有保護力，有節制地運用力量，以寬廣的胸懷帶領他人。</translation>
+        </message>
+        <message>
+            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+            <translation>處於平衡時，和平者安詳而專注當下，與自己和他人相連，走到哪裡都帶來平靜與團結。</translation>
+        </message>
     </context>
     <context>
         <name>EnvironmentCloudWidget</name>
@@ -3199,6 +4188,206 @@ PNG 影像 (*.png)</translation>
             <source>Whole image</source>
             <translation>整幅影像</translation>
         </message>
+        <message>
+            <source>Right eye</source>
+            <translation>右眼</translation>
+        </message>
+        <message>
+            <source>Right ear, Nose, Maxillary sinus</source>
+            <translation>右耳、鼻、上頜竇</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth right side</source>
+            <translation>頜、牙齒右側</translation>
+        </message>
+        <message>
+            <source>Thyroid gland, Throat, Larynx, Trachea</source>
+            <translation>甲狀腺、咽喉、喉、氣管</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth left side</source>
+            <translation>頜、牙齒左側</translation>
+        </message>
+        <message>
+            <source>Left ear, Nose, Maxillary sinus</source>
+            <translation>左耳、鼻、上頜竇</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左眼</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>大腦區（皮質）</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊椎 – 頸段</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊椎 – 胸段</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊椎 – 腰段</translation>
+        </message>
+        <message>
+            <source>Sacrum, Prostate</source>
+            <translation>薦骨、攝護腺</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>薦骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone, Prostate</source>
+            <translation>尾骨、小骨盆區、攝護腺</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盆區</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲腸</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>闌尾</translation>
+        </message>
+        <message>
+            <source>Ascending colon</source>
+            <translation>升結腸</translation>
+        </message>
+        <message>
+            <source>Transverse colon</source>
+            <translation>橫結腸</translation>
+        </message>
+        <message>
+            <source>Thorax zone, Respiratory system</source>
+            <translation>胸區、呼吸系統</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系統</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>膽囊</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝臟</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右腎</translation>
+        </message>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系統</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>大腦區（血管）</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>腦下垂體</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲狀腺</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>胰臟</translation>
+        </message>
+        <message>
+            <source>Adrenal</source>
+            <translation>腎上腺</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖系統</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾臟</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神經系統</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>下視丘</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果體</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指腸</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>迴腸</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸系統</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸系統</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心臟</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠狀血管</translation>
+        </message>
+        <message>
+            <source>Descending colon</source>
+            <translation>降結腸</translation>
+        </message>
+        <message>
+            <source>Sigmoid colon</source>
+            <translation>乙狀結腸</translation>
+        </message>
+        <message>
+            <source>Rectum, Prostate</source>
+            <translation>直腸、攝護腺</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直腸</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左腎</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹區</translation>
+        </message>
+        <message>
+            <source>Left part of heart</source>
+            <translation>左心</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空腸</translation>
+        </message>
+        <message>
+            <source>Right part of heart</source>
+            <translation>右心</translation>
+        </message>
     </context>
     <context>
         <name>FingerPanel</name>
@@ -3488,6 +4677,66 @@ PNG 影像 (*.png)</translation>
             <source>Report options</source>
             <translation>報告選項</translation>
         </message>
+        <message>
+            <source>About Lumetra</source>
+            <translation>關於 Lumetra</translation>
+        </message>
+        <message>
+            <source>Lifestyle</source>
+            <translation>生活方式</translation>
+        </message>
+        <message>
+            <source>Energy Field</source>
+            <translation>能量場</translation>
+        </message>
+        <message>
+            <source>Area diagram</source>
+            <translation>面積圖</translation>
+        </message>
+        <message>
+            <source>Energy diagram</source>
+            <translation>能量圖</translation>
+        </message>
+        <message>
+            <source>Energy balance</source>
+            <translation>能量平衡</translation>
+        </message>
+        <message>
+            <source>Nervous centers</source>
+            <translation>神經中樞</translation>
+        </message>
+        <message>
+            <source>Chakras</source>
+            <translation>脈輪</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>督夏</translation>
+        </message>
+        <message>
+            <source>Enneagram</source>
+            <translation>九型人格</translation>
+        </message>
+        <message>
+            <source>description</source>
+            <translation>說明</translation>
+        </message>
+        <message>
+            <source>Teeth</source>
+            <translation>牙齒</translation>
+        </message>
+        <message>
+            <source>Biorhythms</source>
+            <translation>生物節律</translation>
+        </message>
+        <message>
+            <source>Yin - Yang meridians</source>
+            <translation>陰陽經絡</translation>
+        </message>
+        <message>
+            <source>Functional condition of organs and systems</source>
+            <translation>器官與系統的功能狀態</translation>
+        </message>
     </context>
     <context>
         <name>General</name>
@@ -3757,51 +5006,51 @@ PNG 影像 (*.png)</translation>
         </message>
         <message>
             <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation type="unfinished" />
+            <translation>這一面向與腰部、骨盆區域和下丹田（重心）的狀態直接相關。由於許多人白天久坐、缺乏活動，脊椎往往受影響最大。</translation>
         </message>
         <message>
             <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation type="unfinished" />
+            <translation>飲食習慣有三個主要面向：食物的品質、攝取的份量以及每餐的時間。兼顧這三點，可以提升生活品質。這裡我們檢視參與消化以及過濾所攝取食物與液體的器官。</translation>
         </message>
         <message>
             <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation type="unfinished" />
+            <translation>由於我們大量時間待在室內，呼吸的是「死」空氣，並暴露於過量的電磁場，有時還有放射性及其他有毒物質。這裡我們檢視呼吸系統以及系統中的整體「雜訊」。</translation>
         </message>
         <message>
             <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation type="unfinished" />
+            <translation>持續的壓力、加快的生活步調與過量的資訊攝取，會影響我們的能量、壓力與平衡水準，也會影響神經系統的運作。這裡也將心理平衡納入考量。</translation>
         </message>
         <message>
             <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation type="unfinished" />
+            <translation>現今的睡眠嚴重受到藍光、電燈以及過度使用電腦與智慧型手機的干擾。睡眠作息失衡時，大腦和眼睛受影響最大。</translation>
         </message>
         <message>
             <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation type="unfinished" />
+            <translation>荷爾蒙控制著身體的許多過程並調節能量水準。性生活過度、內分泌失調以及許多其他因素，都可能耗竭荷爾蒙能量。</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;增強身體活力 &amp;amp; 活動的全人生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;讓活動成為您每天的祈禱。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;每日活動：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;每天步行：&lt;/b&gt;以輕鬆、穩定的步伐至少走30分鐘。&lt;/li&gt;&lt;li&gt;&lt;b&gt;打斷久坐：&lt;/b&gt;每小時起身伸展一次。&lt;/li&gt;&lt;li&gt;&lt;b&gt;走樓梯：&lt;/b&gt;小小的努力一週下來會累積起來。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;治療性運動：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;輕柔伸展：&lt;/b&gt;每天早晨放鬆腰部和髖部。&lt;/li&gt;&lt;li&gt;&lt;b&gt;核心訓練：&lt;/b&gt;短時間、規律的練習能保護脊椎。&lt;/li&gt;&lt;li&gt;&lt;b&gt;平衡練習：&lt;/b&gt;刷牙時單腳站立。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;更多建議：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;先暖身：&lt;/b&gt;任何運動前先讓關節做好準備。&lt;/li&gt;&lt;li&gt;&lt;b&gt;充分休息：&lt;/b&gt;肌肉是在訓練之間變強，而不是訓練當中。&lt;/li&gt;&lt;li&gt;&lt;b&gt;傾聽疼痛：&lt;/b&gt;不適是放慢速度的訊號，而不是硬撐的理由。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;點燃消化之火 &amp;amp; 營養和諧的全人生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;吃什麼、何時吃、怎麼吃，能把食物變成純粹的能量。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;用餐時間（隨太陽而食！）：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;正餐在中午：&lt;/b&gt;此時消化力最強。&lt;/li&gt;&lt;li&gt;&lt;b&gt;清淡晚餐：&lt;/b&gt;睡前三小時吃完。&lt;/li&gt;&lt;li&gt;&lt;b&gt;定時：&lt;/b&gt;每天在相同時間用餐。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;黃金法則：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鮮食物：&lt;/b&gt;優先選擇天然、當季、自己烹煮的餐點。&lt;/li&gt;&lt;li&gt;&lt;b&gt;適量：&lt;/b&gt;在感到飽之前停下。&lt;/li&gt;&lt;li&gt;&lt;b&gt;安靜進食：&lt;/b&gt;細嚼慢嚥，遠離螢幕。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;助消化：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;溫水：&lt;/b&gt;早晨一杯溫水喚醒消化。&lt;/li&gt;&lt;li&gt;&lt;b&gt;香料：&lt;/b&gt;薑、孜然和茴香有助於消化之火。&lt;/li&gt;&lt;li&gt;&lt;b&gt;短暫散步：&lt;/b&gt;飯後散步十分鐘有助消化。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;與居住環境和諧共處的全人生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;您周遭的環境形塑著您的康復。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;接地 &amp;amp; 親近大地：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;赤腳時間：&lt;/b&gt;有機會就在草地、沙灘或泥土上行走。&lt;/li&gt;&lt;li&gt;&lt;b&gt;戶外休息：&lt;/b&gt;每天出門幾次。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;自然元素：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鮮空氣：&lt;/b&gt;早晚讓房間通風。&lt;/li&gt;&lt;li&gt;&lt;b&gt;植物：&lt;/b&gt;綠色植物能改善室內空氣與心情。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;居住空間：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;減少裝置：&lt;/b&gt;電子產品不要放在臥室。&lt;/li&gt;&lt;li&gt;&lt;b&gt;自然光：&lt;/b&gt;拉開窗簾，在窗邊工作。&lt;/li&gt;&lt;li&gt;&lt;b&gt;整潔：&lt;/b&gt;整齊的空間讓頭腦平靜。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;水療：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;乾淨的水：&lt;/b&gt;整天飲用過濾水。&lt;/li&gt;&lt;li&gt;&lt;b&gt;冷熱交替淋浴：&lt;/b&gt;最後用涼水沖洗，讓身體煥然一新。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;增強頭腦清晰 &amp;amp; 情緒平衡的全人生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;內心的平靜是其他所有健康支柱的基礎。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;呼吸 &amp;amp; 心智練習：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;緩慢呼吸：&lt;/b&gt;每天兩次，每次五分鐘平靜呼吸。&lt;/li&gt;&lt;li&gt;&lt;b&gt;冥想：&lt;/b&gt;每天短暫練習能安定神經系統。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;正念生活：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;資訊節食：&lt;/b&gt;限制新聞與社群媒體。&lt;/li&gt;&lt;li&gt;&lt;b&gt;一次只做一件事：&lt;/b&gt;專注單一任務可減輕壓力。&lt;/li&gt;&lt;li&gt;&lt;b&gt;自然：&lt;/b&gt;戶外時光能恢復注意力。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;情緒排毒：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;寫日記：&lt;/b&gt;寫下讓您感到沉重的事。&lt;/li&gt;&lt;li&gt;&lt;b&gt;連結：&lt;/b&gt;與您信任的人交談。&lt;/li&gt;&lt;li&gt;&lt;b&gt;感恩：&lt;/b&gt;用三件好事結束一天。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;恢復深度、修復性睡眠的全人生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;睡眠是您與生俱來的療癒系統。請尊重它的節律。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;最佳時間：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;早睡：&lt;/b&gt;晚上11點前上床。&lt;/li&gt;&lt;li&gt;&lt;b&gt;固定節律：&lt;/b&gt;每天同一時間起床，週末也不例外。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;睡前儀式：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;關閉螢幕：&lt;/b&gt;睡前一小時調暗燈光。&lt;/li&gt;&lt;li&gt;&lt;b&gt;涼爽、黑暗的房間：&lt;/b&gt;黑暗有助於深度睡眠。&lt;/li&gt;&lt;li&gt;&lt;b&gt;安靜的夜晚：&lt;/b&gt;一杯熱飲、閱讀或伸展。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;額外建議：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;晨光：&lt;/b&gt;起床後盡快接觸日光，可校準生理時鐘。&lt;/li&gt;&lt;li&gt;&lt;b&gt;短暫午睡：&lt;/b&gt;白天午睡不超過20分鐘。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
         <message>
             <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;平衡荷爾蒙 &amp;amp; 內在節律的全人生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;荷爾蒙和諧是您活力背後沉默的建築師。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;與節律同步：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;規律的日子：&lt;/b&gt;穩定的飲食與睡眠能使荷爾蒙穩定。&lt;/li&gt;&lt;li&gt;&lt;b&gt;減輕壓力：&lt;/b&gt;慢性壓力會擾亂整個內分泌系統。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;運動 &amp;amp; 監測：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;適度運動：&lt;/b&gt;規律進行，不過度勞累。&lt;/li&gt;&lt;li&gt;&lt;b&gt;定期檢查：&lt;/b&gt;與醫師一起關注您的數值。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;補充品 &amp;amp; 輔助：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;均衡營養：&lt;/b&gt;健康脂肪、礦物質與維生素首先從天然食物中攝取。&lt;/li&gt;&lt;li&gt;&lt;b&gt;先諮詢再服用：&lt;/b&gt;與專業人士討論補充品。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;性荷爾蒙 &amp;amp; 生殖荷爾蒙支持：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;節制：&lt;/b&gt;尊重身體恢復的需要。&lt;/li&gt;&lt;li&gt;&lt;b&gt;保暖：&lt;/b&gt;保持腰部和骨盆溫暖。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
         </message>
     </context>
     <context>
@@ -4179,6 +5428,118 @@ PNG 影像 (*.png)</translation>
         <message>
             <source>View</source>
             <translation>檢視</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>結束</translation>
+        </message>
+        <message>
+            <source>Hypoactive / geopatogenic stress</source>
+            <translation>低活性 / 地質致病性壓力</translation>
+        </message>
+        <message>
+            <source>No use</source>
+            <translation>不宜使用</translation>
+        </message>
+        <message>
+            <source>Slows down drastically, sucks the energy</source>
+            <translation>急劇減緩，消耗能量</translation>
+        </message>
+        <message>
+            <source>&lt;25</source>
+            <translation>&lt;25</translation>
+        </message>
+        <message>
+            <source>Low activity</source>
+            <translation>低活性</translation>
+        </message>
+        <message>
+            <source>Meditation</source>
+            <translation>冥想</translation>
+        </message>
+        <message>
+            <source>Slowing down the metabolism, calming down</source>
+            <translation>減緩新陳代謝，使人平靜</translation>
+        </message>
+        <message>
+            <source>26-40</source>
+            <translation>26-40</translation>
+        </message>
+        <message>
+            <source>Normal activity</source>
+            <translation>正常活性</translation>
+        </message>
+        <message>
+            <source>Sleep, restoring the energy, leisure</source>
+            <translation>睡眠、恢復能量、休閒</translation>
+        </message>
+        <message>
+            <source>Maintaining normal functional activity</source>
+            <translation>維持正常功能活動</translation>
+        </message>
+        <message>
+            <source>41-55</source>
+            <translation>41-55</translation>
+        </message>
+        <message>
+            <source>High activity</source>
+            <translation>高活性</translation>
+        </message>
+        <message>
+            <source>Work, sport activities</source>
+            <translation>工作、運動</translation>
+        </message>
+        <message>
+            <source>Activation of metabolism</source>
+            <translation>活化新陳代謝</translation>
+        </message>
+        <message>
+            <source>56-75</source>
+            <translation>56-75</translation>
+        </message>
+        <message>
+            <source>Hyperactive</source>
+            <translation>過度活躍</translation>
+        </message>
+        <message>
+            <source>Hyperactivation, fast exhaustion</source>
+            <translation>過度活化，迅速耗竭</translation>
+        </message>
+        <message>
+            <source>76-100</source>
+            <translation>76-100</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>Chaotic changes of stress level</source>
+            <translation>壓力水準的無序變化</translation>
+        </message>
+        <message>
+            <source>&gt;100</source>
+            <translation>&gt;100</translation>
+        </message>
+        <message>
+            <source>Type of the environment</source>
+            <translation>環境類型</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>用途</translation>
+        </message>
+        <message>
+            <source>Influence on a person</source>
+            <translation>對人的影響</translation>
+        </message>
+        <message>
+            <source>Activity Level of Environment, rel. units</source>
+            <translation>環境活性水準，相對單位</translation>
         </message>
     </context>
     <context>
@@ -4996,6 +6357,509 @@ PNG 影像 (*.png)</translation>
         </message>
     </context>
     <context>
+        <name>Organs and systems names</name>
+        <message>
+            <source>Cardiovascular system</source>
+            <translation>心血管系統</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>心臟</translation>
+        </message>
+        <message>
+            <source>Colon - descending</source>
+            <translation>結腸 – 降</translation>
+        </message>
+        <message>
+            <source>Colon - sigmoid</source>
+            <translation>結腸 – 乙狀</translation>
+        </message>
+        <message>
+            <source>Rectum</source>
+            <translation>直腸</translation>
+        </message>
+        <message>
+            <source>Blind gut</source>
+            <translation>盲腸</translation>
+        </message>
+        <message>
+            <source>Colon - ascending</source>
+            <translation>結腸 – 升</translation>
+        </message>
+        <message>
+            <source>Colon - transverse</source>
+            <translation>結腸 – 橫</translation>
+        </message>
+        <message>
+            <source>Duodenum</source>
+            <translation>十二指腸</translation>
+        </message>
+        <message>
+            <source>Ileum</source>
+            <translation>迴腸</translation>
+        </message>
+        <message>
+            <source>Jejunum</source>
+            <translation>空腸</translation>
+        </message>
+        <message>
+            <source>Pancreas</source>
+            <translation>胰臟</translation>
+        </message>
+        <message>
+            <source>Liver</source>
+            <translation>肝臟</translation>
+        </message>
+        <message>
+            <source>Gallbladder</source>
+            <translation>膽囊</translation>
+        </message>
+        <message>
+            <source>Pituitary gland</source>
+            <translation>腦下垂體</translation>
+        </message>
+        <message>
+            <source>Thyroid gland</source>
+            <translation>甲狀腺</translation>
+        </message>
+        <message>
+            <source>Adrenals</source>
+            <translation>腎上腺</translation>
+        </message>
+        <message>
+            <source>Spine - cervical zone</source>
+            <translation>脊椎 – 頸段</translation>
+        </message>
+        <message>
+            <source>Spine - thorax zone</source>
+            <translation>脊椎 – 胸段</translation>
+        </message>
+        <message>
+            <source>Spine - lumbar zone</source>
+            <translation>脊椎 – 腰段</translation>
+        </message>
+        <message>
+            <source>Sacrum</source>
+            <translation>薦骨</translation>
+        </message>
+        <message>
+            <source>Coccyx, Pelvis minor zone</source>
+            <translation>尾骨、小骨盆區</translation>
+        </message>
+        <message>
+            <source>Urogenital system</source>
+            <translation>泌尿生殖系統</translation>
+        </message>
+        <message>
+            <source>Kidneys</source>
+            <translation>腎臟</translation>
+        </message>
+        <message>
+            <source>Ears, nose, maxillary sinus</source>
+            <translation>耳、鼻、上頜竇</translation>
+        </message>
+        <message>
+            <source>Throat, larynx, trachea</source>
+            <translation>咽喉、喉、氣管</translation>
+        </message>
+        <message>
+            <source>Appendix</source>
+            <translation>闌尾</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (vessels)</source>
+            <translation>大腦區（血管）</translation>
+        </message>
+        <message>
+            <source>Respiratory system</source>
+            <translation>呼吸系統</translation>
+        </message>
+        <message>
+            <source>Coronary vessels</source>
+            <translation>冠狀血管</translation>
+        </message>
+        <message>
+            <source>Thorax zone</source>
+            <translation>胸區</translation>
+        </message>
+        <message>
+            <source>Epiphysis</source>
+            <translation>松果體</translation>
+        </message>
+        <message>
+            <source>Hypothalamus</source>
+            <translation>下視丘</translation>
+        </message>
+        <message>
+            <source>Nervous system</source>
+            <translation>神經系統</translation>
+        </message>
+        <message>
+            <source>Immune system</source>
+            <translation>免疫系統</translation>
+        </message>
+        <message>
+            <source>Spleen</source>
+            <translation>脾臟</translation>
+        </message>
+        <message>
+            <source>Right eye</source>
+            <translation>右眼</translation>
+        </message>
+        <message>
+            <source>Left eye</source>
+            <translation>左眼</translation>
+        </message>
+        <message>
+            <source>Jaw, Teeth</source>
+            <translation>頜、牙齒</translation>
+        </message>
+        <message>
+            <source>Cerebral zone (cortex)</source>
+            <translation>大腦區（皮質）</translation>
+        </message>
+        <message>
+            <source>Abdominal zone</source>
+            <translation>腹區</translation>
+        </message>
+        <message>
+            <source>Eyes</source>
+            <translation>眼睛</translation>
+        </message>
+        <message>
+            <source>Prostate</source>
+            <translation>攝護腺</translation>
+        </message>
+        <message>
+            <source>Urogenital system (left)</source>
+            <translation>泌尿生殖系統（左）</translation>
+        </message>
+        <message>
+            <source>Urogenital system (right)</source>
+            <translation>泌尿生殖系統（右）</translation>
+        </message>
+        <message>
+            <source>Left kidney</source>
+            <translation>左腎</translation>
+        </message>
+        <message>
+            <source>Right kidney</source>
+            <translation>右腎</translation>
+        </message>
+        <message>
+            <source>Respiratory system (left)</source>
+            <translation>呼吸系統（左）</translation>
+        </message>
+        <message>
+            <source>Respiratory system (right)</source>
+            <translation>呼吸系統（右）</translation>
+        </message>
+        <message>
+            <source>Thorax zone (left)</source>
+            <translation>胸區（左）</translation>
+        </message>
+        <message>
+            <source>Thorax zone (right)</source>
+            <translation>胸區（右）</translation>
+        </message>
+        <message>
+            <source>Head</source>
+            <translation>頭部</translation>
+        </message>
+        <message>
+            <source>Endocrine system</source>
+            <translation>內分泌系統</translation>
+        </message>
+        <message>
+            <source>Musculoskeletal system</source>
+            <translation>肌肉骨骼系統</translation>
+        </message>
+        <message>
+            <source>Digestive system</source>
+            <translation>消化系統</translation>
+        </message>
+        <message>
+            <source>Yin of Heart</source>
+            <translation>心之陰</translation>
+        </message>
+        <message>
+            <source>Yin of Lungs</source>
+            <translation>肺之陰</translation>
+        </message>
+        <message>
+            <source>Yin of Liver</source>
+            <translation>肝之陰</translation>
+        </message>
+        <message>
+            <source>Yin of Spleen</source>
+            <translation>脾之陰</translation>
+        </message>
+        <message>
+            <source>Yin of Kidneys</source>
+            <translation>腎之陰</translation>
+        </message>
+        <message>
+            <source>Yin of Pericardium</source>
+            <translation>心包之陰</translation>
+        </message>
+        <message>
+            <source>Yang of Small intestine</source>
+            <translation>小腸之陽</translation>
+        </message>
+        <message>
+            <source>Yang of Large intestine</source>
+            <translation>大腸之陽</translation>
+        </message>
+        <message>
+            <source>Yang of Gallbladder</source>
+            <translation>膽之陽</translation>
+        </message>
+        <message>
+            <source>Yang of Stomach</source>
+            <translation>胃之陽</translation>
+        </message>
+        <message>
+            <source>Yang of Triple warmer</source>
+            <translation>三焦之陽</translation>
+        </message>
+        <message>
+            <source>Yang of Bladder</source>
+            <translation>膀胱之陽</translation>
+        </message>
+        <message>
+            <source>Vata</source>
+            <translation>瓦塔</translation>
+        </message>
+        <message>
+            <source>Pitta</source>
+            <translation>皮塔</translation>
+        </message>
+        <message>
+            <source>Kapha</source>
+            <translation>卡法</translation>
+        </message>
+        <message>
+            <source>C1</source>
+            <translation>C1</translation>
+        </message>
+        <message>
+            <source>C2</source>
+            <translation>C2</translation>
+        </message>
+        <message>
+            <source>C3</source>
+            <translation>C3</translation>
+        </message>
+        <message>
+            <source>C4</source>
+            <translation>C4</translation>
+        </message>
+        <message>
+            <source>C5</source>
+            <translation>C5</translation>
+        </message>
+        <message>
+            <source>C6</source>
+            <translation>C6</translation>
+        </message>
+        <message>
+            <source>C7</source>
+            <translation>C7</translation>
+        </message>
+        <message>
+            <source>T1</source>
+            <translation>T1</translation>
+        </message>
+        <message>
+            <source>T2</source>
+            <translation>T2</translation>
+        </message>
+        <message>
+            <source>T3</source>
+            <translation>T3</translation>
+        </message>
+        <message>
+            <source>T4</source>
+            <translation>T4</translation>
+        </message>
+        <message>
+            <source>T5</source>
+            <translation>T5</translation>
+        </message>
+        <message>
+            <source>T6</source>
+            <translation>T6</translation>
+        </message>
+        <message>
+            <source>T7</source>
+            <translation>T7</translation>
+        </message>
+        <message>
+            <source>T8</source>
+            <translation>T8</translation>
+        </message>
+        <message>
+            <source>T9</source>
+            <translation>T9</translation>
+        </message>
+        <message>
+            <source>T10</source>
+            <translation>T10</translation>
+        </message>
+        <message>
+            <source>T11</source>
+            <translation>T11</translation>
+        </message>
+        <message>
+            <source>T12</source>
+            <translation>T12</translation>
+        </message>
+        <message>
+            <source>L1</source>
+            <translation>L1</translation>
+        </message>
+        <message>
+            <source>L2</source>
+            <translation>L2</translation>
+        </message>
+        <message>
+            <source>L3</source>
+            <translation>L3</translation>
+        </message>
+        <message>
+            <source>L4</source>
+            <translation>L4</translation>
+        </message>
+        <message>
+            <source>L5</source>
+            <translation>L5</translation>
+        </message>
+        <message>
+            <source>Coccyx</source>
+            <translation>尾骨</translation>
+        </message>
+        <message>
+            <source>First Incisor (Right Upper Central)</source>
+            <translation>第一門齒（右上正中門齒）</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Right Upper Lateral)</source>
+            <translation>第二門齒（右上側門齒）</translation>
+        </message>
+        <message>
+            <source>Canine (Right Upper Cuspid)</source>
+            <translation>犬齒（右上）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Upper 1st Bicuspid)</source>
+            <translation>第一小臼齒（右上）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+            <translation>第二小臼齒（右上）</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Upper)</source>
+            <translation>第一大臼齒（右上）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Upper)</source>
+            <translation>第二大臼齒（右上）</translation>
+        </message>
+        <message>
+            <source>Third Molar (Wisdom Tooth)</source>
+            <translation>第三大臼齒（智齒）</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Central)</source>
+            <translation>第一門齒（左上正中門齒）</translation>
+        </message>
+        <message>
+            <source>First Incisor (Left Upper Lateral)</source>
+            <translation>第一門齒（左上側門齒）</translation>
+        </message>
+        <message>
+            <source>Canine (Cuspid)</source>
+            <translation>犬齒</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Upper 1st Bicuspid)</source>
+            <translation>第一小臼齒（左上）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+            <translation>第二小臼齒（左上）</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Upper)</source>
+            <translation>第一大臼齒（左上）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Upper)</source>
+            <translation>第二大臼齒（左上）</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Central)</source>
+            <translation>門齒（左下正中門齒）</translation>
+        </message>
+        <message>
+            <source>Incisor (Left Lower Lateral)</source>
+            <translation>門齒（左下側門齒）</translation>
+        </message>
+        <message>
+            <source>Canine (Left Lower Cuspid)</source>
+            <translation>犬齒（左下）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Left Lower Biscupid)</source>
+            <translation>第一小臼齒（左下）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Left Lower Biscupid)</source>
+            <translation>第二小臼齒（左下）</translation>
+        </message>
+        <message>
+            <source>First Molar (Left Lower)</source>
+            <translation>第一大臼齒（左下）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Left Lower)</source>
+            <translation>第二大臼齒（左下）</translation>
+        </message>
+        <message>
+            <source>Incisor (Righ Lower Central)</source>
+            <translation>門齒（右下正中門齒）</translation>
+        </message>
+        <message>
+            <source>Second Incisor (Righ Lower Lateral)</source>
+            <translation>第二門齒（右下側門齒）</translation>
+        </message>
+        <message>
+            <source>Canine (Right Lower Cuspid)</source>
+            <translation>犬齒（右下）</translation>
+        </message>
+        <message>
+            <source>First Premolar (Right Lower Biscupid)</source>
+            <translation>第一小臼齒（右下）</translation>
+        </message>
+        <message>
+            <source>Second Premolar (Right Lower Biscupid)</source>
+            <translation>第二小臼齒（右下）</translation>
+        </message>
+        <message>
+            <source>First Molar (Right Lower)</source>
+            <translation>第一大臼齒（右下）</translation>
+        </message>
+        <message>
+            <source>Second Molar (Right Lower)</source>
+            <translation>第二大臼齒（右下）</translation>
+        </message>
+        <message>
+            <source>Mammary glands, Respiratory system</source>
+            <translation>乳腺、呼吸系統</translation>
+        </message>
+    </context>
+    <context>
         <name>OrgansParams</name>
         <message>
             <source>Yin of Heart</source>
@@ -5413,6 +7277,10 @@ PNG 影像 (*.png)</translation>
             <source>When Balanced: endurance, calm, steady energy.</source>
             <translation>平衡時：耐力、平靜、精力穩定。</translation>
         </message>
+        <message>
+            <source>Control:</source>
+            <translation>控制：</translation>
+        </message>
     </context>
     <context>
         <name>PageOptionsDialog</name>
@@ -5647,6 +7515,29 @@ PNG 影像 (*.png)</translation>
         <message>
             <source>Please check at least one option</source>
             <translation>請至少勾選一個選項</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamsReport</name>
+        <message>
+            <source>Parameters</source>
+            <translation>參數</translation>
+        </message>
+        <message>
+            <source>Doshas</source>
+            <translation>督夏</translation>
+        </message>
+        <message>
+            <source>Yin Yang</source>
+            <translation>陰陽</translation>
+        </message>
+        <message>
+            <source>Organs and systems</source>
+            <translation>器官與系統</translation>
+        </message>
+        <message>
+            <source>Fingers and sectors</source>
+            <translation>手指與扇區</translation>
         </message>
     </context>
     <context>
@@ -6245,6 +8136,121 @@ Please check internet connection.</source>
         </message>
     </context>
     <context>
+        <name>SettingsWidgets</name>
+        <message>
+            <source>Copy to clipboard</source>
+            <translation>複製到剪貼簿</translation>
+        </message>
+        <message>
+            <source>Save as picture</source>
+            <translation>另存為圖片</translation>
+        </message>
+        <message>
+            <source>Image size</source>
+            <translation>影像尺寸</translation>
+        </message>
+        <message>
+            <source>Ellipse dimensions</source>
+            <translation>橢圓尺寸</translation>
+        </message>
+        <message>
+            <source>Inner circle radius</source>
+            <translation>內圓半徑</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>面積</translation>
+        </message>
+        <message>
+            <source>Normalized area</source>
+            <translation>正規化面積</translation>
+        </message>
+        <message>
+            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+            <translation>能量，10&lt;sup&gt;-2&lt;/sup&gt; 焦耳</translation>
+        </message>
+        <message>
+            <source>Average glow intensity</source>
+            <translation>平均輝光強度</translation>
+        </message>
+        <message>
+            <source>Inner contour length</source>
+            <translation>內輪廓長度</translation>
+        </message>
+        <message>
+            <source>Inner contour radius</source>
+            <translation>內輪廓半徑</translation>
+        </message>
+        <message>
+            <source>Outer contour length</source>
+            <translation>外輪廓長度</translation>
+        </message>
+        <message>
+            <source>Outer contour radius</source>
+            <translation>外輪廓半徑</translation>
+        </message>
+        <message>
+            <source>Entropy coefficient</source>
+            <translation>熵係數</translation>
+        </message>
+        <message>
+            <source>Form coefficient</source>
+            <translation>形狀係數</translation>
+        </message>
+        <message>
+            <source>Show original image</source>
+            <translation>顯示原始影像</translation>
+        </message>
+        <message>
+            <source>Energy palette</source>
+            <translation>能量調色盤</translation>
+        </message>
+        <message>
+            <source>Contrast palette</source>
+            <translation>對比調色盤</translation>
+        </message>
+        <message>
+            <source>Spectrum parameters</source>
+            <translation>光譜參數</translation>
+        </message>
+        <message>
+            <source>Maximum intensity</source>
+            <translation>最大強度</translation>
+        </message>
+        <message>
+            <source>Minimum intensity:</source>
+            <translation>最小強度：</translation>
+        </message>
+        <message>
+            <source>Mean intensity:</source>
+            <translation>平均強度：</translation>
+        </message>
+        <message>
+            <source>Peak intensity:</source>
+            <translation>峰值強度：</translation>
+        </message>
+        <message>
+            <source>Spectrum width:</source>
+            <translation>光譜寬度：</translation>
+        </message>
+        <message>
+            <source>Histogram position</source>
+            <translation>直方圖位置</translation>
+        </message>
+        <message>
+            <source>Intensity:</source>
+            <translation>強度：</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>Pixel count:</source>
+            <translation>像素數：</translation>
+        </message>
+    </context>
+    <context>
         <name>ShareButton</name>
         <message>
             <source>Share picture</source>
@@ -6531,6 +8537,37 @@ Please check internet connection.</source>
         <message>
             <source>Error saving file %1</source>
             <translation>儲存檔案 %1 出錯</translation>
+        </message>
+    </context>
+    <context>
+        <name>User option names</name>
+        <message>
+            <source>Full Scan</source>
+            <translation>全面掃描</translation>
+        </message>
+        <message>
+            <source>Stress Scan</source>
+            <translation>壓力掃描</translation>
+        </message>
+        <message>
+            <source>One Finger</source>
+            <translation>單指</translation>
+        </message>
+        <message>
+            <source>Environment</source>
+            <translation>環境</translation>
+        </message>
+        <message>
+            <source>Analysis</source>
+            <translation>分析</translation>
+        </message>
+        <message>
+            <source>Energy Scan Analysis</source>
+            <translation>能量掃描分析</translation>
+        </message>
+        <message>
+            <source>Vertebrae</source>
+            <translation>椎骨</translation>
         </message>
     </context>
     <context>
