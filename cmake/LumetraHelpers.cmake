@@ -132,8 +132,11 @@ function(lumetra_register_test name timeout labels)
     endif()
     set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
     file(MAKE_DIRECTORY "${home}")
-    # Allocation stacks come from the frame-pointer unwinder: the slow one costs every malloc and
-    # free an unwind through the Qt libraries and made the suite almost twice as slow.
+    # AddressSanitizer records allocation stacks by frame pointers, not the unwind tables: the checks
+    # are the same, but a report's allocation stack ends at the first system library frame (Qt's
+    # own are built without frame pointers). The slow unwinder took two thirds of the time of the
+    # programs that compute scans and lay out reports; to see a report in full, run the program
+    # with ASAN_OPTIONS=fast_unwind_on_malloc=0.
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${timeout}
         LABELS "${labels}"

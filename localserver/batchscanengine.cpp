@@ -37,8 +37,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 QByteArray readFile(const QString &path)
 {
+    // A read of the largest size allowed would reserve all of it first, whatever the file holds.
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(kMaxIniBytes) : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.read(qMin(file.size(), kMaxIniBytes)) : QByteArray();
 }
 
 // The batch layer reads a custom ellipse with any one-character separator.

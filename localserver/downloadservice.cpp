@@ -24,7 +24,7 @@ QByteArray readSmallFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(4 << 20);
+    return file.read(qMin(file.size(), qint64(4 << 20)));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "debuglogger.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -72,7 +71,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    DebugLogger::instance()->setLogPath(QDir::tempPath() + QStringLiteral("/bench_music_logs"));
+    const QTemporaryDir logs;
+    DebugLogger::instance()->setLogPath(logs.filePath(QStringLiteral("logs")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

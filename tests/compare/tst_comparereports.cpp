@@ -59,6 +59,7 @@ private slots:
     void parametersMenu();
     void nothingToReport();
     void parameterTables();
+    void secondPrintOpensSecondWindow();
     void reportCancelled();
     void report();
     void scanWithoutEnergyField();
@@ -240,10 +241,24 @@ void TestCompareReports::parameterTables()
     for (const QString &expected :
          { QStringLiteral("Fingers and sectors"), QStringLiteral("Anna"), w.files[0]->userName() })
         QVERIFY2(printed.contains(expected), qPrintable(expected));
+}
 
+void TestCompareReports::secondPrintOpensSecondWindow()
+{
+    // One scan: the tables of three take a loaded machine minutes to lay out twice more.
+    auto guard = ScriptedDialogHandler::install();
+    CompareWindow w;
+    put(631, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna"), 1, m_full[1]);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(w.files.size(), 1);
+    w.printParametersAction->trigger();
+    QCOMPARE(editors(w).size(), 1);
+    EditDocumentWindow *first = editors(w).first();
     // A second Print opens a second window; the first stays.
     w.printParametersAction->trigger();
     QCOMPARE(editors(w).size(), 2);
+    QVERIFY(editors(w).contains(first));
+    QVERIFY(first->isVisible());
 }
 
 void TestCompareReports::reportCancelled()

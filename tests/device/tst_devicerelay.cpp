@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -127,11 +128,15 @@ private slots:
     void thirdGenerationThroughRelay();
     void unansweredOpenFails();
     void stopEndsWaitWithoutEvents();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestDeviceRelay::initTestCase()
 {
-    DeviceServices::setSettingsFile(QDir::tempPath() + QStringLiteral("/tst_devicerelay.ini"));
+    QVERIFY(m_dir.isValid());
+    DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("devicerelay.ini")));
 }
 
 void TestDeviceRelay::thirdGenerationThroughRelay()

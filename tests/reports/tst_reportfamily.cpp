@@ -619,8 +619,11 @@ void TestReportFamily::productReport()
 
 void TestReportFamily::unwritablePdf()
 {
+    // The writes are what is checked here, not the tables: a scan without values gives the
+    // report's six headed pages in a fraction of a computed scan's layout time.
+    DataFile blank;
     ParamsReport report(false);
-    report.setDataFile(m_scans[0].get());
+    report.setDataFile(&blank);
     QVERIFY(!report.saveToPDF(QStringLiteral("/proc/no-such-folder/report.pdf"), 96));
     QVERIFY(report.saveToPDF(m_dir.filePath(QStringLiteral("ok.pdf")), 96));
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("ok.pdf"))).size() > 1000);

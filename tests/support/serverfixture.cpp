@@ -14,6 +14,12 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+namespace {
+// A bound on one request, never a wait: a full scan's calculation under the sanitizers on a busy
+// machine takes more than a minute of wall time, and the test function's own limit is five.
+constexpr int kReplyBoundMs = 240000;
+} // namespace
+
 ServerFixture::ServerFixture()
 {
     m_nam.setProxy(QNetworkProxy::NoProxy);
@@ -62,7 +68,7 @@ QByteArray ServerFixture::post(const QByteArray &body, int *httpStatus, bool *ne
     QNetworkReply *reply = m_nam.post(request, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kReplyBoundMs, &loop, &QEventLoop::quit);
     loop.exec();
     const QByteArray data = reply->readAll();
     if (httpStatus)
@@ -79,7 +85,7 @@ QByteArray ServerFixture::get(const QString &pathAndQuery, int *httpStatus, QByt
     QNetworkReply *reply = m_nam.get(QNetworkRequest(QUrl(base() + pathAndQuery)));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kReplyBoundMs, &loop, &QEventLoop::quit);
     loop.exec();
     const QByteArray data = reply->readAll();
     if (httpStatus)
