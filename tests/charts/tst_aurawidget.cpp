@@ -359,7 +359,7 @@ void TestAuraWidget::cachesRefillOnlyWhenNeeded()
     paint(PALETTE_NEW);
     QCOMPARE(front.pictureRescales, 2);
     QCOMPARE(front.silhouetteRenders, 1);
-    // The silhouette shows over the recoloured picture's opaque background.
+    // The silhouette shows over the recoloured picture.
     const QPoint chest = front.transform.map(QPointF(0, -0.2 * front.b)).toPoint();
     QVERIFY(image.pixelColor(chest) != QColor(Qt::white));
 }
