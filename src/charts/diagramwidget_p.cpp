@@ -495,9 +495,11 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
         if (lines.size() > 1)
             twoLines(r, align);
         QRect box = DiagramGeometry::nameBox(r, align, lines, small);
-        const auto clash = [this](const QRect &candidate) -> const QRect * {
+        // Names closer than two spaces would read as one.
+        const int gap = 2 * small.horizontalAdvance(QLatin1Char(' '));
+        const auto clash = [this, gap](const QRect &candidate) -> const QRect * {
             for (const QRect &other : qAsConst(m_nameBoxes))
-                if (other.adjusted(-3, -1, 3, 1).intersects(candidate))
+                if (other.adjusted(-gap, -1, gap, 1).intersects(candidate))
                     return &other;
             return nullptr;
         };
@@ -509,8 +511,9 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
                 const QRect *other = clash(drawn);
                 if (!other)
                     return true;
-                const int dx = drawn.center().x() < other->center().x() ? other->left() - 4 - drawn.right()
-                                                                        : other->right() + 4 - drawn.left();
+                const int dx = drawn.center().x() < other->center().x()
+                    ? other->left() - gap - 1 - drawn.right()
+                    : other->right() + gap + 1 - drawn.left();
                 if (std::abs(dx) > small.height() * 2 || drawn.left() + dx < side.left()
                     || drawn.right() + dx > side.right())
                     return false;
