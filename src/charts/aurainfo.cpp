@@ -31,8 +31,7 @@ void AuraInfo::paintAuraContour(QPainter &painter, const QRect &rect, const QSiz
         projection.paintContour(painter);
         painter.restore();
     }
-    // The grey and recoloured renderings have an opaque background: the silhouette goes on top so
-    // that it shows in every palette.
+    // The silhouette goes on top of the picture so that it shows in every palette.
     if (drawPictures)
         projection.paintImage(painter, false, palette);
     if (current)

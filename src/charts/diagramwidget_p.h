@@ -88,6 +88,8 @@ bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment);
 // A sector name as drawn in `width` pixels: one line when it fits, else two lines broken after a
 // comma (or at a space) near the middle; only a line that still does not fit is elided.
 QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width);
+// The box the lines take in a name rectangle with the given alignment.
+QRect nameBox(const QRect &rect, int alignment, const QStringList &lines, const QFontMetrics &metrics);
 
 } // namespace DiagramGeometry
 
@@ -143,6 +145,8 @@ public:
     bool hoverRight() const { return m_hoverRight; }
     // How often the background was rebuilt, for tests of its cache.
     int backgroundRenders() const { return m_backgroundRenders; }
+    // The boxes the sector names took in the latest background, both circles, in paint coordinates.
+    const QVector<QRect> &nameBoxes() const { return m_nameBoxes; }
 
     static constexpr int DefaultWidth = 1400;
     static constexpr int DefaultHeight = 600;
@@ -161,6 +165,7 @@ private:
     QPoint m_leftCenter;
     QPoint m_rightCenter;
     QPixmap m_background;
+    QVector<QRect> m_nameBoxes;
     QSize m_backgroundSize;
     bool m_backgroundDark = false;
     int m_minValue = -3;

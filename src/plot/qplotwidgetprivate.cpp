@@ -159,6 +159,18 @@ QSize plotLabelsSize(const QPlotAxis *axis, const QFontMetrics &metrics)
     return size;
 }
 
+// Every how many marks of a numeric axis a label of `extent` pixels (along the axis) fits, the
+// axis being `length` pixels long with n marks; 0 when not even the first and the last fit.
+int numericLabelStride(int extent, int length, int n)
+{
+    if (n <= 0)
+        return 0;
+    for (int stride = 1; stride < std::max(2, n); ++stride)
+        if (extent < length * stride / n)
+            return stride;
+    return 0;
+}
+
 QSize plotTextSize(const QFontMetrics &metrics, const QString &text)
 {
     return text.isEmpty() ? QSize(0, 0) : getFontSize(metrics, text);
@@ -271,14 +283,14 @@ void QPlotWidgetPrivate::drawXMarks(QPainter &painter, const QPen &axisPen, cons
     };
     if (numeric) {
         const int submarks = static_cast<const QPlotNumericAxis *>(xAxis)->getSubmarksNumber();
-        const bool labels
-            = xAxis->needToShowLabels() && (xLabel.width() < w / n || xAxis->needToAlwaysShowLabels());
+        const bool labels = xAxis->needToShowLabels();
+        const int stride = xAxis->needToAlwaysShowLabels() ? 1 : numericLabelStride(xLabel.width(), w, n);
         for (int i = 0; i < n; ++i) {
             const int x = PlotGeometry::numericMarkX(a, n, i);
             if (i > 0 && i < n - 1)
                 innerLine(x, i);
             painter.setPen(axisPen);
-            if (labels)
+            if (labels && stride > 0 && i % stride == 0)
                 drawCenteredText(painter, x - xLabel.width() / 2, a.bottom() + spacing, xLabel.width(),
                                  xAxis->getMarkLabel(i), false);
             if (i >= 1) {
@@ -337,14 +349,15 @@ void QPlotWidgetPrivate::drawYMarks(QPainter &painter, const QPen &axisPen, cons
     };
     if (numeric) {
         const int submarks = static_cast<const QPlotNumericAxis *>(yAxis)->getSubmarksNumber();
-        const bool labels
-            = yAxis->needToShowLabels() && (yLabel.height() < h / n || yAxis->needToAlwaysShowLabels());
+        const bool labels = yAxis->needToShowLabels();
+        // In a low plot the labels thin out to every second (third...) mark rather than vanish.
+        const int stride = yAxis->needToAlwaysShowLabels() ? 1 : numericLabelStride(yLabel.height(), h, n);
         for (int i = 0; i < n; ++i) {
             const int y = PlotGeometry::numericMarkY(a, n, i);
             if (i > 0 && i < n - 1)
                 innerLine(y, i);
             painter.setPen(axisPen);
-            if (labels)
+            if (labels && stride > 0 && i % stride == 0)
                 drawCenteredText(painter, a.left() - spacing - yLabel.width(), y - yLabel.height() / 2,
                                  yLabel.width(), yAxis->getMarkLabel(i), false);
             if (i >= 1) {

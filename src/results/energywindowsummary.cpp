@@ -135,7 +135,16 @@ void EnergyWindow::updateSummary()
     card = m_cards.at(2);
     card->setVisible(m_ui->actionChakras->isVisible());
     if (m_ui->actionChakras->isVisible()) {
-        card->setPixmap(cardPicture(m_chakra->getAsPicture(m_largePictureSize, ratio, false, false)));
+        // Drawn as the page shows it, in the theme's colours on the window's background: the
+        // print version is made for white paper.
+        QPixmap picture(m_largePictureSize * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(palette().color(QPalette::Window));
+        {
+            QPainter painter(&picture);
+            m_chakra->privatePart()->paintTo(painter, QRect(QPoint(0, 0), m_largePictureSize), dark);
+        }
+        card->setPixmap(cardPicture(picture));
         const double value = file->chakraParams(false)->midValue();
         card->setText(createEnergyText(value, false, true));
         card->setColor(SummaryColors::cardColor(getEnergyColor(value)));

@@ -125,15 +125,27 @@ void LinePlotWidgetPrivate::extendGraph()
     m_graphRect.setWidth(m_showAsBars ? maxBarsCount() * m_groupWidth : maxValuesCount() * m_pointStep);
 }
 
-QString LinePlotWidgetPrivate::clockText(qint32 time) const
+QString LinePlotWidgetPrivate::clockText(qint32 time, bool seconds) const
 {
-    return QDateTime::fromSecsSinceEpoch(time).toLocalTime().toString(
-        m_showSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
+    return QDateTime::fromSecsSinceEpoch(time).toLocalTime().toString(seconds ? QStringLiteral("hh:mm:ss")
+                                                                              : QStringLiteral("hh:mm"));
 }
 
-QString LinePlotWidgetPrivate::elapsedText(qint64 seconds) const
+QString LinePlotWidgetPrivate::elapsedText(qint64 seconds, bool withSeconds) const
 {
-    return secondsToTimeString(quint64(std::max<qint64>(0, seconds)), m_showSeconds);
+    return secondsToTimeString(quint64(std::max<qint64>(0, seconds)), withSeconds);
+}
+
+bool LinePlotWidgetPrivate::marksShowSeconds(const QVector<qint32> &times, qint32 start) const
+{
+    if (m_showSeconds)
+        return true;
+    for (int i = 1; i < times.size(); ++i) {
+        if (elapsedText(qint64(times[i]) - start, false) == elapsedText(qint64(times[i - 1]) - start, false)
+            || clockText(times[i], false) == clockText(times[i - 1], false))
+            return true;
+    }
+    return false;
 }
 
 bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dark, bool printing)
@@ -321,6 +333,11 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
     painter.save();
     painter.setClipRect(QRect(QPoint(area.left(), f.rect.top()), f.rect.bottomRight()));
     const int end = std::min(last, values.size() - 1);
+    QVector<qint32> markTimes;
+    for (int i = std::max(0, first); i <= end; ++i)
+        if (i % k == 0)
+            markTimes.append(values[i].time);
+    const bool seconds = !values.isEmpty() && marksShowSeconds(markTimes, values[0].time);
     for (int i = first; i <= end; ++i) {
         const int x = xOf(i);
         if (values[i].hasLabel()) {
@@ -333,8 +350,8 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
             painter.drawLine(x, area.top(), x, area.bottom());
             painter.setPen(f.textPen);
             painter.drawText(QPoint(x, area.bottom() + f.a),
-                             elapsedText(qint64(values[i].time) - values[0].time));
-            painter.drawText(QPoint(x, area.bottom() + 2 * f.a), clockText(values[i].time));
+                             elapsedText(qint64(values[i].time) - values[0].time, seconds));
+            painter.drawText(QPoint(x, area.bottom() + 2 * f.a), clockText(values[i].time, seconds));
         }
     }
     painter.restore();
@@ -398,6 +415,10 @@ void LinePlotWidgetPrivate::drawBars(QPainter &painter, const Frame &f) const
     if (values.isEmpty())
         return;
     const QFontMetrics fm = painter.fontMetrics();
+    QVector<qint32> markTimes;
+    for (int b = firstBar; b < bars.size() && groupX(b) <= f.rect.right(); ++b)
+        markTimes.append(b + 1 < bars.size() ? bars[b + 1].firstTime : values.constLast().time);
+    const bool seconds = marksShowSeconds(markTimes, values[0].time);
     painter.save();
     painter.setClipRect(QRect(QPoint(area.left(), f.rect.top()), f.rect.bottomRight()));
     for (int b = firstBar; b < bars.size(); ++b) {
@@ -411,8 +432,8 @@ void LinePlotWidgetPrivate::drawBars(QPainter &painter, const Frame &f) const
         painter.setPen(f.gridPen);
         painter.drawLine(edge, area.top(), edge, area.bottom());
         painter.setPen(f.textPen);
-        const QString elapsed = elapsedText(qint64(endTime) - values[0].time);
-        const QString clock = clockText(endTime);
+        const QString elapsed = elapsedText(qint64(endTime) - values[0].time, seconds);
+        const QString clock = clockText(endTime, seconds);
         painter.drawText(QPoint(edge - fm.horizontalAdvance(elapsed) / 2, area.bottom() + f.a), elapsed);
         painter.drawText(QPoint(edge - fm.horizontalAdvance(clock) / 2, area.bottom() + 2 * f.a), clock);
         if (bars[b].labels.isEmpty())

@@ -41,6 +41,8 @@ private slots:
     void zonesByAge();
     void hoverAndClick();
     void backgroundCache();
+    void namesKeepApart_data();
+    void namesKeepApart();
     void factoryAndPictures();
 
 private:
@@ -380,6 +382,69 @@ void TestDiagramWidget::backgroundCache()
     widget.setShowZones(false);
     paint(false);
     QCOMPARE(pixelAt(0.3), QColor(Qt::white));
+}
+
+void TestDiagramWidget::namesKeepApart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("energy");
+    QTest::addColumn<int>("scan");
+    QTest::newRow("picture, area") << QSize(1400, 600) << false << 0;
+    QTest::newRow("wide window, area") << QSize(1560, 780) << false << 0;
+    QTest::newRow("narrow window, area") << QSize(1000, 560) << false << 0;
+    QTest::newRow("narrow window, energy") << QSize(1000, 560) << true << 0;
+    QTest::newRow("narrow window, woman") << QSize(1000, 560) << false << 1;
+    QTest::newRow("small window, area") << QSize(800, 450) << false << 0;
+}
+
+void TestDiagramWidget::namesKeepApart()
+{
+    // In a narrow window the names near the top and the bottom of each circle stand close side
+    // by side: none runs into another (or comes closer than two spaces), and all stay in the
+    // picture.
+    QFETCH(QSize, size);
+    QFETCH(bool, energy);
+    QFETCH(int, scan);
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(scan)));
+    DiagramWidget widget(energy);
+    QVERIFY(widget.load(&file, QStringLiteral("scan"), false));
+    DiagramWidgetPrivate *d = widget.privatePart();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        d->paintTo(painter, image.rect(), false);
+    }
+    const QVector<QRect> &boxes = d->nameBoxes();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    const int gap = 2 * QFontMetrics(font, &image).horizontalAdvance(QLatin1Char(' ')) - 1;
+    const int n = widget.diagramData().at(0).leftValues.size();
+    QVERIFY2(boxes.size() >= n, qPrintable(QString::number(boxes.size())));
+    for (int i = 0; i < boxes.size(); ++i) {
+        QVERIFY2(image.rect().contains(boxes.at(i)), qPrintable(QString::number(i)));
+        for (int j = 0; j < i; ++j) {
+            QVERIFY2(!boxes.at(i).adjusted(-gap, 0, gap, 0).intersects(boxes.at(j)),
+                     qPrintable(QStringLiteral("names %1 and %2 overlap: %3,%4 %5x%6 and %7,%8 %9x%10")
+                                    .arg(i)
+                                    .arg(j)
+                                    .arg(boxes.at(i).x())
+                                    .arg(boxes.at(i).y())
+                                    .arg(boxes.at(i).width())
+                                    .arg(boxes.at(i).height())
+                                    .arg(boxes.at(j).x())
+                                    .arg(boxes.at(j).y())
+                                    .arg(boxes.at(j).width())
+                                    .arg(boxes.at(j).height())));
+        }
+    }
+    if (qEnvironmentVariableIsSet("LUMETRA_TEST_SHOTS"))
+        image.save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
+                       .filePath(QStringLiteral("diagram-%1x%2-%3.png")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(energy ? 1 : 0)));
 }
 
 void TestDiagramWidget::factoryAndPictures()

@@ -26,6 +26,8 @@ private slots:
     void defaultFrame();
     void darkFrame();
     void gridLines();
+    void lowPlotThinsItsValueLabels_data();
+    void lowPlotThinsItsValueLabels();
     void zoneBands();
     void itemsAndBounds();
     void axisPositionsOutsideIgnored();
@@ -134,6 +136,47 @@ void TestPlotWidget::gridLines()
     QCOMPARE(solid, area.height());
     QVERIFY(dotted > area.height() / 4);
     QVERIFY(dotted < area.height());
+}
+
+void TestPlotWidget::lowPlotThinsItsValueLabels_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("least");
+    QTest::newRow("room for every label") << 400 << 11;
+    QTest::newRow("a summary strip") << 140 << 3;
+    QTest::newRow("lower still") << 90 << 2;
+}
+
+void TestPlotWidget::lowPlotThinsItsValueLabels()
+{
+    // A plot as low as the summary's energy strip keeps value labels on every second (third...)
+    // mark instead of losing them all, and no two of them run together.
+    QFETCH(int, height);
+    QFETCH(int, least);
+    QPlotWidget plot;
+    auto *values = new QPlotNumericAxis(QString(), 0, 100, 11, 0, 2, false);
+    values->showLabels(true);
+    plot.setYAxis(values);
+    plot.getXAxis()->showLabels(false);
+    const QImage image = paint(plot, QSize(400, height));
+    const QRect area = plot.plotArea();
+    const int labelHeight = QFontMetrics(plotFont(), &image).height();
+    // Rows with ink left of the area and its mark ticks, in runs separated by blank rows.
+    QVector<int> runs;
+    bool inRun = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < area.left() - 6 && !ink; ++x)
+            ink = QColor(image.pixel(x, y)).lightness() < 160;
+        if (ink && !inRun)
+            runs.append(0);
+        if (ink)
+            ++runs.last();
+        inRun = ink;
+    }
+    QVERIFY2(runs.size() >= least, qPrintable(QString::number(runs.size())));
+    for (int run : runs)
+        QVERIFY2(run <= labelHeight, qPrintable(QString::number(run)));
 }
 
 void TestPlotWidget::zoneBands()

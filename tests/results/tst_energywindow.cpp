@@ -39,6 +39,7 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
+#include "simpleimagepanel.h"
 #include "sqlstatement.h"
 #include "summarycolors.h"
 #include "testhttpserver.h"
@@ -120,6 +121,7 @@ private slots:
     void shareTitlesLeaveOutThePerson();
     void parameterExport_data();
     void parameterExport();
+    void pagePictures_data();
     void pagePictures();
     void singlePictures_data();
     void singlePictures();
@@ -473,6 +475,21 @@ void TestEnergyWindow::summaryTextsOnTheDarkTheme()
     }
     QVERIFY(checked >= 10);
     QVERIFY(window.summaryCards().at(0)->text() != lightText);
+
+    // The pictures of the energy field and the chakras stand on the window's background, not in
+    // the white boxes of their print versions.
+    for (int index : { 1, 2 }) {
+        auto *panel = window.summaryCards().at(index)->findChild<SimpleImagePanel *>();
+        QVERIFY(panel);
+        const QImage picture = panel->grab().toImage();
+        QVERIFY(picture.width() > 100 && picture.height() > 100);
+        int white = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                white += picture.pixelColor(x, y).lightness() > 240 ? 1 : 0;
+        QVERIFY2(white < picture.width() * picture.height() / 20,
+                 qPrintable(QStringLiteral("card %1: %2 white pixels").arg(index).arg(white)));
+    }
 
     // Back on the light theme the texts are those of the light theme again.
     theme->setDarkTheme(false);
@@ -992,15 +1009,42 @@ void TestEnergyWindow::parameterExport()
     QVERIFY(all.contains(QStringLiteral("Stress")));
 }
 
+void TestEnergyWindow::pagePictures_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("wide, light") << QSize(1600, 1000) << false;
+    QTest::newRow("wide, dark") << QSize(1600, 1000) << true;
+    QTest::newRow("narrow, light") << QSize(1000, 700) << false;
+    QTest::newRow("narrow, dark") << QSize(1000, 700) << true;
+}
+
 void TestEnergyWindow::pagePictures()
 {
+    QFETCH(QSize, size);
+    QFETCH(bool, dark);
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(dark);
+    // With LUMETRA_TEST_SHOTS naming a folder, the pages' pictures go there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    const QDir folder(shots.isEmpty() ? m_dir.path() : shots);
+    const QString suffix = QStringLiteral("%1x%2-%3")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+
     EnergyWindow window;
-    window.resize(1400, 900);
+    window.resize(size);
     QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Ui_EnergyWindow *ui = window.form();
     QTRY_VERIFY_WITH_TIMEOUT(window.reportLoaded(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !window.energyTracker()->model()->loading() && !window.stressTracker()->model()->loading(), 20000);
     for (QAction *action : window.pageActions()) {
         if (!action->isVisible())
             continue;
@@ -1009,8 +1053,17 @@ void TestEnergyWindow::pagePictures()
         QCoreApplication::processEvents();
         const QImage picture = window.grab().toImage();
         QVERIFY(!picture.isNull());
-        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("results-%1.png").arg(page->objectName()))));
+        QVERIFY(picture.save(
+            folder.filePath(QStringLiteral("results-%1-%2.png").arg(page->objectName(), suffix))));
     }
+    // The summary's foot: the energy and stress trackers.
+    ui->actionSummary->trigger();
+    auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("SummaryScrollArea"));
+    QVERIFY(scroll);
+    scroll->ensureWidgetVisible(window.stressTracker());
+    QCoreApplication::processEvents();
+    QVERIFY(window.grab().save(folder.filePath(QStringLiteral("results-SummaryFoot-%1.png").arg(suffix))));
+    theme->setDarkTheme(false);
 }
 
 namespace {

@@ -45,6 +45,8 @@ private slots:
     void scrollToEnd();
     void labelsOnSelected();
     void labelsClearOfTheUnit_data();
+    void timeMarksNeverRepeatAMinute_data();
+    void timeMarksNeverRepeatAMinute();
     void labelsClearOfTheUnit();
     void legendLink();
     void settings();
@@ -628,6 +630,42 @@ void TestLinePlotWidget::labelsClearOfTheUnit()
         else
             QVERIFY(labels.first().left() - unit.right() <= fm.horizontalAdvance(QLatin1Char('0')));
     }
+}
+
+void TestLinePlotWidget::timeMarksNeverRepeatAMinute_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("seconds");
+    // Marks are at least twelve samples apart: with a sample a second, minutes alone would print
+    // "00:00" under five marks in a row.
+    QTest::newRow("a sample a second") << 1 << true;
+    QTest::newRow("a sample every four seconds") << 4 << true;
+    QTest::newRow("a sample every five seconds") << 5 << false;
+    QTest::newRow("a sample a minute") << 60 << false;
+}
+
+void TestLinePlotWidget::timeMarksNeverRepeatAMinute()
+{
+    QFETCH(int, step);
+    QFETCH(bool, seconds);
+    LinePlotWidget plot;
+    plot.resize(600, 300);
+    plot.setShowHighlightTime(false);
+    plot.addNewPlotData(QStringLiteral("a"));
+    for (int i = 0; i < 200; ++i)
+        plot.addValue(50 + (i % 10), 1600000000 + i * step, false);
+    plot.setShowSeconds(false);
+    const QImage minutes = paint(plot);
+    plot.setShowSeconds(true);
+    const QImage withSeconds = paint(plot);
+    // Marks that would read alike show their seconds although the user chose minutes.
+    QCOMPARE(minutes == withSeconds, seconds);
+
+    plot.setShowAsBars(true);
+    plot.setShowSeconds(false);
+    const QImage bars = paint(plot);
+    plot.setShowSeconds(true);
+    QVERIFY(bars != paint(plot));
 }
 
 void TestLinePlotWidget::legendLink()
